@@ -1,0 +1,179 @@
+// Value animations ("tweens"): a value on a target moved over time, alone or in sequences.
+//
+//   Tweens::Scale(object->transform, {2, 2, 1}, 0.25f)->SetLoops(2, LoopType::Yoyo)->OnComplete([] { ... });
+//
+// A tween plays as soon as it is made and is advanced once per frame in the engine's animation phase,
+// on scaled time. It kills itself when it completes (unless told otherwise) and when its target is
+// destroyed; both send its kill notification. Handles to a dead tween stay safe: every call on it does
+// nothing and every query answers as for a finished tween.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Handle.h"
+#include "engine/core/Math.h"
+#include "engine/tween/Ease.h"
+
+namespace engine {
+
+class Transform;
+class Tween;
+class Sequence;
+using TweenPtr = std::shared_ptr<Tween>;
+using SequencePtr = std::shared_ptr<Sequence>;
+
+enum class LoopType {
+    // Each loop starts again from the start value.
+    Restart,
+    // Every other loop plays backwards ("ping-pong").
+    Yoyo,
+    // Each loop starts where the previous one ended.
+    Incremental,
+};
+
+// What a tween animates: the identity that per-target control matches on, and the life that ends
+// the tween when its owner is destroyed. A tween without a target never dies of it.
+struct TweenTarget {
+    const void* key = nullptr;
+    std::shared_ptr<LifeToken> life;
+
+    static TweenTarget Of(const Transform& transform);
+    static TweenTarget Of(const Lifetime& owner) { return {&owner, owner.life()}; }
+    bool alive() const { return !life || life->alive; }
+};
+
+class Tween : public std::enable_shared_from_this<Tween> {
+public:
+    virtual ~Tween() = default;
+
+    // ---- settings; each returns the tween itself for chaining
+    // Waits this long before the first loop; applied once, also for endless loops.
+    TweenPtr SetDelay(float seconds);
+    TweenPtr SetEase(Ease ease);
+    // loops: how many times it plays (-1: endlessly).
+    TweenPtr SetLoops(int loops, LoopType type = LoopType::Restart);
+    // The end value is taken as an offset from the start value.
+    TweenPtr SetRelative(bool relative = true);
+    TweenPtr SetTarget(TweenTarget target);
+    // Whether the tween is killed when it completes (the default) or stays, complete, until killed.
+    TweenPtr SetAutoKill(bool autoKill);
+    TweenPtr OnStart(std::function<void()> callback);
+    TweenPtr OnUpdate(std::function<void()> callback);
+    // After each loop, the last one included.
+    TweenPtr OnStepComplete(std::function<void()> callback);
+    TweenPtr OnComplete(std::function<void()> callback);
+    // When the tween ends for good, whether it completed or was killed.
+    TweenPtr OnKill(std::function<void()> callback);
+
+    // ---- control
+    void Play();
+    void Pause();
+    // Back to the start (delay included unless told otherwise) and playing.
+    void Restart(bool includeDelay = true);
+    // Ends the tween; with complete, it first jumps to its end and sends its completion.
+    void Kill(bool complete = false);
+    // Jumps to the end and sends the completion (an endless tween: to the end of its current loop).
+    void Complete();
+    // Jumps to `seconds` of play (loops included, delay excluded) and plays on when asked.
+    void Goto(float seconds, bool andPlay = false);
+
+    // ---- queries
+    bool IsActive() const;
+    bool IsPlaying() const;
+    bool IsComplete() const;
+    // One loop's length, or all loops' (endless: infinity); the delay is not counted.
+    float Duration(bool includeLoops = true) const;
+    // Time played, loops included or only within the current loop; the delay is not counted.
+    float Elapsed(bool includeLoops = true) const;
+    int CompletedLoops() const;
+    const TweenTarget& target() const;
+
+protected:
+    Tween();
+    // ... implementation state is private to the library
+};
+
+class Sequence : public Tween {
+public:
+    // Adds at the end of what is in the sequence.
+    SequencePtr Append(TweenPtr tween);
+    // Adds at the start time of the last added item, side by side with it.
+    SequencePtr Join(TweenPtr tween);
+    // Adds at a fixed time.
+    SequencePtr Insert(float atSeconds, TweenPtr tween);
+    // Adds at the start, moving everything else later.
+    SequencePtr Prepend(TweenPtr tween);
+    SequencePtr AppendInterval(float seconds);
+    SequencePtr PrependInterval(float seconds);
+    SequencePtr AppendCallback(std::function<void()> callback);
+    SequencePtr InsertCallback(float atSeconds, std::function<void()> callback);
+};
+
+enum class RotateMode {
+    // The shortest way to the end angles.
+    Fast,
+    // The whole way to the end angles, past full turns.
+    FastBeyond360,
+};
+
+enum class PathType { Linear, CatmullRom };
+
+// Making tweens, and controlling them by target or all at once. Tweens on user-interface elements
+// (alpha, colour, fill amount, group alpha, size) are made by engine/ui with To and a component target.
+class Tweens {
+public:
+    // A value reached through a getter and a setter.
+    static TweenPtr To(std::function<float()> get, std::function<void(float)> set, float end, float duration);
+    static TweenPtr To(std::function<Vec2()> get, std::function<void(Vec2)> set, Vec2 end, float duration);
+    static TweenPtr To(std::function<Vec3()> get, std::function<void(Vec3)> set, Vec3 end, float duration);
+    static TweenPtr To(std::function<Color()> get, std::function<void(Color)> set, Color end, float duration);
+    // A plain value from `from` to `to`, handed to `update` every frame.
+    static TweenPtr Float(float from, float to, float duration, std::function<void(float)> update);
+
+    // Placement. Each targets the transform (TweenTarget::Of(transform)).
+    static TweenPtr Move(Transform& t, Vec3 world, float duration);
+    static TweenPtr LocalMove(Transform& t, Vec3 local, float duration);
+    // Relative moves that add up: several can run on one object at once.
+    static TweenPtr BlendableMoveBy(Transform& t, Vec3 byWorld, float duration);
+    static TweenPtr BlendableLocalMoveBy(Transform& t, Vec3 byLocal, float duration);
+    static TweenPtr Scale(Transform& t, Vec3 scale, float duration);
+    static TweenPtr Scale(Transform& t, float scale, float duration);
+    static TweenPtr Rotate(Transform& t, Vec3 euler, float duration, RotateMode mode = RotateMode::Fast);
+    static TweenPtr SizeDelta(Transform& t, Vec2 size, float duration);
+    static TweenPtr AnchorPos(Transform& t, Vec2 anchored, float duration);
+    // Jumps to `world` in `numJumps` arcs of height `power` (world units) above the straight line.
+    static TweenPtr Jump(Transform& t, Vec3 world, float power, int numJumps, float duration);
+    // Shakes around the start value and comes back to it. strength: largest offset; vibrato: shakes per
+    // second; randomness: 0..180 degrees of turn between shakes; fadeOut: the shakes shrink to nothing.
+    static TweenPtr ShakePosition(Transform& t, float duration, float strength = 1, int vibrato = 10,
+                                  float randomness = 90, bool snapping = false, bool fadeOut = true);
+    static TweenPtr ShakeRotation(Transform& t, float duration, float strength = 90, int vibrato = 10,
+                                  float randomness = 90, bool fadeOut = true);
+    static TweenPtr ShakeScale(Transform& t, float duration, float strength = 1, int vibrato = 10,
+                               float randomness = 90, bool fadeOut = true);
+    // Through the points in world space, from the current position; closed paths return to the start.
+    static TweenPtr Path(Transform& t, std::vector<Vec3> points, float duration, PathType type = PathType::CatmullRom,
+                         bool closed = false);
+
+    static SequencePtr NewSequence();
+
+    // ---- control by target (a transform or a component); paused tweens count as tweening.
+    static bool IsTweening(const void* targetKey);
+    static bool IsTweening(const Transform& t);
+    static int Kill(const void* targetKey, bool complete = false);
+    static int Kill(const Transform& t, bool complete = false);
+    static int Complete(const void* targetKey);
+    static int Pause(const void* targetKey);
+    static int Play(const void* targetKey);
+    static int Restart(const void* targetKey);
+    // Everything at once.
+    static void PauseAll();
+    static void PlayAll();
+    static void KillAll(bool complete = false);
+    // Live tweens at the top level (tweens inside sequences are counted with their sequence).
+    static int ActiveCount();
+};
+
+}  // namespace engine

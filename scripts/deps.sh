@@ -1,0 +1,22 @@
+# Installs the Debian packages named in $@ that are missing. Sourced by scripts/run and scripts/test.
+nl_install() {
+    local missing=()
+    local pkg
+    for pkg in "$@"; do
+        dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" || missing+=("$pkg")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    echo "Installing: ${missing[*]}"
+    local sudo=""
+    [ "$(id -u)" -ne 0 ] && sudo="sudo"
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# What the game and its tests build with.
+NL_BUILD_PACKAGES=(cmake g++ make pkg-config libgtest-dev libbenchmark-dev libsdl2-dev libsdl2-ttf-dev
+    libsdl2-mixer-dev libsdl2-image-dev nlohmann-json3-dev fonts-dejavu-core)
+# What only the test suite needs (the .NET peer of the save-file tests).
+NL_TEST_PACKAGES=(mono-mcs mono-runtime)
+
+nl_jobs() { nproc 2>/dev/null || echo 4; }

@@ -1,0 +1,34 @@
+// A fixture with a fresh engine per test, log lines captured rather than printed, and a fixed seed.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+
+namespace testing_support {
+
+class EngineTest : public ::testing::Test {
+protected:
+    static constexpr double kFrame = 1.0 / 60.0;
+
+    EngineTest() {
+        engine::Log::SetEcho(false);
+        engine::Log::ClearCaptured();
+        engine::Random::Seed(12345);
+        engine_ = std::make_unique<engine::Engine>();
+    }
+    ~EngineTest() override { engine_.reset(); }
+
+    engine::Engine& engine() { return *engine_; }
+    void Frames(int count) { engine_->RunFrames(count, kFrame); }
+    void Seconds(double seconds) { engine_->RunSeconds(seconds, kFrame); }
+
+private:
+    std::unique_ptr<engine::Engine> engine_;
+};
+
+}  // namespace testing_support
