@@ -92,7 +92,66 @@ public:
 
 protected:
     Tween();
-    // ... implementation state is private to the library
+
+    // ---- the library's machinery (engine/tween only)
+    friend class Sequence;
+    friend class Tweens;
+    friend class TweenRunner;
+
+    // Reads the start values; called once, when the tween first plays (after its delay).
+    virtual void Startup() {}
+    // Shows the state at `to` seconds of play (loops included), coming from `from`. Silent: no callbacks.
+    virtual void ApplyAt(double from, double to, bool silent) = 0;
+    // Whether every target the tween touches still exists.
+    virtual bool TargetsAlive() const { return target_.alive(); }
+    // Whether the tween (or, for a sequence, anything inside it) animates the target `key`.
+    virtual bool Targets(const void* key) const { return target_.key == key; }
+    virtual void OnDie() {}
+    // Drops every callback a dead tween holds, so captures that point back at it are freed.
+    virtual void ReleaseCallbacks();
+
+    // One frame of `dt` seconds, for a tween at the top level.
+    void Advance(double dt);
+    // Moves to `elapsed` seconds of play and sends the callbacks that passes (unless silent).
+    void SeekTo(double elapsed, bool silent);
+    // Captures the start values and sends OnStart.
+    void BeginPlay();
+    // Ends the tween for good and sends OnKill.
+    void Die();
+    // The loop that `elapsed` falls in and the seconds into it (the end of the last loop at the end).
+    void Locate(double elapsed, int& loop, double& position) const;
+    int LoopsAt(double elapsed) const;
+    int EffectiveLoops() const { return finishLoops_ >= 0 ? finishLoops_ : loops_; }
+    double TotalLength() const;
+    // Alive, through its sequence when it is inside one.
+    bool IsLive() const;
+    // Control calls work on top-level tweens only: a tween inside a sequence plays as the sequence does.
+    bool Controllable() const;
+
+    float delay_ = 0;
+    float duration_ = 0;
+    // -1: endless.
+    int loops_ = 1;
+    // Set by Complete on an endless tween: the loop count it ends at.
+    int finishLoops_ = -1;
+    LoopType loopType_ = LoopType::Restart;
+    Ease ease_ = Ease::OutQuad;
+    bool relative_ = false;
+    bool autoKill_ = true;
+    TweenTarget target_;
+    std::function<void()> onStart_, onUpdate_, onStepComplete_, onComplete_, onKill_;
+
+    double delayElapsed_ = 0;
+    double elapsed_ = 0;
+    int completedLoops_ = 0;
+    // Bumped by every seek: a callback that restarts or moves its own tween ends the seek that called it.
+    unsigned seekEpoch_ = 0;
+    bool active_ = true;
+    bool playing_ = true;
+    bool started_ = false;
+    bool complete_ = false;
+    // The sequence that owns this tween, if any.
+    Tween* parent_ = nullptr;
 };
 
 class Sequence : public Tween {
@@ -109,6 +168,43 @@ public:
     SequencePtr PrependInterval(float seconds);
     SequencePtr AppendCallback(std::function<void()> callback);
     SequencePtr InsertCallback(float atSeconds, std::function<void()> callback);
+
+    Sequence();
+
+private:
+    // A nested tween or a callback, placed at `start` seconds of one loop of the sequence.
+    struct Item {
+        double start;
+        TweenPtr tween;
+        std::function<void()> callback;
+    };
+
+    void Startup() override;
+    void ApplyAt(double from, double to, bool silent) override;
+    bool TargetsAlive() const override;
+    bool Targets(const void* key) const override;
+    void OnDie() override;
+    void ReleaseCallbacks() override;
+
+    SequencePtr Self();
+    bool Accepts(const TweenPtr& tween);
+    bool AcceptsCallback();
+    void Place(double at, TweenPtr tween, std::function<void()> callback, bool atFront = false);
+    void Shift(double seconds);
+    // The seconds an item takes inside the sequence: its delay and all its loops.
+    static double Span(const Tween& tween);
+    void ApplyForward(double from, double to, bool silent);
+    void RunLoop(int loop, double position, bool silent);
+    // Brings every item to the sequence's own time `to`, sending the callbacks passed on the way.
+    void Walk(double to, bool silent);
+    // Every started item back to its start, latest first, so the earliest start values win.
+    void Rewind();
+    void SeekNested(Tween& tween, double local, bool silent);
+
+    std::vector<Item> items_;
+    double lastTweenStart_ = 0;
+    // The sequence's own (eased) time last shown in the current loop; -1 before the loop's first step.
+    double seqTime_ = -1;
 };
 
 enum class RotateMode {
