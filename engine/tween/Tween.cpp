@@ -87,25 +87,35 @@ double Tween::TotalLength() const {
 
 void Tween::Locate(double elapsed, int& loop, double& position) const {
     int loops = EffectiveLoops();
-    if (duration_ <= 0) {
+    double d = duration_;
+    if (d <= 0) {
         loop = std::max(loops, 1) - 1;
         position = 0;
         return;
     }
-    if (loops >= 0 && elapsed >= TotalLength()) {
+    if (loops >= 0 && elapsed >= d * loops) {
         loop = loops - 1;
-        position = duration_;
+        position = d;
         return;
     }
-    loop = static_cast<int>(std::floor((elapsed + kTweenTimeEpsilon) / duration_));
-    position =
-        std::clamp(elapsed - static_cast<double>(loop) * duration_, 0.0, static_cast<double>(duration_));
+    // Most frames stay in the loop the last one was in, and need no division.
+    double loopStart = completedLoops_ * d;
+    double shifted = elapsed + kTweenTimeEpsilon;
+    if (shifted >= loopStart && shifted < loopStart + d)
+        loop = completedLoops_;
+    else
+        loop = static_cast<int>(std::floor(shifted / d));
+    position = std::clamp(elapsed - loop * d, 0.0, d);
 }
 
 int Tween::LoopsAt(double elapsed) const {
     int loops = EffectiveLoops();
-    if (elapsed >= TotalLength()) return std::max(loops, 1);
-    return static_cast<int>(std::floor((elapsed + kTweenTimeEpsilon) / duration_));
+    if (duration_ <= 0 || (loops >= 0 && elapsed >= static_cast<double>(duration_) * loops))
+        return std::max(loops, 1);
+    int loop;
+    double position;
+    Locate(elapsed, loop, position);
+    return loop;
 }
 
 bool Tween::IsLive() const {
@@ -169,11 +179,10 @@ void Tween::SeekTo(double to, bool silent) {
         Guarded("tween OnUpdate", onUpdate_);
         if (interrupted()) return;
     }
-    if (onStepComplete_)
-        for (int loop = loopsBefore; loop < completedLoops_; ++loop) {
-            Guarded("tween OnStepComplete", onStepComplete_);
-            if (interrupted()) return;
-        }
+    for (int loop = loopsBefore; loop < completedLoops_ && onStepComplete_; ++loop) {
+        Guarded("tween OnStepComplete", onStepComplete_);
+        if (interrupted()) return;
+    }
     if (reachedEnd && !complete_) {
         complete_ = true;
         if (onComplete_) {

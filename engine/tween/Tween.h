@@ -3,7 +3,9 @@
 //   Tweens::Scale(object->transform, {2, 2, 1}, 0.25f)->SetLoops(2, LoopType::Yoyo)->OnComplete([] { ... });
 //
 // A tween plays as soon as it is made and is advanced once per frame in the engine's animation phase,
-// on scaled time. It kills itself when it completes (unless told otherwise) and when its target is
+// on scaled time. Nothing changes until its first update, in the first animation phase after it is made
+// (a tween made inside that phase, by a callback, waits for the next frame's); its start values are read
+// then, after its delay, so steps queued on one property start where the previous one ended. It kills itself when it completes (unless told otherwise) and when its target is
 // destroyed; both send its kill notification. Handles to a dead tween stay safe: every call on it does
 // nothing and every query answers as for a finished tween.
 #pragma once
@@ -128,30 +130,30 @@ protected:
     // Control calls work on top-level tweens only: a tween inside a sequence plays as the sequence does.
     bool Controllable() const;
 
+    // The state every frame reads comes first, so that one tween's update touches few cache lines.
+    double delayElapsed_ = 0;
+    double elapsed_ = 0;
+    // The sequence that owns this tween, if any.
+    Tween* parent_ = nullptr;
     float delay_ = 0;
     float duration_ = 0;
     // -1: endless.
     int loops_ = 1;
     // Set by Complete on an endless tween: the loop count it ends at.
     int finishLoops_ = -1;
+    int completedLoops_ = 0;
+    // Bumped by every seek: a callback that restarts or moves its own tween ends the seek that called it.
+    unsigned seekEpoch_ = 0;
     LoopType loopType_ = LoopType::Restart;
     Ease ease_ = Ease::OutQuad;
     bool relative_ = false;
     bool autoKill_ = true;
-    TweenTarget target_;
-    std::function<void()> onStart_, onUpdate_, onStepComplete_, onComplete_, onKill_;
-
-    double delayElapsed_ = 0;
-    double elapsed_ = 0;
-    int completedLoops_ = 0;
-    // Bumped by every seek: a callback that restarts or moves its own tween ends the seek that called it.
-    unsigned seekEpoch_ = 0;
     bool active_ = true;
     bool playing_ = true;
     bool started_ = false;
     bool complete_ = false;
-    // The sequence that owns this tween, if any.
-    Tween* parent_ = nullptr;
+    TweenTarget target_;
+    std::function<void()> onUpdate_, onStart_, onStepComplete_, onComplete_, onKill_;
 };
 
 class Sequence : public Tween {

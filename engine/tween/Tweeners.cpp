@@ -11,7 +11,7 @@ void Tweener::ApplyAt(double, double to, bool) {
     int loop;
     double position;
     Locate(to, loop, position);
-    float fraction = duration_ > 0 ? static_cast<float>(position / duration_) : 1.0f;
+    float fraction = duration_ > 0 ? static_cast<float>(position) / duration_ : 1.0f;
     if (loopType_ == LoopType::Yoyo && (loop & 1)) fraction = 1 - fraction;
     ApplyValue(Evaluate(ease_, fraction), fraction, loopType_ == LoopType::Incremental ? loop : 0);
 }
