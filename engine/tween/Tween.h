@@ -5,8 +5,9 @@
 // A tween plays as soon as it is made and is advanced once per frame in the engine's animation phase,
 // on scaled time. Nothing changes until its first update, in the first animation phase after it is made
 // (a tween made inside that phase, by a callback, waits for the next frame's); its start values are read
-// then, after its delay, so steps queued on one property start where the previous one ended. It kills itself when it completes (unless told otherwise) and when its target is
-// destroyed; both send its kill notification. Handles to a dead tween stay safe: every call on it does
+// then, after its delay, so steps queued on one property start where the previous one ended. It kills
+// itself when it completes (unless told otherwise) and when its target is destroyed; both send its kill
+// notification. Handles to a dead tween stay safe: every call on it does
 // nothing and every query answers as for a finished tween.
 #pragma once
 
