@@ -18,5 +18,7 @@ NL_BUILD_PACKAGES=(cmake g++ make pkg-config libgtest-dev libbenchmark-dev libsd
     libsdl2-mixer-dev libsdl2-image-dev nlohmann-json3-dev fonts-dejavu-core)
 # What only the test suite needs (the .NET peer of the save-file tests).
 NL_TEST_PACKAGES=(mono-mcs mono-runtime)
+# What scripts/fuzz needs (libFuzzer comes with clang's runtime libraries).
+NL_FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
 
 nl_jobs() { nproc 2>/dev/null || echo 4; }

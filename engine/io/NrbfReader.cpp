@@ -126,6 +126,7 @@ private:
     void ReadLibrary() {
         int32_t id = I32();
         std::string name = Text();
+        if (name.empty()) Fail("library with an empty name");
         if (!libraries_.emplace(id, std::move(name)).second)
             Fail("library id " + std::to_string(id) + " repeated");
     }
@@ -232,7 +233,6 @@ private:
                     auto library = libraries_.find(libraryId);
                     if (library == libraries_.end()) Fail("unknown library id " + std::to_string(libraryId));
                     info->library = library->second;
-                    if (info->library.empty()) Fail("library with an empty name");
                 }
                 if (!metadata_.emplace(id, info).second)
                     Fail("object id " + std::to_string(id) + " repeated");
