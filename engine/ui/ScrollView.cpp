@@ -99,8 +99,9 @@ void ScrollView::OnInitializePotentialDrag(PointerEventData&) {
 
 void ScrollView::OnBeginDrag(PointerEventData& e) {
     if (!isActiveAndEnabled() || !content) return;
+    // Measured from where the press began, so the content keeps to the finger over the drag threshold too.
     Vec2 local;
-    if (!RectUtility::ScreenPointToLocal(View(), e.position, &local)) return;
+    if (!RectUtility::ScreenPointToLocal(View(), e.pressPosition, &local)) return;
     pointerStart_ = local;
     contentStart_ = content->anchoredPosition();
     dragging_ = true;

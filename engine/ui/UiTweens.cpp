@@ -8,7 +8,8 @@ namespace engine {
 
 namespace {
 // A tween of one value of a component, reached through its getter and setter. The component is held by
-// handle: a tween that outlives it does nothing.
+// handle: a tween that outlives it does nothing. Its key is the component's own address, so that
+// Tweens::Kill(component) and Tweens::IsTweening(component) find it.
 template <class T, class V>
 TweenPtr ValueTween(T& target, V (T::*get)() const, void (T::*set)(V), V end, float duration) {
     Handle<T> h(&target);
@@ -17,7 +18,7 @@ TweenPtr ValueTween(T& target, V (T::*get)() const, void (T::*set)(V), V end, fl
                           if (h) (h.Get()->*set)(v);
                       }),
                       end, duration)
-        ->SetTarget(TweenTarget::Of(target));
+        ->SetTarget({static_cast<const Component*>(&target), target.life()});
 }
 }  // namespace
 

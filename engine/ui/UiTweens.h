@@ -1,5 +1,5 @@
-// Value animations of user-interface parts, each targeting the component it animates (so it dies with
-// it and Tweens::Kill(component) stops it).
+// Value animations of user-interface parts, each targeting the component it animates: it dies with it,
+// and Tweens::Kill(component) stops it (the key is the component's address as a Component pointer).
 //
 //   UiTweens::Fade(image, 0, 0.2f)->OnComplete([] { ... });
 #pragma once
