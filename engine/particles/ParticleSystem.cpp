@@ -164,7 +164,7 @@ Vec3 ParticleSystem::WorldPosition(const Particle& p) const {
 
 // ---- simulation -------------------------------------------------------------------------------
 
-void ParticleSystem::Simulate(float seconds) {
+void ParticleSystem::Advance(float seconds) {
     float dt = seconds * main.simulationSpeed;
     if (!(dt > 0)) return;
     if (autoPlayPending_) {

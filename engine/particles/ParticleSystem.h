@@ -89,15 +89,14 @@ public:
     static float SeedValue(uint32_t seed, uint32_t purpose);
 
     // Advances the system by `seconds` (times its simulation speed). The engine calls it every frame.
-    void Simulate(float seconds);
+    void Advance(float seconds);
+    bool usesUnscaledTime() const { return main.useUnscaledTime; }
 
 protected:
     void OnEnable() override;
     void OnDisable() override;
 
 private:
-    friend class ParticleSimulation;
-
     // Collects this system and, with children, those of its descendants.
     std::vector<ParticleSystem*> Reach(bool withChildren, bool includeInactive);
     void Restart();
@@ -138,8 +137,6 @@ private:
     bool autoPlayPending_ = false;
     // The system that triggers this one, when it is a sub-emitter.
     Handle<ParticleSystem> subEmitterOf_;
-    // Place in the engine's list of simulated systems.
-    size_t simulationIndex_ = static_cast<size_t>(-1);
 };
 
 }  // namespace engine
