@@ -232,26 +232,14 @@ void ParticleSystem::RunCycle(float seconds, const Affine& toWorld) {
         delayElapsed_ = main.startDelay;
         left -= wait;
     }
+    float duration = std::max(main.duration, kShortestCycle);
     // Over distance: the frame's movement, particles spread along the way.
     if (emission.enabled) {
         float distance = (pathTo_ - pathFrom_).Length();
-        float perUnit = emission.rateOverDistance.Evaluate(time_ / std::max(main.duration, kShortestCycle),
-                                                           Pick(emission.rateOverDistance));
-        if (distance > 0 && perUnit > 0) {
-            float start = distanceCarry_;
-            distanceCarry_ += distance * perUnit;
-            int count = static_cast<int>(std::floor(distanceCarry_));
-            distanceCarry_ -= static_cast<float>(count);
-            count = std::min(count, Room());
-            for (int k = 1; k <= count; ++k) {
-                float along = (static_cast<float>(k) - start) / (distance * perUnit);
-                float age = (1 - along) * left;
-                Spawn(age, PathPoint(age), toWorld);
-            }
-        }
+        float perUnit = emission.rateOverDistance.Evaluate(time_ / duration, Pick(emission.rateOverDistance));
+        if (distance > 0 && perUnit > 0) EmitSteadily(distanceCarry_, distance * perUnit, left, 0, toWorld);
     }
 
-    float duration = std::max(main.duration, kShortestCycle);
     while (emitting_) {
         if (time_ >= duration) {
             if (!main.loop) {
@@ -270,21 +258,24 @@ void ParticleSystem::RunCycle(float seconds, const Affine& toWorld) {
         if (emission.enabled) {
             EmitBursts(time_, end, ageAtEnd, toWorld);
             float rate = emission.rateOverTime.Evaluate(time_ / duration, Pick(emission.rateOverTime));
-            if (rate > 0) {
-                float start = rateCarry_;
-                rateCarry_ += rate * step;
-                int count = static_cast<int>(std::floor(rateCarry_));
-                rateCarry_ -= static_cast<float>(count);
-                count = std::min(count, Room());
-                for (int k = 1; k <= count; ++k) {
-                    float bornAt = (static_cast<float>(k) - start) / rate;
-                    float age = step - bornAt + ageAtEnd;
-                    Spawn(age, PathPoint(age), toWorld);
-                }
-            }
+            if (rate > 0) EmitSteadily(rateCarry_, rate * step, step, ageAtEnd, toWorld);
         }
         time_ = end;
         left -= step;
+    }
+}
+
+void ParticleSystem::EmitSteadily(float& carry, float amount, float span, float tail, const Affine& toWorld) {
+    float start = carry;
+    carry += amount;
+    int count = static_cast<int>(std::floor(carry));
+    carry -= static_cast<float>(count);
+    count = std::min(count, Room());
+    for (int k = 1; k <= count; ++k) {
+        // Where between the start and the end of the span the k-th particle's share was reached.
+        float along = (static_cast<float>(k) - start) / amount;
+        float age = (1 - along) * span + tail;
+        Spawn(age, PathPoint(age), toWorld);
     }
 }
 

@@ -102,6 +102,9 @@ private:
     void Restart();
     // Emission over `seconds` of the cycle: rate over distance, bursts and rate over time.
     void RunCycle(float seconds, const Affine& toWorld);
+    // Emits `amount` particles' worth more (fractions carry over in `carry`), spread evenly over `span`
+    // seconds that end `tail` seconds before the end of the frame.
+    void EmitSteadily(float& carry, float amount, float span, float tail, const Affine& toWorld);
     void EmitBursts(float from, float to, float ageAtEnd, const Affine& toWorld);
     // Where the emitter was `age` seconds before the end of this frame, in the simulation space.
     Vec3 PathPoint(float age) const;
