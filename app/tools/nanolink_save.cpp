@@ -71,11 +71,12 @@ Json ValueJson(const engine::NrbfValue& value, const IdOf& idOf) {
 int Dump(const std::string& path, bool byOrder) {
     engine::NrbfGraph graph = engine::NrbfReader::Read(engine::Files::ReadAll(path));
     std::unordered_map<const engine::NrbfObject*, int32_t> places;
-    for (const engine::NrbfObject& object : graph.objects())
-        places.emplace(&object, static_cast<int32_t>(places.size()) + 1);
+    for (size_t i = 0; i < graph.objectCount(); ++i)
+        places.emplace(&graph.object(i), static_cast<int32_t>(i) + 1);
     IdOf idOf = [&](const engine::NrbfObject* o) { return byOrder ? places.at(o) : o->streamId; };
     Json objects = Json::array();
-    for (const engine::NrbfObject& object : graph.objects()) {
+    for (size_t i = 0; i < graph.objectCount(); ++i) {
+        const engine::NrbfObject& object = graph.object(i);
         Json j = {{"id", idOf(&object)}};
         if (object.isString()) {
             j["string"] = object.text;

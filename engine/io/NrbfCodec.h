@@ -18,7 +18,6 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <typeindex>
 #include <unordered_map>
 #include <vector>
 
@@ -103,6 +102,17 @@ std::string QualifiedName(const std::string& library) {
     else
         return std::string(ClassNameOf<E>()) + ", " + library;
     return std::string(base) + std::string(kCoreLibrary);
+}
+
+// A small number per C++ type, for the encoder's tables.
+inline size_t NextTypeSlot() {
+    static size_t next = 0;
+    return next++;
+}
+template <class T>
+size_t TypeSlot() {
+    static const size_t slot = NextTypeSlot();
+    return slot;
 }
 
 // The .NET list's growth rule: empty, then 4, doubling whenever it is full.
@@ -208,7 +218,7 @@ private:
     NrbfObject* List(const std::vector<E>& list) {
         static_assert(!NrbfBoundEnum<E> && !IsVector<E>::value,
                       "lists of enumerations or lists are not saved");
-        auto& info = infos_[typeid(std::vector<E>)];
+        auto& info = Info(TypeSlot<std::vector<E>>());
         if (!info) {
             auto made = std::make_shared<NrbfClassInfo>();
             made->name = ListName<E>();
@@ -221,7 +231,7 @@ private:
         size_t capacity = ListCapacity(list.size());
         NrbfObject* items = nullptr;
         if (capacity == 0) {
-            NrbfObject*& empty = emptyArrays_[typeid(E)];
+            NrbfObject*& empty = emptyArrays_[TypeSlot<E>()];
             if (!empty) empty = graph.NewArray(ElementType<E>(), 0);
             items = empty;
         } else {
@@ -247,7 +257,7 @@ private:
 
     template <class E>
     std::shared_ptr<const NrbfClassInfo> EnumInfo() {
-        auto& info = infos_[typeid(E)];
+        auto& info = Info(TypeSlot<E>());
         if (!info) {
             auto made = std::make_shared<NrbfClassInfo>();
             made->name = std::string(NrbfRecord<E>::className);
@@ -261,7 +271,7 @@ private:
 
     template <class T>
     std::shared_ptr<const NrbfClassInfo> RecordInfo() {
-        auto& info = infos_[typeid(T)];
+        auto& info = Info(TypeSlot<T>());
         if (!info) {
             auto made = std::make_shared<NrbfClassInfo>();
             made->name = std::string(NrbfRecord<T>::className);
@@ -276,15 +286,22 @@ private:
         return info;
     }
 
+    std::shared_ptr<const NrbfClassInfo>& Info(size_t slot) {
+        if (slot >= infos_.size()) infos_.resize(slot + 1);
+        return infos_[slot];
+    }
+
     std::string library_;
-    std::unordered_map<std::type_index, std::shared_ptr<const NrbfClassInfo>> infos_;
-    std::unordered_map<std::type_index, NrbfObject*> emptyArrays_;
+    std::vector<std::shared_ptr<const NrbfClassInfo>> infos_;
+    std::unordered_map<size_t, NrbfObject*> emptyArrays_;
     std::unordered_map<std::string_view, NrbfObject*> strings_;
     std::unordered_map<const void*, NrbfObject*> shared_;
 };
 
 class Decoder {
 public:
+    explicit Decoder(size_t objectCount = 0) : shared_(objectCount) {}
+
     template <class M>
     static void Zero(M& field) {
         if constexpr (NrbfBoundRecord<M>) {
@@ -328,13 +345,13 @@ public:
                 return;
             }
             const NrbfObject& object = Object(value, NrbfObject::Kind::Class, where);
-            auto [it, fresh] = shared_.try_emplace(&object);
-            if (fresh) {
+            std::shared_ptr<void>& known = shared_.at(object.index);
+            if (!known) {
                 auto made = std::make_shared<T>();
-                it->second = made;
+                known = made;
                 Record(object, *made);
             }
-            field = std::static_pointer_cast<T>(it->second);
+            field = std::static_pointer_cast<T>(known);
         } else if constexpr (NrbfBoundEnum<M>) {
             const NrbfObject& object = Object(value, NrbfObject::Kind::Class, where);
             CheckClass(object, NrbfRecord<M>::className);
@@ -399,7 +416,8 @@ private:
         }
     }
 
-    std::unordered_map<const NrbfObject*, std::shared_ptr<void>> shared_;
+    // By object index: the record already made for a shared object.
+    std::vector<std::shared_ptr<void>> shared_;
 };
 
 }  // namespace nrbf_detail
@@ -420,7 +438,7 @@ public:
         if (!graph.root.isObject() || !graph.root.object()->isClass())
             throw NrbfError("The stream's root is not a record");
         T record{};
-        nrbf_detail::Decoder decoder;
+        nrbf_detail::Decoder decoder(graph.objectCount());
         decoder.Record(*graph.root.object(), record);
         return record;
     }

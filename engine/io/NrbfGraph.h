@@ -1,9 +1,10 @@
 // A whole object graph as a binary object stream holds it: its objects and the root value.
 #pragma once
 
-#include <deque>
+#include <bit>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/io/NrbfObject.h"
 
@@ -22,33 +23,51 @@ public:
 
     // New objects live as long as the graph; their addresses never change.
     NrbfObject* NewClass(std::shared_ptr<const NrbfClassInfo> info) {
-        NrbfObject& o = objects_.emplace_back();
+        NrbfObject& o = Emplace();
         o.kind = NrbfObject::Kind::Class;
         o.values.resize(info->memberNames.size());
         o.classInfo = std::move(info);
         return &o;
     }
     NrbfObject* NewString(std::string text) {
-        NrbfObject& o = objects_.emplace_back();
+        NrbfObject& o = Emplace();
         o.kind = NrbfObject::Kind::String;
         o.text = std::move(text);
         return &o;
     }
     // A one-dimensional array of `length` elements, all null (or zero).
     NrbfObject* NewArray(NrbfType elementType, int32_t length) {
-        NrbfObject& o = objects_.emplace_back();
+        NrbfObject& o = Emplace();
         o.kind = NrbfObject::Kind::Array;
         o.elementType = std::move(elementType);
         o.lengths = {length};
         o.values.resize(static_cast<size_t>(length));
         return &o;
     }
-    size_t objectCount() const { return objects_.size(); }
-    const std::deque<NrbfObject>& objects() const { return objects_; }
-    std::deque<NrbfObject>& objects() { return objects_; }
+
+    size_t objectCount() const { return count_; }
+    // The objects in the order made (for a graph read from a stream, the order of the stream).
+    const NrbfObject& object(size_t index) const {
+        return chunks_[ChunkOf(index)][index - ChunkStart(ChunkOf(index))];
+    }
+    NrbfObject& object(size_t index) { return chunks_[ChunkOf(index)][index - ChunkStart(ChunkOf(index))]; }
 
 private:
-    std::deque<NrbfObject> objects_;
+    // Objects are kept in chunks of doubling size, so a graph of n objects makes O(log n) allocations.
+    static constexpr size_t kFirstChunk = 16;
+    static size_t ChunkOf(size_t index) { return std::bit_width(index / kFirstChunk + 1) - 1; }
+    static size_t ChunkStart(size_t chunk) { return kFirstChunk * ((size_t{1} << chunk) - 1); }
+
+    NrbfObject& Emplace() {
+        size_t chunk = ChunkOf(count_);
+        if (chunk == chunks_.size()) chunks_.push_back(std::make_unique<NrbfObject[]>(kFirstChunk << chunk));
+        NrbfObject& o = chunks_[chunk][count_ - ChunkStart(chunk)];
+        o.index = static_cast<uint32_t>(count_++);
+        return o;
+    }
+
+    std::vector<std::unique_ptr<NrbfObject[]>> chunks_;
+    size_t count_ = 0;
 };
 
 }  // namespace engine

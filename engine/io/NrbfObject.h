@@ -25,6 +25,9 @@ struct NrbfObject {
     enum class Kind : uint8_t { Class, Array, String };
 
     Kind kind = Kind::Class;
+    // The object's place in its graph, from 0 in the order made; lets passes over a graph keep their
+    // notes in flat tables.
+    uint32_t index = 0;
     // The id the object had in the stream it was read from (negative for inline value types); 0 for an
     // object made in memory. The writer numbers objects afresh.
     int32_t streamId = 0;

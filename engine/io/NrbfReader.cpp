@@ -47,12 +47,13 @@ public:
                 Fail("record type " + std::to_string(int(type)) + " is not expected here");
             ReadObject(type);
         }
+        IndexIds();
         ResolveReferences();
-        auto root = objects_.find(rootId);
-        if (root == objects_.end()) Fail("the root object " + std::to_string(rootId) + " is missing");
-        graph_.root = NrbfValue::Ref(root->second);
+        NrbfObject* root = Find(rootId);
+        if (!root) Fail("the root object " + std::to_string(rootId) + " is missing");
+        graph_.root = NrbfValue::Ref(root);
         CheckReferenceTypes();
-        CheckAcyclic(root->second);
+        CheckAcyclic(root);
     }
 
 private:
@@ -133,9 +134,22 @@ private:
 
     void Register(int32_t id, NrbfObject* object) {
         if (id == 0) Fail("object id 0");
-        if (!objects_.emplace(id, object).second) Fail("object id " + std::to_string(id) + " repeated");
+        ids_.push_back({id, object});
         object->streamId = id;
         object->isValueType = id < 0;
+    }
+
+    // Sorts the ids once the whole stream is read, for the references to find their objects.
+    void IndexIds() {
+        std::sort(ids_.begin(), ids_.end(), [](const IdEntry& a, const IdEntry& b) { return a.id < b.id; });
+        for (size_t i = 1; i < ids_.size(); ++i)
+            if (ids_[i].id == ids_[i - 1].id) Fail("object id " + std::to_string(ids_[i].id) + " repeated");
+    }
+
+    NrbfObject* Find(int32_t id) const {
+        auto it = std::lower_bound(ids_.begin(), ids_.end(), id,
+                                   [](const IdEntry& e, int32_t v) { return e.id < v; });
+        return it != ids_.end() && it->id == id ? it->object : nullptr;
     }
 
     NrbfPrimitive PrimitiveType() {
@@ -380,9 +394,9 @@ private:
 
     void ResolveReferences() {
         for (const Pending& p : pending_) {
-            auto target = objects_.find(p.id);
-            if (target == objects_.end()) Fail("reference to missing object " + std::to_string(p.id));
-            p.owner->values[p.index] = NrbfValue::Ref(target->second);
+            NrbfObject* target = Find(p.id);
+            if (!target) Fail("reference to missing object " + std::to_string(p.id));
+            p.owner->values[p.index] = NrbfValue::Ref(target);
         }
     }
 
@@ -413,7 +427,8 @@ private:
     }
 
     void CheckReferenceTypes() const {
-        for (const NrbfObject& object : graph_.objects()) {
+        for (size_t index = 0; index < graph_.objectCount(); ++index) {
+            const NrbfObject& object = graph_.object(index);
             for (size_t i = 0; i < object.values.size(); ++i) {
                 const NrbfValue& value = object.values[i];
                 if (!value.isObject()) continue;
@@ -431,19 +446,21 @@ private:
     // cap, so whatever walks the graph afterwards recurses a bounded number of levels.
     void CheckAcyclic(NrbfObject* root) const {
         constexpr int kWalking = -1;
-        std::unordered_map<const NrbfObject*, int> height;  // kWalking, or the finished object's height
+        constexpr int kUnseen = 0;
+        // By object index: unseen, being walked, or the finished object's height.
+        std::vector<int> height(graph_.objectCount(), kUnseen);
         struct Frame {
             const NrbfObject* object;
             size_t next;
             int height;
         };
         std::vector<Frame> stack{{root, 0, 1}};
-        height[root] = kWalking;
+        height[root->index] = kWalking;
         while (!stack.empty()) {
             Frame& top = stack.back();
             if (top.next == top.object->values.size()) {
                 int finished = top.height;
-                height[top.object] = finished;
+                height[top.object->index] = finished;
                 stack.pop_back();
                 if (!stack.empty()) stack.back().height = std::max(stack.back().height, finished + 1);
                 continue;
@@ -451,17 +468,18 @@ private:
             const NrbfValue& value = top.object->values[top.next++];
             if (!value.isObject()) continue;
             const NrbfObject* child = value.object();
-            auto [it, fresh] = height.try_emplace(child, kWalking);
-            if (fresh) {
+            int& seen = height[child->index];
+            if (seen == kUnseen) {
+                seen = kWalking;
                 if (static_cast<int>(stack.size()) + 1 > NrbfReader::kMaxDepth)
                     throw NrbfError("Malformed stream: objects nested too deeply");
                 stack.push_back({child, 0, 1});
                 continue;
             }
-            if (it->second == kWalking)
+            if (seen == kWalking)
                 throw NrbfError("Malformed stream: object " + std::to_string(child->streamId) +
                                 " refers back to itself");
-            top.height = std::max(top.height, it->second + 1);
+            top.height = std::max(top.height, seen + 1);
             if (static_cast<int>(stack.size()) - 1 + top.height > NrbfReader::kMaxDepth)
                 throw NrbfError("Malformed stream: objects nested too deeply");
         }
@@ -475,7 +493,11 @@ private:
     int depth_ = 0;
     std::unordered_map<int32_t, std::string> libraries_;
     std::unordered_map<int32_t, std::shared_ptr<const NrbfClassInfo>> metadata_;
-    std::unordered_map<int32_t, NrbfObject*> objects_;
+    struct IdEntry {
+        int32_t id;
+        NrbfObject* object;
+    };
+    std::vector<IdEntry> ids_;
     std::vector<Pending> pending_;
 };
 

@@ -18,19 +18,20 @@ public:
     std::vector<uint8_t> WriteStream() {
         const NrbfObject* root = graph_.root.object();
         if (!root) throw NrbfError("The graph has no root object");
-        out_.reserve(4096);
+        out_.reserve(4096 + 64 * graph_.objectCount());
+        ids_.assign(graph_.objectCount(), 0);
         Record(NrbfRecordType::SerializedStreamHeader);
         I32(1);   // the root's id
         I32(-1);  // header id
         I32(1);   // format version 1.0
         I32(0);
-        ids_[root] = nextId_++;
+        ids_[root->index] = nextId_++;
         WriteLibraries();
         queue_.push_back(root);
         while (!queue_.empty()) {
             const NrbfObject* object = queue_.front();
             queue_.pop_front();
-            WriteObject(*object, ids_[object]);
+            WriteObject(*object, ids_[object->index]);
         }
         Record(NrbfRecordType::MessageEnd);
         return std::move(out_);
@@ -64,7 +65,8 @@ private:
             I32(id);
             Text(library);
         };
-        for (const NrbfObject& object : graph_.objects()) {
+        for (size_t index = 0; index < graph_.objectCount(); ++index) {
+            const NrbfObject& object = graph_.object(index);
             if (object.isClass()) {
                 add(object.classInfo->library);
                 for (const NrbfType& type : object.classInfo->memberTypes) add(type.library);
@@ -218,24 +220,25 @@ private:
             WriteObject(*object, -(nextId_++));
             return;
         }
-        auto [it, fresh] = ids_.try_emplace(object, 0);
-        if (fresh) {
-            it->second = nextId_++;
+        int32_t& id = ids_[object->index];
+        if (id == 0) {
+            id = nextId_++;
             // Strings go inline where first used, everything else after the object that refers to it.
             if (object->isString()) {
-                WriteObject(*object, it->second);
+                WriteObject(*object, id);
                 return;
             }
             queue_.push_back(object);
         }
         Record(NrbfRecordType::MemberReference);
-        I32(it->second);
+        I32(id);
     }
 
     const NrbfGraph& graph_;
     std::vector<uint8_t> out_;
     int32_t nextId_ = 1;
-    std::unordered_map<const NrbfObject*, int32_t> ids_;
+    // By object index; 0 until the object has an id.
+    std::vector<int32_t> ids_;
     std::unordered_map<std::string, int32_t> libraryIds_;
     std::unordered_map<const NrbfClassInfo*, int32_t> metadataIds_;
     std::deque<const NrbfObject*> queue_;
