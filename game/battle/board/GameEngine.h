@@ -8,6 +8,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "engine/core/Template.h"
+#include "game/battle/board/GameEngineLevelState.h"
 #include "game/sequencing/ScheduledAction.h"
 #include "game/sequencing/Singleton.h"
 #include "game/tutorials/TeachError.h"
@@ -21,14 +22,13 @@ class Text;
 
 class Line;
 
-class GameEngine : public Singleton<GameEngine> {
+// The per-level switches and statistics are the fields of GameEngineLevelState.
+class GameEngine : public Singleton<GameEngine>, public GameEngineLevelState {
 public:
     static constexpr const char* SINGLETON_NAME = "GameEngine";
 
     // Base length of the turn timer, in seconds.
     static inline float BASE_TIME_PER_TURN = 5;
-
-    GameEngine();
 
     // ---- turn state
     // The running turn timer on the game clock; none while no timer runs.
@@ -56,85 +56,12 @@ public:
     // How far the bar runs ahead of the timer, in seconds.
     float cheatTimeVisual = 0.3f;
 
-    // ---- per-level switches, set by tutorials; ResetPerLevelState puts back the values shown
-    // A valid link needs at least this many matches; every accepted link puts it back to 2.
-    int minMatches = 2;
-    // Refills leave out the heart symbol.
-    bool hideRepairs = false;
-    // No hint is scheduled.
-    bool supressHints = false;
-    // Heroes' abilities are neither charged nor offered.
-    bool noAbilities = false;
-    bool noEnemyAbilities = false;
-    // A won level shows no rewards screen.
-    bool noRewards = false;
-    // A replayed level gives no experience and no rewards.
-    bool noMultipleXP = false;
-    // Rejected links are handed to the tutorial engine.
-    bool teachOnMistake = false;
-    // No completion of three-square links.
-    bool noUnderdrawAssist = false;
-    // No filling-in of diagonal moves; squares react only to a circle around their centre.
-    bool noDiagonalAssist = false;
-    // The board's squares are created hidden.
-    bool hideGridAtStart = false;
-    // Factor on crate drop chances.
-    float dropRateMultiplier = 1;
-    // Factor on loot amounts.
-    float lootMultiplier = 1;
-    bool noWaveText = false;
-    bool noMultiAttack = false;
-    // No bonus panel, no bonus pauses, no team-bonus total.
-    bool noBonus = false;
-    // The wall is not built and takes no wave damage.
-    bool noWall = false;
-    // Enemies are invisible and take no turns.
-    bool noEnemies = false;
-    // Enemy health adapts to the turns taken per wave.
-    bool dynamicEnemyHealth = false;
-    // The match markers and square-count markers are shown while drawing.
-    bool doMatchHighlighting = false;
-    bool doNumberHighlighting = false;
-    // Heroes are hidden and links send no symbols.
-    bool noHeroes = false;
-    // A link's end symbols are drawn larger.
-    bool growEndPoints = false;
-    // Link error texts stay 2 seconds.
-    bool keepErrorTextForLonger = false;
-    // Links may grow past four squares.
-    bool allowOverdraw = false;
-    // A good link stays on screen for linkClearDelay seconds before it clears.
-    bool delayLinkClear = false;
-    float linkClearDelay = 0;
-    // Drawing a rejected link's path pauses the game clock.
-    bool pauseOnError = false;
-    // A light-blue or a purple link ends the turn.
-    bool stopTurnAfterBlueLink = false;
-    bool stopTurnAfterPurpleLink = false;
-
-    // ---- per-level statistics
-    int turnsTaken = 0;
-    // Sum of (line bonus - 1) over the turns, after and before the bonus abilities.
-    float totalTeamBonusForGame = 0;
-    float totalUnmodifiedTeamBonusForGame = 0;
-    // Lowest health fraction of the wall after an enemy turn.
-    float lowestHealthPercent = 1;
-    int abilitiesUsed = 0;
-    // A heart link reached the wall.
-    bool didLinkRepair = false;
-    // Symbols the refill's handicap changed.
-    int handicapChanges = 0;
     // The team's summed strength score minus the strongest wave's score; set once per level start.
     int pScoreAdvantage = 0;
     // Engine time at level start.
     float startTime = 0;
     // "New" or "Repeat": the sub-category of every level metric.
     std::string metricSubCat;
-
-    // ---- mistake display state
-    bool showingMistake = false;
-    bool showingMistakeLine = false;
-    bool timerWasPausedBeforeShowingMistake = false;
 
     // ---- wave banner positions
     engine::Vec2 waveCenterPos{565, -377};
@@ -203,8 +130,8 @@ public:
     engine::Handle<engine::Image> gridBG;
     engine::Handle<engine::Object> helpButton;
 
-    // Puts every per-level switch, statistic and mistake-display flag back to its start value and clears
-    // gameOver; the level start runs it before the level's tutorial sets its own switches.
+    // Puts every field of GameEngineLevelState back to its start value and clears gameOver; the level start
+    // runs it before the level's tutorial sets its own switches.
     void ResetPerLevelState();
 
     // Destroys every child of `parent`. Each child is detached first: destruction takes effect only at the
