@@ -1,0 +1,192 @@
+#include "engine/render/SpriteArt.h"
+
+#include <algorithm>
+#include <map>
+#include <memory>
+
+#include "engine/render/TextureStore.h"
+#include "engine/render/art/Art.h"
+#include "engine/ui/SpriteLibrary.h"
+
+namespace engine {
+
+namespace {
+
+const char* const kColours[] = {"ltblue", "green", "dkblue", "red", "purple"};
+const char* const kSymbols[] = {"ltblue", "green", "dkblue", "red",     "purple", "heart",
+                                "empty",  "bomb",  "slime",  "blocker", "poison", "emptyTest"};
+// Lower-case display names in the order of their stored numbers, 1 to 8.
+const char* const kSpecies[] = {"retrobot", "wingspanner", "decimator", "gremillion",
+                                "sentinel", "bloodnaught", "plasmodo",  "verdant"};
+// Species whose spare parts carry two more layers.
+bool HasExtraLayers(int species) {
+    return species == 3 || species == 4 || species == 6;
+}
+
+std::map<std::string, SpritePtr>& Made() {
+    static std::map<std::string, SpritePtr> made;
+    return made;
+}
+
+int SpeciesOf(const std::string& name) {
+    for (int i = 0; i < art::kSpeciesCount; ++i)
+        if (name == kSpecies[i]) return i + 1;
+    return 0;
+}
+
+// Draws the picture of a named key; empty when the key has none.
+Pixmap Draw(const std::string& key, float& pixelsPerUnit) {
+    for (const char* symbol : kSymbols) {
+        if (key == symbol) return art::Symbol(key);
+        if (key == std::string(symbol) + "Lit") {
+            std::string base = symbol;
+            Color glow = base == "heart"                       ? art::palette::kHeart
+                         : base == "slime" || base == "poison" ? art::palette::kSlime
+                         : base == "empty" || base == "emptyTest" || base == "blocker" || base == "bomb"
+                             ? Color::White()
+                             : art::ColorOfKey(base);
+            return art::Lit(art::Symbol(base), art::Lighten(glow, 0.5f).WithAlpha(0.9f));
+        }
+    }
+    for (int s = 1; s <= art::kSpeciesCount; ++s)
+        for (int layer = 1; layer <= 3; ++layer)
+            if ((layer == 1 || HasExtraLayers(s)) &&
+                key == std::string(kSpecies[s - 1]) + "_Icn" + std::to_string(layer))
+                return art::SpeciesIcon(s, layer);
+    Pixmap pixels = art::Interface(key);
+    // Backgrounds are drawn at half size: two pixels of design size per picture pixel.
+    if (pixels.width() == 576 && pixels.height() == 1024) pixelsPerUnit = Sprite::kReferencePixelsPerUnit / 2;
+    return pixels;
+}
+
+}  // namespace
+
+SpritePtr SpriteArt::FromPixmap(const std::string& name, Pixmap pixels, float pixelsPerUnit, Vec2 pivot) {
+    auto sprite = std::make_shared<Sprite>(
+        name, Vec2(static_cast<float>(pixels.width()), static_cast<float>(pixels.height())));
+    sprite->pixelsPerUnit = pixelsPerUnit;
+    sprite->pivot = pivot;
+    sprite->textureId = TextureStore::Add(std::make_shared<const Pixmap>(std::move(pixels)), name);
+    return sprite;
+}
+
+SpritePtr SpriteArt::Find(const std::string& key) {
+    auto& made = Made();
+    if (auto it = made.find(key); it != made.end()) return it->second;
+    float ppu = Sprite::kReferencePixelsPerUnit;
+    Pixmap pixels = Draw(key, ppu);
+    if (pixels.empty()) return nullptr;
+    return made[key] = FromPixmap(key, std::move(pixels), ppu);
+}
+
+SpritePtr SpriteArt::Get(const std::string& key) {
+    SpritePtr found = Find(key);
+    return found ? found : Placeholder();
+}
+
+SpritePtr SpriteArt::Placeholder() {
+    static SpritePtr placeholder = FromPixmap("placeholder", art::Placeholder());
+    return placeholder;
+}
+
+bool SpriteArt::Has(const std::string& key) {
+    if (Made().count(key)) return true;
+    const auto& keys = Keys();
+    return std::find(keys.begin(), keys.end(), key) != keys.end();
+}
+
+const std::vector<std::string>& SpriteArt::Keys() {
+    static const std::vector<std::string> keys = [] {
+        std::vector<std::string> all;
+        for (const char* s : kSymbols) {
+            all.push_back(s);
+            all.push_back(std::string(s) + "Lit");
+        }
+        for (const char* c : kColours) {
+            all.push_back(std::string(c) + "Frame");
+            all.push_back(std::string(c) + "FrameSm");
+            all.push_back(std::string("enemyHealthBarFill_") + c);
+        }
+        for (const char* r : {"common", "uncommon", "rare", "epic"})
+            for (const char* prefix : {"smNumber_", "levelNumber_", "cameo_"})
+                all.push_back(std::string(prefix) + r);
+        for (int i = 1; i <= 5; ++i) all.push_back("smudge" + std::to_string(i));
+        for (const char* star : {"filledStar", "emptyStar"})
+            for (const char* suffix : {"", "Preview", "EndLevel"}) all.push_back(std::string(star) + suffix);
+        for (int s = 1; s <= art::kSpeciesCount; ++s)
+            for (int layer = 1; layer <= 3; ++layer)
+                if (layer == 1 || HasExtraLayers(s))
+                    all.push_back(std::string(kSpecies[s - 1]) + "_Icn" + std::to_string(layer));
+        for (const char* k : {"donut",
+                              "medicine",
+                              "damage",
+                              "health",
+                              "recovery",
+                              "cost",
+                              "helpButton",
+                              "upgradeSmall",
+                              "delay",
+                              "shield",
+                              "crate",
+                              "check",
+                              "noMatch",
+                              "settingOn",
+                              "settingOff",
+                              "smallGreyButton",
+                              "smallBlueButton",
+                              "bossNode",
+                              "completedNode",
+                              "nextNode",
+                              "heroBoxBG",
+                              "missingBot",
+                              "Jail",
+                              "JailBars",
+                              "Bedroom",
+                              "button",
+                              "panel",
+                              "dialogFrame",
+                              "badge",
+                              "circle",
+                              "softDot",
+                              "white",
+                              "menuBackground",
+                              "battleBackground"})
+            all.push_back(k);
+        return all;
+    }();
+    return keys;
+}
+
+SpritePtr SpriteArt::Portrait(const std::string& characterId) {
+    std::string key = kPortraitPath + characterId;
+    auto& made = Made();
+    if (auto it = made.find(key); it != made.end()) return it->second;
+    size_t colourAt = characterId.rfind('_');
+    if (colourAt == std::string::npos) return nullptr;
+    std::string colour = characterId.substr(colourAt + 1);
+    std::string base = characterId.substr(0, colourAt);
+    std::string speciesName = base.substr(base.rfind('_') == std::string::npos ? 0 : base.rfind('_') + 1);
+    int species = SpeciesOf(speciesName);
+    bool knownColour = std::find(std::begin(kColours), std::end(kColours), colour) != std::end(kColours);
+    if (!species || !knownColour) return nullptr;
+    return made[key] = FromPixmap(key, art::Portrait(species, art::ColorOfKey(colour), 384));
+}
+
+SpritePtr SpriteArt::LoadResource(const std::string& path) {
+    const std::string prefix = kPortraitPath;
+    if (path.compare(0, prefix.size(), prefix) == 0) return Portrait(path.substr(prefix.size()));
+    return Find(path);
+}
+
+void SpriteArt::InstallInto(SpriteLibrary& library, const std::vector<std::string>& characterIds) {
+    for (const std::string& key : Keys())
+        if (SpritePtr sprite = Find(key)) library.Add(key, sprite);
+    for (const std::string& id : characterIds)
+        if (SpritePtr portrait = Portrait(id)) library.Add(kPortraitPath + id, portrait);
+}
+
+void SpriteArt::Add(const std::string& key, SpritePtr sprite) {
+    Made()[key] = std::move(sprite);
+}
+
+}  // namespace engine

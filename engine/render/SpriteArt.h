@@ -1,0 +1,49 @@
+// The game's pictures by key, drawn by code the first time they are asked for and kept for the whole
+// run: board symbols and their lit looks ("ltblue", "ltblueLit", ... "bomb", "poisonLit"), items,
+// frames, stars, badges, buttons, map nodes, backgrounds, spare-part layers, and bot portraits found by
+// character id. InstallInto puts them in an engine's sprite library, where the game finds them by name.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/render/Pixmap.h"
+#include "engine/ui/Sprite.h"
+
+namespace engine {
+
+class SpriteLibrary;
+
+class SpriteArt {
+public:
+    // Stored resources of bot portraits live under this path, followed by the character id.
+    static constexpr const char* kPortraitPath = "Images/Zaziveze/";
+
+    // The sprite of a key, or null when nothing is drawn for it.
+    static SpritePtr Find(const std::string& key);
+    // The sprite of a key, or the placeholder when nothing is drawn for it.
+    static SpritePtr Get(const std::string& key);
+    // A magenta checkerboard with a question mark: plainly not a finished picture.
+    static SpritePtr Placeholder();
+    static bool Has(const std::string& key);
+    // Every named key (portraits excepted: they are found by character id).
+    static const std::vector<std::string>& Keys();
+
+    // A bot portrait by character id, such as "1_CC_sentinel_ltblue": the species named before the
+    // colour suffix, in that colour. Null when the id names no species or colour.
+    static SpritePtr Portrait(const std::string& characterId);
+    // A stored resource by path: a portrait under kPortraitPath, else the sprite of that key; null when none.
+    static SpritePtr LoadResource(const std::string& path);
+
+    // Adds every named sprite to an engine's library (drawing what was not drawn yet), and the portraits
+    // of the given character ids under kPortraitPath + id.
+    static void InstallInto(SpriteLibrary& library, const std::vector<std::string>& characterIds = {});
+    // Adds or replaces a sprite under a key.
+    static void Add(const std::string& key, SpritePtr sprite);
+    // Keeps the pixels in the texture store and makes a sprite of the whole picture.
+    static SpritePtr FromPixmap(const std::string& name, Pixmap pixels,
+                                float pixelsPerUnit = Sprite::kReferencePixelsPerUnit,
+                                Vec2 pivot = {0.5f, 0.5f});
+};
+
+}  // namespace engine

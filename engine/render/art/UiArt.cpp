@@ -1,0 +1,444 @@
+// Interface pictures: item icons, frames, bars, stars, badges, switches, buttons, map nodes, panels
+// and backgrounds.
+#include <cmath>
+#include <functional>
+#include <map>
+
+#include "engine/render/art/Art.h"
+
+namespace engine::art {
+
+namespace {
+
+using namespace palette;
+
+Pixmap Canvas(int w, int h, const std::function<void(Painter&, float w, float h)>& draw) {
+    Pixmap out(w, h);
+    Painter p(out);
+    draw(p, static_cast<float>(w), static_cast<float>(h));
+    out.BleedEdges();
+    return out;
+}
+
+// A rounded panel with a vertical gradient, a light top edge and a dark rim.
+void Panel(Painter& p, Rect r, float radius, Color top, Color bottom, Color rim, float rimWidth) {
+    Shape s = Shape::RoundRect(r, radius);
+    p.Fill(s.Translated({0, rimWidth}), Color(0, 0, 0, 0.3f));
+    p.Fill(s, Paint::Linear({0, r.y}, top, {0, r.y + r.height}, bottom));
+    p.Fill(Shape::RoundRect({r.x + rimWidth * 1.5f, r.y + rimWidth, r.width - rimWidth * 3, r.height * 0.35f},
+                            radius * 0.7f),
+           Color(1, 1, 1, 0.12f));
+    p.Stroke(s, rimWidth, rim);
+}
+
+void StarShape(Painter& p, float size, bool filled) {
+    Vec2 c{size / 2, size / 2 + size * 0.03f};
+    Shape star = Shape::Star(c, 5, size * 0.44f, size * 0.2f, 0, size * 0.03f);
+    if (filled) {
+        p.Glow(star, size * 0.06f, kGold.WithAlpha(0.6f));
+        p.Fill(star, Paint::Linear({0, 0}, Lighten(kGold, 0.4f), {0, size}, Darken(kGold, 0.25f)));
+        p.Stroke(star, size * 0.04f, Darken(kGold, 0.6f));
+        p.Fill(Shape::Ellipse({c.x - size * 0.08f, c.y - size * 0.12f}, {size * 0.07f, size * 0.04f}),
+               Color(1, 1, 1, 0.6f));
+    } else {
+        p.Fill(star, Color(0.12f, 0.14f, 0.22f, 0.75f));
+        p.Stroke(star, size * 0.04f, kSteelDark);
+    }
+}
+
+Pixmap Frame(Color c, int size, float width) {
+    return Canvas(size, size, [&](Painter& p, float w, float) {
+        Shape outer =
+            Shape::RoundRect({width / 2 + 2, width / 2 + 2, w - width - 4, w - width - 4}, w * 0.14f);
+        Shape band = outer.Outline(width);
+        p.Fill(band.Translated({0, 3}), Color(0, 0, 0, 0.35f));
+        p.Fill(band, Paint::Linear({0, 0}, Lighten(c, 0.35f), {0, w}, Darken(c, 0.3f)));
+        p.Stroke(outer.Grown(width / 2), 3, kInk);
+        p.Stroke(outer.Grown(-width / 2), 3, Darken(c, 0.55f));
+    });
+}
+
+Pixmap HealthBar(Color c) {
+    return Canvas(256, 40, [&](Painter& p, float w, float h) {
+        Shape bar = Shape::RoundRect({2, 2, w - 4, h - 4}, h / 2 - 2);
+        p.Fill(bar, Paint::Linear({0, 0}, Lighten(c, 0.4f), {0, h}, Darken(c, 0.25f)));
+        p.Fill(Shape::RoundRect({10, 6, w - 20, h * 0.25f}, h * 0.12f), Color(1, 1, 1, 0.35f));
+    });
+}
+
+Pixmap RarityBadge(Color c, int size, int sides) {
+    return Canvas(size, size, [&](Painter& p, float w, float) {
+        Vec2 centre{w / 2, w / 2};
+        Shape s = sides ? Shape::RegularPolygon(centre, sides, w * 0.44f, 30, w * 0.04f)
+                        : Shape::Circle(centre, w * 0.45f);
+        p.Fill(s.Translated({0, 3}), Color(0, 0, 0, 0.35f));
+        p.Fill(s, Paint::Radial(centre - Vec2{w * 0.15f, w * 0.15f}, w * 0.7f, Lighten(c, 0.4f),
+                                Darken(c, 0.25f)));
+        p.Stroke(s, w * 0.05f, Darken(c, 0.6f));
+        p.Stroke(s.Grown(-w * 0.09f), w * 0.02f, Color(1, 1, 1, 0.35f));
+    });
+}
+
+Pixmap Cameo(Color c) {
+    return Canvas(300, 300, [&](Painter& p, float w, float) {
+        Vec2 centre{w / 2, w / 2};
+        Shape ring = Shape::Circle(centre, w * 0.42f).Outline(w * 0.06f);
+        p.Fill(ring.Translated({0, 4}), Color(0, 0, 0, 0.35f));
+        p.Fill(ring, Paint::Linear({0, 0}, Lighten(c, 0.45f), {0, w}, Darken(c, 0.3f)));
+        p.Stroke(ring, 3, Darken(c, 0.6f));
+        for (Vec2 q : CirclePoints(centre, w * 0.42f, 4, 0)) {
+            Shape gem = Shape::RegularPolygon(q, 4, w * 0.05f, 0, 2);
+            p.Fill(gem, Lighten(c, 0.6f));
+            p.Stroke(gem, 2, kInk);
+        }
+    });
+}
+
+Pixmap Switch(bool on) {
+    return Canvas(200, 96, [&](Painter& p, float w, float h) {
+        Color c = on ? Color::FromBytes(76, 186, 86) : kSteelDark;
+        Panel(p, {4, 8, w - 8, h - 16}, (h - 16) / 2, Lighten(c, 0.2f), Darken(c, 0.2f), kInk, 4);
+        float knobX = on ? w - h / 2 - 4 : h / 2 + 4;
+        Shape knob = Shape::Circle({knobX, h / 2}, h / 2 - 12);
+        p.Fill(knob, Paint::Linear({0, 0}, Color::White(), {0, h}, Color::FromBytes(200, 204, 214)));
+        p.Stroke(knob, 3, kInk);
+        p.Text(on ? "ON" : "OFF", {on ? w * 0.36f : w * 0.64f, h / 2}, 30, Color::White(), true, 2, kInk);
+    });
+}
+
+Pixmap Button(Color c, int w, int h) {
+    return Canvas(w, h, [&](Painter& p, float fw, float fh) {
+        Panel(p, {4, 4, fw - 8, fh - 12}, fh * 0.3f, Lighten(c, 0.25f), Darken(c, 0.2f), kInk, 4);
+    });
+}
+
+Pixmap Node(const std::string& kind) {
+    return Canvas(140, 140, [&](Painter& p, float w, float) {
+        Vec2 c{w / 2, w / 2};
+        Color base = kind == "bossNode"        ? kRed
+                     : kind == "completedNode" ? Color::FromBytes(76, 176, 86)
+                                               : kPanelLight;
+        Shape disc = Shape::Circle(c, w * 0.4f);
+        p.Fill(disc.Translated({0, 5}), Color(0, 0, 0, 0.35f));
+        p.Fill(disc, Paint::Radial(c - Vec2{14, 16}, w * 0.55f, Lighten(base, 0.4f), Darken(base, 0.3f)));
+        p.Stroke(disc, 5, kInk);
+        if (kind == "bossNode") {
+            // Horns and a skull mark the boss.
+            for (float side : {-1.0f, 1.0f})
+                p.Fill(Shape::Polygon({{c.x + side * 26, c.y - 40},
+                                       {c.x + side * 46, c.y - 66},
+                                       {c.x + side * 40, c.y - 30}},
+                                      2),
+                       kCream);
+            p.Fill(Shape::Circle({c.x, c.y - 4}, 22).Union(Shape::RoundRect({c.x - 13, c.y + 10, 26, 18}, 5)),
+                   kCream);
+            for (float side : {-1.0f, 1.0f}) p.Fill(Shape::Circle({c.x + side * 9, c.y - 4}, 6), kInk);
+        } else if (kind == "completedNode") {
+            p.Fill(Shape::Capsule({c.x - 22, c.y + 2}, {c.x - 6, c.y + 18}, 7)
+                       .Union(Shape::Capsule({c.x - 6, c.y + 18}, {c.x + 24, c.y - 16}, 7)),
+                   Color::White());
+        } else {
+            p.Fill(Shape::Circle(c, 14), Color(1, 1, 1, 0.8f));
+        }
+    });
+}
+
+Pixmap Item(const std::string& key) {
+    return Canvas(128, 128, [&](Painter& p, float w, float) {
+        Vec2 c{w / 2, w / 2};
+        if (key == "donut") {
+            Shape ring = Shape::Circle(c, 50).Subtract(Shape::Circle(c, 18));
+            p.Fill(ring.Translated({0, 4}), Color(0, 0, 0, 0.3f));
+            p.Fill(ring, Color::FromBytes(214, 150, 82));
+            Shape icing = Shape::Circle({c.x, c.y - 3}, 44).Subtract(Shape::Circle({c.x, c.y - 3}, 22));
+            p.Fill(icing, Paint::Linear({0, 0}, Color::FromBytes(255, 150, 196), {0, w},
+                                        Color::FromBytes(220, 80, 150)));
+            Color sprinkles[] = {kGold, kLtblue, Color::White(), kGreen};
+            auto spots = CirclePoints(c, 33, 9, 12);
+            for (size_t i = 0; i < spots.size(); ++i) {
+                Vec2 q = spots[i] - Vec2{0, 3};
+                p.Fill(Shape::Capsule(q - Vec2{4, 2}, q + Vec2{4, 2}, 2.5f), sprinkles[i % 4]);
+            }
+            p.Stroke(ring, 4, kInk);
+        } else if (key == "medicine") {
+            Shape gem = Shape::Polygon({{c.x, 8}, {c.x + 40, 44}, {c.x, w - 8}, {c.x - 40, 44}}, 3);
+            Color cyan = Color::FromBytes(80, 220, 230);
+            p.Glow(gem, 8, cyan.WithAlpha(0.5f));
+            p.Fill(gem, Paint::Linear({c.x - 40, 0}, Lighten(cyan, 0.5f), {c.x + 40, w}, Darken(cyan, 0.4f)));
+            p.Fill(Shape::Polygon({{c.x, 8}, {c.x + 40, 44}, {c.x, 52}, {c.x - 40, 44}}),
+                   Color(1, 1, 1, 0.3f));
+            p.Stroke(gem, 4, kInk);
+        } else if (key == "damage") {
+            // A sword, point up.
+            Shape blade =
+                Shape::Polygon({{c.x, 6}, {c.x + 11, 22}, {c.x + 11, 84}, {c.x - 11, 84}, {c.x - 11, 22}}, 1);
+            Shape guard = Shape::RoundRect({c.x - 32, 82, 64, 12}, 5);
+            Shape grip = Shape::RoundRect({c.x - 7, 92, 14, 26}, 4);
+            p.Fill(blade, Paint::Linear({c.x - 11, 0}, Color::White(), {c.x + 11, 0}, kSteel));
+            p.Stroke(blade, 4, kInk);
+            p.Fill(guard, kGold);
+            p.Stroke(guard, 4, kInk);
+            p.Fill(grip, kWood);
+            p.Stroke(grip, 4, kInk);
+        } else if (key == "health" || key == "recovery") {
+            Shape heart = Shape::Heart({c.x, c.y + 2}, 104);
+            Color red = key == "health" ? Color::FromBytes(226, 52, 64) : kHeart;
+            p.Fill(heart.Translated({0, 4}), Color(0, 0, 0, 0.3f));
+            p.Fill(heart, Paint::Radial({c.x - 18, c.y - 18}, 80, Lighten(red, 0.45f), Darken(red, 0.25f)));
+            p.Stroke(heart, 4, kInk);
+            if (key == "recovery")
+                p.Fill(Shape::Capsule({c.x, c.y - 18}, {c.x, c.y + 18}, 7)
+                           .Union(Shape::Capsule({c.x - 18, c.y}, {c.x + 18, c.y}, 7)),
+                       Color::White());
+        } else if (key == "cost") {
+            Shape handle = Shape::Circle({c.x, 40}, 26).Subtract(Shape::Circle({c.x, 40}, 14));
+            Shape bell =
+                Shape::Polygon({{c.x - 30, 52}, {c.x + 30, 52}, {c.x + 50, 116}, {c.x - 50, 116}}, 6);
+            p.Fill(handle.Union(bell), Paint::Linear({0, 0}, kSteel, {0, w}, kSteelDark));
+            p.Stroke(handle.Union(bell), 4, kInk);
+            p.Text("kg", {c.x, 90}, 30, Color::White(), true, 2, kInk);
+        } else if (key == "helpButton") {
+            Shape disc = Shape::Circle(c, 54);
+            p.Fill(disc, Paint::Radial(c - Vec2{16, 16}, 80, Lighten(kLtblue, 0.4f), Darken(kLtblue, 0.3f)));
+            p.Stroke(disc, 5, kInk);
+            p.Text("?", {c.x, c.y + 2}, 72, Color::White(), true, 3, kInk);
+        } else if (key == "upgradeSmall") {
+            Color green = Color::FromBytes(76, 186, 86);
+            Shape disc = Shape::Circle(c, 54);
+            p.Fill(disc, Paint::Radial(c - Vec2{16, 16}, 80, Lighten(green, 0.4f), Darken(green, 0.3f)));
+            p.Stroke(disc, 5, kInk);
+            Shape arrow = Shape::Polygon({{c.x, 24},
+                                          {c.x + 32, 62},
+                                          {c.x + 13, 62},
+                                          {c.x + 13, 100},
+                                          {c.x - 13, 100},
+                                          {c.x - 13, 62},
+                                          {c.x - 32, 62}},
+                                         2);
+            p.Fill(arrow, Color::White());
+            p.Stroke(arrow, 3, kInk);
+        } else if (key == "delay") {
+            // An hourglass.
+            Shape glass = Shape::Polygon({{c.x - 34, 16},
+                                          {c.x + 34, 16},
+                                          {c.x + 6, c.y},
+                                          {c.x + 34, w - 16},
+                                          {c.x - 34, w - 16},
+                                          {c.x - 6, c.y}},
+                                         3);
+            p.Fill(glass, Color(0.85f, 0.95f, 1.0f, 0.5f));
+            p.Fill(Shape::Polygon({{c.x - 22, w - 20}, {c.x + 22, w - 20}, {c.x, c.y + 12}}), kGold);
+            p.Fill(Shape::Polygon({{c.x - 18, 28}, {c.x + 18, 28}, {c.x, c.y - 6}}), kGold);
+            p.Stroke(glass, 4, kInk);
+            p.Fill(Shape::RoundRect({c.x - 44, 6, 88, 12}, 5)
+                       .Union(Shape::RoundRect({c.x - 44, w - 18, 88, 12}, 5)),
+                   kWood);
+        } else if (key == "shield") {
+            Shape shield = Shape::Polygon(
+                {{c.x, 8}, {c.x + 48, 22}, {c.x + 42, 76}, {c.x, w - 6}, {c.x - 42, 76}, {c.x - 48, 22}}, 3);
+            p.Glow(shield, 8, Color(0.6f, 0.85f, 1.0f, 0.6f));
+            p.Fill(shield, Paint::Linear({0, 0}, Lighten(kLtblue, 0.5f), {0, w}, kDkblue));
+            p.Stroke(shield.Grown(-12), 4, Color(1, 1, 1, 0.6f));
+            p.Stroke(shield, 5, kInk);
+        } else if (key == "check") {
+            p.Fill(Shape::Capsule({22, 66}, {50, 94}, 11)
+                       .Union(Shape::Capsule({50, 94}, {106, 30}, 11))
+                       .Grown(4),
+                   kInk);
+            p.Fill(Shape::Capsule({22, 66}, {50, 94}, 11).Union(Shape::Capsule({50, 94}, {106, 30}, 11)),
+                   Color::FromBytes(86, 206, 96));
+        } else if (key == "noMatch") {
+            Shape x =
+                Shape::Capsule({28, 28}, {100, 100}, 11).Union(Shape::Capsule({100, 28}, {28, 100}, 11));
+            p.Fill(x.Grown(4), kInk);
+            p.Fill(x, Color::FromBytes(230, 64, 56));
+        } else if (key == "badge") {
+            Shape disc = Shape::Circle(c, 50);
+            p.Fill(disc, Paint::Radial(c - Vec2{14, 14}, 70, Lighten(kRed, 0.4f), Darken(kRed, 0.2f)));
+            p.Stroke(disc, 6, Color::White());
+        } else if (key == "softDot") {
+            p.Fill(Shape::Circle(c, 62), Paint::Radial(c, 62, Color::White(), Color(1, 1, 1, 0)));
+        } else if (key == "circle") {
+            p.Fill(Shape::Circle(c, 62), Color::White());
+        }
+    });
+}
+
+Pixmap Crate() {
+    return Canvas(256, 256, [](Painter& p, float w, float) {
+        Rect box{20, 28, w - 40, w - 48};
+        Shape body = Shape::RoundRect(box, 12);
+        p.Fill(body.Translated({0, 8}), Color(0, 0, 0, 0.35f));
+        p.Fill(body, Paint::Linear({0, box.y}, Lighten(kWood, 0.2f), {0, box.y + box.height},
+                                   Darken(kWood, 0.25f)));
+        for (int i = 1; i < 4; ++i) {
+            float y = box.y + box.height * i / 4;
+            p.Fill(Shape::Capsule({box.x + 8, y}, {box.x + box.width - 8, y}, 2), Darken(kWood, 0.45f));
+        }
+        Shape brace =
+            Shape::Capsule({box.x + 26, box.y + 26}, {box.x + box.width - 26, box.y + box.height - 26}, 12);
+        p.Fill(brace, Lighten(kWood, 0.1f));
+        p.Stroke(brace, 3, Darken(kWood, 0.5f));
+        p.Stroke(Shape::RoundRect({box.x + 12, box.y + 12, box.width - 24, box.height - 24}, 8), 10,
+                 Darken(kWood, 0.1f));
+        for (float x : {box.x + 18, box.x + box.width - 18})
+            for (float y : {box.y + 18, box.y + box.height - 18}) p.Fill(Shape::Circle({x, y}, 6), kSteel);
+        p.Stroke(body, 6, kInk);
+    });
+}
+
+Pixmap Smudge(int index) {
+    return Canvas(160, 160, [&](Painter& p, float w, float) {
+        Vec2 c{w / 2, w / 2};
+        // Fixed blob placements per index: the same smudge on every run.
+        Shape blot = Shape::Circle(c, 30 + index * 3);
+        for (int i = 0; i < 5 + index; ++i) {
+            float a = static_cast<float>(i * 137 + index * 53) * kDegToRad;
+            float d = 22.0f + static_cast<float>((i * 29 + index * 17) % 30);
+            float r = 10.0f + static_cast<float>((i * 13 + index * 7) % 14);
+            blot = blot.Union(Shape::Circle({c.x + d * std::cos(a), c.y + d * std::sin(a)}, r));
+        }
+        p.Fill(blot, Color::FromBytes(92, 70, 48, 170));
+        p.Fill(blot.Grown(-14), Color::FromBytes(70, 52, 36, 120));
+    });
+}
+
+Pixmap Portraitless(bool owned) {
+    return Canvas(280, 340, [&](Painter& p, float w, float h) {
+        if (owned) {
+            Panel(p, {6, 6, w - 12, h - 16}, 28, Lighten(kPanelLight, 0.25f), kPanel, kInk, 5);
+            return;
+        }
+        Panel(p, {6, 6, w - 12, h - 16}, 28, kPanel, kNight, kInk, 5);
+        Shape ghost = Shape::Circle({w / 2, h * 0.38f}, 56)
+                          .Union(Shape::RoundRect({w / 2 - 70, h * 0.52f, 140, 90}, 30));
+        p.Fill(ghost, Color(1, 1, 1, 0.12f));
+        p.Text("?", {w / 2, h * 0.4f}, 96, Color(1, 1, 1, 0.5f));
+    });
+}
+
+// Backgrounds are drawn at half the design size and shown at full size.
+Pixmap Backdrop(const std::string& key) {
+    return Canvas(576, 1024, [&](Painter& p, float w, float h) {
+        if (key == "Jail") {
+            p.Fill(Shape::RoundRect({0, 0, w, h}, 0),
+                   Paint::Linear({0, 0}, Color::FromBytes(70, 72, 84), {0, h}, Color::FromBytes(30, 30, 38)));
+            // Bricks: a row pattern, half a brick offset on every other row.
+            Shape mortar(
+                [](Vec2 q) {
+                    float row = std::floor(q.y / 48.0f);
+                    float x = q.x + (static_cast<int>(row) % 2 ? 48.0f : 0.0f);
+                    float dx = std::fabs(std::fmod(x, 96.0f) - 48.0f);
+                    float dy = std::fabs(std::fmod(q.y, 48.0f) - 24.0f);
+                    return std::min(48.0f - dx, 24.0f - dy) - 2.5f;
+                },
+                {0, 0, w, h});
+            p.Fill(mortar, Color(0, 0, 0, 0.35f));
+        } else if (key == "JailBars") {
+            for (float x = 36; x < w; x += 72) {
+                Shape bar = Shape::RoundRect({x - 10, -20, 20, h + 40}, 10);
+                p.Fill(bar, Paint::Linear({x - 10, 0}, kSteel, {x + 10, 0}, Color::FromBytes(40, 42, 52)));
+                p.Stroke(bar, 3, kInk);
+            }
+            for (float y : {h * 0.2f, h * 0.8f}) {
+                Shape rail = Shape::RoundRect({-10, y - 14, w + 20, 28}, 8);
+                p.Fill(rail, Paint::Linear({0, y - 14}, kSteel, {0, y + 14}, kSteelDark));
+                p.Stroke(rail, 3, kInk);
+            }
+        } else if (key == "Bedroom") {
+            p.Fill(Shape::RoundRect({0, 0, w, h}, 0), Paint::Linear({0, 0}, Color::FromBytes(250, 214, 170),
+                                                                    {0, h}, Color::FromBytes(204, 146, 112)));
+            p.Fill(Shape::RoundRect({0, h * 0.72f, w, h * 0.28f}, 0),
+                   Paint::Linear({0, h * 0.72f}, kWood, {0, h}, Darken(kWood, 0.4f)));
+            Shape window = Shape::RoundRect({w * 0.18f, h * 0.12f, w * 0.64f, h * 0.3f}, 14);
+            p.Fill(window, Paint::Linear({0, h * 0.12f}, Color::FromBytes(120, 190, 250), {0, h * 0.42f},
+                                         Color::FromBytes(210, 236, 255)));
+            p.Stroke(window, 12, Color::White());
+            p.Fill(Shape::Capsule({w / 2, h * 0.12f}, {w / 2, h * 0.42f}, 5)
+                       .Union(Shape::Capsule({w * 0.18f, h * 0.27f}, {w * 0.82f, h * 0.27f}, 5)),
+                   Color::White());
+            Shape bed = Shape::RoundRect({w * 0.08f, h * 0.6f, w * 0.84f, h * 0.16f}, 24);
+            p.Fill(bed, Color::FromBytes(110, 150, 220));
+            p.Fill(Shape::RoundRect({w * 0.12f, h * 0.56f, w * 0.26f, h * 0.07f}, 20), Color::White());
+            p.Stroke(bed, 5, Darken(kWood, 0.5f));
+        } else if (key == "battleBackground") {
+            p.Fill(Shape::RoundRect({0, 0, w, h}, 0),
+                   Paint::Linear({0, 0}, Color::FromBytes(36, 54, 100), {0, h}, kNight));
+            Shape grid(
+                [](Vec2 q) {
+                    float dx = std::fabs(std::fmod(q.x, 64.0f) - 32.0f),
+                          dy = std::fabs(std::fmod(q.y, 64.0f) - 32.0f);
+                    return std::min(32.0f - dx, 32.0f - dy) - 0.8f;
+                },
+                {0, 0, w, h});
+            p.Fill(grid, Color(1, 1, 1, 0.05f));
+        } else {
+            // menuBackground
+            p.Fill(Shape::RoundRect({0, 0, w, h}, 0),
+                   Paint::Radial({w / 2, h * 0.35f}, h * 0.8f, kPanelLight, kNight));
+        }
+    });
+}
+
+}  // namespace
+
+Pixmap Interface(const std::string& key) {
+    static const char* colours[] = {"ltblue", "green", "dkblue", "red", "purple"};
+    static const char* rarities[] = {"common", "uncommon", "rare", "epic"};
+    for (const char* c : colours) {
+        if (key == std::string(c) + "Frame") return Frame(ColorOfKey(c), 300, 22);
+        if (key == std::string(c) + "FrameSm") return Frame(ColorOfKey(c), 200, 14);
+        if (key == std::string("enemyHealthBarFill_") + c) return HealthBar(ColorOfKey(c));
+    }
+    for (const char* r : rarities) {
+        if (key == std::string("smNumber_") + r) return RarityBadge(ColorOfRarity(r), 96, 0);
+        if (key == std::string("levelNumber_") + r) return RarityBadge(ColorOfRarity(r), 128, 6);
+        if (key == std::string("cameo_") + r) return Cameo(ColorOfRarity(r));
+    }
+    for (int i = 1; i <= 5; ++i)
+        if (key == "smudge" + std::to_string(i)) return Smudge(i);
+    for (const char* suffix : {"", "Preview", "EndLevel"}) {
+        int size = std::string(suffix) == "EndLevel" ? 160 : 96;
+        if (key == std::string("filledStar") + suffix)
+            return Canvas(size, size, [](Painter& p, float w, float) { StarShape(p, w, true); });
+        if (key == std::string("emptyStar") + suffix)
+            return Canvas(size, size, [](Painter& p, float w, float) { StarShape(p, w, false); });
+    }
+    static const char* items[] = {"donut", "medicine",   "damage",       "health", "recovery",
+                                  "cost",  "helpButton", "upgradeSmall", "delay",  "shield",
+                                  "check", "noMatch",    "badge",        "circle", "softDot"};
+    for (const char* item : items)
+        if (key == item) return Item(key);
+    if (key == "crate") return Crate();
+    if (key == "settingOn" || key == "settingOff") return Switch(key == "settingOn");
+    if (key == "smallGreyButton") return Button(kSteel, 300, 110);
+    if (key == "smallBlueButton") return Button(kLtblue, 300, 110);
+    if (key == "button") return Button(Color::FromBytes(76, 186, 86), 400, 140);
+    if (key == "bossNode" || key == "completedNode" || key == "nextNode") return Node(key);
+    if (key == "heroBoxBG" || key == "missingBot") return Portraitless(key == "heroBoxBG");
+    if (key == "panel")
+        return Canvas(400, 400, [](Painter& p, float w, float h) {
+            Panel(p, {6, 6, w - 12, h - 16}, 36, kPanelLight, kPanel, kInk, 6);
+        });
+    if (key == "dialogFrame")
+        return Canvas(800, 600, [](Painter& p, float w, float h) {
+            Panel(p, {8, 8, w - 16, h - 20}, 48, kCream, Color::FromBytes(226, 214, 190), kInk, 8);
+        });
+    if (key == "white") return Pixmap(8, 8, Rgba{255, 255, 255, 255});
+    if (key == "Jail" || key == "JailBars" || key == "Bedroom" || key == "battleBackground" ||
+        key == "menuBackground")
+        return Backdrop(key);
+    return {};
+}
+
+Pixmap Placeholder() {
+    return Canvas(128, 128, [](Painter& p, float w, float) {
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 4; ++x)
+                p.Fill(Shape::RoundRect({x * w / 4, y * w / 4, w / 4, w / 4}, 0),
+                       (x + y) % 2 ? Color::FromBytes(255, 0, 200) : Color::FromBytes(40, 0, 40));
+        p.Text("?", {w / 2, w / 2}, 72, Color::White(), true, 4, Color::Black());
+    });
+}
+
+}  // namespace engine::art

@@ -1,0 +1,223 @@
+// The frame renderer on the headless device: images where they belong in their tint, draw order across
+// surfaces, masks, group transparency, fills, text, particles, the screen warp and PNG screenshots.
+#include "engine/render/Renderer.h"
+
+#include <cstdio>
+#include <filesystem>
+
+#include "engine/particles/ParticleRenderer.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/render/ImageEffect.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Warp.h"
+#include "engine/ui/Group.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/Text.h"
+#include "tests/engine/render/RenderFixture.h"
+
+namespace {
+
+using engine::Color;
+using engine::Vec2;
+
+TEST_F(RenderTest, AnImageIsDrawnOverItsRectangleInItsTint) {
+    auto* surface = MakeSurface("board");
+    MakeImage(surface->gameObject(), "tinted", {-100, 50}, {80, 60}, "white", Color(1, 0, 0, 1));
+    // A symbol sprite keeps its own colours under a white tint and is darkened by a grey one.
+    MakeImage(surface->gameObject(), "gem", {100, -100}, {100, 100}, "ltblue");
+    MakeImage(surface->gameObject(), "dim", {100, 100}, {100, 100}, "ltblue", Color(0.5f, 0.5f, 0.5f, 1));
+    engine::Pixmap frame = Draw();
+    ASSERT_EQ(frame.width(), kSize);
+
+    struct Case {
+        int x, y, r, g, b;
+        const char* what;
+    } cases[] = {
+        {100, 250, 255, 0, 0, "inside the red image"},
+        {62, 250, 255, 0, 0, "just inside its left edge"},
+        {57, 250, 0, 0, 0, "just left of it"},
+        {100, 283, 0, 0, 0, "just above it"},
+        {100, 222, 255, 0, 0, "just inside its bottom edge"},
+        {100, 217, 0, 0, 0, "just below it"},
+        {5, 5, 0, 0, 0, "the cleared background"},
+    };
+    for (const Case& c : cases)
+        EXPECT_TRUE(Near(At(frame, c.x, c.y), c.r, c.g, c.b)) << c.what << ": " << Show(At(frame, c.x, c.y));
+
+    engine::Rgba gem = At(frame, 300, 100), dim = At(frame, 300, 300);
+    EXPECT_GT(gem.b, gem.r) << "the light blue symbol is blue: " << Show(gem);
+    EXPECT_NEAR(dim.b, gem.b / 2, 6) << Show(dim) << " against " << Show(gem);
+}
+
+TEST_F(RenderTest, ARotatedImageIsDrawnTurned) {
+    auto* surface = MakeSurface("board");
+    auto* bar = MakeImage(surface->gameObject(), "bar", {0, 0}, {300, 20}, "white", Color(0, 1, 0, 1));
+    bar->gameObject()->transform.SetLocalEulerAngles({0, 0, 90});
+    engine::Pixmap frame = Draw();
+    EXPECT_TRUE(Near(At(frame, 200, 330), 0, 255, 0)) << "the bar now stands upright";
+    EXPECT_TRUE(Near(At(frame, 330, 200), 0, 0, 0)) << "and no longer lies across";
+}
+
+TEST_F(RenderTest, ADialogSurfaceIsDrawnAboveTheBoardSurface) {
+    // The dialog surface is made first: only its sorting layer puts it on top.
+    auto* dialogs = MakeSurface("dialogs", "Dialogs");
+    auto* board = MakeSurface("board", "Board", 50);
+    MakeImage(dialogs->gameObject(), "dialog", {0, 0}, {200, 120}, "white", Color(1, 0, 0, 1));
+    MakeImage(board->gameObject(), "board", {0, 0}, {400, 400}, "white", Color(0, 0, 1, 1));
+    engine::Pixmap frame = Draw();
+    EXPECT_TRUE(Near(At(frame, 200, 200), 255, 0, 0)) << Show(At(frame, 200, 200));
+    EXPECT_TRUE(Near(At(frame, 20, 20), 0, 0, 255)) << Show(At(frame, 20, 20));
+
+    // Within one surface later siblings draw over earlier ones.
+    auto* top = MakeImage(board->gameObject(), "later", {150, 150}, {60, 60}, "white", Color(0, 1, 0, 1));
+    frame = Draw();
+    EXPECT_TRUE(Near(At(frame, 350, 350), 0, 255, 0));
+    top->gameObject()->SetAsFirstSibling();
+    frame = Draw();
+    EXPECT_TRUE(Near(At(frame, 350, 350), 0, 0, 255)) << "moved below the board image";
+}
+
+TEST_F(RenderTest, AMaskedChildIsClippedToItsMask) {
+    auto* surface = MakeSurface("list");
+    engine::Object* viewport = MakeRect(surface->gameObject(), "viewport", {0, 0}, {100, 100});
+    viewport->AddComponent<engine::RectMask>();
+    MakeImage(viewport, "content", {0, 0}, {300, 300}, "white", Color(1, 1, 0, 1));
+    MakeImage(surface->gameObject(), "outside", {-170, -170}, {40, 40}, "white", Color(0, 1, 1, 1));
+    engine::Pixmap frame = Draw();
+    EXPECT_TRUE(Near(At(frame, 200, 200), 255, 255, 0)) << "inside the mask";
+    EXPECT_TRUE(Near(At(frame, 245, 245), 255, 255, 0)) << "at the mask's corner";
+    EXPECT_TRUE(Near(At(frame, 260, 200), 0, 0, 0))
+        << "the child beyond the mask: " << Show(At(frame, 260, 200));
+    EXPECT_TRUE(Near(At(frame, 200, 130), 0, 0, 0)) << "below the mask";
+    EXPECT_TRUE(Near(At(frame, 30, 30), 0, 255, 255)) << "an image outside the mask is not clipped";
+}
+
+TEST_F(RenderTest, GroupTransparencyAndFillAmountsShowInThePixels) {
+    auto* surface = MakeSurface("hud");
+    engine::Object* panel = MakeRect(surface->gameObject(), "panel", {-100, 100}, {100, 100});
+    panel->AddComponent<engine::Group>()->SetAlpha(0.5f);
+    MakeImage(panel, "half", {0, 0}, {100, 100});
+    auto* bar = MakeImage(surface->gameObject(), "bar", {100, -100}, {100, 40}, "white", Color(0, 1, 0, 1));
+    bar->SetType(engine::Image::Type::Filled);
+    bar->SetFillMethod(engine::Image::FillMethod::Horizontal);
+    bar->SetFillAmount(0.25f);
+    engine::Pixmap frame = Draw();
+    EXPECT_TRUE(Near(At(frame, 100, 300), 128, 128, 128)) << Show(At(frame, 100, 300));
+    EXPECT_TRUE(Near(At(frame, 260, 100), 0, 255, 0)) << "the filled quarter";
+    EXPECT_TRUE(Near(At(frame, 290, 100), 0, 0, 0)) << "beyond the fill";
+}
+
+TEST_F(RenderTest, TextIsDrawnInsideItsRectangleInItsColour) {
+    auto* surface = MakeSurface("hud");
+    auto* text = MakeRect(surface->gameObject(), "label", {0, 0}, {300, 80})->AddComponent<engine::Text>();
+    text->SetText("<color=#FF0000>WIN</color> WIN");
+    text->SetFontSize(48);
+    text->SetFontStyle(engine::FontStyle::Bold);
+    text->SetColor(Color(0, 1, 0, 1));
+    engine::Pixmap frame = Draw();
+    int red = 0, green = 0, stray = 0;
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x) {
+            engine::Rgba p = At(frame, x, y);
+            bool inside = x >= 50 && x < 350 && y >= 160 && y < 240;
+            if (p.r > 200 && p.g < 60) red += inside;
+            if (p.g > 200 && p.r < 60) green += inside;
+            if (!inside && (p.r > 30 || p.g > 30)) ++stray;
+        }
+    EXPECT_GT(red, 200) << "the tagged word is red";
+    EXPECT_GT(green, 200) << "the rest takes the text's colour";
+    EXPECT_EQ(stray, 0);
+}
+
+TEST_F(RenderTest, ParticlesDrawInTheSharedOrder) {
+    auto* board = MakeSurface("board", "Board");
+    MakeImage(board->gameObject(), "board", {0, 0}, {400, 400}, "white", Color(0, 0, 1, 1));
+    engine::Object* sparks = engine::Object::Create("sparks");
+    sparks->transform.SetPosition({200, 200, 0});
+    auto* system = sparks->AddComponent<engine::ParticleSystem>();
+    system->main.startSpeed = engine::MinMaxCurve(0);
+    system->main.startSize = engine::MinMaxCurve(120);
+    system->main.startLifetime = engine::MinMaxCurve(10);
+    system->main.startColor = engine::MinMaxColor(Color(1, 0, 0, 1));
+    system->emission.SetBursts({engine::Burst(0, 1)});
+    auto* look = sparks->AddComponent<engine::ParticleRenderer>();
+    look->spriteKey = "white";
+    look->sortingLayerName = "Dialogs";
+    Frames(2);
+    ASSERT_GT(system->particleCount(), 0);
+    engine::Pixmap frame = engine::Renderer::Current().ReadFrame();
+    EXPECT_TRUE(Near(At(frame, 200, 200), 255, 0, 0)) << "above the board: " << Show(At(frame, 200, 200));
+    look->sortingLayerName = "Default";
+    frame = Draw();
+    EXPECT_TRUE(Near(At(frame, 200, 200), 0, 0, 255)) << "below the board: " << Show(At(frame, 200, 200));
+}
+
+// Counts the pixels of two frames that differ clearly.
+int Differences(const engine::Pixmap& a, const engine::Pixmap& b) {
+    int n = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            engine::Rgba p = a.At(x, y), q = b.At(x, y);
+            if (std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > 30) ++n;
+        }
+    return n;
+}
+
+TEST_F(RenderTest, TheScreenWarpMovesPixelsOnlyWhenItsProgressIsNotZero) {
+    auto* surface = MakeSurface("menu");
+    for (int i = 0; i < 3; ++i)
+        MakeImage(surface->gameObject(), "stripe", {-150.0f + 150 * i, 0}, {40, 400}, "white",
+                  Color(1, 1, 1, 1));
+    engine::Pixmap plain = Draw();
+
+    auto* effect = engine::Object::Create("camera")->AddComponent<engine::ImageEffect>();
+    effect->material = engine::Warp::MaterialForShader("Hidden/FullScreenWarp");
+    engine::Warp::SetFloat(*effect->material, "_Progress", 0);
+    EXPECT_EQ(Differences(plain, Draw()), 0) << "progress 0 leaves the frame as it was";
+
+    engine::Warp::SetFloat(*effect->material, "_Progress", 0.5f);
+    engine::Pixmap warped = Draw();
+    EXPECT_GT(Differences(plain, warped), kSize * kSize / 20);
+    // The centre stays in place while the stripes around it bend away.
+    EXPECT_TRUE(Near(At(warped, 200, 200), 255, 255, 255)) << Show(At(warped, 200, 200));
+    EXPECT_TRUE(Near(At(plain, 200, 300), 255, 255, 255));
+    EXPECT_FALSE(Near(At(warped, 200, 300), 255, 255, 255)) << "the stripe above the centre is swirled away";
+
+    effect->gameObject()->SetActive(false);
+    EXPECT_EQ(Differences(plain, Draw()), 0) << "a disabled effect draws nothing";
+}
+
+TEST_F(RenderTest, AScreenshotIsAPngOfTheLastFrame) {
+    auto* surface = MakeSurface("board");
+    MakeImage(surface->gameObject(), "red", {-100, 0}, {100, 100}, "white", Color(1, 0, 0, 1));
+    MakeImage(surface->gameObject(), "heart", {100, 0}, {160, 160}, "heart");
+    Draw();
+    auto path =
+        std::filesystem::temp_directory_path() / ("nanolink-render-" + std::to_string(::getpid()) + ".png");
+    ASSERT_TRUE(engine::Renderer::Current().SaveScreenshot(path.string()));
+    engine::Pixmap loaded = engine::Pixmap::LoadPNG(path.string());
+    std::filesystem::remove(path);
+    ASSERT_EQ(loaded.width(), kSize);
+    ASSERT_EQ(loaded.height(), kSize);
+    EXPECT_TRUE(Near(At(loaded, 100, 200), 255, 0, 0));
+    engine::Rgba heart = At(loaded, 300, 200);
+    EXPECT_GT(heart.r, 150) << Show(heart);
+    EXPECT_GT(heart.r, heart.b) << Show(heart);
+}
+
+TEST_F(RenderTest, TheScreenFollowsTheDeviceAndNoDeviceDrawsNothing) {
+    EXPECT_EQ(engine::Screen::Current().width(), kSize);
+    EXPECT_EQ(engine::Screen::Current().currentResolution().ToString(), "400 x 400 @ 60Hz");
+    auto& renderer = engine::Renderer::Current();
+    renderer.SetDevice(engine::HeadlessDevice::Create(1152, 2048));
+    Frames(1);
+    EXPECT_EQ(engine::Screen::Current().height(), 2048);
+    EXPECT_EQ(renderer.ReadFrame().height(), 2048);
+    renderer.SetDevice(nullptr);
+    Frames(1);
+    EXPECT_TRUE(renderer.ReadFrame().empty());
+    EXPECT_FALSE(renderer.SaveScreenshot("/nonexistent/x.png"));
+    EXPECT_TRUE(engine::Log::Contains("No frame to save", engine::LogLevel::Warning));
+}
+
+}  // namespace

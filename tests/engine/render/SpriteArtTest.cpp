@@ -1,0 +1,150 @@
+// Every sprite the game names is drawn, lit looks light up, portraits come by character id and an
+// unknown key gets the placeholder.
+#include "engine/render/SpriteArt.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/render/TextureStore.h"
+#include "engine/ui/SpriteLibrary.h"
+#include "tests/support/EngineTest.h"
+
+namespace {
+
+using engine::SpriteArt;
+
+// Share of the picture's pixels that are at least half opaque, and their mean brightness.
+struct Coverage {
+    float opaque = 0;
+    float brightness = 0;
+};
+Coverage Measure(const engine::Sprite& sprite) {
+    auto pixels = engine::TextureStore::Get(sprite.textureId);
+    Coverage c;
+    if (!pixels || pixels->empty()) return c;
+    int opaque = 0;
+    double light = 0;
+    for (int y = 0; y < pixels->height(); ++y)
+        for (int x = 0; x < pixels->width(); ++x) {
+            engine::Rgba p = pixels->At(x, y);
+            if (p.a < 128) continue;
+            ++opaque;
+            light += (p.r + p.g + p.b) / 3.0;
+        }
+    c.opaque = static_cast<float>(opaque) / static_cast<float>(pixels->width() * pixels->height());
+    c.brightness = opaque ? static_cast<float>(light / opaque) : 0;
+    return c;
+}
+
+TEST(SpriteArtTest, EveryKeyTheGameNamesHasAVisibleDrawing) {
+    // A sample of the keys the game's screens ask for by name, besides the full list.
+    const char* named[] = {"ltblue",
+                           "greenLit",
+                           "heart",
+                           "heartLit",
+                           "empty",
+                           "bomb",
+                           "slimeLit",
+                           "blocker",
+                           "poison",
+                           "emptyTest",
+                           "recovery",
+                           "donut",
+                           "medicine",
+                           "helpButton",
+                           "upgradeSmall",
+                           "redFrame",
+                           "purpleFrameSm",
+                           "enemyHealthBarFill_dkblue",
+                           "smudge5",
+                           "crate",
+                           "delay",
+                           "shield",
+                           "filledStarEndLevel",
+                           "emptyStarPreview",
+                           "smNumber_epic",
+                           "levelNumber_common",
+                           "cameo_rare",
+                           "decimator_Icn3",
+                           "verdant_Icn1",
+                           "settingOn",
+                           "smallBlueButton",
+                           "bossNode",
+                           "heroBoxBG",
+                           "missingBot",
+                           "check",
+                           "noMatch",
+                           "Jail",
+                           "JailBars",
+                           "Bedroom"};
+    for (const char* key : named) EXPECT_TRUE(SpriteArt::Has(key)) << key;
+    for (const std::string& key : SpriteArt::Keys()) {
+        SCOPED_TRACE(key);
+        engine::SpritePtr sprite = SpriteArt::Find(key);
+        ASSERT_NE(sprite, nullptr);
+        EXPECT_EQ(sprite->name, key);
+        EXPECT_GT(sprite->nativeSize().x, 0);
+        // The empty square is a faint shadow; the extra spare-part layers are small details.
+        bool faint = key == "empty" || key.find("_Icn2") != std::string::npos ||
+                     key.find("_Icn3") != std::string::npos;
+        if (key == "empty") {
+            EXPECT_GT(engine::TextureStore::Get(sprite->textureId)->At(80, 80).a, 0);
+        } else {
+            EXPECT_GT(Measure(*sprite).opaque, faint ? 0.0f : 0.02f);
+        }
+        EXPECT_EQ(SpriteArt::Find(key), sprite) << "drawn once and kept";
+    }
+    // The backgrounds fill the design size.
+    EXPECT_EQ(SpriteArt::Find("Bedroom")->nativeSize(), (engine::Vec2{1152, 2048}));
+    EXPECT_EQ(SpriteArt::Find("ltblue")->nativeSize(), (engine::Vec2{160, 160}));
+}
+
+TEST(SpriteArtTest, LitLooksAreBrighterAndReachFurther) {
+    for (const char* key : {"ltblue", "green", "dkblue", "red", "purple", "heart", "poison"}) {
+        SCOPED_TRACE(key);
+        Coverage normal = Measure(*SpriteArt::Find(key));
+        Coverage lit = Measure(*SpriteArt::Find(std::string(key) + "Lit"));
+        EXPECT_GT(lit.brightness, normal.brightness + 10);
+        EXPECT_GT(lit.opaque, normal.opaque) << "the halo reaches past the outline";
+    }
+}
+
+TEST(SpriteArtTest, PortraitsAreFoundByCharacterIdInEverySpeciesAndColour) {
+    for (const char* species : {"retrobot", "wingspanner", "decimator", "gremillion", "sentinel",
+                                "bloodnaught", "plasmodo", "verdant"})
+        for (const char* colour : {"ltblue", "green", "dkblue", "red", "purple"}) {
+            std::string id = std::string("1_CC_") + species + "_" + colour;
+            SCOPED_TRACE(id);
+            engine::SpritePtr portrait = SpriteArt::Portrait(id);
+            ASSERT_NE(portrait, nullptr);
+            EXPECT_GT(Measure(*portrait).opaque, 0.15f);
+            EXPECT_EQ(SpriteArt::LoadResource("Images/Zaziveze/" + id), portrait);
+        }
+    // Class codes and digits before the species do not matter; an unknown species or colour has none.
+    EXPECT_NE(SpriteArt::Portrait("7_EL_decimator_green"), nullptr);
+    EXPECT_NE(SpriteArt::Portrait("3_UC1_gremillion_green"), nullptr);
+    EXPECT_EQ(SpriteArt::Portrait("1_CC_toaster_red"), nullptr);
+    EXPECT_EQ(SpriteArt::Portrait("1_CC_sentinel_orange"), nullptr);
+    EXPECT_EQ(SpriteArt::Portrait("sentinel"), nullptr);
+    EXPECT_EQ(SpriteArt::LoadResource("Images/Zaziveze/nobody"), nullptr);
+    EXPECT_EQ(SpriteArt::LoadResource("crate"), SpriteArt::Find("crate"));
+}
+
+TEST(SpriteArtTest, AnUnknownKeyHasNoDrawingAndGetsThePlaceholder) {
+    EXPECT_FALSE(SpriteArt::Has("noSuchSprite"));
+    EXPECT_EQ(SpriteArt::Find("noSuchSprite"), nullptr);
+    EXPECT_EQ(SpriteArt::Get("noSuchSprite"), SpriteArt::Placeholder());
+    EXPECT_GT(Measure(*SpriteArt::Placeholder()).opaque, 0.9f);
+}
+
+class SpriteArtInstallTest : public testing_support::EngineTest {};
+
+TEST_F(SpriteArtInstallTest, InstallingPutsEveryKeyAndTheGivenPortraitsInTheEnginesLibrary) {
+    auto& library = engine::SpriteLibrary::Current();
+    SpriteArt::InstallInto(library, {"1_CC_sentinel_ltblue", "1_CC_nobody_red"});
+    for (const std::string& key : SpriteArt::Keys())
+        EXPECT_EQ(library.Find(key), SpriteArt::Find(key)) << key;
+    EXPECT_TRUE(library.Has("Images/Zaziveze/1_CC_sentinel_ltblue"));
+    EXPECT_FALSE(library.Has("Images/Zaziveze/1_CC_nobody_red"));
+}
+
+}  // namespace
