@@ -23,16 +23,18 @@ Rect Transform::ParentRect() const {
     return {};
 }
 
-Vec2 Transform::AnchorReference() const {
-    Rect pr = ParentRect();
+Vec2 Transform::AnchorReference() const { return AnchorReferenceWithin(ParentRect()); }
+
+Vec2 Transform::AnchorReferenceWithin(const Rect& pr) const {
     Vec2 anchor{anchorMin_.x + (anchorMax_.x - anchorMin_.x) * pivot_.x,
                 anchorMin_.y + (anchorMax_.y - anchorMin_.y) * pivot_.y};
     return pr.min() + pr.size().Scaled(anchor);
 }
 
-Rect Transform::rect() const {
+Rect Transform::rect() const { return RectWithin(ParentRect()); }
+
+Rect Transform::RectWithin(const Rect& pr) const {
     if (!isRect_) return {};
-    Rect pr = ParentRect();
     Vec2 size = pr.size().Scaled(anchorMax_ - anchorMin_) + sizeDelta_;
     return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
 }
@@ -43,9 +45,11 @@ void Transform::SetSize(Vec2 size) {
     sizeDelta_ = size - pr.size().Scaled(anchorMax_ - anchorMin_);
 }
 
-Vec3 Transform::localPosition() const {
+Vec3 Transform::localPosition() const { return isRect_ ? LocalPositionWithin(ParentRect()) : position_; }
+
+Vec3 Transform::LocalPositionWithin(const Rect& parentRect) const {
     if (!isRect_) return position_;
-    return Vec3(AnchorReference() + anchoredPosition_, position_.z);
+    return Vec3(AnchorReferenceWithin(parentRect) + anchoredPosition_, position_.z);
 }
 
 void Transform::SetLocalPosition(Vec3 p) {

@@ -56,12 +56,17 @@ public:
     // Width and height of that rectangle; SetSize keeps the anchors and changes sizeDelta.
     Vec2 size() const { return rect().size(); }
     void SetSize(Vec2 size);
+    // rect() and localPosition() for a given parent rectangle (empty when the parent is no rectangle), so
+    // that a walk down the tree need not work out every parent's rectangle again.
+    Rect RectWithin(const Rect& parentRect) const;
+    Vec3 LocalPositionWithin(const Rect& parentRect) const;
     // The four corners in world space: bottom-left, top-left, top-right, bottom-right.
     void GetWorldCorners(Vec3 corners[4]) const;
 
 private:
     // The point inside the parent's rectangle that anchoredPosition is measured from.
     Vec2 AnchorReference() const;
+    Vec2 AnchorReferenceWithin(const Rect& parentRect) const;
     Rect ParentRect() const;
 
     Object* owner_;

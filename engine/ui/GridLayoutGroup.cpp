@@ -85,8 +85,8 @@ void GridLayoutGroup::SetLayout(int axis) {
         int y = startAxis == Axis::Horizontal ? i / perLine : i % perLine;
         if (corner % 2 == 1) x = usedColumns - 1 - x;
         if (corner / 2 == 1) y = usedRows - 1 - y;
-        SetChildAlongAxis(*children[i], 0, start.x + (cellSize.x + spacing.x) * x, cellSize.x);
-        SetChildAlongAxis(*children[i], 1, start.y + (cellSize.y + spacing.y) * y, cellSize.y);
+        SetChildAlongAxis(*children[i].transform, 0, start.x + (cellSize.x + spacing.x) * x, cellSize.x);
+        SetChildAlongAxis(*children[i].transform, 1, start.y + (cellSize.y + spacing.y) * y, cellSize.y);
     }
 }
 

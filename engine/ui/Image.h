@@ -39,6 +39,7 @@ public:
     void BuildMesh(UiMesh& mesh) const;
 
     float preferredSize(int axis) const override;
+    const LayoutProvider* layoutProvider() const override { return this; }
 
 private:
     SpritePtr sprite_;

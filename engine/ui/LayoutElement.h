@@ -20,6 +20,7 @@ public:
     float flexibleSize(int axis) const override { return axis == 0 ? flexibleWidth : flexibleHeight; }
     int layoutPriority() const override { return priority; }
     bool ignoreLayout() const override { return ignore; }
+    const LayoutProvider* layoutProvider() const override { return this; }
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/ui/LayoutUtility.h"
+#include "engine/ui/UiSystem.h"
 
 namespace engine {
 
@@ -11,14 +12,16 @@ float& Along(Vec2& v, int axis) {
 }
 }  // namespace
 
-const std::vector<Transform*>& LayoutGroup::rectChildren() {
+const std::vector<LayoutGroup::Child>& LayoutGroup::rectChildren() {
     rectChildren_.clear();
     Object* self = gameObject();
+    UiSystem& ui = UiSystem::Current();
     for (int i = 0; i < self->childCount(); ++i) {
         Object* child = self->GetChild(i);
-        if (!child->activeSelf() || !child->transform.isRect() || LayoutUtility::IgnoresLayout(*child))
-            continue;
-        rectChildren_.push_back(&child->transform);
+        if (!child->activeSelf() || !child->transform.isRect()) continue;
+        const auto& parts = ui.PartsOf(child);
+        if (LayoutUtility::IgnoresLayout(parts)) continue;
+        rectChildren_.push_back({&child->transform, &parts});
     }
     return rectChildren_;
 }

@@ -33,12 +33,19 @@ public:
     float minSize(int axis) const override { return totalMin_[axis]; }
     float preferredSize(int axis) const override { return totalPreferred_[axis]; }
     float flexibleSize(int axis) const override { return totalFlexible_[axis]; }
+    const LayoutProvider* layoutProvider() const override { return this; }
 
 protected:
+    struct Child {
+        Transform* transform;
+        // Its user-interface parts (UiSystem::PartsOf).
+        const std::vector<UiBehaviour*>* parts;
+    };
+
     LayoutGroup() : UiBehaviour(kLayoutGroup) {}
 
     // The active rectangle children that take part in layout, in sibling order.
-    const std::vector<Transform*>& rectChildren();
+    const std::vector<Child>& rectChildren();
     void SetLayoutInput(float min, float preferred, float flexible, int axis);
     // The offset from the group's edge (left, or top) at which content of that size starts.
     float GetStartOffset(int axis, float requiredSpaceWithoutPadding) const;
@@ -52,7 +59,7 @@ protected:
     float totalFlexible_[2] = {0, 0};
 
 private:
-    std::vector<Transform*> rectChildren_;
+    std::vector<Child> rectChildren_;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 // Something that tells layout groups how big an element wants to be, per axis (0: width, 1: height).
 // A negative answer means "no opinion". Among the providers of one element the highest priority speaks.
+// Providers are user-interface parts (UiBehaviour::layoutProvider answers for them).
 #pragma once
 
 namespace engine {

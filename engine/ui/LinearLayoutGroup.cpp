@@ -7,17 +7,16 @@
 
 namespace engine {
 
-void LinearLayoutGroup::ChildSizes(Transform& child, int axis, bool control, bool expand, float* min,
+void LinearLayoutGroup::ChildSizes(const Child& child, int axis, bool control, bool expand, float* min,
                                    float* preferred, float* flexible) const {
     if (!control) {
-        *min = axis == 0 ? child.sizeDelta().x : child.sizeDelta().y;
+        *min = axis == 0 ? child.transform->sizeDelta().x : child.transform->sizeDelta().y;
         *preferred = *min;
         *flexible = 0;
     } else {
-        const Object& o = *child.gameObject();
-        *min = LayoutUtility::GetMinSize(o, axis);
-        *preferred = LayoutUtility::GetPreferredSize(o, axis);
-        *flexible = LayoutUtility::GetFlexibleSize(o, axis);
+        *min = LayoutUtility::GetMinSize(*child.parts, axis);
+        *preferred = LayoutUtility::GetPreferredSize(*child.parts, axis);
+        *flexible = LayoutUtility::GetFlexibleSize(*child.parts, axis);
     }
     if (expand) *flexible = std::max(*flexible, 1.0f);
 }
@@ -29,9 +28,9 @@ void LinearLayoutGroup::CalculateLayoutInput(int axis) {
     float totalMin = pad, totalPreferred = pad, totalFlexible = 0;
     bool across = isVertical_ ^ (axis == 1);
     const auto& children = rectChildren();
-    for (Transform* child : children) {
+    for (const Child& child : children) {
         float min, preferred, flexible;
-        ChildSizes(*child, axis, control, expand, &min, &preferred, &flexible);
+        ChildSizes(child, axis, control, expand, &min, &preferred, &flexible);
         if (across) {
             totalMin = std::max(min + pad, totalMin);
             totalPreferred = std::max(preferred + pad, totalPreferred);
@@ -59,16 +58,16 @@ void LinearLayoutGroup::SetLayout(int axis) {
     float inner = size - (axis == 0 ? padding.horizontal() : padding.vertical());
     const auto& children = rectChildren();
     if (across) {
-        for (Transform* child : children) {
+        for (const Child& child : children) {
             float min, preferred, flexible;
-            ChildSizes(*child, axis, control, expand, &min, &preferred, &flexible);
+            ChildSizes(child, axis, control, expand, &min, &preferred, &flexible);
             float required = std::clamp(inner, min, flexible > 0 ? size : preferred);
             float start = GetStartOffset(axis, required);
             if (control) {
-                SetChildAlongAxis(*child, axis, start, required);
+                SetChildAlongAxis(*child.transform, axis, start, required);
             } else {
-                float own = axis == 0 ? child->sizeDelta().x : child->sizeDelta().y;
-                SetChildAlongAxis(*child, axis, start + (required - own) * alignment);
+                float own = axis == 0 ? child.transform->sizeDelta().x : child.transform->sizeDelta().y;
+                SetChildAlongAxis(*child.transform, axis, start + (required - own) * alignment);
             }
         }
         return;
@@ -86,15 +85,15 @@ void LinearLayoutGroup::SetLayout(int axis) {
     float minToPreferred = 0;
     if (totalMin_[axis] != totalPreferred_[axis])
         minToPreferred = Clamp01((size - totalMin_[axis]) / (totalPreferred_[axis] - totalMin_[axis]));
-    for (Transform* child : children) {
+    for (const Child& child : children) {
         float min, preferred, flexible;
-        ChildSizes(*child, axis, control, expand, &min, &preferred, &flexible);
+        ChildSizes(child, axis, control, expand, &min, &preferred, &flexible);
         float childSize = Lerp(min, preferred, minToPreferred) + flexible * flexibleShare;
         if (control) {
-            SetChildAlongAxis(*child, axis, pos, childSize);
+            SetChildAlongAxis(*child.transform, axis, pos, childSize);
         } else {
-            float own = axis == 0 ? child->sizeDelta().x : child->sizeDelta().y;
-            SetChildAlongAxis(*child, axis, pos + (childSize - own) * alignment);
+            float own = axis == 0 ? child.transform->sizeDelta().x : child.transform->sizeDelta().y;
+            SetChildAlongAxis(*child.transform, axis, pos + (childSize - own) * alignment);
         }
         pos += childSize + spacing;
     }

@@ -23,7 +23,7 @@ protected:
     explicit LinearLayoutGroup(bool isVertical) : isVertical_(isVertical) {}
 
 private:
-    void ChildSizes(Transform& child, int axis, bool control, bool expand, float* min, float* preferred,
+    void ChildSizes(const Child& child, int axis, bool control, bool expand, float* min, float* preferred,
                     float* flexible) const;
 
     bool isVertical_;

@@ -69,6 +69,7 @@ public:
 
     // Unwrapped width and wrapped height at the font size.
     float preferredSize(int axis) const override;
+    const LayoutProvider* layoutProvider() const override { return this; }
 
 private:
     struct Measure {

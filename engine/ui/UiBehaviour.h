@@ -1,10 +1,13 @@
-// Base of the user-interface components. Each says what kind of part it is, so that the layout and draw
-// walks classify the components of an object with one cast.
+// Base of the user-interface components. Each says what kind of part it is and registers with the
+// user-interface service when it wakes, so that the layout and draw walks find the parts of an object
+// without searching its components.
 #pragma once
 
 #include "engine/core/Component.h"
 
 namespace engine {
+
+class LayoutProvider;
 
 class UiBehaviour : public Component {
 public:
@@ -20,9 +23,14 @@ public:
     };
 
     unsigned uiKinds() const { return kinds_; }
+    // The part's layout sizes, when it has any.
+    virtual const LayoutProvider* layoutProvider() const { return nullptr; }
 
 protected:
     explicit UiBehaviour(unsigned kinds = 0) : kinds_(kinds) {}
+    // Registration with the service; parts have no other use for these hooks.
+    void Awake() final;
+    void OnDestroy() final;
 
 private:
     unsigned kinds_;

@@ -7,7 +7,6 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Group.h"
 #include "engine/ui/LayoutGroup.h"
-#include "engine/ui/Raycaster.h"
 #include "engine/ui/RectUtility.h"
 #include "engine/ui/Surface.h"
 #include "engine/ui/Text.h"
@@ -15,12 +14,12 @@
 namespace engine {
 
 namespace {
-// The local placement as a matrix; most user-interface objects are not rotated, which spares the
-// trigonometry.
-Affine LocalAffine(const Transform& t) {
+// The local placement as a matrix within the parent's rectangle; most user-interface objects are not
+// rotated, which spares the trigonometry.
+Affine LocalAffine(const Transform& t, const Rect& parentRect) {
     Vec3 e = t.localEulerAngles();
     if (e.x != 0 || e.y != 0 || e.z != 0) return t.LocalMatrix();
-    Vec3 p = t.localPosition(), s = t.localScale();
+    Vec3 p = t.LocalPositionWithin(parentRect), s = t.localScale();
     Affine m;
     m.a = s.x;
     m.d = s.y;
@@ -29,23 +28,43 @@ Affine LocalAffine(const Transform& t) {
     m.tz = p.z;
     return m;
 }
-
-Affine ParentToScreen(const Object* object) {
-    const Object* parent = object->parent();
-    return parent ? parent->transform.LocalToWorld() : Affine{};
-}
 }  // namespace
 
-struct UiSystem::WalkState {
-    size_t batch = 0;
-    float alpha = 1;
-    bool clipped = false;
-    Rect clip;
-    bool raycaster = false;
-};
+UiSystem* UiSystem::current_ = nullptr;
 
-UiSystem::UiSystem(Engine& engine) {
+UiSystem::UiSystem(Engine& engine) : engine_(engine) {
+    current_ = this;
     engine.AddHook(FramePhase::Layout, [this] { Refresh(); });
+}
+
+UiSystem::~UiSystem() {
+    if (current_ == this) current_ = nullptr;
+}
+
+UiSystem& UiSystem::Current() {
+    if (current_ && Engine::HasCurrent() && &Engine::Current() == &current_->engine_) return *current_;
+    return Engine::Current().GetService<UiSystem>();
+}
+
+UiSystem* UiSystem::Find() {
+    return Engine::HasCurrent() ? Engine::Current().FindService<UiSystem>() : nullptr;
+}
+
+const std::vector<UiBehaviour*>& UiSystem::PartsOf(const Object* object) const {
+    static const std::vector<UiBehaviour*> none;
+    auto it = parts_.find(object);
+    return it == parts_.end() ? none : it->second;
+}
+
+void UiSystem::AddPart(UiBehaviour* part) {
+    parts_[part->gameObject()].push_back(part);
+}
+
+void UiSystem::RemovePart(UiBehaviour* part) {
+    auto it = parts_.find(part->gameObject());
+    if (it == parts_.end()) return;
+    std::erase(it->second, part);
+    if (it->second.empty()) parts_.erase(it);
 }
 
 void UiSystem::Register(Surface* surface) {
@@ -62,43 +81,40 @@ void UiSystem::Refresh() {
     for (Surface* s : surfaces_)
         if (s->isActiveAndEnabled() && s->isRootSurface()) roots_.push_back(s);
     for (Surface* root : roots_) root->PlaceOnScreen(screenSize_);
-    RunLayout(roots_);
-
+    nodes_.clear();
+    layoutNodes_.clear();
+    for (Surface* root : roots_) Collect(root->gameObject(), -1);
+    RunLayout();
     batchCount_ = 0;
-    for (Surface* root : roots_) {
-        if (batchCount_ == batches_.size()) batches_.emplace_back();
-        DrawBatch& batch = batches_[batchCount_];
-        batch.surface = root;
-        batch.key = root->drawOrderKey();
-        batch.items.clear();
-        WalkState state;
-        state.batch = batchCount_++;
-        Walk(root->gameObject(), ParentToScreen(root->gameObject()), state, true);
-    }
+    for (Node& node : nodes_) Place(node);
     batches_.resize(batchCount_);
     std::stable_sort(batches_.begin(), batches_.end(),
                      [](const DrawBatch& a, const DrawBatch& b) { return DrawsBefore(a.key, b.key); });
 }
 
-void UiSystem::CollectLayout(Object* object) {
+void UiSystem::Collect(Object* object, int parent) {
     if (!object->activeInHierarchy()) return;
-    for (auto& c : object->components())
-        if (auto* ui = dynamic_cast<UiBehaviour*>(c.get());
-            ui && ui->enabled() && (ui->uiKinds() & (UiBehaviour::kLayoutGroup | UiBehaviour::kSizeFitter))) {
+    Node node;
+    node.object = object;
+    node.parent = parent;
+    node.parts = &PartsOf(object);
+    for (UiBehaviour* ui : *node.parts)
+        if (ui->enabled() && (ui->uiKinds() & (UiBehaviour::kLayoutGroup | UiBehaviour::kSizeFitter))) {
             layoutNodes_.push_back(object);
             break;
         }
-    for (int i = 0; i < object->childCount(); ++i) CollectLayout(object->GetChild(i));
+    int self = static_cast<int>(nodes_.size());
+    nodes_.push_back(node);
+    for (int i = 0; i < object->childCount(); ++i) Collect(object->GetChild(i), self);
 }
 
-void UiSystem::RunLayout(const std::vector<Surface*>& roots) {
-    layoutNodes_.clear();
-    for (Surface* root : roots) CollectLayout(root->gameObject());
+void UiSystem::RunLayout() {
     if (layoutNodes_.empty()) return;
-    auto each = [](Object* o, unsigned kind, auto&& f) {
-        for (auto& c : o->components())
-            if (auto* ui = dynamic_cast<UiBehaviour*>(c.get()); ui && ui->enabled() && (ui->uiKinds() & kind))
-                f(ui);
+    auto each = [this](Object* o, unsigned kind, auto&& f) {
+        // A copy: a layout step may wake new parts.
+        std::vector<UiBehaviour*> parts = PartsOf(o);
+        for (UiBehaviour* ui : parts)
+            if (ui->enabled() && (ui->uiKinds() & kind)) f(ui);
     };
     // Widths first: a text's height depends on the width it is given.
     for (int axis = 0; axis < 2; ++axis) {
@@ -114,35 +130,51 @@ void UiSystem::RunLayout(const std::vector<Surface*>& roots) {
     }
 }
 
-void UiSystem::Walk(Object* object, const Affine& parentToScreen, WalkState state, bool isRoot) {
-    if (!object->activeInHierarchy()) return;
+size_t UiSystem::NewBatch(Surface* surface) {
+    if (batchCount_ == batches_.size()) batches_.emplace_back();
+    DrawBatch& batch = batches_[batchCount_];
+    batch.surface = surface;
+    batch.key = surface->drawOrderKey();
+    batch.items.clear();
+    return batchCount_++;
+}
+
+void UiSystem::Place(Node& node) {
+    Object* object = node.object;
     const Transform& t = object->transform;
-    Affine toScreen = parentToScreen * LocalAffine(t);
+    Rect parentRect;
+    Affine parentToScreen;
+    WalkState state;
+    bool isRoot = node.parent < 0;
+    if (isRoot) {
+        const Transform* p = t.parent();
+        if (p && p->isRect()) parentRect = p->rect();
+        if (p) parentToScreen = p->LocalToWorld();
+    } else {
+        const Node& up = nodes_[node.parent];
+        if (up.object->transform.isRect()) parentRect = up.rect;
+        parentToScreen = up.toScreen;
+        state = up.state;
+    }
+    node.rect = t.RectWithin(parentRect);
+    node.toScreen = parentToScreen * LocalAffine(t, parentRect);
     Graphic* graphic = nullptr;
     Text* text = nullptr;
-    for (auto& c : object->components()) {
-        auto* ui = dynamic_cast<UiBehaviour*>(c.get());
-        if (!ui || !ui->enabled()) continue;
+    const std::vector<UiBehaviour*>& parts = *node.parts;
+    for (UiBehaviour* ui : parts) {
+        if (!ui->enabled()) continue;
         unsigned kinds = ui->uiKinds();
         if (kinds & UiBehaviour::kSurface) {
             auto* surface = static_cast<Surface*>(ui);
             state.raycaster = false;
-            for (auto& other : object->components())
-                if (auto* r = dynamic_cast<Raycaster*>(other.get()); r && r->enabled())
-                    state.raycaster = true;
-            if (!isRoot && surface->overrideSorting()) {
-                if (batchCount_ == batches_.size()) batches_.emplace_back();
-                DrawBatch& batch = batches_[batchCount_];
-                batch.surface = surface;
-                batch.key = surface->drawOrderKey();
-                batch.items.clear();
-                state.batch = batchCount_++;
-            }
+            for (UiBehaviour* other : parts)
+                if ((other->uiKinds() & UiBehaviour::kRaycaster) && other->enabled()) state.raycaster = true;
+            if (isRoot || surface->overrideSorting()) state.batch = NewBatch(surface);
         } else if (kinds & UiBehaviour::kGroup) {
             auto* group = static_cast<Group*>(ui);
             state.alpha = group->ignoreParentGroups() ? group->alpha() : state.alpha * group->alpha();
         } else if (kinds & UiBehaviour::kRectMask) {
-            Rect box = RectUtility::ScreenBounds(toScreen, t.rect());
+            Rect box = RectUtility::ScreenBounds(node.toScreen, node.rect);
             state.clip = state.clipped ? RectUtility::Intersect(state.clip, box) : box;
             state.clipped = true;
         } else if (kinds & UiBehaviour::kGraphic) {
@@ -150,19 +182,18 @@ void UiSystem::Walk(Object* object, const Affine& parentToScreen, WalkState stat
             if (kinds & UiBehaviour::kText) text = static_cast<Text*>(ui);
         }
     }
-    if (graphic) {
-        if (text) text->EnsureLayout();
-        DrawItem item;
-        item.graphic = graphic;
-        item.toScreen = toScreen;
-        item.rect = t.rect();
-        item.groupAlpha = state.alpha;
-        item.clipped = state.clipped;
-        item.clip = state.clip;
-        item.raycastable = state.raycaster;
-        batches_[state.batch].items.push_back(item);
-    }
-    for (int i = 0; i < object->childCount(); ++i) Walk(object->GetChild(i), toScreen, state, false);
+    node.state = state;
+    if (!graphic) return;
+    if (text) text->EnsureLayout();
+    DrawItem item;
+    item.graphic = graphic;
+    item.toScreen = node.toScreen;
+    item.rect = node.rect;
+    item.groupAlpha = state.alpha;
+    item.clipped = state.clipped;
+    item.clip = state.clip;
+    item.raycastable = state.raycaster;
+    batches_[state.batch].items.push_back(item);
 }
 
 bool UiSystem::Hits(const DrawItem& item, Vec2 p) const {

@@ -5,6 +5,7 @@
 // surfaces that override sorting); inside a batch, its graphics in hierarchy order (parents first).
 #pragma once
 
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -16,6 +17,7 @@ namespace engine {
 
 class Graphic;
 class Surface;
+class UiBehaviour;
 
 // One graphic to draw.
 struct DrawItem {
@@ -42,6 +44,11 @@ struct DrawBatch {
 class UiSystem : public Service {
 public:
     explicit UiSystem(Engine& engine);
+    ~UiSystem() override;
+
+    // The current engine's service (made on first use), or null when it has none yet.
+    static UiSystem& Current();
+    static UiSystem* Find();
 
     // Screen size in pixels; root surfaces cover it unless given their own pixel rectangle.
     Vec2 screenSize() const { return screenSize_; }
@@ -62,20 +69,46 @@ public:
     void Register(Surface* surface);
     void Unregister(Surface* surface);
 
+    // The user-interface parts of an object that have woken, in the order they woke; enabled or not.
+    const std::vector<UiBehaviour*>& PartsOf(const Object* object) const;
+    void AddPart(UiBehaviour* part);
+    void RemovePart(UiBehaviour* part);
+
 private:
-    struct WalkState;
-    void RunLayout(const std::vector<Surface*>& roots);
-    void CollectLayout(Object* object);
-    void Walk(Object* object, const Affine& parentToScreen, WalkState state, bool isRoot);
+    // What a walk down the tree carries from a parent to its children.
+    struct WalkState {
+        size_t batch = 0;
+        float alpha = 1;
+        bool clipped = false;
+        Rect clip;
+        bool raycaster = false;
+    };
+    // One active object under a root surface, parents before children.
+    struct Node {
+        Object* object = nullptr;
+        int parent = -1;
+        const std::vector<UiBehaviour*>* parts = nullptr;
+        Rect rect;
+        Affine toScreen;
+        WalkState state;
+    };
+    void Collect(Object* object, int parent);
+    void RunLayout();
+    void Place(Node& node);
+    size_t NewBatch(Surface* surface);
     bool Hits(const DrawItem& item, Vec2 screenPoint) const;
 
+    Engine& engine_;
     Vec2 screenSize_{1152, 2048};
     std::vector<Surface*> surfaces_;
     std::vector<DrawBatch> batches_;
     size_t batchCount_ = 0;
+    std::vector<Node> nodes_;
     // Objects with a layout group or a size fitter, parents first.
     std::vector<Object*> layoutNodes_;
     std::vector<Surface*> roots_;
+    std::unordered_map<const Object*, std::vector<UiBehaviour*>> parts_;
+    static UiSystem* current_;
 };
 
 }  // namespace engine
