@@ -15,6 +15,8 @@ public:
 
     // The patient's name, shown by the body picker.
     std::string displayName;
+    // Sprite key of the patient's picture in the body picker.
+    std::string bodyImage;
     // The body's organs, in play order.
     std::vector<OrganData*> organs;
 };

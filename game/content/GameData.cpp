@@ -2,12 +2,15 @@
 
 #include "game/battle/combat/LevelData.h"
 #include "game/content/BodyData.h"
+#include "game/content/CharacterData.h"
 #include "game/content/OrganData.h"
+#include "game/content/OrganTypeData.h"
 #include "game/player/LogError.h"
 
 namespace {
 
-// Walks the campaign in play order; stops when visit returns true.
+// Walks the campaign in play order, counting the levels that are really there; stops when visit
+// returns true.
 template <class F>
 void ForEachCampaignLevel(const std::vector<BodyData*>& bodies, F&& visit) {
     for (BodyData* body : bodies)
@@ -16,9 +19,19 @@ void ForEachCampaignLevel(const std::vector<BodyData*>& bodies, F&& visit) {
                 if (visit(level, organ)) return;
 }
 
+int CountLevels(const BodyData* body) {
+    int count = 0;
+    for (const OrganData* organ : body->organs) count += static_cast<int>(organ->levels.size());
+    return count;
+}
+
 }  // namespace
 
 void GameData::InitDictionary() {
+    characterDataByID.clear();
+    for (CharacterData* bot : characterDatas)
+        if (!characterDataByID.emplace(bot->name, bot).second)
+            LogError::Log("character " + bot->name + " is listed twice in the content", true);
     organDataByLevelData.clear();
     levelNumByLevelData.clear();
     int n = 1;
@@ -29,6 +42,48 @@ void GameData::InitDictionary() {
         ++n;
         return false;
     });
+}
+
+CharacterData* GameData::GetCharacterDataById(const std::string& id) const {
+    if (auto it = characterDataByID.find(id); it != characterDataByID.end()) return it->second;
+    for (CharacterData* bot : characterDatas)
+        if (bot->name == id) return bot;
+    LogError::Log("Couldn't find " + id + " in dictionary!", true);
+    return nullptr;
+}
+
+const OrganTypeData* GameData::GetOrganTypeData(OrganEnum organ) const {
+    for (const OrganTypeData* look : organTypeData)
+        if (look->organ == organ) return look;
+    return nullptr;
+}
+
+int GameData::GetStartingLevelIndexForBody(const BodyData* bodyData) const {
+    int index = 0;
+    for (const BodyData* body : allBodies) {
+        if (body == bodyData) return index;
+        index += CountLevels(body);
+    }
+    return index;
+}
+
+BodyData* GameData::GetBodyDataForLevelIndex(int levelIndex) const {
+    int sum = 0;
+    for (BodyData* body : allBodies) {
+        sum += CountLevels(body);
+        if (sum > levelIndex) return body;
+    }
+    return nullptr;
+}
+
+LevelData* GameData::GetLevelDataForLevelIndex(int levelIndex) const {
+    LevelData* found = nullptr;
+    int index = 0;
+    ForEachCampaignLevel(allBodies, [&](LevelData* level, OrganData*) {
+        if (index++ == levelIndex) found = level;
+        return found != nullptr;
+    });
+    return found;
 }
 
 int GameData::GetLevelNumForLevelData(const LevelData* levelData) const {
@@ -52,4 +107,24 @@ OrganData* GameData::GetOrganDataForLevelData(const LevelData* levelData) const 
     });
     if (!found) LogError::Log("Could not find level data", true);
     return found;
+}
+
+LevelData* GameData::GetLevelOffsetFrom(const LevelData* ld, int offset) const {
+    int start = GetLevelNumForLevelData(ld) - 1;
+    int index = start + offset;
+    while (index > start && !GetLevelDataForLevelIndex(index)) --index;
+    return GetLevelDataForLevelIndex(index);
+}
+
+LevelData* GameData::GetLastCampaignLevel() const {
+    if (allBodies.empty()) return nullptr;
+    const BodyData* last = allBodies.back();
+    if (last->organs.size() < 3 || last->organs[2]->levels.size() < 5) return nullptr;
+    return last->organs[2]->levels[4];
+}
+
+int GameData::CountCampaignLevels() const {
+    int count = 0;
+    for (const BodyData* body : allBodies) count += CountLevels(body);
+    return count;
 }

@@ -1,0 +1,22 @@
+// The events that fire abilities.
+#pragma once
+
+#include <cstdint>
+
+enum class AbilityTrigger : int32_t {
+    NONE = 0,
+    BEFORE_ATTACK = 1,
+    BEFORE_TURN = 2,
+    BEFORE_BONUS = 3,
+    AFTER_THIS_ENEMY_SPAWN = 4,
+    AFTER_THIS_ENEMY_ATTACK = 5,
+    AFTER_THIS_ENEMY_IS_ATTACKED = 6,
+    INSTEAD_OF_ENEMY_ATTACK = 7,
+    BEFORE_BUILD_WALL = 8,
+    BEFORE_FIRST_TURN = 9,
+    AFTER_THIS_ENEMY_BEGINS_APPROACH = 10,
+    AFTER_THIS_ENEMY_BEGINS_LATER_APPROACHES = 11,
+    AFTER_WAVE_CLEAR = 12,
+    AFTER_THIS_ENEMY_DIES = 13,
+    HERO_COLOR_CHANGE = 14,
+};

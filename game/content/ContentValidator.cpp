@@ -1,0 +1,262 @@
+#include "game/content/ContentValidator.h"
+
+#include <map>
+#include <set>
+#include <vector>
+
+#include "engine/audio/SoundBank.h"
+#include "game/battle/board/ColorEnumHelper.h"
+#include "game/battle/combat/LevelData.h"
+#include "game/battle/combat/StaticWaveData.h"
+#include "game/content/AchievementData.h"
+#include "game/content/AuthoredContent.h"
+#include "game/content/BodyData.h"
+#include "game/content/CharacterData.h"
+#include "game/content/ContentError.h"
+#include "game/content/ContentLoader.h"
+#include "game/content/OrganData.h"
+#include "game/content/OrganTypeData.h"
+
+namespace {
+
+// Event levels are played with up to this many waves (at their hardest difficulty).
+constexpr int MAX_EVENT_WAVES = 9;
+
+std::string Quoted(const std::string& text) {
+    return "\"" + text + "\"";
+}
+std::string CharacterRecord(const std::string& id) {
+    return "character " + Quoted(id);
+}
+std::string LevelRecord(const LevelData& level) {
+    return "level " + Quoted(level.name);
+}
+const char* LevelFile(const LevelData& level) {
+    return level.isEvent ? ContentLoader::EVENTS_FILE : ContentLoader::CAMPAIGN_FILE;
+}
+std::string OrganLookRecord(OrganEnum organ) {
+    static const char* const NAMES[] = {"", "KIDNEY", "HEART", "BRAIN", "TOOTH", "EYEBALL", "LUNGS"};
+    int value = static_cast<int>(organ);
+    return "organ look " + (value >= 1 && value <= 6 ? std::string(NAMES[value]) : std::to_string(value));
+}
+std::string OrganRecord(size_t body, size_t organ) {
+    return "body " + std::to_string(body + 1) + " organ " + std::to_string(organ + 1);
+}
+
+class Checker {
+public:
+    explicit Checker(const AuthoredContent& content) : content_(content), data_(content.gameData) {
+        for (const CharacterData* bot : data_.characterDatas) ids_.insert(bot->name);
+    }
+
+    void Run() {
+        CheckCharacters();
+        CheckOrganLooks();
+        CheckCampaign();
+        CheckEventLevels();
+        CheckAchievements();
+        CheckSprites();
+        CheckSounds();
+        CheckEffects();
+    }
+
+private:
+    [[noreturn]] static void Fail(const std::string& file, const std::string& record,
+                                  const std::string& rule) {
+        throw ContentError(file, record, rule);
+    }
+
+    bool HasCharacter(const std::string& id) const { return ids_.count(id) != 0; }
+
+    void CheckCharacters() {
+        const char* file = ContentLoader::CHARACTERS_FILE;
+        for (const CharacterTemplateData* stats : data_.characterTemplateDatas)
+            if (stats->cooldown <= 0 && IsEnemyTemplate(stats))
+                Fail(file, "template " + Quoted(stats->name), ContentValidator::RULE_COOLDOWN);
+        for (const CharacterData* bot : data_.characterDatas) {
+            std::string record = CharacterRecord(bot->name);
+            std::string key = ColorEnumHelper::ColorEnumToString(bot->color);
+            if (!ColorEnumHelper::IsBotColor(bot->color) || bot->name.find('_') == std::string::npos ||
+                CharacterData::IDToColorKey(bot->name) != key || CharacterData::IDToBaseID(bot->name).empty())
+                Fail(file, record, ContentValidator::RULE_ID_COLOR);
+            if (bot->rarity != CharacterRarity::EPIC)
+                for (ColorEnum color : ColorEnumHelper::ALL_COLORS)
+                    if (!HasCharacter(bot->GetBaseID() + "_" + ColorEnumHelper::ColorEnumToString(color)))
+                        Fail(file, record,
+                             std::string(ContentValidator::RULE_FIVE_COLORS) + " (no " +
+                                 ColorEnumHelper::ColorEnumToString(color) + ")");
+            for (const auto* list :
+                 {&bot->activeAbilityDatas, &bot->passiveAbilityDatas, &bot->enemyAbilityDatas})
+                for (const AbilityData& ability : *list)
+                    if (ability.HasAbility() && ContentValidator::isKnownAbilityClass &&
+                        !ContentValidator::isKnownAbilityClass(ability.className))
+                        Fail(file, record,
+                             std::string(ContentValidator::RULE_ABILITY_CLASS) + " " +
+                                 Quoted(ability.className));
+        }
+        for (const char* id : ContentValidator::REQUIRED_CHARACTER_IDS)
+            if (!HasCharacter(id)) Fail(file, CharacterRecord(id), ContentValidator::RULE_NAMED_CHARACTER);
+    }
+
+    bool IsEnemyTemplate(const CharacterTemplateData* stats) const {
+        for (const CharacterData* bot : data_.characterDatas)
+            if (bot->eTemplateData == stats) return true;
+        return false;
+    }
+
+    void CheckBotColors(const std::vector<ColorEnum>& colors, const std::string& file,
+                        const std::string& record) {
+        for (ColorEnum color : colors)
+            if (!ColorEnumHelper::IsBotColor(color)) Fail(file, record, ContentValidator::RULE_BOT_COLORS);
+    }
+
+    void CheckOrganLooks() {
+        const char* file = ContentLoader::ORGANS_FILE;
+        for (const OrganTypeData* look : data_.organTypeData) {
+            std::string record = OrganLookRecord(look->organ);
+            CheckBotColors(look->primaryColors, file, record);
+            CheckBotColors(look->secondaryColors, file, record);
+            if (look->backgroundsPrefabs.empty()) Fail(file, record, ContentValidator::RULE_BACKGROUNDS);
+        }
+    }
+
+    // Random waves take a bot's base id and add a colour drawn from the level's colours.
+    void CheckRecolouring(const std::string& baseID, const std::vector<ColorEnum>& colors,
+                          const std::string& file, const std::string& record) {
+        for (ColorEnum color : colors) {
+            std::string id = baseID + "_" + ColorEnumHelper::ColorEnumToString(color);
+            if (!HasCharacter(id))
+                Fail(file, record, std::string(ContentValidator::RULE_RECOLOUR) + ": " + id);
+        }
+    }
+
+    void CheckLevelId(const LevelData& level) {
+        if (!levelIds_.insert(level.name).second)
+            Fail(LevelFile(level), LevelRecord(level), ContentValidator::RULE_UNIQUE_LEVEL);
+    }
+
+    void CheckWaves(const LevelData& level) {
+        const char* file = LevelFile(level);
+        std::string record = LevelRecord(level);
+        int waveCount = level.isEvent ? MAX_EVENT_WAVES : level.numWaves;
+        for (const StaticWaveData& wave : level.staticWaves) {
+            std::string waveRecord = record + " wave " + std::to_string(wave.wave);
+            if (wave.enemyInstances.empty() || wave.enemyInstances.size() > 3)
+                Fail(file, waveRecord, ContentValidator::RULE_WAVE_SIZE);
+            if (wave.wave < 0 || wave.wave >= waveCount)
+                Fail(file, waveRecord, ContentValidator::RULE_WAVE_INDEX);
+        }
+        if (level.staticWaves.empty() || level.staticWaves.back().enemyInstances.empty())
+            Fail(file, record, ContentValidator::RULE_BOSS_WAVE);
+    }
+
+    void CheckCampaign() {
+        const char* file = ContentLoader::CAMPAIGN_FILE;
+        const auto& bodies = data_.allBodies;
+        if (bodies.empty() || bodies.front()->organs.empty() ||
+            bodies.front()->organs.front()->levels.size() < 5 || bodies.back()->organs.size() < 3 ||
+            bodies.back()->organs[2]->levels.size() < 5)
+            Fail(file, "", ContentValidator::RULE_CAMPAIGN_SHAPE);
+        for (size_t b = 0; b < bodies.size(); ++b) {
+            for (size_t o = 0; o < bodies[b]->organs.size(); ++o) {
+                const OrganData& organ = *bodies[b]->organs[o];
+                std::string record = OrganRecord(b, o);
+                const OrganTypeData* look = data_.GetOrganTypeData(organ.organ);
+                if (!look) Fail(file, record, ContentValidator::RULE_ORGAN_LOOK);
+                std::vector<ColorEnum> colors = look->primaryColors;
+                colors.insert(colors.end(), look->secondaryColors.begin(), look->secondaryColors.end());
+                colors.push_back(ColorEnum::Ltblue);
+                for (CharacterSpecies species : organ.families)
+                    if (species != CharacterSpecies::NONE)
+                        for (ColorEnum color : colors) {
+                            std::string id = CharacterData::FillerBaseID(species) + "_" +
+                                             ColorEnumHelper::ColorEnumToString(color);
+                            if (!HasCharacter(id))
+                                Fail(file, record,
+                                     std::string(ContentValidator::RULE_NAMED_CHARACTER) + ": " + id);
+                        }
+                for (const CharacterData* wanderer : organ.wanderers)
+                    CheckRecolouring(wanderer->GetBaseID(), colors, file, record);
+                for (const LevelData* level : organ.levels) {
+                    CheckLevelId(*level);
+                    CheckWaves(*level);
+                    std::vector<const CharacterData*> wanderers = organ.GetWanderersForLevel(level);
+                    if (organ.families.empty() || look->primaryColors.empty() || wanderers.empty())
+                        Fail(file, LevelRecord(*level), ContentValidator::RULE_RANDOM_WAVES);
+                }
+            }
+        }
+    }
+
+    void CheckEventLevels() {
+        const char* file = ContentLoader::EVENTS_FILE;
+        if (data_.eventLevels.empty()) Fail(file, "", ContentValidator::RULE_EVENT_LEVELS);
+        for (const LevelData* level : data_.eventLevels) {
+            std::string record = LevelRecord(*level);
+            CheckLevelId(*level);
+            CheckWaves(*level);
+            if (level->eventLevelNums.size() != 3)
+                Fail(file, record, ContentValidator::RULE_EVENT_LEVEL_NUMS);
+            CheckBotColors(level->eventPrimaryColors, file, record);
+            CheckBotColors(level->eventSecondaryColors, file, record);
+            if (level->eventFillers.empty() || level->eventWanderers.empty() ||
+                level->eventPrimaryColors.empty())
+                Fail(file, record, ContentValidator::RULE_RANDOM_WAVES);
+            if (!data_.GetOrganTypeData(level->eventOrgan))
+                Fail(file, record, ContentValidator::RULE_ORGAN_LOOK);
+            std::vector<ColorEnum> colors = level->eventPrimaryColors;
+            colors.insert(colors.end(), level->eventSecondaryColors.begin(),
+                          level->eventSecondaryColors.end());
+            colors.push_back(ColorEnum::Ltblue);
+            for (const auto* list : {&level->eventFillers, &level->eventWanderers})
+                for (const CharacterData* bot : *list)
+                    CheckRecolouring(bot->GetBaseID(), colors, file, record);
+        }
+    }
+
+    void CheckAchievements() {
+        std::set<std::string> ids;
+        for (const AchievementData& achievement : data_.achievements)
+            if (!ids.insert(achievement.id).second)
+                Fail(ContentLoader::ACHIEVEMENTS_FILE, "achievement " + Quoted(achievement.id),
+                     ContentValidator::RULE_UNIQUE_ID);
+    }
+
+    void CheckSprites() {
+        std::set<std::string> keys;
+        for (const SpriteReferenceData& list : content_.spriteReferenceDatas)
+            for (const SpriteReference& reference : list.spriteReferences)
+                if (!keys.insert(reference.key).second)
+                    Fail(ContentLoader::SPRITES_FILE, "sprite " + Quoted(reference.key),
+                         ContentValidator::RULE_UNIQUE_ID);
+    }
+
+    void CheckSounds() {
+        std::set<std::string> fields;
+        for (const auto* list : {&content_.soundClips, &content_.music})
+            for (const SoundClipRecord& clip : *list) {
+                std::string record = "sound " + Quoted(clip.field.empty() ? clip.clip : clip.field);
+                if (!clip.field.empty() && !fields.insert(clip.field).second)
+                    Fail(ContentLoader::SOUNDS_FILE, record, ContentValidator::RULE_UNIQUE_ID);
+                if (!engine::SoundBank::Has(clip.clip))
+                    Fail(ContentLoader::SOUNDS_FILE, record,
+                         std::string(ContentValidator::RULE_SOUND) + " " + Quoted(clip.clip));
+            }
+    }
+
+    void CheckEffects() {
+        for (const auto& [field, name] : content_.effectTemplates)
+            if (name.empty()) Fail(ContentLoader::EFFECTS_FILE, field, ContentValidator::RULE_EFFECT);
+    }
+
+    const AuthoredContent& content_;
+    const GameData& data_;
+    std::set<std::string> ids_;
+    std::set<std::string> levelIds_;
+};
+
+}  // namespace
+
+void ContentValidator::Check(const AuthoredContent& content) {
+    Checker(content).Run();
+}

@@ -1,0 +1,59 @@
+// The content rules the game relies on, checked once before the game starts. The first broken rule
+// raises a ContentError naming the file, the record and the rule.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+
+class AuthoredContent;
+
+class ContentValidator {
+public:
+    static constexpr const char* RULE_UNIQUE_ID = "ids must be unique, and this id is used twice";
+    static constexpr const char* RULE_ID_COLOR = "a character id must end in \"_\" and its own colour's name";
+    static constexpr const char* RULE_FIVE_COLORS = "a bot that is not EPIC must exist in all five colours";
+    static constexpr const char* RULE_COOLDOWN = "an enemy template's cooldown must be above 0";
+    static constexpr const char* RULE_UNIQUE_LEVEL =
+        "every level id must be unique, and this one is used twice";
+    static constexpr const char* RULE_WAVE_SIZE = "an authored wave must hold 1 to 3 enemies";
+    static constexpr const char* RULE_WAVE_INDEX =
+        "an authored wave's index must be one of the level's waves";
+    static constexpr const char* RULE_BOSS_WAVE =
+        "a level needs a boss wave: a last authored wave with an enemy";
+    static constexpr const char* RULE_BOT_COLORS =
+        "colour lists may hold bot colours only (Ltblue, Green, Dkblue, Red, Purple)";
+    static constexpr const char* RULE_EVENT_LEVELS = "the content needs at least one event level";
+    static constexpr const char* RULE_EVENT_LEVEL_NUMS =
+        "an event level needs one level number for each of its 3 difficulties";
+    static constexpr const char* RULE_RANDOM_WAVES =
+        "a level needs fillers, primary colours and wanderers for its random waves";
+    static constexpr const char* RULE_BACKGROUNDS = "an organ look needs at least one background";
+    static constexpr const char* RULE_ORGAN_LOOK = "every organ kind in use needs its look";
+    static constexpr const char* RULE_NAMED_CHARACTER =
+        "the game names this character, so the content must hold it";
+    static constexpr const char* RULE_RECOLOUR =
+        "random waves recolour this bot, so it must exist in that colour";
+    static constexpr const char* RULE_CAMPAIGN_SHAPE =
+        "the campaign needs a first organ of 5 levels and a last body with a third organ of 5 levels";
+    static constexpr const char* RULE_ABILITY_CLASS = "unknown ability class";
+    static constexpr const char* RULE_SOUND = "unknown sound";
+    static constexpr const char* RULE_EFFECT = "an effect template needs a name";
+
+    // The enemy-ability effect templates the content names.
+    static constexpr std::array<const char*, 4> EFFECT_TEMPLATE_FIELDS = {
+        "enemyHealEffectPrefab", "enemyBombSmokePrefab", "enemyMagnetEffectPrefab",
+        "enemyStealTimeEffectPrefab"};
+    // The character ids the game's own code names: the starter bot, the tutorial teams and rewards, the
+    // story scripts.
+    static constexpr std::array<const char*, 12> REQUIRED_CHARACTER_IDS = {
+        "1_CC_sentinel_ltblue", "1_CC_gremillion_purple", "3_UC1_gremillion_green",  "1_CC_retrobot_green",
+        "1_CC_sentinel_red",    "1_CC_verdant_ltblue",    "3_UC1_decimator_green",   "3_UC1_sentinel_green",
+        "1_CC_retrobot_red",    "7_EL_decimator_green",   "6_EC_bloodnaught_ltblue", "8_EB_gremillion_red"};
+
+    // Whether an ability class name is known. Empty until the ability classes register themselves; while
+    // it is empty every name passes.
+    static inline std::function<bool(const std::string&)> isKnownAbilityClass;
+    // Throws ContentError at the first broken rule.
+    static void Check(const AuthoredContent& content);
+};

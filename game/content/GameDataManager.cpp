@@ -1,0 +1,39 @@
+#include "game/content/GameDataManager.h"
+
+#include "engine/core/Log.h"
+#include "game/content/ContentError.h"
+#include "game/content/ContentLoader.h"
+#include "game/content/PrefabReferences.h"
+#include "game/content/SpriteReferencesManager.h"
+
+bool GameDataManager::LoadContent(const std::string& folder) {
+    try {
+        Install(ContentLoader::Load(folder));
+        return true;
+    } catch (const ContentError& error) {
+        engine::Log::Error(std::string("Content broken: ") + error.what());
+        return false;
+    }
+}
+
+void GameDataManager::Install(AuthoredContent content) {
+    gameData = std::move(content.gameData);
+    gameData.InitDictionary();
+    soundClips = std::move(content.soundClips);
+    music = std::move(content.music);
+    SpriteReferencesManager::Init();
+    if (SpriteReferencesManager::hasInstance()) {
+        SpriteReferencesManager* sprites = SpriteReferencesManager::instance();
+        sprites->spriteReferenceDatas = std::move(content.spriteReferenceDatas);
+        sprites->notFoundSpriteName = content.notFoundSprite;
+        sprites->spriteReferenceDictionary.reset();
+    }
+    PrefabReferences::Init();
+    if (PrefabReferences::hasInstance()) {
+        PrefabReferences* effects = PrefabReferences::instance();
+        effects->enemyHealEffectPrefab = content.effectTemplates["enemyHealEffectPrefab"];
+        effects->enemyBombSmokePrefab = content.effectTemplates["enemyBombSmokePrefab"];
+        effects->enemyMagnetEffectPrefab = content.effectTemplates["enemyMagnetEffectPrefab"];
+        effects->enemyStealTimeEffectPrefab = content.effectTemplates["enemyStealTimeEffectPrefab"];
+    }
+}

@@ -1,0 +1,15 @@
+// Kinds of loot. Stored as a 32-bit integer.
+#pragma once
+
+#include <cstdint>
+
+enum class LootType : int32_t {
+    // Coins.
+    DONUT = 0,
+    // Crystals.
+    MEDICINE = 1,
+    // Spare parts of one species and colour.
+    CARD = 2,
+    // A bot.
+    ANIMAL = 3,
+};

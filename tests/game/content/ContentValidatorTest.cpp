@@ -1,0 +1,275 @@
+// Loading and checking the content: a small valid content set, and one broken copy of it per rule, each
+// stopping the load with a message that names the file, the record and the rule.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "game/content/ContentError.h"
+#include "game/content/ContentLoader.h"
+#include "game/content/ContentValidator.h"
+
+using json = nlohmann::json;
+using Files = std::map<std::string, json>;
+
+namespace {
+
+const char* const COLORS[] = {"Ltblue", "Green", "Dkblue", "Red", "Purple"};
+const char* const KEYS[] = {"ltblue", "green", "dkblue", "red", "purple"};
+
+json Bot(const std::string& id, const std::string& color, const std::string& rarity) {
+    return {{"id", id},
+            {"displayName", id},
+            {"color", color},
+            {"template", "hero"},
+            {"enemyTemplate", "enemy"},
+            {"cost", 5},
+            {"rarity", rarity},
+            {"species", "SENTINEL"},
+            {"minPower", 10},
+            {"maxPower", 59},
+            {"ePower", 5}};
+}
+
+json Enemy(const std::string& id) {
+    return {{"id", id}};
+}
+
+json Level(const std::string& id) {
+    return {
+        {"id", id}, {"numWaves", 2}, {"waves", {{{"wave", 1}, {"enemies", {Enemy("1_CC_sentinel_red")}}}}}};
+}
+
+// The smallest content that passes every rule.
+Files ValidFiles() {
+    json bots = json::array();
+    for (const char* base : {"1_CC_sentinel", "1_CC_gremillion", "3_UC1_gremillion", "1_CC_retrobot",
+                             "1_CC_verdant", "3_UC1_decimator", "3_UC1_sentinel", "6_EC_bloodnaught"})
+        for (int c = 0; c < 5; ++c)
+            bots.push_back(Bot(std::string(base) + "_" + KEYS[c], COLORS[c], "COMMON"));
+    bots.push_back(Bot("7_EL_decimator_green", "Green", "EPIC"));
+    bots.push_back(Bot("8_EB_gremillion_red", "Red", "EPIC"));
+    json templates = {
+        {{"id", "hero"}, {"healthFactor", 1}, {"damageFactor", 1}, {"recoveryFactor", 1}},
+        {{"id", "enemy"}, {"healthFactor", 1}, {"damageFactor", 1}, {"recoveryFactor", 0}, {"cooldown", 3}}};
+
+    json organs = json::array();
+    for (int o = 0; o < 3; ++o) {
+        json levels = json::array();
+        for (int s = 0; s < 5; ++s) levels.push_back(Level("L" + std::to_string(o * 5 + s + 1)));
+        organs.push_back({{"organ", "KIDNEY"},
+                          {"families", {"SENTINEL"}},
+                          {"wanderers", json(6, "3_UC1_sentinel_red")},
+                          {"levels", levels}});
+    }
+    json event = Level("Ev");
+    event["waves"][0]["wave"] = 4;
+    event["eventLevelNums"] = {5, 10, 15};
+    event["eventPrimaryColors"] = {"Red"};
+    event["eventOrgan"] = "KIDNEY";
+    event["eventFillers"] = {"1_CC_verdant_ltblue"};
+    event["eventWanderers"] = {"6_EC_bloodnaught_green"};
+
+    return {
+        {"characters.json", {{"templates", templates}, {"characters", bots}}},
+        {"campaign.json", {{"bodies", {{{"displayName", "Patient"}, {"organs", organs}}}}}},
+        {"events.json", {{"eventLevels", {event}}}},
+        {"organs.json",
+         {{"organTypes",
+           {{{"organ", "KIDNEY"},
+             {"primaryColors", {"Ltblue", "Red"}},
+             {"secondaryColors", {"Green"}},
+             {"backgrounds", {"Background_Kidney_1"}}}}}}},
+        {"achievements.json",
+         {{"achievements",
+           {{{"id", "A"},
+             {"type", "COMPLETE_LEVEL"},
+             {"steps",
+              {{{"name", "n"}, {"threshold", 5}, {"reward", {{"type", "DONUT"}, {"quantity", 10}}}}}}}}}}},
+        {"sprites.json",
+         {{"notFoundSprite", "UI/notFound"},
+          {"lists",
+           {{{"name", "symbols"},
+             {"sprites", {{{"key", "red"}, {"sizes", {{{"width", 128}, {"sprite", "Symbols/red"}}}}}}}}}}}},
+        {"sounds.json",
+         {{"clips", {{{"field", "clipButton"}, {"clip", "clipButton"}}}}, {"music", {{{"clip", "music1"}}}}}},
+        {"effects.json",
+         {{"enemyHealEffectPrefab", "Heal"},
+          {"enemyBombSmokePrefab", "Smoke"},
+          {"enemyMagnetEffectPrefab", "Magnet"},
+          {"enemyStealTimeEffectPrefab", "Steal"}}},
+    };
+}
+
+std::map<std::string, std::string> Texts(const Files& files) {
+    std::map<std::string, std::string> texts;
+    for (const auto& [name, document] : files) texts[name] = document.dump();
+    return texts;
+}
+
+json& FindCharacter(Files& files, const std::string& id) {
+    for (json& bot : files["characters.json"]["characters"])
+        if (bot["id"] == id) return bot;
+    throw std::runtime_error("no " + id);
+}
+
+void RemoveCharacter(Files& files, const std::string& id) {
+    json& list = files["characters.json"]["characters"];
+    for (size_t i = 0; i < list.size(); ++i)
+        if (list[i]["id"] == id) list.erase(i);
+}
+
+json& FirstLevel(Files& files) {
+    return files["campaign.json"]["bodies"][0]["organs"][0]["levels"][0];
+}
+
+}  // namespace
+
+TEST(ContentValidator, TheSmallContentPasses) {
+    AuthoredContent content = ContentLoader::Parse(Texts(ValidFiles()));
+    EXPECT_EQ(content.gameData.characterDatas.size(), 42u);
+    EXPECT_EQ(content.gameData.eventLevels.size(), 1u);
+    EXPECT_EQ(content.effectTemplates.at("enemyMagnetEffectPrefab"), "Magnet");
+}
+
+TEST(ContentValidator, EachBrokenRuleNamesItsFileRecordAndRule) {
+    struct Case {
+        const char* what;
+        std::function<void(Files&)> breakIt;
+        const char* file;
+        const char* record;
+        std::string rule;
+    };
+    const Case cases[] = {
+        {"a character listed twice",
+         [](Files& f) {
+             f["characters.json"]["characters"].push_back(Bot("1_CC_sentinel_red", "Red", "COMMON"));
+         },
+         "characters.json", "character \"1_CC_sentinel_red\"", ContentValidator::RULE_UNIQUE_ID},
+        {"an id whose suffix is not its colour",
+         [](Files& f) { FindCharacter(f, "1_CC_verdant_red")["color"] = "Green"; }, "characters.json",
+         "character \"1_CC_verdant_red\"", ContentValidator::RULE_ID_COLOR},
+        {"an id without a colour", [](Files& f) { FindCharacter(f, "8_EB_gremillion_red")["id"] = "boss"; },
+         "characters.json", "character \"boss\"", ContentValidator::RULE_ID_COLOR},
+        {"a common bot missing a colour", [](Files& f) { RemoveCharacter(f, "1_CC_retrobot_purple"); },
+         "characters.json", "character \"1_CC_retrobot_ltblue\"", ContentValidator::RULE_FIVE_COLORS},
+        {"an enemy template without cooldown",
+         [](Files& f) { f["characters.json"]["templates"][1]["cooldown"] = 0; }, "characters.json",
+         "template \"enemy\"", ContentValidator::RULE_COOLDOWN},
+        {"a character the game names", [](Files& f) { RemoveCharacter(f, "7_EL_decimator_green"); },
+         "characters.json", "character \"7_EL_decimator_green\"", ContentValidator::RULE_NAMED_CHARACTER},
+        {"an unknown template", [](Files& f) { FindCharacter(f, "1_CC_sentinel_red")["template"] = "tank"; },
+         "characters.json", "character \"1_CC_sentinel_red\"", "unknown template \"tank\""},
+        {"an unknown ability class",
+         [](Files& f) {
+             FindCharacter(f, "1_CC_sentinel_red")["activeAbilities"] = {{{"className", "WarpAbility"}}};
+         },
+         "characters.json", "character \"1_CC_sentinel_red\"", ContentValidator::RULE_ABILITY_CLASS},
+        {"a level id used twice", [](Files& f) { FirstLevel(f)["id"] = "L2"; }, "campaign.json",
+         "level \"L2\"", ContentValidator::RULE_UNIQUE_LEVEL},
+        {"an event level with a campaign level's id",
+         [](Files& f) { f["events.json"]["eventLevels"][0]["id"] = "L7"; }, "events.json", "level \"L7\"",
+         ContentValidator::RULE_UNIQUE_LEVEL},
+        {"a wave of four",
+         [](Files& f) { FirstLevel(f)["waves"][0]["enemies"] = json(4, Enemy("1_CC_sentinel_red")); },
+         "campaign.json", "level \"L1\" wave 1", ContentValidator::RULE_WAVE_SIZE},
+        {"an empty wave", [](Files& f) { FirstLevel(f)["waves"][0]["enemies"] = json::array(); },
+         "campaign.json", "level \"L1\" wave 1", ContentValidator::RULE_WAVE_SIZE},
+        {"a wave past the level's end", [](Files& f) { FirstLevel(f)["waves"][0]["wave"] = 2; },
+         "campaign.json", "level \"L1\" wave 2", ContentValidator::RULE_WAVE_INDEX},
+        {"a level without a boss wave", [](Files& f) { FirstLevel(f)["waves"] = json::array(); },
+         "campaign.json", "level \"L1\"", ContentValidator::RULE_BOSS_WAVE},
+        {"an unknown wave enemy",
+         [](Files& f) { FirstLevel(f)["waves"][0]["enemies"][0]["id"] = "1_CC_ghost_red"; }, "campaign.json",
+         "level \"L1\" authored wave 1 enemy 1", "unknown character \"1_CC_ghost_red\""},
+        {"a heart among an organ's colours",
+         [](Files& f) { f["organs.json"]["organTypes"][0]["secondaryColors"] = {"Heart"}; }, "organs.json",
+         "organ look KIDNEY", ContentValidator::RULE_BOT_COLORS},
+        {"a bomb among an event's colours",
+         [](Files& f) { f["events.json"]["eventLevels"][0]["eventSecondaryColors"] = {"Bomb"}; },
+         "events.json", "level \"Ev\"", ContentValidator::RULE_BOT_COLORS},
+        {"no backgrounds", [](Files& f) { f["organs.json"]["organTypes"][0]["backgrounds"] = json::array(); },
+         "organs.json", "organ look KIDNEY", ContentValidator::RULE_BACKGROUNDS},
+        {"no event level", [](Files& f) { f["events.json"]["eventLevels"] = json::array(); }, "events.json",
+         "", ContentValidator::RULE_EVENT_LEVELS},
+        {"an event level with two numbers",
+         [](Files& f) {
+             f["events.json"]["eventLevels"][0]["eventLevelNums"] = {5, 10};
+         },
+         "events.json", "level \"Ev\"", ContentValidator::RULE_EVENT_LEVEL_NUMS},
+        {"a family without its filler bots",
+         [](Files& f) {
+             f["campaign.json"]["bodies"][0]["organs"][1]["families"] = {"SENTINEL", "PLASMODO"};
+         },
+         "campaign.json", "body 1 organ 2",
+         std::string(ContentValidator::RULE_NAMED_CHARACTER) + ": 1_CC_plasmodo_ltblue"},
+        {"a wanderer that cannot be recoloured",
+         [](Files& f) {
+             f["campaign.json"]["bodies"][0]["organs"][0]["wanderers"][2] = "7_EL_decimator_green";
+         },
+         "campaign.json", "body 1 organ 1",
+         std::string(ContentValidator::RULE_RECOLOUR) + ": 7_EL_decimator_ltblue"},
+        {"a level without wanderers for its slot",
+         [](Files& f) {
+             f["campaign.json"]["bodies"][0]["organs"][2]["wanderers"] = json(4, "3_UC1_sentinel_red");
+         },
+         "campaign.json", "level \"L13\"", ContentValidator::RULE_RANDOM_WAVES},
+        {"a short campaign", [](Files& f) { f["campaign.json"]["bodies"][0]["organs"].erase(2); },
+         "campaign.json", "", ContentValidator::RULE_CAMPAIGN_SHAPE},
+        {"an organ kind without its look",
+         [](Files& f) { f["campaign.json"]["bodies"][0]["organs"][0]["organ"] = "BRAIN"; }, "campaign.json",
+         "body 1 organ 1", ContentValidator::RULE_ORGAN_LOOK},
+        {"a sprite key listed twice",
+         [](Files& f) { f["sprites.json"]["lists"].push_back(f["sprites.json"]["lists"][0]); },
+         "sprites.json", "sprite \"red\"", ContentValidator::RULE_UNIQUE_ID},
+        {"an unknown sound", [](Files& f) { f["sounds.json"]["clips"][0]["clip"] = "clipKazoo"; },
+         "sounds.json", "sound \"clipButton\"", ContentValidator::RULE_SOUND},
+        {"an effect without a name", [](Files& f) { f["effects.json"]["enemyBombSmokePrefab"] = ""; },
+         "effects.json", "enemyBombSmokePrefab", ContentValidator::RULE_EFFECT},
+        {"a misspelt field", [](Files& f) { FirstLevel(f)["numWave"] = 3; }, "campaign.json", "level \"L1\"",
+         "unknown field \"numWave\""},
+        {"a number where a text belongs",
+         [](Files& f) { FindCharacter(f, "1_CC_sentinel_red")["displayName"] = 7; }, "characters.json",
+         "character \"1_CC_sentinel_red\"", "field \"displayName\" must be a text"},
+        {"a fraction where a whole number belongs", [](Files& f) { FirstLevel(f)["numWaves"] = 2.5; },
+         "campaign.json", "level \"L1\"", "field \"numWaves\" must be a whole number"},
+        {"an unknown rarity", [](Files& f) { FindCharacter(f, "1_CC_sentinel_red")["rarity"] = "LEGENDARY"; },
+         "characters.json", "character \"1_CC_sentinel_red\"", "unknown rarity \"LEGENDARY\""},
+    };
+    ContentValidator::isKnownAbilityClass = [](const std::string& name) { return name != "WarpAbility"; };
+    for (const Case& c : cases) {
+        Files files = ValidFiles();
+        c.breakIt(files);
+        try {
+            ContentLoader::Parse(Texts(files));
+            ADD_FAILURE() << c.what << ": the broken content was accepted";
+        } catch (const ContentError& error) {
+            EXPECT_EQ(error.file, c.file) << c.what << ": " << error.what();
+            EXPECT_EQ(error.record, c.record) << c.what << ": " << error.what();
+            EXPECT_NE(error.rule.find(c.rule), std::string::npos) << c.what << ": " << error.what();
+        }
+    }
+    ContentValidator::isKnownAbilityClass = nullptr;
+}
+
+TEST(ContentValidator, UnreadableFilesStopTheLoad) {
+    std::map<std::string, std::string> texts = Texts(ValidFiles());
+    texts["organs.json"] = "{\"organTypes\": [";
+    try {
+        ContentLoader::Parse(texts);
+        FAIL();
+    } catch (const ContentError& error) {
+        EXPECT_EQ(error.file, "organs.json");
+        EXPECT_NE(error.rule.find("not valid JSON"), std::string::npos);
+    }
+    texts.erase("organs.json");
+    try {
+        ContentLoader::Parse(texts);
+        FAIL();
+    } catch (const ContentError& error) {
+        EXPECT_STREQ(error.what(), "organs.json: the file is missing");
+    }
+}

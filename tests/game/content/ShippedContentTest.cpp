@@ -1,0 +1,101 @@
+// The content the game ships with: it passes every content rule, and its first levels fit their lessons.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "game/content/ContentLoader.h"
+#include "tests/game/content/ContentFixture.h"
+
+namespace {
+
+std::string ContentFolder() {
+    const char* source = std::getenv("NANOLINK_SOURCE_DIR");
+    std::string root =
+        source ? source : std::string(__FILE__).substr(0, std::string(__FILE__).rfind("/tests/"));
+    return root + "/assets/content";
+}
+
+// The enemy level of the first fifteen levels is ten times the level's difficulty.
+int EarlyEnemyHealth(const LevelData& level, const CharacterInstanceData& enemy) {
+    return enemy.cData->GetEHealth(10 * level.difficulty * enemy.GetDifficulty(),
+                                   enemy.GetHealthDifficulty() * level.healthDifficulty);
+}
+
+}  // namespace
+
+class ShippedContentTest : public ContentFixture {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(content->LoadContent(ContentFolder())) << engine::Log::Captured().back().text;
+    }
+    LevelData* Level(int number) { return data().GetLevelDataForLevelIndex(number - 1); }
+};
+
+TEST_F(ShippedContentTest, HoldsTheWholeCampaignAndPlayableLevels) {
+    ASSERT_EQ(data().allBodies.size(), 7u);
+    EXPECT_EQ(data().CountCampaignLevels(), 105);
+    for (const BodyData* body : data().allBodies) {
+        ASSERT_EQ(body->organs.size(), 3u);
+        for (const OrganData* organ : body->organs) EXPECT_EQ(organ->levels.size(), 5u);
+    }
+    EXPECT_GE(data().eventLevels.size(), 3u);
+    for (int number = 1; number <= 105; ++number) EXPECT_TRUE(Level(number)->IsConfigured()) << number;
+    for (const LevelData* event : data().eventLevels) EXPECT_TRUE(event->IsConfigured()) << event->name;
+    EXPECT_FALSE(data().achievements.empty());
+    EXPECT_EQ(content->soundClips.size(), 36u);
+}
+
+TEST_F(ShippedContentTest, LevelsGetLongerBodyByBody) {
+    int previous = 0;
+    for (const BodyData* body : data().allBodies) {
+        int waves = 0;
+        for (const OrganData* organ : body->organs)
+            for (const LevelData* level : organ->levels) waves += level->numWaves;
+        EXPECT_GE(waves, previous);
+        previous = waves;
+    }
+}
+
+TEST_F(ShippedContentTest, FirstLevelFitsItsLesson) {
+    // Two weak badbots, each felled by the starter bot's weakest link attack (a link of two matches),
+    // then a boss wave.
+    const LevelData* level = Level(1);
+    const CharacterData* starter = data().GetCharacterDataById("1_CC_sentinel_ltblue");
+    int weakestAttack = static_cast<int>(std::ceil(static_cast<float>(starter->GetDamage(1)) * 0.1f));
+    ASSERT_EQ(level->numWaves, 2);
+    ASSERT_EQ(level->staticWaves.size(), 2u);
+    const StaticWaveData& first = level->staticWaves[0];
+    EXPECT_EQ(first.wave, 0);
+    ASSERT_GE(first.enemyInstances.size(), 2u);
+    for (const CharacterInstanceData& enemy : first.enemyInstances)
+        EXPECT_LE(EarlyEnemyHealth(*level, enemy), weakestAttack) << enemy.cData->name;
+    EXPECT_EQ(level->staticWaves[1].wave, 1);
+    EXPECT_FALSE(starter->HasPassiveAbility());  // no splash: the first attack leaves one badbot standing
+}
+
+TEST_F(ShippedContentTest, LessonLevelsHoldTheBadbotsTheirArrowsPointAt) {
+    struct Case {
+        int level, fromWave;
+    };
+    for (Case c : {Case{3, 1}, Case{6, 2}}) {
+        const LevelData* level = Level(c.level);
+        for (int wave = c.fromWave; wave < level->numWaves; ++wave) {
+            const StaticWaveData* authored = nullptr;
+            for (const StaticWaveData& w : level->staticWaves)
+                if (w.wave == wave && !authored) authored = &w;
+            ASSERT_NE(authored, nullptr) << c.level << " wave " << wave;
+            EXPECT_GE(authored->enemyInstances.size(), 2u) << c.level << " wave " << wave;
+        }
+    }
+    // The sixth level's third wave brings a badbot with an ability that shows a status icon.
+    bool hasStatus = false;
+    for (const CharacterInstanceData& enemy : Level(6)->staticWaves[2].enemyInstances)
+        for (const AbilityData& ability : enemy.cData->enemyAbilityDatas)
+            hasStatus = hasStatus || ability.className == "DropRestrictionAbility";
+    EXPECT_TRUE(hasStatus);
+    // Levels 1 to 6 are played on authored waves only.
+    for (int number = 1; number <= 6; ++number)
+        EXPECT_EQ(static_cast<int>(Level(number)->staticWaves.size()), Level(number)->numWaves) << number;
+}
