@@ -15,6 +15,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "engine/tween/Ease.h"
@@ -44,6 +45,8 @@ struct TweenTarget {
 
     static TweenTarget Of(const Transform& transform);
     static TweenTarget Of(const Lifetime& owner) { return {&owner, owner.life()}; }
+    // Components are keyed by their own address, so Tweens::Kill(component) finds their tweens.
+    static TweenTarget Of(const Component& owner) { return {static_cast<const void*>(&owner), owner.life()}; }
     bool alive() const { return !life || life->alive; }
 };
 
