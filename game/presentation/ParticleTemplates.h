@@ -1,0 +1,42 @@
+// The game's particle effect templates: what each of the effect service's pooled effects looks like.
+// AssignTo fills the battle engine's template fields with them when the scene is put together.
+#pragma once
+
+#include <array>
+
+#include "engine/core/Template.h"
+#include "game/battle/board/GameEngine.h"
+
+class ParticleTemplates {
+public:
+    // The battle engine's particle template fields, in the order the effect service makes their pools.
+    static constexpr std::array<engine::Template GameEngine::*, 22> FIELDS = {
+        &GameEngine::particleTrailPrefab,
+        &GameEngine::particleFireworksPrefab,
+        &GameEngine::lootFireworksPrefab,
+        &GameEngine::particleGlowPrefab,
+        &GameEngine::particleBurstPrefab,
+        &GameEngine::hitExplosionPrefab,
+        &GameEngine::hitExplosionPrefab1,
+        &GameEngine::hitExplosionPrefab2,
+        &GameEngine::crateExplosionPrefab,
+        &GameEngine::crateExplosionPrefab2,
+        &GameEngine::crateExplosionPrefab3,
+        &GameEngine::fourOfAKindParticlePrefab,
+        &GameEngine::wallExplosionPrefab,
+        &GameEngine::wallExplosionDropPrefab,
+        &GameEngine::wallHealPrefab,
+        &GameEngine::landingDustPrefab,
+        &GameEngine::landingDustSmallPrefab,
+        &GameEngine::smallSmokeParticlePrefab,
+        &GameEngine::tinySmokeParticlePrefab,
+        &GameEngine::enemyAbilitySmallParticlePrefab,
+        &GameEngine::enemyAbilityParticlePrefab,
+        &GameEngine::abilityFireworksPrefab,
+    };
+
+    // Sets all 22 template fields of the battle engine.
+    static void AssignTo(GameEngine& battle);
+    // The template for one field, in the order of FIELDS.
+    static engine::Template Make(int index);
+};
