@@ -1,0 +1,169 @@
+#include "game/battle/board/GridSquare.h"
+
+#include <charconv>
+#include <cstdlib>
+
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/Template.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/tween/Tween.h"
+#include "game/battle/board/ColorSquare.h"
+#include "game/battle/board/GameEngine.h"
+#include "game/battle/board/Grid.h"
+#include "game/battle/board/GridSquareAttachment.h"
+#include "game/battle/board/Line.h"
+#include "game/sequencing/AnimationManager.h"
+
+namespace {
+
+Grid* Board() {
+    return Grid::instance();
+}
+
+}  // namespace
+
+void GridSquare::ChangeColor(ColorEnum newColor) {
+    ColorEnum oldColor = state.color;
+    state.color = newColor;
+    if (ColorSquare* visual = GetComponent<ColorSquare>()) visual->SetColor(newColor);
+
+    DestroyAttachment();
+    replaceMe = false;
+
+    if (newColor == ColorEnum::Blocker) {
+        if (Grid* grid = Board()) grid->hasBlockers = true;
+        GameEngine* battle = GameEngine::instance();
+        if (!battle) return;
+        engine::Object* badgeObject = engine::Instantiate(battle->gridSquareAttachmentPrefab);
+        auto* badge = badgeObject->GetComponentInChildren<GridSquareAttachment>(true);
+        if (!badge) {
+            engine::Log::Warning(
+                "the square badge template has no GridSquareAttachment; the badge shows no count");
+            badge = badgeObject->AddComponent<GridSquareAttachment>();
+        }
+        badge->countsLeft = 3;
+        RegisterAttachment(badge);
+        badgeObject->transform.SetSize(transform().size());
+        badge->RefreshUI();
+    } else if (oldColor == ColorEnum::Blocker) {
+        if (Grid* grid = Board()) grid->CacheHasBlockers();
+    }
+}
+
+void GridSquare::ChangeToRandomColor() {
+    ChangeColor(ColorSquare::GetRandomColor());
+}
+
+bool GridSquare::CanLink() const {
+    switch (state.color) {
+        case ColorEnum::Empty:
+        case ColorEnum::Bomb:
+        case ColorEnum::Slime:
+        case ColorEnum::Blocker:
+        case ColorEnum::Poison:
+            return false;
+        default:
+            return true;
+    }
+}
+
+void GridSquare::SetLine(const std::shared_ptr<Line>& line, bool refresh) {
+    state.line = line;
+    if (!refresh) return;
+    if (ColorSquare* visual = GetComponent<ColorSquare>()) visual->RefreshUI(false);
+    Grid* grid = Board();
+    if (grid && grid->darkness())
+        for (GridSquare* neighbour : GetAdjacentIncludingDiagonal())
+            if (ColorSquare* visual = neighbour->GetComponent<ColorSquare>()) visual->RefreshUI(false);
+}
+
+std::vector<GridSquare*> GridSquare::GetAdjacent() const {
+    Grid* grid = Board();
+    return grid ? grid->GetAdjacent(*this) : std::vector<GridSquare*>{};
+}
+
+std::vector<GridSquare*> GridSquare::GetAdjacentIncludingDiagonal() const {
+    Grid* grid = Board();
+    return grid ? grid->GetAdjacentIncludingDiagonal(*this) : std::vector<GridSquare*>{};
+}
+
+std::vector<GridSquare*> GridSquare::GetAbove() const {
+    Grid* grid = Board();
+    return grid ? grid->GetAbove(*this) : std::vector<GridSquare*>{};
+}
+
+bool GridSquare::AdjacentIncludingDiagonalInLine() const {
+    for (GridSquare* neighbour : GetAdjacentIncludingDiagonal())
+        if (neighbour->line()) return true;
+    return false;
+}
+
+bool GridSquare::AdjacentInLine() const {
+    for (GridSquare* neighbour : GetAdjacent())
+        if (neighbour->line()) return true;
+    return false;
+}
+
+GridSquare* GridSquare::GetNeighborInDirectionOf(const GridSquare& otherSquare) const {
+    int dc = otherSquare.state.col - state.col;
+    int dr = otherSquare.state.row - state.row;
+    if (std::abs(dc) + std::abs(dr) < 2) return const_cast<GridSquare*>(&otherSquare);
+    auto step = [](int d) { return d >= 1 ? 1 : -1; };
+    Grid* grid = Board();
+    if (!grid) return nullptr;
+    if (std::abs(dc) >= std::abs(dr)) return grid->GetGridSquare(state.col + step(dc), state.row);
+    return grid->GetGridSquare(state.col, state.row + step(dr));
+}
+
+void GridSquare::RefreshPosition(const PendingActionPtr& invoker, bool animated, float delay) {
+    engine::Vec3 target = state.CalculatePos();
+    if (!animated) {
+        engine::Tweens::Kill(transform());
+        transform().SetLocalPosition(target);
+        return;
+    }
+    engine::TweenPtr move = engine::Tweens::LocalMove(transform(), target, AnimationManager::MOVE_DURATION);
+    if (delay > 0) move->SetDelay(delay);
+    if (invoker) invoker->AddTween(move);
+}
+
+void GridSquare::RegisterAttachment(GridSquareAttachment* badge) {
+    attachment = badge;
+    if (badge) badge->gameObject()->SetParent(gameObject(), false);
+}
+
+void GridSquare::DestroyAttachment() {
+    if (GridSquareAttachment* badge = attachment.Get()) engine::Object::Destroy(badge->gameObject());
+    attachment.Reset();
+}
+
+void GridSquare::OnGridHide() {
+    if (GridSquareAttachment* badge = attachment.Get())
+        for (engine::ParticleSystem* effect :
+             badge->gameObject()->GetComponentsInChildren<engine::ParticleSystem>(true))
+            effect->Stop(false);
+}
+
+void GridSquare::OnGridShow() {
+    if (GridSquareAttachment* badge = attachment.Get())
+        for (engine::ParticleSystem* effect :
+             badge->gameObject()->GetComponentsInChildren<engine::ParticleSystem>(true))
+            effect->Play(false);
+}
+
+void GridSquare::SetPositionFromKey(const std::string& key) {
+    size_t split = key.find('_');
+    if (split == std::string::npos) return;
+    int col = 0, row = 0;
+    auto colEnd = key.data() + split;
+    auto end = key.data() + key.size();
+    auto [colPtr, colErr] = std::from_chars(key.data(), colEnd, col);
+    auto [rowPtr, rowErr] = std::from_chars(colEnd + 1, end, row);
+    if (colErr != std::errc() || colPtr != colEnd || rowErr != std::errc() || rowPtr != end) {
+        engine::Log::Warning("not a square key: " + key);
+        return;
+    }
+    state.col = col;
+    state.row = row;
+}

@@ -1,0 +1,23 @@
+#include "game/battle/board/GridSquareState.h"
+
+#include "game/battle/board/Grid.h"
+
+engine::Vec3 GridSquareState::CalculatePos(int col, int row) {
+    if (Grid::rows == 4) row += 1;
+    if (Grid::cols == 4) col += 1;
+    row += Grid::rowOffset;
+    Grid* grid = Grid::instance();
+    if (!grid) return {};
+    engine::Vec2 cell = grid->CalculateGridSquareSize();
+    engine::Vec2 board = grid->transform().size();
+    return {col * cell.x - board.x / 2 + cell.x / 2, row * cell.y - board.y / 2 + cell.y / 2, 0};
+}
+
+::GridSquare* GridSquareState::GridSquare() const {
+    Grid* grid = Grid::instance();
+    return grid ? grid->GetGridSquare(col, row) : nullptr;
+}
+
+std::string GridSquareState::ToString() const {
+    return std::to_string(row) + "_" + std::to_string(col);
+}

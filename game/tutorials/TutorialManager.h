@@ -1,0 +1,30 @@
+// The tutorial engine, as far as the battle uses it: the running script and step, the mistakes handed
+// over by the link checks, and the game events reported to it.
+#pragma once
+
+#include <string>
+
+#include "game/sequencing/Singleton.h"
+#include "game/tutorials/TeachError.h"
+#include "game/tutorials/Tutorial.h"
+#include "game/tutorials/TutorialTrigger.h"
+
+class Line;
+
+class TutorialManager : public Singleton<TutorialManager> {
+public:
+    static constexpr const char* SINGLETON_NAME = "TutorialManager";
+    // Levels numbered below this get half the base bonus time per link.
+    static constexpr int LESS_BONUS_TIME_BEFORE_LEVEL = 5;
+
+    // The running script, or none. The manager does not own it.
+    Tutorial* tutorial = nullptr;
+    // The step that has started and not yet ended, or none.
+    TutorialStepPtr currentStep;
+
+    // A rejected link: floats errorText over the link's last square ("" floats nothing), then runs the
+    // current step's mistake actions. A single tap never counts against the allowed mistakes.
+    void HandleMistake(Line* line, TeachError teachError, const std::string& errorText);
+    // Reports a game event; with no script running it does nothing.
+    void TriggerTutorialStep(TutorialTrigger trigger);
+};

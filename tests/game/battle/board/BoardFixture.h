@@ -1,0 +1,142 @@
+// A battle scene as the board sees it: the player-data managers, a 1000 by 1000 screen with one surface,
+// the board (600 by 480 units, centred, so a cell is 100 by 80), the flying layer and the action runner.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/core/Template.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Raycaster.h"
+#include "engine/ui/Surface.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
+#include "game/battle/board/ColorSquare.h"
+#include "game/battle/board/Grid.h"
+#include "game/battle/board/GridSquare.h"
+#include "game/battle/board/GridSquareAttachment.h"
+#include "game/battle/board/Line.h"
+#include "game/presentation/FlyingIconManager.h"
+#include "game/sequencing/AnimationManager.h"
+#include "game/tutorials/TutorialManager.h"
+#include "tests/game/player/PlayerFixture.h"
+
+class BoardFixture : public PlayerFixture {
+protected:
+    static constexpr engine::Vec2 BOARD_SIZE{600, 480};
+
+    BoardFixture() {
+        engine().GetService<engine::UiSystem>().SetScreenSize({1000, 1000});
+        Grid::rows = Grid::cols = 6;
+        Grid::rowOffset = 0;
+
+        engine::Object* managers = metrics->gameObject();
+        managers->AddComponent<AnimationManager>();
+        battle->gridSquareAttachmentPrefab = engine::Template("Badge", [](engine::Object& root) {
+            root.AddComponent<GridSquareAttachment>()->text = root.AddComponent<engine::Text>();
+        });
+
+        engine::Object* canvas = engine::Object::Create("Canvas");
+        canvas->AddComponent<engine::Surface>();
+        canvas->AddComponent<engine::Raycaster>();
+
+        engine::Object* layer = MakeRect(canvas, "Flying", {1000, 1000});
+        flying = managers->AddComponent<FlyingIconManager>();
+        flying->flyingIconsParent = layer;
+        flying->flyingTextPrefab = engine::Template("FlyingText", [](engine::Object& root) {
+            root.transform.SetSizeDelta({300, 60});
+            root.AddComponent<engine::Text>()->SetColor(engine::Color::Black());
+        });
+
+        engine::Object* boardObject = MakeRect(canvas, "Board", BOARD_SIZE);
+        grid = boardObject->AddComponent<Grid>();
+        grid->gridSquarePrefab = engine::Template("GridSquare", [](engine::Object& root) {
+            root.transform.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+            root.AddComponent<engine::Image>();
+            root.AddComponent<GridSquare>();
+            root.AddComponent<ColorSquare>();
+        });
+    }
+
+    ~BoardFixture() override {
+        Grid::rows = Grid::cols = 6;
+        Grid::rowOffset = 0;
+    }
+
+    static engine::Object* MakeRect(engine::Object* parent, const std::string& name, engine::Vec2 size) {
+        engine::Object* o = engine::Object::Create(name, parent);
+        o->transform.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+        o->transform.SetSizeDelta(size);
+        return o;
+    }
+
+    // A board of the given size, as the level start builds it.
+    void Build(int rows = 6, int cols = 6) {
+        grid->PreStartGame();
+        Grid::rows = rows;
+        Grid::cols = cols;
+        grid->StartGame();
+    }
+
+    // Paints the board from a picture, one string per row from the top, letters as in the help diagrams
+    // ("l", "g", "d", "r", "p", "h", "w" blocker, "e" empty, "x" poison).
+    void Paint(const std::vector<std::string>& picture) {
+        for (size_t line = 0; line < picture.size(); ++line) {
+            int row = static_cast<int>(picture.size() - 1 - line);
+            for (size_t col = 0; col < picture[line].size(); ++col)
+                At(static_cast<int>(col), row)->ChangeColor(FromLetter(picture[line][col]));
+        }
+    }
+
+    static ColorEnum FromLetter(char letter) {
+        switch (letter) {
+            case 'l':
+                return ColorEnum::Ltblue;
+            case 'g':
+                return ColorEnum::Green;
+            case 'd':
+                return ColorEnum::Dkblue;
+            case 'r':
+                return ColorEnum::Red;
+            case 'p':
+                return ColorEnum::Purple;
+            case 'h':
+                return ColorEnum::Heart;
+            case 'w':
+                return ColorEnum::Blocker;
+            case 'e':
+                return ColorEnum::Empty;
+            case 'x':
+                return ColorEnum::Poison;
+            default:
+                return ColorEnum::None;
+        }
+    }
+
+    GridSquare* At(int col, int row) const { return grid->GetGridSquare(col, row); }
+
+    // A link through the squares at these (column, row) positions, as the draw state makes it.
+    LinePtr Link(const std::vector<std::pair<int, int>>& cells) const {
+        LinePtr line = Line::Create();
+        for (auto [col, row] : cells) line->AddGridSquareState(At(col, row)->state);
+        return line;
+    }
+
+    // A campaign of `count` levels; the level manager plays level `playing` (1-based).
+    void PlayCampaignLevel(int playing, int count = 6) {
+        levels->levelData = AddCampaign(count)[playing - 1];
+    }
+
+    // The texts now floating on the flying layer, in creation order.
+    std::vector<engine::Text*> FloatingTexts() const {
+        std::vector<engine::Text*> texts;
+        engine::Object* layer = flying->flyingIconsParent.Get();
+        for (int i = 0; i < layer->childCount(); ++i)
+            if (auto* text = layer->GetChild(i)->GetComponent<engine::Text>()) texts.push_back(text);
+        return texts;
+    }
+
+    FlyingIconManager* flying = nullptr;
+    Grid* grid = nullptr;
+};
