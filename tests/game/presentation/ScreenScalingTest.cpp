@@ -8,6 +8,7 @@
 #include "engine/ui/Surface.h"
 #include "game/presentation/AdaptingEventSystemDragThreshold.h"
 #include "game/presentation/CustomScaler.h"
+#include "game/presentation/KeepAlive.h"
 #include "game/presentation/RaycastMask.h"
 #include "tests/support/EngineTest.h"
 
@@ -119,6 +120,18 @@ TEST_F(ScreenScalingTest, DragThresholdIsSetWhenTheObjectIsCreated) {
     adapting->eventSystem = &events;
     object->SetActive(true);
     EXPECT_EQ(events.dragThreshold(), 34);
+}
+
+TEST_F(ScreenScalingTest, KeptManagersSurviveTheChangeToTheMainScene) {
+    engine().RegisterScene("Main", [] { Object::Create("MainMenu"); });
+    Object* preloaded = Object::Create("Preloaded Objects");
+    preloaded->AddComponent<KeepAlive>();
+    engine::Handle<Object> kept(preloaded), startUp(Object::Create("Spinner"));
+    engine().LoadSceneAsync("Main");
+    Frames(1);
+    EXPECT_EQ(engine().activeScene().name(), "Main");
+    EXPECT_TRUE(kept);
+    EXPECT_FALSE(startUp);
 }
 
 }  // namespace
