@@ -37,8 +37,7 @@ void Grid::StartGame() {
     engine::Vec2 size = CalculateGridSquareSize();
     for (int row = 0; row < rows; ++row) {
         for (int col = 0; col < cols; ++col) {
-            engine::Object* object = engine::Instantiate(gridSquarePrefab);
-            object->SetParent(gameObject(), false);
+            engine::Object* object = engine::Instantiate(gridSquarePrefab, gameObject(), false);
             object->transform.SetSize(size);
             auto* square = object->GetComponent<GridSquare>();
             if (!square) {

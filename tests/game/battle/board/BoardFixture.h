@@ -59,6 +59,12 @@ protected:
         });
     }
 
+    // No board test expects an error line.
+    void TearDown() override {
+        for (const engine::LogLine& line : engine::Log::Captured())
+            EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
+    }
+
     ~BoardFixture() override {
         Grid::rows = Grid::cols = 6;
         Grid::rowOffset = 0;

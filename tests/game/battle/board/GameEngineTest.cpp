@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Object.h"
+#include "engine/ui/Image.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
@@ -114,6 +115,16 @@ TEST_F(GameEngineTest, LevelResetPutsBackEverySwitchAndStatistic) {
     EXPECT_EQ(battle->handicapChanges, 0);
     // Set by the level start's own metrics, not reset with the rest.
     EXPECT_EQ(battle->pScoreAdvantage, 12);
+}
+
+TEST_F(GameEngineTest, TheTimerBarIsMeasuredBeforeTheFirstFrame) {
+    engine::Object* bar = engine::Object::Create("bar");
+    bar->transform.SetSizeDelta({300, 20});
+    bar->transform.SetAnchoredPosition({40, 0});
+    battle->timerBarFill = bar->AddComponent<engine::Image>();
+    Frames(1);
+    EXPECT_FLOAT_EQ(battle->timerFillStartX, 40);
+    EXPECT_FLOAT_EQ(battle->maxTimerBarOffset, 300);
 }
 
 TEST_F(GameEngineTest, DestroyChildrenEmptiesTheNodeAtOnceAndDestroysAtFrameEnd) {
