@@ -7,7 +7,7 @@
 #include "engine/ui/EventSystem.h"
 
 void AdaptingEventSystemDragThreshold::Awake() {
-    if (runOnAwake) UpdatePixelDrag(engine::Screen::Current().dpi);
+    if (runOnAwake) UpdatePixelDrag(engine::Screen::Current().dpi());
 }
 
 void AdaptingEventSystemDragThreshold::Reset() {

@@ -48,9 +48,8 @@ TEST_F(ScreenScalingTest, ScaleFactorsFitTheDesignInsideTheSurface) {
 
 TEST_F(ScreenScalingTest, SetScaleScalesTheSurfaceAndLogsTheScreen) {
     auto& screen = engine::Screen::Current();
-    screen.width = 1080;
-    screen.height = 1920;
-    screen.dpi = 420;
+    screen.SetSize(1080, 1920);
+    screen.SetDpi(420);
     Object* canvas = Object::Create("Canvas");
     auto* surface = canvas->AddComponent<engine::Surface>();
     surface->SetPixelRect({0, 0, 1080, 1920});
@@ -112,7 +111,7 @@ TEST_F(ScreenScalingTest, DragThresholdFollowsTheScreenDensity) {
 }
 
 TEST_F(ScreenScalingTest, DragThresholdIsSetWhenTheObjectIsCreated) {
-    engine::Screen::Current().dpi = 420;
+    engine::Screen::Current().SetDpi(420);
     auto& events = engine().GetService<engine::EventSystem>();
     Object* object = Object::Create("EventSystem");
     object->SetActive(false);
