@@ -1,0 +1,68 @@
+// The game's window: portrait and resizable, drawn by a render device, with the mouse acting as a
+// finger, touches as fingers of their own, and typed text going to the input field being edited.
+//
+// Keep the window alive longer than the engine whose renderer draws into it.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/render/SdlDevice.h"
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace engine {
+
+class Engine;
+
+class Window {
+public:
+    // Opens the window; null, with SDL's reason in `error`, when there is no display.
+    static std::unique_ptr<Window> Open(const std::string& title, int width, int height, std::string* error);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    // A device that draws into this window.
+    std::unique_ptr<RenderDevice> CreateDevice();
+    // Handles the waiting events for the engine: pointer and text input are queued for its next frame,
+    // the screen's facts kept current. False once the window has been asked to close.
+    bool PumpEvents(Engine& engine);
+    void SetFullScreen(bool on);
+    SDL_Window* sdlWindow() const { return window_; }
+
+private:
+    explicit Window(SDL_Window* window) : window_(window) {}
+    void Handle(const SDL_Event& event, Engine& engine);
+    void UpdateScreen(Engine& engine);
+    // A window point (y down, window units) as a screen point (pixels, y up).
+    Vec2 ToScreen(float x, float y) const;
+    int FingerId(long long touchFinger);
+
+    SDL_Window* window_;
+    std::map<long long, int> fingers_;
+    bool open_ = true;
+    bool screenKnown_ = false;
+};
+
+// The render device of a window.
+class WindowDevice : public SdlDevice {
+public:
+    // Null, with a log line, when SDL cannot draw into the window.
+    static std::unique_ptr<WindowDevice> Create(SDL_Window* window);
+    ~WindowDevice() override { Release(); }
+
+    Pixmap ReadFrame() override { return kept_; }
+    void KeepNextFrame() override { keepNext_ = true; }
+
+private:
+    WindowDevice() = default;
+    void Present() override;
+
+    bool keepNext_ = false;
+    Pixmap kept_;
+};
+
+}  // namespace engine
