@@ -22,6 +22,8 @@ void TutorialManager::HandleMistake(Line* line, TeachError teachError, const std
     }
 }
 
+void TutorialManager::SetCurrentDialogContentText(const std::string&) {}
+
 void TutorialManager::TriggerTutorialStep(TutorialTrigger) {
     // Scripts and their step runner are not built yet: with none running every event is dropped.
 }

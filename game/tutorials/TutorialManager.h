@@ -25,6 +25,9 @@ public:
     // A rejected link: floats errorText over the link's last square ("" floats nothing), then runs the
     // current step's mistake actions. A single tap never counts against the allowed mistakes.
     void HandleMistake(Line* line, TeachError teachError, const std::string& errorText);
+    // Replaces the content text of the dialog the current step opened, when one is open. Step dialogs are
+    // not built yet, so for now there never is one.
+    void SetCurrentDialogContentText(const std::string& content);
     // Reports a game event; with no script running it does nothing.
     void TriggerTutorialStep(TutorialTrigger trigger);
 };

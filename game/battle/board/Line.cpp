@@ -96,7 +96,11 @@ bool Line::IsValid(bool draggedDiagonally) {
         int minMatches = battle ? battle->minMatches : 2;
         if (GetMatches() >= minMatches) return true;
         // Well formed, but the lesson asks for more matching symbols.
-        if (tutorials) tutorials->HandleMistake(this, TeachError::NONE, "");
+        if (tutorials) {
+            tutorials->SetCurrentDialogContentText("Good! But find a link with <b>" +
+                                                   std::to_string(minMatches) + "</b> identical symbols!");
+            tutorials->HandleMistake(this, TeachError::NONE, "");
+        }
         return false;
     }
     tutorials->HandleMistake(this, kind, errorText);
