@@ -5,10 +5,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/core/Screen.h"
 #include "engine/particles/ParticleRenderer.h"
 #include "engine/render/GlyphCache.h"
 #include "engine/render/ImageEffect.h"
-#include "engine/render/Screen.h"
 #include "engine/render/SpriteArt.h"
 #include "engine/render/TextureStore.h"
 #include "engine/ui/Image.h"

@@ -4,7 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/render/Screen.h"
+#include "engine/core/Screen.h"
 #include "engine/ui/EventSystem.h"
 
 namespace engine {

@@ -5,10 +5,10 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "engine/core/Screen.h"
 #include "engine/particles/ParticleRenderer.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/ImageEffect.h"
-#include "engine/render/Screen.h"
 #include "engine/render/Warp.h"
 #include "engine/ui/Group.h"
 #include "engine/ui/RectMask.h"
