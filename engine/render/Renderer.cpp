@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <memory>
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -31,6 +33,22 @@ SpritePtr ParticleSprite(const std::string& key) {
         if (SpritePtr s = SpriteArt::Find(key)) return s;
     }
     return SpriteArt::Find("softDot");
+}
+
+// A white copy of a texture with the same opacity, for blending a picture towards a colour.
+int SilhouetteOf(int textureId) {
+    static std::map<std::pair<int, int>, int> made;
+    auto key = std::make_pair(textureId, TextureStore::VersionOf(textureId));
+    if (auto it = made.find(key); it != made.end()) return it->second;
+    auto pixels = TextureStore::Get(textureId);
+    if (!pixels) return -1;
+    auto white = std::make_shared<Pixmap>(*pixels);
+    for (int y = 0; y < white->height(); ++y)
+        for (int x = 0; x < white->width(); ++x) {
+            Rgba& p = white->At(x, y);
+            p.r = p.g = p.b = 255;
+        }
+    return made[key] = TextureStore::Add(std::move(white), TextureStore::NameOf(textureId) + " silhouette");
 }
 
 }  // namespace
@@ -140,6 +158,22 @@ void Renderer::DrawImage(Image& image, const engine::DrawItem& item) {
     // A sprite without pixels (made headless, with no texture) draws as its plain rectangle.
     if (textureId >= 0 && !TextureStore::Get(textureId)) textureId = -1;
     const Affine& m = item.toScreen;
+
+    // Blended towards its colour: the plain picture, then its silhouette in the colour at the colour's
+    // alpha.
+    const Material* material = image.material().get();
+    if (material && material->shading == Shading::OverlayTint && textureId >= 0) {
+        for (int pass = 0; pass < 2; ++pass) {
+            scratch_.clear();
+            for (const UiVertex& v : mesh.vertices) {
+                Vec3 s = m.Apply({v.position.x, v.position.y, 0});
+                Color c = pass == 0 ? Color::White() : v.color;
+                scratch_.push_back({ToDevice({s.x, s.y}), v.uv, Faded(c, item.groupAlpha)});
+            }
+            Triangles(pass == 0 ? textureId : SilhouetteOf(textureId), scratch_);
+        }
+        return;
+    }
 
     // The quick path: one upright, unmirrored rectangle of one colour.
     if (mesh.vertices.size() == 6 && m.b == 0 && m.c == 0 && m.a > 0 && m.d > 0) {

@@ -49,6 +49,20 @@ TEST_F(RenderTest, AnImageIsDrawnOverItsRectangleInItsTint) {
     EXPECT_NEAR(dim.b, gem.b / 2, 6) << Show(dim) << " against " << Show(gem);
 }
 
+TEST_F(RenderTest, AnOverlayTintBlendsThePictureTowardsItsColour) {
+    auto* surface = MakeSurface("board");
+    MakeImage(surface->gameObject(), "plain", {-100, 0}, {100, 100}, "white", Color(0, 0, 1, 1));
+    auto* tinted =
+        MakeImage(surface->gameObject(), "tinted", {100, 0}, {100, 100}, "white", Color(1, 0, 0, 0.5f));
+    auto overlay = std::make_shared<engine::Material>();
+    overlay->shading = engine::Shading::OverlayTint;
+    tinted->SetMaterial(overlay);
+    engine::Pixmap frame = Draw();
+    EXPECT_TRUE(Near(At(frame, 100, 200), 0, 0, 255)) << "the default shading multiplies";
+    // Half way from the white picture to red, fully opaque.
+    EXPECT_TRUE(Near(At(frame, 300, 200), 255, 128, 128)) << Show(At(frame, 300, 200));
+}
+
 TEST_F(RenderTest, ARotatedImageIsDrawnTurned) {
     auto* surface = MakeSurface("board");
     auto* bar = MakeImage(surface->gameObject(), "bar", {0, 0}, {300, 20}, "white", Color(0, 1, 0, 1));
