@@ -7,6 +7,8 @@
 
 #include "game/content/AchievementStep.h"
 
+class UserData;
+
 // What an achievement counts. Stored as a 32-bit integer.
 enum class AchievementType : int32_t {
     UPGRADE_NANOBOTS = 0,
@@ -23,4 +25,17 @@ public:
     AchievementType type = AchievementType::UPGRADE_NANOBOTS;
     // In order of rising thresholds.
     std::vector<AchievementStep> steps;
+
+    // Whether the player has a step left to collect.
+    bool IsActive() const;
+    // The count for this achievement's type, from the save record in use.
+    int progress() const;
+    // Where the step's progress bar starts: level ladders count from the previous step.
+    int GetPriorProgress(int stepIndex) const;
+    // The step's name with every "<threshold>" replaced by the amount from the prior progress to it.
+    std::string GetName(int stepIndex) const;
+
+    // The same, on a given record.
+    bool IsActive(const UserData& userData) const;
+    int progress(const UserData& userData) const;
 };

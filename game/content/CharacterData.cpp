@@ -10,7 +10,6 @@
 #include "game/content/GameDataManager.h"
 #include "game/content/OrganData.h"
 #include "game/content/SpriteReferencesManager.h"
-#include "game/player/LogError.h"
 
 const std::vector<CharacterSpecies> CharacterData::ORDERED_SPECIES_LIST(ORDERED_SPECIES.begin(),
                                                                         ORDERED_SPECIES.end());
@@ -34,10 +33,7 @@ int FloorToInt(float value) {
 }
 
 const CharacterData* FindVariant(const std::string& baseID, ColorEnum color) {
-    GameDataManager* content = GameDataManager::instance();
-    std::string id = baseID + "_" + ColorEnumHelper::ColorEnumToString(color);
-    if (!content) LogError::Log("Couldn't find " + id + " in dictionary!", true);
-    return content->gameData.GetCharacterDataById(id);
+    return GameDataManager::GetCharacterDataById(baseID + "_" + ColorEnumHelper::ColorEnumToString(color));
 }
 
 }  // namespace

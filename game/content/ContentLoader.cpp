@@ -478,11 +478,13 @@ private:
                 Record loot(s.Field("reward"), file.file(), s.name() + " reward");
                 step.reward.type = loot.Enum("type", LOOT_NAMES, "loot kind");
                 step.reward.quantity = loot.Get<int>("quantity");
-                step.reward.characterID = loot.Get<std::string>("characterID", "");
+                // A reward without a character id holds none, as a new loot record does.
+                if (std::string id = loot.Get<std::string>("characterID", ""); !id.empty())
+                    step.reward.characterID = id;
                 step.reward.level = loot.Get<int>("level", 0);
                 step.reward.species = loot.Enum("species", SPECIES_NAMES, "species", CharacterSpecies::NONE);
                 step.reward.color = loot.Enum("color", COLOR_NAMES, "colour", ColorEnum::None);
-                if (!step.reward.characterID.empty()) Character(loot, loot.Field("characterID"));
+                if (step.reward.characterID) Character(loot, loot.Field("characterID"));
                 loot.Finish();
                 s.Finish();
                 achievement.steps.push_back(std::move(step));

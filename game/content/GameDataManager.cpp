@@ -5,6 +5,13 @@
 #include "game/content/ContentLoader.h"
 #include "game/content/PrefabReferences.h"
 #include "game/content/SpriteReferencesManager.h"
+#include "game/player/LogError.h"
+
+CharacterData* GameDataManager::GetCharacterDataById(const std::string& id) {
+    GameDataManager* content = instance();
+    if (!content) LogError::Log("Couldn't find " + id + " in dictionary!", true);
+    return content->gameData.GetCharacterDataById(id);
+}
 
 bool GameDataManager::LoadContent(const std::string& folder) {
     try {

@@ -19,6 +19,9 @@ public:
     std::vector<SoundClipRecord> music;
 
     void InitDictionary() { gameData.InitDictionary(); }
+    // The character with that id in the content in use. A missing id, or no content manager in the
+    // scene, is the content database's fatal error.
+    static CharacterData* GetCharacterDataById(const std::string& id);
 
     // Reads and checks the content folder and installs it. A broken file writes one error line naming the
     // file, the record and the rule, leaves the content as it was and returns false: start-up stops there.

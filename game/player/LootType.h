@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "engine/io/NrbfRecord.h"
+
 enum class LootType : int32_t {
     // Coins.
     DONUT = 0,
@@ -12,4 +14,9 @@ enum class LootType : int32_t {
     CARD = 2,
     // A bot.
     ANIMAL = 3,
+};
+
+template <>
+struct engine::NrbfRecord<LootType> {
+    static constexpr std::string_view className = "LootType";
 };

@@ -1,0 +1,69 @@
+#include "game/player/PlayerSeams.h"
+
+#include <cmath>
+
+#include "engine/core/Log.h"
+
+namespace {
+
+void Trace(const char* operation) {
+    engine::Log::Debug(std::string("[seam] ") + operation);
+}
+
+}  // namespace
+
+void PlayerSeams::CheckAndStartOrStopMusic() {
+    Trace("AudioManager.CheckAndStartOrStopMusic");
+}
+
+void PlayerSeams::RefreshTargetFrameRate() {
+    Trace("MainMenu.RefreshTargetFrameRate");
+}
+
+void PlayerSeams::RefreshTopBar() {
+    Trace("TopBar.RefreshUI");
+}
+
+void PlayerSeams::StopTutorial() {
+    Trace("TutorialManager.StopTutorial");
+}
+
+std::vector<std::string> PlayerSeams::MenuTutorialIDs() {
+    return {"CollectAnimalsTutorial", "PlayTutorialLevelsTutorial", "EditTeamTutorial", "UpgradeTutorial"};
+}
+
+std::vector<const CharacterData*> PlayerSeams::BattleTeam() {
+    return {};
+}
+
+std::string PlayerSeams::LineBonusToText(float lineBonus) {
+    if (!(lineBonus > 1)) return "";
+    float percent = (lineBonus - 1) * 100;
+    // The default rounding mode rounds a half to the even neighbour.
+    int whole = static_cast<int>(std::nearbyint(percent));
+    return std::to_string(whole < 1 ? 1 : whole) + "%";
+}
+
+void PlayerSeams::StopIntroMovie() {
+    Trace("MovieManager.StopIntroMovie");
+}
+
+void PlayerSeams::MapView(bool /*leaveIfDone*/, bool /*forceReload*/) {
+    Trace("MainMenu.MapView");
+}
+
+void PlayerSeams::LoadFirstView() {
+    Trace("MainMenu.LoadFirstView");
+}
+
+void PlayerSeams::ForgetMapBody() {
+    Trace("MainMenu.mapView.bodyData");
+}
+
+void PlayerSeams::SimulateSessions(UserData& /*userData*/, int /*sessions*/) {
+    Trace("EconomySimulator.SimulateSessions");
+}
+
+void PlayerSeams::SimulateLevels(UserData& /*userData*/, int /*levels*/, bool /*spendLoot*/) {
+    Trace("ProgressSimulator.SimulateLevels");
+}

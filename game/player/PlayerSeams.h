@@ -1,0 +1,44 @@
+// The calls the save record, its file and the star goals make into parts of the game that are not
+// built yet (menus, top bar, tutorials, audio manager, battle team, simulators). Each stands for the
+// operation its comment names and, until that exists, writes one debug line "[seam] <operation>" and
+// does nothing else; when the operation is built, its seam calls it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+class CharacterData;
+class UserData;
+
+class PlayerSeams {
+public:
+    // AudioManager.instance.CheckAndStartOrStopMusic: the music follows the save record's switch.
+    static void CheckAndStartOrStopMusic();
+    // MainMenu.RefreshTargetFrameRate: 30 frames per second with the battery saver, else 60.
+    static void RefreshTargetFrameRate();
+    // TopBar.RefreshUI: the player level and experience circle.
+    static void RefreshTopBar();
+    // TutorialManager.StopTutorial.
+    static void StopTutorial();
+    // The ids of the tutorial engine's collect, play-levels, edit-team and upgrade tutorials, in that
+    // order: the scripts' class names.
+    static std::vector<std::string> MenuTutorialIDs();
+    // The character record of each hero of the player's team in battle (HeroManager.heroes), in team
+    // order; empty until the battle team exists.
+    static std::vector<const CharacterData*> BattleTeam();
+    // Grid.LineBonusToText: for a bonus above 1 the larger of 1 and the excess in whole per cent
+    // (a half rounds to even) followed by "%"; "" otherwise.
+    static std::string LineBonusToText(float lineBonus);
+    // MovieManager.StopIntroMovie.
+    static void StopIntroMovie();
+    // MainMenu.MapView(none, leaveIfDone, forceReload).
+    static void MapView(bool leaveIfDone, bool forceReload);
+    // MainMenu.LoadFirstView.
+    static void LoadFirstView();
+    // Sets the main menu's map view's bodyData to none, when there is a map view.
+    static void ForgetMapBody();
+    // EconomySimulator.SimulateSessions(userData, sessions, NONE).
+    static void SimulateSessions(UserData& userData, int sessions);
+    // ProgressSimulator.SimulateLevels(userData, levels, NONE, spendLoot).
+    static void SimulateLevels(UserData& userData, int levels, bool spendLoot);
+};

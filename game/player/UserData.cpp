@@ -1,0 +1,453 @@
+#include "game/player/UserData.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <set>
+
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "game/battle/board/ColorEnumHelper.h"
+#include "game/battle/board/GameEngine.h"
+#include "game/battle/combat/LevelData.h"
+#include "game/content/BodyData.h"
+#include "game/content/CharacterData.h"
+#include "game/content/GameDataManager.h"
+#include "game/content/OrganData.h"
+#include "game/player/MetricsManager.h"
+#include "game/player/PlayerSeams.h"
+#include "game/player/ShopManager.h"
+#include "game/player/TimeManager.h"
+#include "game/sequencing/AnimationManager.h"
+#include "game/tools/simulators/EconomySimulator.h"
+#include "game/tools/simulators/ProgressSimulator.h"
+
+namespace {
+
+bool Simulating() {
+    return EconomySimulator::SIMULATING || ProgressSimulator::SIMULATING;
+}
+
+int32_t Now() {
+    TimeManager* clock = TimeManager::instance();
+    return clock ? static_cast<int32_t>(clock->UnixTimestamp(true)) : 0;
+}
+
+const GameData* Content() {
+    GameDataManager* content = GameDataManager::instance();
+    return content ? &content->gameData : nullptr;
+}
+
+const CharacterData& Character(const std::string& characterID) {
+    return *GameDataManager::GetCharacterDataById(characterID);
+}
+
+// The first record whose key field equals key, or none.
+template <class Record, class Key>
+std::shared_ptr<Record> FindBy(const std::vector<std::shared_ptr<Record>>& list, std::string Record::*field,
+                               const Key& key) {
+    for (const auto& record : list)
+        if ((*record).*field == key) return record;
+    return nullptr;
+}
+
+// The usage-event name of a loot kind; none for kinds that record nothing.
+const char* LootMetricKind(LootType type) {
+    switch (type) {
+        case LootType::DONUT:
+            return "Coins";
+        case LootType::MEDICINE:
+            return "Crystals";
+        case LootType::CARD:
+            return "SpareParts";
+        default:
+            return nullptr;
+    }
+}
+
+}  // namespace
+
+// ---- life cycle and settings
+
+void UserData::Init() {
+    if (teams.size() >= 3) return;
+    while (teams.size() < 3) teams.push_back(std::make_shared<UserTeamData>());
+    AddHero(std::make_shared<UserHeroData>(STARTER_BOT));
+    created = Now();
+    SetAudio(true, true);
+    disableNotifications = false;
+    batterySaverEnabled = false;
+}
+
+void UserData::Migrate() {
+    auto missing = [&](const char* name) {
+        return std::find(listsMissingFromFile.begin(), listsMissingFromFile.end(), name) !=
+               listsMissingFromFile.end();
+    };
+    // Every list the file lacked already reads as empty; these two also mark files from before event
+    // levels and achievements existed.
+    if (missing("eventLevelsCompleted")) eventLevelsCompleted.clear();
+    if (missing("achievements")) {
+        achievements.clear();
+        disableNotifications = false;
+        batterySaverEnabled = false;
+    }
+}
+
+void UserData::SetAudio(bool music, bool sfx) {
+    musicEnabled = music;
+    sfxEnabled = sfx;
+    PlayerSeams::CheckAndStartOrStopMusic();
+}
+
+void UserData::SetBatterySaver(bool enabled) {
+    batterySaverEnabled = enabled;
+    PlayerSeams::RefreshTargetFrameRate();
+}
+
+void UserData::UpdateAvgBonus(float newValue) {
+    averageBonus = 0.2f * newValue + 0.8f * averageBonus;
+}
+
+void UserData::AddFlag(const std::string& flag) {
+    if (!HasFlag(flag)) flags.push_back(flag);
+}
+
+bool UserData::HasFlag(const std::string& flag) const {
+    return std::find(flags.begin(), flags.end(), flag) != flags.end();
+}
+
+// ---- experience and player level
+
+int UserData::xpForLevel(int level) {
+    if (level < 2) return 0;
+    // The square is a single-precision product, cut to an integer.
+    float steps = static_cast<float>(level - 1);
+    return static_cast<int>(steps * steps) * 15 + 90;
+}
+
+int UserData::level() const {
+    if (xp < xpForLevel(2)) return 1;
+    float steps = std::sqrt(static_cast<float>(xp - 90) / 15.0f);
+    return static_cast<int>(std::floor(steps)) + 1;
+}
+
+void UserData::AddXP(int amount) {
+    // Passed through a float as the level-up screen passes it; nothing changes below 2^24.
+    int gain = static_cast<int>(std::floor(static_cast<float>(amount)));
+    lastXPGain = gain;
+    xp += gain;
+    if (!Simulating()) PlayerSeams::RefreshTopBar();
+}
+
+// ---- owned bots and teams
+
+std::shared_ptr<UserHeroData> UserData::GetUserHeroData(const std::string& characterID) const {
+    return FindBy(heroes, &UserHeroData::characterID, characterID);
+}
+
+void UserData::AddHero(std::shared_ptr<UserHeroData> hero) {
+    if (!hero || HasHero(hero->characterID)) return;
+    hero->level = 1;
+    heroes.push_back(hero);
+    if (teams.empty() || teams[0]->characterIDs.size() >= MAX_TEAM_SIZE) return;
+    std::vector<std::string>& team = teams[0]->characterIDs;
+    // A bot with a team bonus becomes the leader.
+    if (Character(hero->characterID).HasPassiveAbility())
+        team.insert(team.begin(), hero->characterID);
+    else
+        team.push_back(hero->characterID);
+}
+
+std::string UserData::GetMetricsSubcatForNewOrRepeatHero(const std::string& characterID) const {
+    return HasHero(characterID) ? "Repeat" : "New";
+}
+
+std::shared_ptr<UserHeroData> UserData::FindUpgradeableAnimal() const {
+    for (const auto& hero : heroes)
+        if (hero->CanLevelUp(*this, false)) return hero;
+    return nullptr;
+}
+
+std::vector<std::shared_ptr<UserHeroData>> UserData::FindLowestLevelNanobots(
+    int count, int maxLevel, const std::string& includeBot) const {
+    std::vector<std::shared_ptr<UserHeroData>> bots;
+    for (const auto& hero : heroes)
+        if (hero->level <= maxLevel && hero->characterID != includeBot) bots.push_back(hero);
+    // Bots of equal level come out in random order: one shuffle, then a stable sort by level.
+    std::shuffle(bots.begin(), bots.end(), engine::Random::Generator());
+    std::stable_sort(bots.begin(), bots.end(),
+                     [](const auto& a, const auto& b) { return a->level < b->level; });
+    if (!includeBot.empty()) {
+        engine::Log::Debug(includeBot);
+        if (std::shared_ptr<UserHeroData> included = GetUserHeroData(includeBot)) {
+            engine::Log::Debug(includeBot);
+            bots.insert(bots.begin(), included);
+        }
+    }
+    bots.resize(std::min(bots.size(), static_cast<size_t>(std::max(count, 0))));
+    return bots;
+}
+
+int UserData::TotalUpgradesDone() const {
+    int upgrades = 0;
+    for (const auto& hero : heroes) upgrades += hero->level - 1;
+    return upgrades;
+}
+
+void UserData::SetTeamHeroes(int teamIndex, const std::vector<std::shared_ptr<UserHeroData>>& members) {
+    if (teamIndex < 0 || static_cast<size_t>(teamIndex) >= teams.size()) return;
+    teams[teamIndex]->SetHeroes(members);
+}
+
+float UserData::GetTeamCostRatio(int teamIndex) const {
+    if (teamIndex < 0 || static_cast<size_t>(teamIndex) >= teams.size()) return 0;
+    int cost = 0;
+    for (const std::string& id : teams[teamIndex]->characterIDs) cost += Character(id).cost;
+    return static_cast<float>(cost) / static_cast<float>(maxCost());
+}
+
+int UserData::GetTeamNumColors(int teamIndex) const {
+    if (teamIndex < 0 || static_cast<size_t>(teamIndex) >= teams.size()) return 0;
+    std::set<ColorEnum> colors;
+    for (const std::string& id : teams[teamIndex]->characterIDs) colors.insert(Character(id).color);
+    return static_cast<int>(colors.size());
+}
+
+int UserData::SetBestTeam() {
+    struct Candidate {
+        std::string id;
+        int score;
+        int cost;
+    };
+    // The five highest-scoring bots of each rarity, lowest score first, in the order rarities were met.
+    std::vector<std::pair<CharacterRarity, std::vector<Candidate>>> shortlists;
+    for (const auto& hero : heroes) {
+        const CharacterData& character = Character(hero->characterID);
+        auto list = std::find_if(shortlists.begin(), shortlists.end(),
+                                 [&](const auto& entry) { return entry.first == character.rarity; });
+        if (list == shortlists.end()) {
+            shortlists.emplace_back(character.rarity, std::vector<Candidate>{});
+            list = shortlists.end() - 1;
+        }
+        std::vector<Candidate>& shortlist = list->second;
+        Candidate candidate{hero->characterID, character.GetPScore(static_cast<float>(hero->level)),
+                            character.cost};
+        if (shortlist.size() < 5 || shortlist.front().score < candidate.score) {
+            shortlist.push_back(candidate);
+            std::stable_sort(shortlist.begin(), shortlist.end(),
+                             [](const Candidate& a, const Candidate& b) { return a.score < b.score; });
+            while (shortlist.size() > 5) shortlist.erase(shortlist.begin());
+        }
+    }
+    std::vector<Candidate> pool;
+    for (const auto& entry : shortlists) pool.insert(pool.end(), entry.second.begin(), entry.second.end());
+
+    int best = 0;
+    const int limit = maxCost();
+    const size_t n = pool.size();
+    // Every five-member choice in pool order, cut short as soon as the cheapest completion is over the
+    // limit (every bot weighs at least 5).
+    for (size_t i = 0; i + 4 < n; ++i) {
+        int c1 = pool[i].cost;
+        if (c1 + 20 > limit) continue;
+        for (size_t j = i + 1; j + 3 < n; ++j) {
+            int c2 = c1 + pool[j].cost;
+            if (c2 + 15 > limit) continue;
+            for (size_t k = j + 1; k + 2 < n; ++k) {
+                int c3 = c2 + pool[k].cost;
+                if (c3 + 10 > limit) continue;
+                for (size_t l = k + 1; l + 1 < n; ++l) {
+                    int c4 = c3 + pool[l].cost;
+                    if (c4 + 5 > limit) continue;
+                    for (size_t m = l + 1; m < n; ++m) {
+                        if (c4 + pool[m].cost > limit) continue;
+                        int score =
+                            pool[i].score + pool[j].score + pool[k].score + pool[l].score + pool[m].score;
+                        if (score > best && !teams.empty()) {
+                            best = score;
+                            teams[0]->characterIDs = {pool[i].id, pool[j].id, pool[k].id, pool[l].id,
+                                                      pool[m].id};
+                        }
+                    }
+                }
+            }
+        }
+    }
+    return best;
+}
+
+// ---- loot
+
+int UserData::GetLootQuantity(LootType type, const std::optional<std::string>& characterID,
+                              CharacterSpecies species, ColorEnum color) const {
+    for (const auto& stack : loot)
+        if (stack->Matches(type, characterID, species, color)) return stack->quantity;
+    return 0;
+}
+
+int UserData::GetTotalCards() const {
+    int cards = 0;
+    for (const auto& stack : loot)
+        if (stack->type == LootType::CARD) cards += stack->quantity;
+    return cards;
+}
+
+void UserData::AddLootQuantity(int amount, LootType type, const std::optional<std::string>& characterID,
+                               CharacterSpecies species, ColorEnum color, float refreshTopBarDelay,
+                               const std::optional<std::string>& subcatForMetrics) {
+    // Recorded before the stack changes, also when there is nothing to spend.
+    const char* kind = LootMetricKind(type);
+    if (subcatForMetrics && kind) {
+        std::string category = std::string(amount >= 0 ? "Gain" : "Spend") + kind;
+        std::string detail = type == LootType::CARD ? ColorEnumHelper::ColorEnumToString(color) + "_" +
+                                                          CharacterData::SpeciesToString(species)
+                                                    : "";
+        if (MetricsManager* metrics = MetricsManager::instance())
+            metrics->LogUserMetric(category, std::abs(amount), *subcatForMetrics, detail, false);
+    }
+
+    auto found = std::find_if(loot.begin(), loot.end(), [&](const auto& stack) {
+        return stack->Matches(type, characterID, species, color);
+    });
+    if (found == loot.end()) {
+        auto stack = std::make_shared<UserLootData>();
+        stack->type = type;
+        stack->characterID = characterID;
+        stack->species = species;
+        stack->color = color;
+        found = loot.insert(loot.end(), stack);
+    }
+    (*found)->quantity += amount;
+    // Spending more than is held leaves no stack and no debt.
+    if ((*found)->quantity <= 0) loot.erase(found);
+
+    if (refreshTopBarDelay >= 0 && !Simulating()) {
+        PendingActionPtr refresh = AnimationManager::GetNewRootAction();
+        refresh->AddPause(refreshTopBarDelay);
+        refresh->AddAction([](PendingActionPtr) { PlayerSeams::RefreshTopBar(); });
+    }
+}
+
+std::vector<std::shared_ptr<UserLootData>> UserData::HealedAnimalToLootData(
+    const UserData* /*userData*/, const UserLootData& healedAnimalLootData) {
+    GameEngine* battle = GameEngine::instance();
+    float multiplier = battle ? battle->lootMultiplier : 1;
+    float bonus = ShopManager::lootForRepairMultiplier();
+    const CharacterData& character = Character(healedAnimalLootData.characterID.value_or(""));
+    auto parts = std::make_shared<UserLootData>();
+    parts->type = LootType::CARD;
+    parts->species = character.species;
+    parts->color = character.color;
+    parts->quantity = static_cast<int32_t>(
+        std::floor(multiplier * static_cast<float>(healedAnimalLootData.cardReward()) * bonus));
+    return {parts};
+}
+
+// ---- campaign, event levels and achievements
+
+std::shared_ptr<UserLevelData> UserData::GetCompletedLevel(const std::string& levelID) const {
+    return FindBy(levelsCompleted, &UserLevelData::levelID, levelID);
+}
+
+std::shared_ptr<UserEventLevelData> UserData::GetCompletedEventLevel(const std::string& levelID) const {
+    return FindBy(eventLevelsCompleted, &UserEventLevelData::levelID, levelID);
+}
+
+void UserData::AddCompletedLevel(const std::string& levelID, const std::vector<int32_t>& newStarIndices) {
+    std::shared_ptr<UserLevelData> record = GetCompletedLevel(levelID);
+    if (!record) {
+        record = std::make_shared<UserLevelData>(levelID);
+        levelsCompleted.push_back(record);
+    }
+    record->AddStars(newStarIndices);
+}
+
+void UserData::AddCompletedEventLevel(const std::string& levelID, int difficulty) {
+    std::shared_ptr<UserEventLevelData> record = GetCompletedEventLevel(levelID);
+    if (!record) {
+        record = std::make_shared<UserEventLevelData>(levelID);
+        eventLevelsCompleted.push_back(record);
+    }
+    record->difficultyToPlayNext = difficulty + 1;
+    record->lastPlayTime = Now();
+}
+
+int UserData::EventLevelTriesLeft(const std::string& levelID) const {
+    std::shared_ptr<UserEventLevelData> record = GetCompletedEventLevel(levelID);
+    return record ? record->TriesLeft() : 1;
+}
+
+LevelData* UserData::GetNextLevelData(bool returnLastIfNoMore) const {
+    const GameData* content = Content();
+    if (!content) return nullptr;
+    int next = static_cast<int>(levelsCompleted.size());
+    LevelData* level = content->GetLevelDataForLevelIndex(next);
+    if (level && level->IsConfigured()) return level;
+    if (returnLastIfNoMore && next > 0) return content->GetLevelDataForLevelIndex(next - 1);
+    return nullptr;
+}
+
+BodyData* UserData::currentBody() const {
+    const GameData* content = Content();
+    if (!content) return nullptr;
+    if (BodyData* body = content->GetBodyDataForLevelIndex(static_cast<int>(levelsCompleted.size())))
+        return body;
+    return content->allBodies.empty() ? nullptr : content->allBodies.back();
+}
+
+int UserData::TotalStarsCollected() const {
+    int stars = 0;
+    for (const auto& level : levelsCompleted) stars += static_cast<int>(level->starIndices.size());
+    return stars;
+}
+
+std::shared_ptr<UserAchievementData> UserData::GetUserAchievementData(
+    const std::string& achievementID) const {
+    return FindBy(achievements, &UserAchievementData::achievementID, achievementID);
+}
+
+void UserData::UpdateUserAchievementData(const std::string& achievementID, int stepCollected) {
+    std::shared_ptr<UserAchievementData> record = GetUserAchievementData(achievementID);
+    if (!record) {
+        record = std::make_shared<UserAchievementData>(achievementID);
+        achievements.push_back(record);
+    }
+    record->stepCollected = stepCollected;
+}
+
+int UserData::GetCurrentAchievementStep(const std::string& achievementID) const {
+    std::shared_ptr<UserAchievementData> record = GetUserAchievementData(achievementID);
+    return record ? record->stepCollected + 1 : 0;
+}
+
+// ---- development operations
+
+void UserData::FinishTutorial() {
+    const GameData* content = Content();
+    if (content && !content->allBodies.empty() && !content->allBodies.front()->organs.empty()) {
+        const OrganData& organ = *content->allBodies.front()->organs.front();
+        for (size_t slot = 0; slot < 5 && slot < organ.levels.size(); ++slot) {
+            AddCompletedLevel(organ.levels[slot]->name, {0});
+            AddXP(LevelData::GetLevelXP(static_cast<int>(slot) + 1));
+        }
+    }
+    for (const std::string& id : PlayerSeams::MenuTutorialIDs()) AddFlag(USERFLAG_TUTORIAL_ + id);
+    for (const char* id : {"1_CC_gremillion_purple", "3_UC1_gremillion_green", "1_CC_retrobot_green",
+                           "1_CC_sentinel_red", "1_CC_verdant_ltblue"})
+        AddHero(std::make_shared<UserHeroData>(id));
+    PlayerSeams::StopTutorial();
+}
+
+int UserData::GetOrganStars(const OrganData* organData) const {
+    int stars = 0;
+    if (!organData) return stars;
+    for (const LevelData* level : organData->levels)
+        if (std::shared_ptr<UserLevelData> record = GetCompletedLevel(level->name))
+            stars += static_cast<int>(record->starIndices.size());
+    return stars;
+}
+
+void UserData::RemoveLastCompletedLevel() {
+    if (!levelsCompleted.empty()) levelsCompleted.pop_back();
+}
