@@ -175,8 +175,10 @@ void Heroes(Object* surface) {
         auto* portrait = Picture(surface, "portrait", centre + Vec2{0, 10}, {190, 190});
         portrait->SetSprite(engine::SpriteArt::Portrait(bots[i]));
         Picture(surface, std::string(colours[i]) + "FrameSm", centre + Vec2{0, 10}, {200, 200});
-        Picture(surface, colours[i], centre + Vec2{70, -90}, {70, 70});
     }
+    // The colour badges go on top of every box.
+    for (int i = 0; i < 5; ++i)
+        Picture(surface, colours[i], Vec2{(i - 2) * 215.0f, 520} + Vec2{62, -82}, {64, 64});
     auto* health = Picture(surface, "enemyHealthBarFill_red", {0, 380}, {1000, 40});
     health->SetType(engine::Image::Type::Filled);
     health->SetFillAmount(0.62f);
