@@ -20,6 +20,14 @@ public:
     virtual void SetVoiceVolume(VoiceId voice, float volume) = 0;
     // Called once a frame with the real time that passed.
     virtual void Update(double realDelta) { (void)realDelta; }
+
+protected:
+    // Ids are never reused, not even by another backend, so a source holding the id of a voice from a
+    // backend that was replaced never reaches someone else's sound.
+    static VoiceId NextVoiceId() {
+        static VoiceId next = 0;
+        return ++next;
+    }
 };
 
 }  // namespace engine

@@ -82,7 +82,7 @@ VoiceId MixerAudio::StartVoice(const AudioClipRef& clip, float volume, bool loop
     }
     Mix_Volume(channel, MixVolume(volume));
     if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0) return 0;
-    VoiceId id = next_++;
+    VoiceId id = NextVoiceId();
     owner_[static_cast<size_t>(channel)] = id;
     return id;
 }

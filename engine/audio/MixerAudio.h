@@ -42,7 +42,6 @@ private:
     std::map<const AudioClip*, Converted> converted_;
     // Which voice each channel was last given to.
     std::vector<VoiceId> owner_ = std::vector<VoiceId>(kChannels, 0);
-    VoiceId next_ = 1;
 };
 
 }  // namespace engine

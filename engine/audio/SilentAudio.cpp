@@ -6,7 +6,7 @@ namespace engine {
 
 VoiceId SilentAudio::StartVoice(const AudioClipRef& clip, float volume, bool loop) {
     if (!clip) return 0;
-    VoiceId id = next_++;
+    VoiceId id = NextVoiceId();
     volume = std::clamp(volume, 0.0f, 1.0f);
     calls_.push_back({AudioCallKind::Start, id, clip->name, volume, loop});
     if (clip->length() > 0 || loop) voices_[id] = {clip->name, clip->length(), loop};

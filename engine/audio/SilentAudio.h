@@ -43,7 +43,6 @@ private:
     };
     std::map<VoiceId, Voice> voices_;
     std::vector<AudioCall> calls_;
-    VoiceId next_ = 1;
 };
 
 }  // namespace engine

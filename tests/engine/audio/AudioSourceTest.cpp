@@ -90,6 +90,19 @@ TEST_F(AudioSourceTest, PlayRestartsAndLoopsUntilStopped) {
     EXPECT_TRUE(engine::Log::Contains("disabled audio source", engine::LogLevel::Warning));
 }
 
+TEST_F(AudioSourceTest, ASourceDoesNotReachSoundsOfANewBackend) {
+    auto* music = NewSource();
+    music->clip = Clip("music1", 5.0f);
+    music->Play();
+    engine::Audio::Current().SetBackend(nullptr);
+    auto* other = NewSource();
+    other->clip = Clip("music2", 5.0f);
+    other->Play();
+    EXPECT_FALSE(music->isPlaying()) << "its voice went with the old backend";
+    music->Stop();
+    EXPECT_TRUE(other->isPlaying());
+}
+
 TEST_F(AudioSourceTest, DestroyingTheObjectStopsItsMusic) {
     auto* music = NewSource();
     music->clip = Clip("music1", 5.0f);
