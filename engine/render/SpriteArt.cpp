@@ -18,6 +18,7 @@ const char* const kSymbols[] = {"ltblue", "green", "dkblue", "red",     "purple"
 // Lower-case display names in the order of their stored numbers, 1 to 8.
 const char* const kSpecies[] = {"retrobot", "wingspanner", "decimator", "gremillion",
                                 "sentinel", "bloodnaught", "plasmodo",  "verdant"};
+const char* const kOrgans[] = {"kidney", "heart", "brain", "tooth", "eyeball", "lungs"};
 // Species whose spare parts carry two more layers.
 bool HasExtraLayers(int species) {
     return species == 3 || species == 4 || species == 6;
@@ -53,6 +54,10 @@ Pixmap Draw(const std::string& key, float& pixelsPerUnit) {
             if ((layer == 1 || HasExtraLayers(s)) &&
                 key == std::string(kSpecies[s - 1]) + "_Icn" + std::to_string(layer))
                 return art::SpeciesIcon(s, layer);
+    for (const char* organ : kOrgans)
+        if (key == std::string("organ_") + organ + "_healed") return art::HealedOrgan(organ);
+    for (int n = 1; n <= art::kPatientCount; ++n)
+        if (key == "body_" + std::to_string(n)) return art::Patient(n);
     Pixmap pixels = art::Interface(key);
     // Backgrounds are drawn at half size: two pixels of design size per picture pixel.
     if (pixels.width() == 576 && pixels.height() == 1024) pixelsPerUnit = Sprite::kReferencePixelsPerUnit / 2;
@@ -71,6 +76,7 @@ SpritePtr SpriteArt::FromPixmap(const std::string& name, Pixmap pixels, float pi
 }
 
 SpritePtr SpriteArt::Find(const std::string& key) {
+    if (key == kPlaceholderKey) return Placeholder();
     auto& made = Made();
     if (auto it = made.find(key); it != made.end()) return it->second;
     float ppu = Sprite::kReferencePixelsPerUnit;
@@ -90,7 +96,7 @@ SpritePtr SpriteArt::Placeholder() {
 }
 
 bool SpriteArt::Has(const std::string& key) {
-    if (Made().count(key)) return true;
+    if (key == kPlaceholderKey || Made().count(key)) return true;
     const auto& keys = Keys();
     return std::find(keys.begin(), keys.end(), key) != keys.end();
 }
@@ -111,6 +117,8 @@ const std::vector<std::string>& SpriteArt::Keys() {
             for (const char* prefix : {"smNumber_", "levelNumber_", "cameo_"})
                 all.push_back(std::string(prefix) + r);
         for (int i = 1; i <= 5; ++i) all.push_back("smudge" + std::to_string(i));
+        for (const char* organ : kOrgans) all.push_back(std::string("organ_") + organ + "_healed");
+        for (int n = 1; n <= art::kPatientCount; ++n) all.push_back("body_" + std::to_string(n));
         for (const char* star : {"filledStar", "emptyStar"})
             for (const char* suffix : {"", "Preview", "EndLevel"}) all.push_back(std::string(star) + suffix);
         for (int s = 1; s <= art::kSpeciesCount; ++s)
@@ -175,14 +183,18 @@ SpritePtr SpriteArt::Portrait(const std::string& characterId) {
 SpritePtr SpriteArt::LoadResource(const std::string& path) {
     const std::string prefix = kPortraitPath;
     if (path.compare(0, prefix.size(), prefix) == 0) return Portrait(path.substr(prefix.size()));
-    return Find(path);
+    if (SpritePtr found = Find(path)) return found;
+    // Resources may sit in folders ("Symbols/ltblue"): the name after the last '/' is the key.
+    size_t slash = path.rfind('/');
+    return slash == std::string::npos ? nullptr : Find(path.substr(slash + 1));
 }
 
-void SpriteArt::InstallInto(SpriteLibrary& library, const std::vector<std::string>& characterIds) {
+void SpriteArt::InstallInto(SpriteLibrary& library, const std::vector<std::string>& resourceNames) {
     for (const std::string& key : Keys())
         if (SpritePtr sprite = Find(key)) library.Add(key, sprite);
-    for (const std::string& id : characterIds)
-        if (SpritePtr portrait = Portrait(id)) library.Add(kPortraitPath + id, portrait);
+    library.Add(kPlaceholderKey, Placeholder());
+    for (const std::string& name : resourceNames)
+        if (SpritePtr sprite = LoadResource(name)) library.Add(name, sprite);
 }
 
 void SpriteArt::Add(const std::string& key, SpritePtr sprite) {

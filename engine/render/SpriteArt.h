@@ -18,6 +18,8 @@ class SpriteArt {
 public:
     // Stored resources of bot portraits live under this path, followed by the character id.
     static constexpr const char* kPortraitPath = "Images/Zaziveze/";
+    // The placeholder's own key.
+    static constexpr const char* kPlaceholderKey = "notFound";
 
     // The sprite of a key, or null when nothing is drawn for it.
     static SpritePtr Find(const std::string& key);
@@ -32,12 +34,14 @@ public:
     // A bot portrait by character id, such as "1_CC_sentinel_ltblue": the species named before the
     // colour suffix, in that colour. Null when the id names no species or colour.
     static SpritePtr Portrait(const std::string& characterId);
-    // A stored resource by path: a portrait under kPortraitPath, else the sprite of that key; null when none.
+    // A stored resource by path: a portrait under kPortraitPath + character id, else the sprite of the
+    // key the path names, with or without folders ("Symbols/ltblue" is "ltblue"); null when none.
     static SpritePtr LoadResource(const std::string& path);
 
-    // Adds every named sprite to an engine's library (drawing what was not drawn yet), and the portraits
-    // of the given character ids under kPortraitPath + id.
-    static void InstallInto(SpriteLibrary& library, const std::vector<std::string>& characterIds = {});
+    // Adds every named sprite to an engine's library under its key (drawing what was not drawn yet), the
+    // placeholder under kPlaceholderKey, and each given resource name (portrait paths such as
+    // "Images/Zaziveze/1_CC_sentinel_ltblue", folder paths such as "Symbols/ltblue") that resolves.
+    static void InstallInto(SpriteLibrary& library, const std::vector<std::string>& resourceNames = {});
     // Adds or replaces a sprite under a key.
     static void Add(const std::string& key, SpritePtr sprite);
     // Keeps the pixels in the texture store and makes a sprite of the whole picture.

@@ -56,6 +56,12 @@ Pixmap Portrait(int species, Color color, int size);
 // Layer 1 to 3 of a species' spare-part icon; layer 1 is light grey so it takes a tint.
 Pixmap SpeciesIcon(int species, int layer);
 
+// A healed organ of a kind ("kidney", "heart", "brain", "tooth", "eyeball", "lungs"); empty for others.
+Pixmap HealedOrgan(const std::string& kind);
+// Patient `number` (from 1) of the body picker.
+Pixmap Patient(int number);
+constexpr int kPatientCount = 8;
+
 // Interface pictures by key (items, frames, stars, badges, buttons, backgrounds...); empty for an unknown
 // key.
 Pixmap Interface(const std::string& key);

@@ -75,7 +75,10 @@ TEST(SpriteArtTest, EveryKeyTheGameNamesHasAVisibleDrawing) {
                            "noMatch",
                            "Jail",
                            "JailBars",
-                           "Bedroom"};
+                           "Bedroom",
+                           "organ_lungs_healed",
+                           "body_1",
+                           "notFound"};
     for (const char* key : named) EXPECT_TRUE(SpriteArt::Has(key)) << key;
     for (const std::string& key : SpriteArt::Keys()) {
         SCOPED_TRACE(key);
@@ -127,6 +130,9 @@ TEST(SpriteArtTest, PortraitsAreFoundByCharacterIdInEverySpeciesAndColour) {
     EXPECT_EQ(SpriteArt::Portrait("sentinel"), nullptr);
     EXPECT_EQ(SpriteArt::LoadResource("Images/Zaziveze/nobody"), nullptr);
     EXPECT_EQ(SpriteArt::LoadResource("crate"), SpriteArt::Find("crate"));
+    EXPECT_EQ(SpriteArt::LoadResource("Symbols/ltblueLit"), SpriteArt::Find("ltblueLit"))
+        << "folders are skipped";
+    EXPECT_EQ(SpriteArt::LoadResource("Symbols/nothing"), nullptr);
 }
 
 TEST(SpriteArtTest, AnUnknownKeyHasNoDrawingAndGetsThePlaceholder) {
@@ -138,13 +144,19 @@ TEST(SpriteArtTest, AnUnknownKeyHasNoDrawingAndGetsThePlaceholder) {
 
 class SpriteArtInstallTest : public testing_support::EngineTest {};
 
-TEST_F(SpriteArtInstallTest, InstallingPutsEveryKeyAndTheGivenPortraitsInTheEnginesLibrary) {
+TEST_F(SpriteArtInstallTest, InstallingPutsEveryKeyAndTheResolvableResourcesInTheEnginesLibrary) {
     auto& library = engine::SpriteLibrary::Current();
-    SpriteArt::InstallInto(library, {"1_CC_sentinel_ltblue", "1_CC_nobody_red"});
+    SpriteArt::InstallInto(library,
+                           {"Images/Zaziveze/1_CC_sentinel_ltblue", "Images/Zaziveze/1_CC_nobody_red",
+                            "Organs/organ_brain_healed", "Bodies/nobody"});
     for (const std::string& key : SpriteArt::Keys())
         EXPECT_EQ(library.Find(key), SpriteArt::Find(key)) << key;
-    EXPECT_TRUE(library.Has("Images/Zaziveze/1_CC_sentinel_ltblue"));
+    EXPECT_EQ(library.Find("Images/Zaziveze/1_CC_sentinel_ltblue"),
+              SpriteArt::Portrait("1_CC_sentinel_ltblue"));
     EXPECT_FALSE(library.Has("Images/Zaziveze/1_CC_nobody_red"));
+    EXPECT_EQ(library.Find("Organs/organ_brain_healed"), SpriteArt::Find("organ_brain_healed"));
+    EXPECT_FALSE(library.Has("Bodies/nobody"));
+    EXPECT_EQ(library.Find("notFound"), SpriteArt::Placeholder());
 }
 
 }  // namespace

@@ -1,0 +1,153 @@
+// The patients of the body picker and their healed organs.
+#include <cmath>
+
+#include "engine/render/art/Art.h"
+
+namespace engine::art {
+
+namespace {
+
+using namespace palette;
+
+constexpr Color kFlesh = Color::FromBytes(240, 120, 130);
+
+void Kidney(Painter& p, Vec2 c) {
+    Shape bean = Shape::Ellipse({c.x, c.y}, {70, 100}).Subtract(Shape::Circle({c.x + 78, c.y}, 42));
+    p.Fill(bean, Paint::Radial(c - Vec2{20, 30}, 120, Color::FromBytes(220, 110, 100),
+                               Color::FromBytes(150, 50, 56)));
+    p.Stroke(bean, 6, kInk);
+    p.Fill(Shape::Capsule({c.x + 30, c.y}, {c.x + 90, c.y + 20}, 10), Color::FromBytes(120, 150, 230));
+}
+
+void Heart(Painter& p, Vec2 c) {
+    p.Fill(Shape::Capsule({c.x - 20, c.y - 60}, {c.x - 30, c.y - 110}, 14)
+               .Union(Shape::Capsule({c.x + 20, c.y - 60}, {c.x + 40, c.y - 104}, 12)),
+           Color::FromBytes(120, 150, 230));
+    Shape heart = Shape::Heart({c.x, c.y + 10}, 200);
+    p.Fill(heart, Paint::Radial(c - Vec2{30, 30}, 140, Color::FromBytes(250, 110, 110),
+                                Color::FromBytes(170, 30, 48)));
+    p.Stroke(heart, 6, kInk);
+    p.Fill(Shape::Ellipse(c - Vec2{40, 30}, {22, 12}), Color(1, 1, 1, 0.45f));
+}
+
+void Brain(Painter& p, Vec2 c) {
+    Shape brain = Shape::Ellipse(c, {105, 80});
+    for (Vec2 q : CirclePoints(c, 70, 8, 10)) brain = brain.Union(Shape::Circle(q, 34));
+    p.Fill(brain, Paint::Radial(c - Vec2{30, 30}, 140, Color::FromBytes(255, 190, 200),
+                                Color::FromBytes(220, 110, 140)));
+    for (int i = 0; i < 5; ++i) {
+        float x = c.x - 70 + i * 35.0f;
+        p.Fill(Shape::Capsule({x, c.y - 40 + (i % 2) * 20.0f}, {x + 18, c.y + 30 - (i % 2) * 20.0f}, 3.5f),
+               Color::FromBytes(190, 80, 110));
+    }
+    p.Fill(Shape::Capsule({c.x, c.y - 100}, {c.x, c.y + 100}, 3.5f), Color::FromBytes(190, 80, 110));
+    p.Stroke(brain, 6, kInk);
+}
+
+void Tooth(Painter& p, Vec2 c) {
+    Shape tooth = Shape::Polygon({{c.x - 80, c.y - 80},
+                                  {c.x + 80, c.y - 80},
+                                  {c.x + 70, c.y + 10},
+                                  {c.x + 50, c.y + 100},
+                                  {c.x + 20, c.y + 100},
+                                  {c.x, c.y + 30},
+                                  {c.x - 20, c.y + 100},
+                                  {c.x - 50, c.y + 100},
+                                  {c.x - 70, c.y + 10}},
+                                 18);
+    p.Fill(tooth,
+           Paint::Linear({0, c.y - 100}, Color::White(), {0, c.y + 110}, Color::FromBytes(214, 220, 236)));
+    p.Stroke(tooth, 6, kInk);
+    p.Fill(Shape::Ellipse({c.x - 40, c.y - 60}, {18, 10}), Color(0.8f, 0.9f, 1.0f, 0.9f));
+}
+
+void Eyeball(Painter& p, Vec2 c) {
+    Shape ball = Shape::Circle(c, 100);
+    p.Fill(ball, Paint::Radial(c - Vec2{30, 30}, 140, Color::White(), Color::FromBytes(214, 220, 236)));
+    for (int i = 0; i < 6; ++i) {
+        float a = i * 60.0f * kDegToRad + 0.3f;
+        p.Fill(Shape::Capsule(c + Vec2{std::cos(a) * 95, std::sin(a) * 95},
+                              c + Vec2{std::cos(a + 0.2f) * 60, std::sin(a + 0.2f) * 60}, 2.5f),
+               Color::FromBytes(230, 90, 90));
+    }
+    p.Fill(Shape::Circle(c, 46),
+           Paint::Radial(c, 46, Color::FromBytes(120, 200, 120), Color::FromBytes(40, 120, 60)));
+    p.Fill(Shape::Circle(c, 22), kInk);
+    p.Fill(Shape::Circle(c - Vec2{14, 14}, 9), Color::White());
+    p.Stroke(ball, 6, kInk);
+}
+
+void Lungs(Painter& p, Vec2 c) {
+    p.Fill(Shape::Capsule({c.x, c.y - 110}, {c.x, c.y - 30}, 12)
+               .Union(Shape::Capsule({c.x, c.y - 30}, {c.x - 40, c.y}, 8))
+               .Union(Shape::Capsule({c.x, c.y - 30}, {c.x + 40, c.y}, 8)),
+           Color::FromBytes(230, 230, 240));
+    for (float side : {-1.0f, 1.0f}) {
+        Shape lobe = Shape::Ellipse({c.x + side * 55, c.y + 20}, {48, 95});
+        p.Fill(lobe, Paint::Radial({c.x + side * 45, c.y - 20}, 120, Color::FromBytes(255, 170, 180),
+                                   Color::FromBytes(210, 90, 110)));
+        p.Stroke(lobe, 6, kInk);
+    }
+}
+
+}  // namespace
+
+Pixmap HealedOrgan(const std::string& kind) {
+    Pixmap out(256, 256);
+    Painter p(out);
+    Vec2 c{128, 128};
+    // A soft green halo: the organ is well again.
+    p.Glow(Shape::Circle(c, 100), 24, Color(0.5f, 1.0f, 0.6f, 0.5f));
+    if (kind == "kidney")
+        Kidney(p, c);
+    else if (kind == "heart")
+        Heart(p, c);
+    else if (kind == "brain")
+        Brain(p, c);
+    else if (kind == "tooth")
+        Tooth(p, c);
+    else if (kind == "eyeball")
+        Eyeball(p, c);
+    else if (kind == "lungs")
+        Lungs(p, c);
+    else
+        return {};
+    out.BleedEdges();
+    return out;
+}
+
+Pixmap Patient(int number) {
+    static const Color shirts[] = {kLtblue, kGreen, kDkblue, kRed, kPurple, kGold};
+    static const Color hair[] = {Color::FromBytes(230, 230, 230), Color::FromBytes(60, 40, 30),
+                                 Color::FromBytes(200, 150, 60), Color::FromBytes(30, 30, 30),
+                                 Color::FromBytes(150, 80, 40)};
+    Color shirt = shirts[(number - 1) % 6];
+    Color hairColour = hair[(number - 1) % 5];
+    Color skin = number % 3 == 0   ? Color::FromBytes(160, 110, 80)
+                 : number % 3 == 1 ? Color::FromBytes(250, 210, 180)
+                                   : Color::FromBytes(220, 170, 130);
+    Pixmap out(512, 512);
+    Painter p(out);
+    Shape body = Shape::RoundRect({96, 330, 320, 220}, 110);
+    p.Fill(body, Paint::Linear({0, 330}, Lighten(shirt, 0.2f), {0, 512}, Darken(shirt, 0.3f)));
+    p.Stroke(body, 8, kInk);
+    Shape neck = Shape::RoundRect({220, 290, 72, 70}, 20);
+    p.Fill(neck, Darken(skin, 0.1f));
+    Shape head = Shape::Ellipse({256, 210}, {108, 124});
+    p.Fill(Shape::Ellipse({256, 150}, {118, 90}), hairColour);
+    p.Fill(head, Paint::Radial({226, 180}, 160, Lighten(skin, 0.15f), Darken(skin, 0.15f)));
+    p.Fill(Shape::Ellipse({256, 112}, {104, 48}).Intersect(head.Grown(8)), hairColour);
+    p.Stroke(head, 8, kInk);
+    for (float x : {216.0f, 296.0f}) {
+        p.Fill(Shape::Circle({x, 214}, 13), kInk);
+        p.Fill(Shape::Circle({x - 4, 209}, 4), Color::White());
+    }
+    p.Fill(Shape::Circle({256, 270}, 30).Subtract(Shape::Circle({256, 250}, 34)), kInk);
+    // A plaster on the cheek: the patient waits for the bots.
+    p.Fill(Shape::RoundRect({296, 240, 44, 20}, 6), Color::FromBytes(250, 230, 200));
+    p.Stroke(Shape::RoundRect({296, 240, 44, 20}, 6), 3, Darken(skin, 0.4f));
+    out.BleedEdges();
+    return out;
+}
+
+}  // namespace engine::art
