@@ -2,16 +2,15 @@
 // 50 flags) in memory. scripts/bench_save_io runs it beside the .NET BinaryFormatter on the same record.
 #include <benchmark/benchmark.h>
 
-#include "app/tools/SaveRecord.h"
 #include "engine/io/Files.h"
-#include "engine/io/NrbfCodec.h"
 #include "engine/io/RecordJson.h"
+#include "game/player/UserDataManager.h"
 
 namespace {
 
-const save_tool::UserData& LargeRecord() {
-    static const save_tool::UserData record = [] {
-        save_tool::UserData r;
+const UserData& LargeRecord() {
+    static const UserData record = [] {
+        UserData r;
         // The record lies beside this source file, so the benchmark runs from any folder.
         std::string here = __FILE__;
         std::string json =
@@ -23,10 +22,10 @@ const save_tool::UserData& LargeRecord() {
 }
 
 void BM_SaveWrite(benchmark::State& state) {
-    const save_tool::UserData& record = LargeRecord();
+    const UserData& record = LargeRecord();
     size_t bytes = 0;
     for (auto _ : state) {
-        std::vector<uint8_t> stream = engine::NrbfCodec::Write(record, save_tool::kLibrary);
+        std::vector<uint8_t> stream = UserDataManager::Serialize(record);
         bytes = stream.size();
         benchmark::DoNotOptimize(stream.data());
     }
@@ -35,10 +34,10 @@ void BM_SaveWrite(benchmark::State& state) {
 BENCHMARK(BM_SaveWrite)->Unit(benchmark::kMicrosecond);
 
 void BM_SaveRead(benchmark::State& state) {
-    std::vector<uint8_t> stream = engine::NrbfCodec::Write(LargeRecord(), save_tool::kLibrary);
+    std::vector<uint8_t> stream = UserDataManager::Serialize(LargeRecord());
     for (auto _ : state) {
-        save_tool::UserData record = engine::NrbfCodec::Read<save_tool::UserData>(stream);
-        benchmark::DoNotOptimize(record.heroes);
+        std::shared_ptr<UserData> record = UserDataManager::Deserialize(stream);
+        benchmark::DoNotOptimize(record->heroes);
     }
 }
 BENCHMARK(BM_SaveRead)->Unit(benchmark::kMicrosecond);

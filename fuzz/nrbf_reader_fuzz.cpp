@@ -4,11 +4,11 @@
 #include <cstdint>
 #include <span>
 
-#include "app/tools/SaveRecord.h"
 #include "engine/io/NrbfCodec.h"
 #include "engine/io/NrbfError.h"
 #include "engine/io/NrbfReader.h"
 #include "engine/io/NrbfWriter.h"
+#include "game/player/UserData.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     engine::NrbfGraph graph;
@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     }
     try {
-        engine::NrbfCodec::Decode<save_tool::UserData>(graph);
+        engine::NrbfCodec::Decode<UserData>(graph);
     } catch (const engine::NrbfError&) {
     }
     // What the reader accepted, the writer must write so that it reads again.

@@ -1,6 +1,9 @@
-// nanolink-save: prints a save file as JSON, and writes a save file from JSON. For maintainers.
-//   nanolink-save print FILE        the record in FILE as JSON on standard output
-//   nanolink-save write JSON FILE   the record in the JSON file (or "-" for standard input) into FILE
+// nanolink-save: prints a save file as JSON, and writes a save file from JSON, with the game's own save
+// record classes and file code. For maintainers.
+//   nanolink-save print FILE        the record in FILE as JSON on standard output, as the game reads it
+//                                   (before its first-run set-up or repair)
+//   nanolink-save write JSON FILE   the record in the JSON file (or "-" for standard input) into FILE,
+//                                   byte for byte as the game saves it
 //   nanolink-save dump FILE [--by-order]
 //                                   every object of the stream with its id, class, member types and values;
 //                                   --by-order numbers objects by their place in the stream instead, so
@@ -13,11 +16,10 @@
 #include <string>
 #include <unordered_map>
 
-#include "app/tools/SaveRecord.h"
 #include "engine/io/Files.h"
-#include "engine/io/NrbfCodec.h"
 #include "engine/io/NrbfReader.h"
 #include "engine/io/RecordJson.h"
+#include "game/player/UserDataManager.h"
 
 namespace {
 
@@ -30,10 +32,9 @@ int Usage() {
 }
 
 int Print(const std::string& path) {
-    std::vector<uint8_t> bytes = engine::Files::ReadAll(path);
-    auto record = engine::NrbfCodec::Read<save_tool::UserData>(bytes);
-    std::cout << engine::RecordJson::ToJson(record).dump(2, ' ', false,
-                                                         nlohmann::json::error_handler_t::replace)
+    std::shared_ptr<UserData> record = UserDataManager::Deserialize(engine::Files::ReadAll(path));
+    std::cout << engine::RecordJson::ToJson(*record).dump(2, ' ', false,
+                                                          nlohmann::json::error_handler_t::replace)
               << "\n";
     return 0;
 }
@@ -107,10 +108,9 @@ int Dump(const std::string& path, bool byOrder) {
 int Write(const std::string& jsonPath, const std::string& path) {
     std::string text = jsonPath == "-" ? std::string(std::istreambuf_iterator<char>(std::cin), {})
                                        : engine::Files::ReadText(jsonPath);
-    save_tool::UserData record;
+    UserData record;
     engine::RecordJson::FromJson(engine::RecordJson::Json::parse(text), record);
-    std::vector<uint8_t> bytes = engine::NrbfCodec::Write(record, save_tool::kLibrary);
-    engine::Files::WriteAll(path, bytes);
+    engine::Files::WriteAll(path, UserDataManager::Serialize(record));
     return 0;
 }
 

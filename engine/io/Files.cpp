@@ -167,4 +167,9 @@ void Files::WriteText(const std::string& path, std::string_view text) {
     WriteAll(path, std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
 }
 
+void Files::Rename(const std::string& from, const std::string& to) {
+    if (::rename(from.c_str(), to.c_str()) != 0) throw SystemError("Cannot rename", from, errno);
+    SyncFolder(ParentOf(to));
+}
+
 }  // namespace engine

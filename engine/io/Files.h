@@ -35,6 +35,9 @@ public:
     // (mode 0700). On failure the old file is left as it was and FileError is thrown.
     static void WriteAll(const std::string& path, std::span<const uint8_t> bytes);
     static void WriteText(const std::string& path, std::string_view text);
+    // Gives a file a new name in the same folder, replacing a file of that name, atomically; the folder
+    // is synced. Throws FileError when it cannot.
+    static void Rename(const std::string& from, const std::string& to);
 
 private:
     static std::string BaseFolder();

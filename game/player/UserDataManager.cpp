@@ -1,8 +1,238 @@
 #include "game/player/UserDataManager.h"
 
-#include "engine/core/Log.h"
+#include <algorithm>
+#include <type_traits>
 
-void UserDataManager::SaveUser(bool /*saveToServerImmediately*/, bool /*noServerSave*/) {
-    // The save file is written by the save-file code; until then a save only leaves its trace.
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/io/Files.h"
+#include "engine/io/NrbfCodec.h"
+#include "engine/io/NrbfError.h"
+#include "engine/io/NrbfReader.h"
+#include "game/battle/combat/LevelData.h"
+#include "game/battle/combat/LevelManager.h"
+#include "game/content/CharacterData.h"
+#include "game/content/GameDataManager.h"
+#include "game/player/LogError.h"
+#include "game/player/PlayerSeams.h"
+#include "game/tools/simulators/EconomySimulator.h"
+#include "game/tools/simulators/ProgressSimulator.h"
+
+namespace {
+
+constexpr const char* SERIALIZATION_EXCEPTION = "<color=yellow>Serialization Exception</color>";
+
+// Leaves out the none entries of a list read from a file, so that no later code meets one.
+template <class Record>
+void DropNoneEntries(std::vector<std::shared_ptr<Record>>& list, std::string_view name) {
+    size_t before = list.size();
+    std::erase(list, nullptr);
+    if (list.size() != before)
+        engine::Log::Warning("The save file's " + std::string(name) +
+                             " held empty entries; they are left out.");
+}
+
+}  // namespace
+
+std::vector<uint8_t> UserDataManager::Serialize(const UserData& record) {
+    return engine::NrbfCodec::Write(record, LIBRARY);
+}
+
+std::shared_ptr<UserData> UserDataManager::Deserialize(std::span<const uint8_t> bytes) {
+    engine::NrbfGraph graph = engine::NrbfReader::Read(bytes);
+    auto record = std::make_shared<UserData>(engine::NrbfCodec::Decode<UserData>(graph));
+    // An older file lacks some lists; a damaged one may hold none for any of them. Either way the list
+    // reads as empty, and Migrate learns which were missing.
+    const engine::NrbfObject& root = *graph.root.object();
+    engine::ForEachNrbfMember<UserData>([&](const auto& member) {
+        using Field = std::remove_cvref_t<decltype(record.get()->*member.field)>;
+        if constexpr (engine::nrbf_detail::IsVector<Field>::value) {
+            const engine::NrbfValue* value = root.Member(member.name);
+            if (!value || value->isNull()) record->listsMissingFromFile.emplace_back(member.name);
+        }
+    });
+    DropNoneEntries(record->heroes, "heroes");
+    DropNoneEntries(record->levelsCompleted, "levelsCompleted");
+    DropNoneEntries(record->eventLevelsCompleted, "eventLevelsCompleted");
+    DropNoneEntries(record->loot, "loot");
+    DropNoneEntries(record->achievements, "achievements");
+    // Teams are known by their place: a none team becomes an empty one.
+    for (auto& team : record->teams)
+        if (!team) team = std::make_shared<UserTeamData>();
+    return record;
+}
+
+std::string UserDataManager::SaveFilePath() const {
+    return engine::Files::PersistentDataPath() + "/" + filename;
+}
+
+bool UserDataManager::WriteRecord(const std::string& name) {
+    try {
+        engine::Files::WriteAll(engine::Files::PersistentDataPath() + "/" + name, Serialize(*userData));
+        return true;
+    } catch (const std::exception& error) {
+        // The write is atomic: the previous file is still whole.
+        LogError::Log(std::string("Could not save the player's record: ") + error.what(), false);
+        return false;
+    }
+}
+
+void UserDataManager::SaveUser(bool saveToServerImmediately, bool noServerSave) {
+    if (userData->playOnline && !noServerSave) userData->changeID = engine::Random::Range(0, 2147483647);
     engine::Log::Debug("<color=yellow>SaveUser</color>");
+    WriteRecord(filename);
+    // The server save sends nothing; it only waits, and saves meanwhile start no second one.
+    bool simulating = EconomySimulator::SIMULATING || ProgressSimulator::SIMULATING;
+    if (userData->playOnline && !noServerSave && !simulating && !saveToServerImmediately &&
+        !serverSaveRoutine)
+        serverSaveRoutine = StartRoutine(ServerSave());
+}
+
+engine::Routine UserDataManager::ServerSave() {
+    co_await engine::WaitForSeconds(SERVER_SAVE_DELAY);
+    serverSaveRoutine = {};
+}
+
+std::shared_ptr<UserData> UserDataManager::ReadSaveFile(const std::string& path) {
+    try {
+        return Deserialize(engine::Files::ReadAll(path));
+    } catch (const engine::NrbfError& error) {
+        engine::Log::Debug(SERIALIZATION_EXCEPTION);
+        engine::Log::Warning(std::string("The save file is damaged: ") + error.what());
+    } catch (const std::exception& error) {
+        engine::Log::Warning(std::string("The save file cannot be read: ") + error.what());
+    }
+    // The fresh record that replaces it is saved at once: keep the player's file first, beside any kept
+    // before.
+    try {
+        std::string kept = path + BAD_FILE_SUFFIX;
+        for (int n = 1; engine::Files::Exists(kept); ++n)
+            kept = path + BAD_FILE_SUFFIX + "." + std::to_string(n);
+        engine::Files::Rename(path, kept);
+        engine::Log::Warning("The unreadable save file is kept as " + kept);
+    } catch (const std::exception& error) {
+        LogError::Log(std::string("Could not keep the unreadable save file aside: ") + error.what(), false);
+    }
+    return nullptr;
+}
+
+void UserDataManager::LoadUser() {
+    engine::Log::Debug("<color=yellow>LoadUser</color>");
+    std::shared_ptr<UserData> record;
+    try {
+        std::string folder = engine::Files::PersistentDataPath();
+        engine::Log::Debug(folder);
+        std::string path = folder + "/" + filename;
+        if (engine::Files::Exists(path)) record = ReadSaveFile(path);
+    } catch (const std::exception& error) {
+        // No data folder: the game runs on a fresh record, and its saves fail with a log line.
+        LogError::Log(std::string("No data folder for the save file: ") + error.what(), false);
+    }
+    userData = record ? record : std::make_shared<UserData>();
+    if (userData->teams.size() < 3) {
+        // A new player, a damaged file, or a record saved before it was initialised.
+        userData->Init();
+        SaveUser(true, false);
+    } else {
+        userData->Migrate();
+    }
+    userData->loaded = true;
+    PlayerSeams::CheckAndStartOrStopMusic();
+    PlayerSeams::RefreshTargetFrameRate();
+}
+
+void UserDataManager::ResetUser() {
+    int32_t lastChangeID = userData->lastChangeID;
+    userData = std::make_shared<UserData>();
+    userData->lastChangeID = lastChangeID;
+    // The file holds the new, not yet initialised record; the load initialises and saves it again.
+    SaveUser(true, false);
+    LoadUser();
+    PlayerSeams::StopTutorial();
+    PlayerSeams::ForgetMapBody();
+    PlayerSeams::LoadFirstView();
+    SaveUser(true, false);
+}
+
+void UserDataManager::SaveUserToAltBackup() {
+    engine::Log::Debug("<color=yellow>SaveUserToAltBackup</color>");
+    WriteRecord(altFilename);
+}
+
+void UserDataManager::LoadUserFromAltBackup() {
+    engine::Log::Debug("<color=yellow>LoadUserFromAltBackup</color>");
+    try {
+        std::string path = engine::Files::PersistentDataPath() + "/" + altFilename;
+        if (!engine::Files::Exists(path)) return;
+        std::shared_ptr<UserData> record = Deserialize(engine::Files::ReadAll(path));
+        record->changeID = userData->changeID;
+        record->lastChangeID = userData->lastChangeID;
+        record->loaded = true;
+        userData = record;
+        PlayerSeams::MapView(false, true);
+    } catch (const engine::NrbfError&) {
+        engine::Log::Debug(SERIALIZATION_EXCEPTION);
+    } catch (const std::exception& error) {
+        // The record in use stays.
+        engine::Log::Warning(std::string("The backup file cannot be read: ") + error.what());
+    }
+}
+
+// ---- development hooks
+
+void UserDataManager::FinishTutorial() {
+    ResetUser();
+    PlayerSeams::StopIntroMovie();
+    userData->FinishTutorial();
+    PlayerSeams::MapView(false, true);
+    SaveUser(true, false);
+}
+
+void UserDataManager::SkipNextLevel() {
+    LevelData* level = userData->GetNextLevelData(false);
+    if (!level) return;
+    if (LevelManager* levels = LevelManager::instance()) levels->levelData = level;
+    userData->AddXP(level->GetLevelXP());
+    std::vector<int32_t> stars;
+    for (size_t i = 0; i < level->stars.size(); ++i) stars.push_back(static_cast<int32_t>(i));
+    userData->AddCompletedLevel(level->name, stars);
+    SaveUser(true, false);
+    PlayerSeams::MapView(true, true);
+}
+
+void UserDataManager::SimulateSessions(int sessions) {
+    PlayerSeams::SimulateSessions(*userData, sessions);
+    PlayerSeams::MapView(false, true);
+    SaveUser(true, false);
+}
+
+void UserDataManager::SkipLevels(int numLevels, bool spendLoot) {
+    PlayerSeams::SimulateLevels(*userData, numLevels, spendLoot);
+    PlayerSeams::MapView(false, true);
+    SaveUser(true, false);
+}
+
+void UserDataManager::UnlockAllCharacters() {
+    if (GameDataManager* content = GameDataManager::instance())
+        for (const CharacterData* character : content->gameData.characterDatas)
+            if (!character->exclude && !userData->HasHero(character->name))
+                userData->AddHero(std::make_shared<UserHeroData>(character->name));
+    SaveUser(true, false);
+}
+
+void UserDataManager::UnlockAnimalCheat(const std::string& characterID) {
+    if (userData->HasHero(characterID)) {
+        engine::Log::Debug("already owned");
+        return;
+    }
+    GameDataManager* content = GameDataManager::instance();
+    const auto& characters = content ? content->gameData.characterDatas : std::vector<CharacterData*>{};
+    if (std::none_of(characters.begin(), characters.end(),
+                     [&](const CharacterData* character) { return character->name == characterID; })) {
+        engine::Log::Debug("invalid");
+        return;
+    }
+    userData->AddHero(std::make_shared<UserHeroData>(characterID));
+    SaveUser(true, false);
+    engine::Log::Debug(characterID + " added");
 }

@@ -1,17 +1,76 @@
-// Owner of the save record in use.
+// Owner of the save record in use, and of its file "user.dat" in the persistent data folder: the whole
+// record in the binary object stream format, with no header, version or checksum of the game's own.
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <span>
+#include <string>
+#include <vector>
 
+#include "engine/core/Routine.h"
 #include "game/player/UserData.h"
 #include "game/sequencing/Singleton.h"
 
 class UserDataManager : public Singleton<UserDataManager> {
 public:
     static constexpr const char* SINGLETON_NAME = "UserDataManager";
+    // The code library the record classes are saved from; every class record of the file names it.
+    static constexpr const char* LIBRARY = "nanolink, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
+    // A save file the game cannot read is kept beside it under its name with this ending (and ".1",
+    // ".2", ... when such files are kept already), never overwritten by the fresh record that replaces it.
+    static constexpr const char* BAD_FILE_SUFFIX = ".bad";
+    // Seconds the delayed server save waits.
+    static constexpr float SERVER_SAVE_DELAY = 5;
+
     // The record in use; every subsystem reads it here. A load or a reset replaces it.
     std::shared_ptr<UserData> userData = std::make_shared<UserData>();
 
-    // Writes the record to the save file.
+    // Writes the whole record to the save file, atomically: a save that fails is logged and leaves the
+    // previous file as it was. The flags matter only while online play is on.
     void SaveUser(bool saveToServerImmediately, bool noServerSave);
+    // Reads the save file into a new record in use. A missing file gives a fresh record; so does a file
+    // that cannot be read, which is first kept aside. A record without its teams is initialised and
+    // saved at once; any other is repaired for older files.
+    void LoadUser();
+    // Starts the game over; only lastChangeID survives.
+    void ResetUser();
+    // The alternate backup "user_alt.dat"; nothing calls these.
+    void SaveUserToAltBackup();
+    void LoadUserFromAltBackup();
+
+    // ---- development hooks
+    void FinishTutorial();
+    void SkipNextLevel();
+    void SimulateSessions(int sessions);
+    void SkipLevels(int numLevels, bool spendLoot);
+    void SetBestTeam() { userData->SetBestTeam(); }
+    void UnlockAllCharacters();
+    void UnlockAnimalCheat(const std::string& characterID);
+    void SaveUserFromEditor() { SaveUser(false, true); }
+
+    // The save file's full path. Throws engine::FileError when the data folder cannot be made.
+    std::string SaveFilePath() const;
+    // Whether the delayed server save is waiting.
+    bool serverSaveRunning() const { return static_cast<bool>(serverSaveRoutine); }
+
+    // The save file's bytes for a record.
+    static std::vector<uint8_t> Serialize(const UserData& record);
+    // The record a save file holds, as the reader leaves it: members the file lacks are zero, false or
+    // empty, lists it holds as none are empty (listsMissingFromFile names them), and none entries in
+    // the lists are left out (a none team becomes an empty one). Throws engine::NrbfError for a stream
+    // it rejects, a root that is not a UserData record included.
+    static std::shared_ptr<UserData> Deserialize(std::span<const uint8_t> bytes);
+
+private:
+    // Writes the record in use to a file of the data folder; false, with an error line, when it fails.
+    bool WriteRecord(const std::string& name);
+    // The record in the save file, or none (logged) when it cannot be read; such a file is kept aside.
+    std::shared_ptr<UserData> ReadSaveFile(const std::string& path);
+    engine::Routine ServerSave();
+
+    std::string filename = "user.dat";
+    std::string altFilename = "user_alt.dat";
+    // The delayed server save while it waits.
+    engine::RoutineId serverSaveRoutine;
 };

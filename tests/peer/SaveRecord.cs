@@ -1,5 +1,7 @@
-// Mirror classes of the game's save record, as the file stores them: no namespace, public fields in
-// declaration order; the two lists that older files lack are optional.
+// Mirror classes of the game's save record (game/player/UserData.h and its record types), as the file
+// stores them: no namespace, the saved fields public in declaration order with the game's types, the
+// two unsaved ones marked so, and the new-record values of the game's constructors (the binary reader
+// runs none of them). The two lists that older files lack are optional.
 using System;
 using System.Collections.Generic;
 using System.Runtime.Serialization;
@@ -17,21 +19,29 @@ public enum ColorEnum {
     Blocker = 16, Poison = 17, Bad = 18, EmptyTest = 19
 }
 
+public interface UserHeroDataInfoViewContainer {
+    UserHeroData GetUserHeroData();
+}
+
 [Serializable]
-public class UserHeroData {
+public class UserHeroData : UserHeroDataInfoViewContainer {
+    public const float COST_RATE = 0.6f;
     public string characterID;
-    public int level;
+    public int level = 1;
+    public UserHeroData(string characterID) { this.characterID = characterID; }
+    public UserHeroData GetUserHeroData() { return this; }
 }
 
 [Serializable]
 public class UserTeamData {
-    public List<string> characterIDs;
+    public List<string> characterIDs = new List<string>();
 }
 
 [Serializable]
 public class UserLevelData {
     public string levelID;
-    public List<int> starIndices;
+    public List<int> starIndices = new List<int>();
+    public UserLevelData(string levelID) { this.levelID = levelID; }
 }
 
 [Serializable]
@@ -39,6 +49,7 @@ public class UserEventLevelData {
     public string levelID;
     public int difficultyToPlayNext;
     public int lastPlayTime;
+    public UserEventLevelData(string levelID) { this.levelID = levelID; }
 }
 
 [Serializable]
@@ -55,29 +66,30 @@ public class UserLootData {
 [Serializable]
 public class UserAchievementData {
     public string achievementID;
-    public int stepCollected;
+    public int stepCollected = -1;
+    public UserAchievementData(string achievementID) { this.achievementID = achievementID; }
 }
 
 [Serializable]
 public class UserData {
-    public List<UserHeroData> heroes;
-    public List<UserTeamData> teams;
-    public List<UserLevelData> levelsCompleted;
-    [OptionalField] public List<UserEventLevelData> eventLevelsCompleted;
-    public List<UserLootData> loot;
-    [OptionalField] public List<UserAchievementData> achievements;
-    public List<string> flags;
-    public string playerName;
-    public string userID;
-    public string installSource;
+    public List<UserHeroData> heroes = new List<UserHeroData>();
+    public List<UserTeamData> teams = new List<UserTeamData>();
+    public List<UserLevelData> levelsCompleted = new List<UserLevelData>();
+    [OptionalField] public List<UserEventLevelData> eventLevelsCompleted = new List<UserEventLevelData>();
+    public List<UserLootData> loot = new List<UserLootData>();
+    [OptionalField] public List<UserAchievementData> achievements = new List<UserAchievementData>();
+    public List<string> flags = new List<string>();
+    public string playerName = "";
+    public string userID = "";
+    public string installSource = "";
     public int xp;
     public bool builtANanobotAlready;
     public string preselectedFreeUpgradeBot;
     public int currentWrenches;
     public int nextWrenchTime;
     public int nextFreeGiftTime;
-    public bool musicEnabled;
-    public bool sfxEnabled;
+    public bool musicEnabled = true;
+    public bool sfxEnabled = true;
     public bool disableNotifications;
     public bool batterySaverEnabled;
     public bool playOnline;
@@ -85,7 +97,7 @@ public class UserData {
     public int sessionNum;
     public int changeID;
     public int lastChangeID;
-    public float averageBonus;
+    public float averageBonus = 1;
     public int cheatTimeOffset;
     [NonSerialized] public int lastXPGain;
     [NonSerialized] public bool loaded;

@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
-# Round trips of save files between our serialiser and the .NET BinaryFormatter (on Mono):
-# our files read by BinaryFormatter, BinaryFormatter's files read by us, both giving the record the
-# case's JSON holds; and the two writers' streams laid out alike, record for record.
-# usage: run_peer_tests.sh NANOLINK_SAVE SAVE_VARIANT WORK_DIR
+# Round trips of save files between the game and the .NET BinaryFormatter (on Mono): the file the game's
+# SaveUser writes is read by BinaryFormatter, and the file BinaryFormatter writes from the C# mirror
+# classes is loaded by the game's LoadUser, both giving the record the case's JSON holds (or, for files
+# the game repairs on loading, the case's .loaded.json); the maintainers' tool writes the game's bytes
+# and prints BinaryFormatter's file; and the two writers' streams are laid out alike, record for record.
+# usage: run_peer_tests.sh NANOLINK_SAVE SAVE_VARIANT GAME_SAVE WORK_DIR
 set -uo pipefail
 tool=$1
 variant=$2
-work=$3
+game=$3
+work=$4
 here="$(cd "$(dirname "$0")" && pwd)"
 for program in mcs mono; do
     command -v "$program" >/dev/null || { echo "$program is missing: install mono-mcs and mono-runtime (scripts/test does)"; exit 1; }
@@ -34,25 +37,41 @@ same_layout() {
     "$tool" dump "$1" --by-order >"$1.layout" && "$tool" dump "$2" --by-order >"$2.layout" &&
         cmp "$1.layout" "$2.layout"
 }
+game_loads() {  # file, base folder, json out
+    mkdir -p "$2/nanolink" && cp "$1" "$2/nanolink/user.dat" && "$game" load "$2" "$3" &&
+        [ ! -e "$2/nanolink/user.dat.bad" ]
+}
 
-for shape_case in plain:empty_lists plain:full_record before-events:before_events with-extra:with_extra; do
+# shape:name; "damaged" cases are only written by BinaryFormatter and loaded by the game.
+for shape_case in plain:empty_lists plain:full_record before-events:before_events with-extra:with_extra \
+                  damaged:null_members; do
     shape=${shape_case%%:*}
     name=${shape_case#*:}
     json="$here/cases/$name.json"
+    loaded="$here/cases/$name.loaded.json"
+    [ -e "$loaded" ] || loaded=$json
     ours="$work/$name.ours.dat"
     theirs="$work/$name.theirs.dat"
-    if [ "$shape" = plain ]; then
-        check "$name: we write" "$tool" write "$json" "$ours"
-        check "$name: our file read back by us" bash -c "'$tool' print '$ours' >'$ours.json' && mono '$work/nanolink.exe' compare '$json' '$ours.json'"
-    else
-        check "$name: we write the $shape shape" "$variant" "$json" "$ours" "$shape"
+    if [ "$shape" != damaged ]; then
+        if [ "$shape" = plain ]; then
+            check "$name: the game saves" bash -c "'$game' save '$json' '$work/$name.ours' && cp '$work/$name.ours/nanolink/user.dat' '$ours'"
+            check "$name: the tool writes the game's bytes" bash -c "'$tool' write '$json' '$ours.tool' && cmp '$ours' '$ours.tool'"
+        else
+            check "$name: we write the $shape shape" "$variant" "$json" "$ours" "$shape"
+        fi
+        check "$name: BinaryFormatter reads our file" peer read "$ours" "$ours.peer.json"
+        check "$name: BinaryFormatter's record equals the case" peer compare "$json" "$ours.peer.json"
     fi
-    check "$name: BinaryFormatter reads our file" peer read "$ours" "$ours.peer.json"
-    check "$name: BinaryFormatter's record equals the case" peer compare "$json" "$ours.peer.json"
-    check "$name: BinaryFormatter writes" peer write "$json" "$theirs" "$shape"
-    check "$name: we read BinaryFormatter's file" bash -c "'$tool' print '$theirs' >'$theirs.json'"
-    check "$name: our record equals the case" peer compare "$json" "$theirs.json"
-    check "$name: both streams are laid out alike" same_layout "$ours" "$theirs"
+    bf_shape=$shape
+    [ "$shape" = damaged ] && bf_shape=plain
+    check "$name: BinaryFormatter writes" peer write "$json" "$theirs" "$bf_shape"
+    check "$name: the game loads BinaryFormatter's file" game_loads "$theirs" "$work/$name.theirs" "$theirs.json"
+    check "$name: the loaded record equals the case" peer compare "$loaded" "$theirs.json"
+    if [ "$shape" = plain ]; then
+        check "$name: the tool prints BinaryFormatter's file" bash -c "'$tool' print '$theirs' >'$theirs.tool.json'"
+        check "$name: the printed record equals the case" peer compare "$json" "$theirs.tool.json"
+        check "$name: both streams are laid out alike" same_layout "$ours" "$theirs"
+    fi
 done
 
 echo "save peer: $passed passed, $failed failed"

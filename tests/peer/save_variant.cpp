@@ -5,10 +5,10 @@
 #include <exception>
 #include <string>
 
-#include "app/tools/SaveRecord.h"
 #include "engine/io/Files.h"
 #include "engine/io/NrbfCodec.h"
 #include "engine/io/RecordJson.h"
+#include "game/player/UserDataManager.h"
 
 int main(int argc, char** argv) {
     if (argc != 4) {
@@ -17,10 +17,10 @@ int main(int argc, char** argv) {
     }
     try {
         std::string shape = argv[3];
-        save_tool::UserData record;
+        UserData record;
         engine::RecordJson::FromJson(engine::RecordJson::Json::parse(engine::Files::ReadText(argv[1])),
                                      record);
-        engine::NrbfGraph graph = engine::NrbfCodec::Encode(record, save_tool::kLibrary);
+        engine::NrbfGraph graph = engine::NrbfCodec::Encode(record, UserDataManager::LIBRARY);
         engine::NrbfObject& root = *graph.root.object();
         auto info = std::make_shared<engine::NrbfClassInfo>(*root.classInfo);
         auto insert = [&](size_t at, const char* name, engine::NrbfType type, engine::NrbfValue value) {

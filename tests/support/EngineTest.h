@@ -16,6 +16,7 @@ protected:
     static constexpr double kFrame = 1.0 / 60.0;
 
     EngineTest() {
+        UsePrivateDataFolder();
         engine::Log::SetEcho(false);
         engine::Log::ClearCaptured();
         engine::Random::Seed(12345);
@@ -28,6 +29,10 @@ protected:
     void Seconds(double seconds) { engine_->RunSeconds(seconds, kFrame); }
 
 private:
+    // Points the data folders (XDG_DATA_HOME) at a temporary folder of this test run, removed at exit,
+    // so that a save made by the code under test never touches the player's own save file.
+    static void UsePrivateDataFolder();
+
     std::unique_ptr<engine::Engine> engine_;
 };
 

@@ -126,4 +126,14 @@ TEST_F(FilesTest, ReadingAMissingFileThrows) {
     EXPECT_FALSE(Files::Exists(Files::PersistentDataPath()));  // a folder is not a file
 }
 
+TEST_F(FilesTest, RenameReplacesTheTargetAndThrowsForAMissingFile) {
+    std::string folder = Files::PersistentDataPath();
+    Files::WriteText(folder + "/user.dat", "new");
+    Files::WriteText(folder + "/user.dat.bad", "old");
+    Files::Rename(folder + "/user.dat", folder + "/user.dat.bad");
+    EXPECT_EQ(Files::ReadText(folder + "/user.dat.bad"), "new");
+    EXPECT_EQ(Listing(folder), (std::vector<std::string>{"user.dat.bad"}));
+    EXPECT_THROW(Files::Rename(folder + "/user.dat", folder + "/other"), FileError);
+}
+
 }  // namespace
