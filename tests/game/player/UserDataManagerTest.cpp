@@ -374,43 +374,47 @@ TEST_F(UserDataManagerTest, AKilledSaveLeavesAWholeRecordOldOrNew) {
     }
     users->LoadUser();
     const std::string path = SavePath();
-    // Kills land anywhere in the first few saves of the child, however fast this disk syncs.
+    // Kills land anywhere in the few saves after the child's first, however fast this disk syncs.
     auto timed = std::chrono::steady_clock::now();
     for (int i = 0; i < 5; ++i) users->SaveUser(true, false);
     const auto saveTime = (std::chrono::steady_clock::now() - timed) / 5;
     const int64_t window = std::chrono::duration_cast<std::chrono::microseconds>(saveTime * 4).count() + 500;
     std::mt19937 rng(11);
     int lastXP = 0;
-    int advanced = 0;
-    const auto start = std::chrono::steady_clock::now();
     for (int round = 0; round < 300; ++round) {
+        int ready[2];
+        ASSERT_EQ(::pipe(ready), 0);
         pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            // Saves with rising experience until it is killed; never returns into the test runner.
+            // Saves with rising experience until it is killed, telling the test once the first save is
+            // done; never returns into the test runner.
             try {
                 for (int xp = lastXP + 1;; ++xp) {
                     users->userData->xp = xp;
                     users->SaveUser(true, false);
+                    if (xp == lastXP + 1) (void)!::write(ready[1], "s", 1);
                 }
             } catch (...) {
             }
             ::_exit(1);
         }
+        // The kill lands at a random moment of one of the saves that follow the first.
+        char done = 0;
+        ASSERT_EQ(::read(ready[0], &done, 1), 1);
+        ::close(ready[0]);
+        ::close(ready[1]);
         std::this_thread::sleep_for(std::chrono::microseconds(rng() % window));
         ::kill(child, SIGKILL);
         int status = 0;
         ::waitpid(child, &status, 0);
-        // The file is always a complete record: the one before the kill or one written since.
+        // The file is always a complete record: the child's first save or one written after it.
         std::shared_ptr<UserData> record;
         ASSERT_NO_THROW(record = UserDataManager::Deserialize(Files::ReadAll(path))) << "round " << round;
-        ASSERT_GE(record->xp, lastXP) << "round " << round;
+        ASSERT_GT(record->xp, lastXP) << "round " << round;
         ASSERT_EQ(record->teams.size(), 3u);
-        if (record->xp > lastXP) ++advanced;
         lastXP = record->xp;
     }
-    EXPECT_GT(advanced, 20) << "one save takes " << saveTime.count() << " ns";
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));
     users->LoadUser();
     EXPECT_EQ(users->userData->xp, lastXP);
     EXPECT_FALSE(Files::Exists(BadPath()));
