@@ -421,7 +421,7 @@ def event_levels():
 def organ_types():
     return {"organTypes": [
         {"organ": kind, "primaryColors": looks[0], "secondaryColors": looks[1],
-         "backgrounds": ["Background_%s_%d" % (kind.capitalize(), i + 1) for i in range(3)],
+         "backgrounds": ["battleBackground_%s_%d" % (kind.lower(), i + 1) for i in range(3)],
          "healedImage": "organ_%s_healed" % kind.lower()}
         for kind, looks in ORGAN_LOOKS.items()]}
 
@@ -452,21 +452,44 @@ def achievements():
     ]}
 
 
+COLOURS = ["ltblue", "green", "dkblue", "red", "purple"]
+RARITIES = ["common", "uncommon", "rare", "epic"]
+# The species whose spare parts carry two more layers.
+LAYERED_SPECIES = {"DECIMATOR", "GREMILLION", "BLOODNAUGHT"}
+
+
 def sprites():
+    # Every key the game's screens ask the registry for, each on the drawing of the same name (the folder
+    # sorts the resources; the name after it is the drawing's key).
     def entries(folder, keys, width):
         return [{"key": k, "sizes": [{"width": width, "sprite": folder + "/" + k}]} for k in keys]
 
     symbols = ["ltblue", "green", "dkblue", "red", "purple", "heart", "empty", "bomb", "slime", "blocker",
                "poison", "emptyTest"]
-    icons = ["Shield", "Bonus", "delay", "Repair", "Help!", "Survive", "Dark", "Freeze", "Stun", "Poison",
-             "Silence", "Taunt", "Reprogram", "star_on", "star_off", "coin", "crystal", "sparePart", "crate"]
+    items = ["donut", "medicine", "damage", "health", "recovery", "cost", "helpButton", "upgradeSmall", "delay",
+             "shield", "crate", "check", "noMatch"] + ["smudge%d" % i for i in range(1, 6)]
+    frames = [c + suffix for c in COLOURS for suffix in ("Frame", "FrameSm")] + \
+        ["enemyHealthBarFill_" + c for c in COLOURS]
+    badges = [prefix + r for prefix in ("smNumber_", "levelNumber_", "cameo_") for r in RARITIES]
+    stars = [star + suffix for star in ("filledStar", "emptyStar") for suffix in ("", "Preview", "EndLevel")]
+    spare_parts = [s.lower() + "_Icn%d" % layer for s in SPECIES for layer in (1, 2, 3)
+                   if layer == 1 or s in LAYERED_SPECIES]
+    ui = ["settingOn", "settingOff", "smallGreyButton", "smallBlueButton", "bossNode", "completedNode", "nextNode",
+          "heroBoxBG", "missingBot"]
+    story = ["Jail", "JailBars", "Bedroom"]
     bodies = ["body_%d" % (i + 1) for i in range(len(BODIES))]
     organs = ["organ_%s_healed" % k.lower() for k in ORGAN_LOOKS]
     return {
         "notFoundSprite": "UI/notFound",
         "lists": [
-            {"name": "symbols", "sprites": entries("Symbols", symbols, 128)},
-            {"name": "icons", "sprites": entries("Icons", icons, 96)},
+            {"name": "symbols", "sprites": entries("Symbols", symbols + [s + "Lit" for s in symbols], 128)},
+            {"name": "icons", "sprites": entries("Icons", items, 96)},
+            {"name": "frames", "sprites": entries("Frames", frames, 256)},
+            {"name": "badges", "sprites": entries("Badges", badges, 96)},
+            {"name": "stars", "sprites": entries("Stars", stars, 96)},
+            {"name": "spareParts", "sprites": entries("SpareParts", spare_parts, 128)},
+            {"name": "ui", "sprites": entries("UI", ui, 256)},
+            {"name": "story", "sprites": entries("Backgrounds", story, 1080)},
             {"name": "bodies", "sprites": entries("Bodies", bodies, 512)},
             {"name": "organs", "sprites": entries("Organs", organs, 256)},
         ],

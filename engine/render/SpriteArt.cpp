@@ -118,6 +118,7 @@ const std::vector<std::string>& SpriteArt::Keys() {
                 all.push_back(std::string(prefix) + r);
         for (int i = 1; i <= 5; ++i) all.push_back("smudge" + std::to_string(i));
         for (const char* organ : kOrgans) all.push_back(std::string("organ_") + organ + "_healed");
+        for (const std::string& backdrop : art::OrganBattleBackdropKeys()) all.push_back(backdrop);
         for (int n = 1; n <= art::kPatientCount; ++n) all.push_back("body_" + std::to_string(n));
         for (const char* star : {"filledStar", "emptyStar"})
             for (const char* suffix : {"", "Preview", "EndLevel"}) all.push_back(std::string(star) + suffix);

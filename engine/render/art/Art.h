@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/render/Painter.h"
@@ -65,6 +66,9 @@ constexpr int kPatientCount = 8;
 // Interface pictures by key (items, frames, stars, badges, buttons, backgrounds...); empty for an unknown
 // key.
 Pixmap Interface(const std::string& key);
+// Battle backdrops inside the organs: "battleBackground_" + organ kind (as for HealedOrgan) + "_" + 1 to 3.
+std::string OrganBattleBackdropKey(const std::string& organ, int variant);
+std::vector<std::string> OrganBattleBackdropKeys();
 // The picture shown for a key nothing was drawn for.
 Pixmap Placeholder();
 

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "engine/render/art/Art.h"
 
@@ -317,6 +319,17 @@ Pixmap Portraitless(bool owned) {
     });
 }
 
+// Thin lines of a square grid of `cell` pixels over a w by h picture.
+Shape GridLines(float cell, float w, float h) {
+    return Shape(
+        [cell](Vec2 q) {
+            float half = cell / 2;
+            float dx = std::fabs(std::fmod(q.x, cell) - half), dy = std::fabs(std::fmod(q.y, cell) - half);
+            return std::min(half - dx, half - dy) - 0.8f;
+        },
+        {0, 0, w, h});
+}
+
 // Backgrounds are drawn at half the design size and shown at full size.
 Pixmap Backdrop(const std::string& key) {
     return Canvas(576, 1024, [&](Painter& p, float w, float h) {
@@ -364,14 +377,7 @@ Pixmap Backdrop(const std::string& key) {
         } else if (key == "battleBackground") {
             p.Fill(Shape::RoundRect({0, 0, w, h}, 0),
                    Paint::Linear({0, 0}, Color::FromBytes(36, 54, 100), {0, h}, kNight));
-            Shape grid(
-                [](Vec2 q) {
-                    float dx = std::fabs(std::fmod(q.x, 64.0f) - 32.0f),
-                          dy = std::fabs(std::fmod(q.y, 64.0f) - 32.0f);
-                    return std::min(32.0f - dx, 32.0f - dy) - 0.8f;
-                },
-                {0, 0, w, h});
-            p.Fill(grid, Color(1, 1, 1, 0.05f));
+            p.Fill(GridLines(64, w, h), Color(1, 1, 1, 0.05f));
         } else {
             // menuBackground
             p.Fill(Shape::RoundRect({0, 0, w, h}, 0),
@@ -380,7 +386,64 @@ Pixmap Backdrop(const std::string& key) {
     });
 }
 
+// Organ kinds and the tint of the battle backdrop inside each.
+struct OrganBackdrop {
+    const char* organ;
+    Color tint;
+};
+constexpr OrganBackdrop kOrganBackdrops[] = {
+    {"kidney", Color::FromBytes(120, 52, 58)},  {"heart", Color::FromBytes(132, 30, 52)},
+    {"brain", Color::FromBytes(138, 84, 126)},  {"tooth", Color::FromBytes(92, 110, 132)},
+    {"eyeball", Color::FromBytes(64, 96, 140)}, {"lungs", Color::FromBytes(140, 70, 92)},
+};
+constexpr int kOrganBackdropVariants = 3;
+
+// A battle backdrop inside an organ: its tint fading into the night at the bottom, under one of three
+// patterns (tissue cells, a fine grid, vessels running across).
+Pixmap OrganBattleBackdrop(Color tint, int variant) {
+    return Canvas(576, 1024, [&](Painter& p, float w, float h) {
+        p.Fill(Shape::RoundRect({0, 0, w, h}, 0),
+               Paint::Linear({0, 0}, Lighten(tint, 0.15f), {0, h}, kNight));
+        if (variant == 1) {
+            Shape cells(
+                [](Vec2 q) {
+                    float row = std::floor(q.y / 72.0f);
+                    float x = q.x + (static_cast<int>(row) % 2 ? 36.0f : 0.0f);
+                    float dx = std::fmod(x, 72.0f) - 36.0f, dy = std::fmod(q.y, 72.0f) - 36.0f;
+                    return std::sqrt(dx * dx + dy * dy) - 26.0f;
+                },
+                {0, 0, w, h});
+            p.Fill(cells, Color(1, 1, 1, 0.06f));
+        } else if (variant == 2) {
+            p.Fill(GridLines(48, w, h), Color(1, 1, 1, 0.05f));
+        } else {
+            for (int i = 0; i < 5; ++i) {
+                float y = h * (0.12f + 0.19f * static_cast<float>(i));
+                Shape vessel(
+                    [y, i](Vec2 q) {
+                        return std::fabs(q.y - y - 26.0f * std::sin(q.x / 70.0f + static_cast<float>(i))) -
+                               7.0f - 3.0f * static_cast<float>(i % 2);
+                    },
+                    {0, y - 48, w, 96});
+                p.Fill(vessel, Lighten(tint, 0.3f).WithAlpha(0.22f));
+            }
+        }
+    });
+}
+
 }  // namespace
+
+std::string OrganBattleBackdropKey(const std::string& organ, int variant) {
+    return "battleBackground_" + organ + "_" + std::to_string(variant);
+}
+
+std::vector<std::string> OrganBattleBackdropKeys() {
+    std::vector<std::string> keys;
+    for (const OrganBackdrop& backdrop : kOrganBackdrops)
+        for (int v = 1; v <= kOrganBackdropVariants; ++v)
+            keys.push_back(OrganBattleBackdropKey(backdrop.organ, v));
+    return keys;
+}
 
 Pixmap Interface(const std::string& key) {
     static const char* colours[] = {"ltblue", "green", "dkblue", "red", "purple"};
@@ -428,6 +491,10 @@ Pixmap Interface(const std::string& key) {
     if (key == "Jail" || key == "JailBars" || key == "Bedroom" || key == "battleBackground" ||
         key == "menuBackground")
         return Backdrop(key);
+    for (const OrganBackdrop& backdrop : kOrganBackdrops)
+        for (int v = 1; v <= kOrganBackdropVariants; ++v)
+            if (key == OrganBattleBackdropKey(backdrop.organ, v))
+                return OrganBattleBackdrop(backdrop.tint, v);
     return {};
 }
 

@@ -2,20 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <string>
 
 #include "game/content/ContentLoader.h"
 #include "tests/game/content/ContentFixture.h"
 
 namespace {
-
-std::string ContentFolder() {
-    const char* source = std::getenv("NANOLINK_SOURCE_DIR");
-    std::string root =
-        source ? source : std::string(__FILE__).substr(0, std::string(__FILE__).rfind("/tests/"));
-    return root + "/assets/content";
-}
 
 // The enemy level of the first fifteen levels is ten times the level's difficulty.
 int EarlyEnemyHealth(const LevelData& level, const CharacterInstanceData& enemy) {
@@ -28,7 +20,7 @@ int EarlyEnemyHealth(const LevelData& level, const CharacterInstanceData& enemy)
 class ShippedContentTest : public ContentFixture {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(content->LoadContent(ContentFolder())) << engine::Log::Captured().back().text;
+        ASSERT_TRUE(content->LoadContent(ShippedContentFolder())) << engine::Log::Captured().back().text;
     }
     LevelData* Level(int number) { return data().GetLevelDataForLevelIndex(number - 1); }
 };
