@@ -1,20 +1,193 @@
 #include "game/battle/board/ColorSquare.h"
 
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
 #include "engine/core/Random.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UiTweens.h"
+#include "game/battle/board/ColorEnumHelper.h"
+#include "game/battle/board/GameEngine.h"
 #include "game/battle/board/Grid.h"
+#include "game/battle/board/GridSquare.h"
+#include "game/battle/board/Line.h"
+#include "game/battle/board/OptionalManager.h"
+#include "game/content/SpriteReferencesManager.h"
+
+const std::vector<ColorEnum>& ColorSquare::gridSquareColorsList() {
+    static const std::vector<ColorEnum> list(gridSquareColors.begin(), gridSquareColors.end());
+    return list;
+}
+
+namespace {
+
+bool GrowEndPoints() {
+    GameEngine* battle = OptionalManager<GameEngine>();
+    return battle && battle->growEndPoints;
+}
+
+}  // namespace
+
+GridSquare* ColorSquare::boardSquare() const {
+    if (GridSquare* found = _boardSquare.Get()) return found;
+    _boardSquare = GetComponent<GridSquare>();
+    return _boardSquare.Get();
+}
 
 void ColorSquare::SetColor(ColorEnum value) {
     _color = value;
+    const bool shown = value != ColorEnum::None;
+    for (engine::Image* image : {bgImage.Get(), colorImage.Get()}) {
+        // An image on this very object would take the whole visual down with it.
+        if (image && image->gameObject() != gameObject()) image->gameObject()->SetActive(shown);
+    }
+    if (shown) {
+        const std::string key = ColorEnumHelper::ColorEnumToSpriteKey(value);
+        if (key.empty()) {
+            engine::Log::Warning("no symbol to show for colour " + std::to_string(static_cast<int>(value)));
+        } else {
+            if (engine::Image* image = bgImage.Get()) SpriteReferencesManager::SetSprite(key, *image);
+            if (engine::Image* image = colorImage.Get())
+                SpriteReferencesManager::SetSprite(key + "Lit", *image);
+        }
+        // An empty board square shows nothing at all.
+        if (value == ColorEnum::Empty && boardSquare())
+            for (engine::Image* image : {bgImage.Get(), colorImage.Get()})
+                if (image) image->SetColor({1, 1, 1, 0});
+    }
     RefreshUI(true);
 }
 
-void ColorSquare::RefreshUI(bool) {}
+void ColorSquare::RefreshUI(bool immediately) {
+    // A blocker keeps whatever alphas its images had.
+    if (_color == ColorEnum::None || _color == ColorEnum::Blocker) return;
+
+    GridSquare* square = boardSquare();
+    if (!square) {
+        // A flying copy is always lit; its symbol image keeps the template's alpha.
+        Fade(false, "", true, true);
+        return;
+    }
+
+    if (LinePtr line = square->line()) {
+        const int index = line->GetGridSquareIndex(square);
+        if (GrowEndPoints() && (index == 0 || index == 3)) {
+            StopGrowing();
+            engine::Tweens::Scale(square->transform(), engine::Vec3{1.5f, 1.5f, 1}, 0.25f)
+                ->SetTarget(engine::TweenTarget::Of(static_cast<const engine::Component&>(*this)));
+        }
+        if (index == 0 || _color == line->color() || _color == ColorEnum::Poison) {
+            Fade(false, "", true, immediately);
+            _showingEmpty = false;
+            return;
+        }
+        // A square of another colour inside a link looks empty.
+        if (!_showingEmpty) EmptyLook(immediately);
+        return;
+    }
+
+    if (GrowEndPoints()) {
+        StopGrowing();
+        square->transform().SetLocalScale({1, 1, 1});
+    }
+    Grid* grid = OptionalManager<Grid>();
+    const bool dark = grid && grid->darkness();
+    // Under darkness only the squares next to the link being drawn come into sight, and only through a
+    // fade: every redraw at once (a refill, the darkness starting) hides them again.
+    if (!dark || (!immediately && square->AdjacentIncludingDiagonalInLine()))
+        NormalLook(immediately);
+    else
+        EmptyLook(immediately);
+}
+
+void ColorSquare::NormalLook(bool immediately) {
+    Fade(true, "", true, immediately);
+    Fade(false, "", false, _showingEmpty || immediately);
+    _showingEmpty = false;
+}
+
+void ColorSquare::EmptyLook(bool immediately) {
+    Fade(true, "", false, immediately);
+    Fade(false, "", false, true);
+    _showingEmpty = true;
+}
+
+void ColorSquare::StopGrowing() {
+    engine::Tweens::Kill(static_cast<const void*>(static_cast<const engine::Component*>(this)));
+}
+
+void ColorSquare::Fade(bool useBgImage, const std::string& spriteKey, bool fadeIn, bool immediately,
+                       bool force, bool /*fast*/) {
+    if (_color == ColorEnum::Empty) return;
+    engine::Image* image = (useBgImage ? bgImage : colorImage).Get();
+    if (!image) return;
+    if (!spriteKey.empty()) SpriteReferencesManager::SetSprite(spriteKey, *image);
+
+    const void* imageKey = static_cast<const void*>(static_cast<const engine::Component*>(image));
+    if (immediately) {
+        SetFadingFlag(useBgImage, true, false);
+        SetFadingFlag(useBgImage, false, false);
+        engine::Tweens::Kill(imageKey);
+        image->SetAlpha(fadeIn ? 1.0f : 0.0f);
+        return;
+    }
+    if (GetFadingFlag(useBgImage, fadeIn)) return;
+    if (!force && (fadeIn ? image->alpha() >= 1 : image->alpha() <= 0)) return;
+    SetFadingFlag(useBgImage, fadeIn, true);
+    SetFadingFlag(useBgImage, !fadeIn, false);
+    // From the far end, whatever a replaced fade had reached.
+    image->SetAlpha(fadeIn ? 0.0f : 1.0f);
+    engine::Tweens::Kill(imageKey);
+    engine::Handle<ColorSquare> self(this);
+    engine::UiTweens::Fade(*image, fadeIn ? 1.0f : 0.0f, FADE_TIME)->OnComplete([self, useBgImage, fadeIn] {
+        if (ColorSquare* visual = self.Get()) visual->SetFadingFlag(useBgImage, fadeIn, false);
+    });
+}
+
+void ColorSquare::SetFadingFlag(bool useBgImage, bool fadeIn, bool value) {
+    bool& flag =
+        useBgImage ? (fadeIn ? _fadingInBG : _fadingOutBG) : (fadeIn ? _fadingInColor : _fadingOutColor);
+    flag = value;
+}
+
+bool ColorSquare::GetFadingFlag(bool useBgImage, bool fadeIn) const {
+    return useBgImage ? (fadeIn ? _fadingInBG : _fadingOutBG) : (fadeIn ? _fadingInColor : _fadingOutColor);
+}
+
+void ColorSquare::ShowHint() {
+    StartHint(0.25f);
+}
+
+void ColorSquare::ShowFastHint() {
+    StartHint(0.125f);
+}
+
+void ColorSquare::StartHint(float firstPause) {
+    HideHint();
+    engine::Image* image = bgImage.Get();
+    if (!image) return;
+    engine::Transform& place = image->transform();
+    place.SetLocalScale({0.9f, 0.9f, 1});
+    engine::SequencePtr pulse = engine::Tweens::NewSequence();
+    pulse->AppendInterval(firstPause);
+    pulse->Append(engine::Tweens::Scale(place, engine::Vec3{1.1f, 1.1f, 1}, 0.5f));
+    pulse->SetLoops(-1, engine::LoopType::Yoyo);
+    _hintSequence = pulse;
+}
+
+void ColorSquare::HideHint() {
+    if (_hintSequence) {
+        _hintSequence->Kill();
+        _hintSequence.reset();
+    }
+    if (engine::Image* image = bgImage.Get()) image->transform().SetLocalScale({1, 1, 1});
+}
+
+void ColorSquare::DebugIf(const std::string& message) const {
+    if (GridSquare* square = boardSquare(); square && square->state.col == 0) engine::Log::Debug(message);
+}
 
 ColorEnum ColorSquare::GetRandomColor() {
     Grid* grid = Grid::instance();
-    std::vector<ColorEnum> colors =
-        grid ? grid->GetValidColors()
-             : std::vector<ColorEnum>(gridSquareColors.begin(), gridSquareColors.end());
-    if (colors.empty()) return ColorEnum::None;
+    std::vector<ColorEnum> colors = grid ? grid->GetValidColors() : gridSquareColorsList();
     return colors[engine::Random::Range(0, static_cast<int>(colors.size()))];
 }

@@ -4,9 +4,12 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
+#include "engine/core/Random.h"
 #include "engine/core/Template.h"
 #include "game/battle/board/GameEngineLevelState.h"
 #include "game/sequencing/ScheduledAction.h"
@@ -137,6 +140,14 @@ public:
     // Destroys every child of `parent`. Each child is detached first: destruction takes effect only at the
     // end of the frame, so the loop would never end otherwise.
     static void DestroyChildren(engine::Object* parent);
+
+    // Shuffles in place: each position from the first swaps with one drawn uniformly from itself to the
+    // last.
+    template <class T>
+    static void Shuffle(std::vector<T>& list) {
+        const int count = static_cast<int>(list.size());
+        for (int i = 0; i < count; ++i) std::swap(list[i], list[engine::Random::Range(i, count)]);
+    }
 
     // Draws the path of a rejected link while the level delays its link clear. The mistake display is not
     // built yet: for now this only records that a mistake line is showing.

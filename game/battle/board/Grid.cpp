@@ -1,14 +1,32 @@
 #include "game/battle/board/Grid.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 
+#include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/core/Random.h"
 #include "engine/core/Template.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Surface.h"
 #include "game/battle/board/ColorSquare.h"
 #include "game/battle/board/GameEngine.h"
 #include "game/battle/board/GridSquare.h"
 #include "game/battle/board/Line.h"
+#include "game/battle/board/OptionalManager.h"
+#include "game/battle/combat/Enemy.h"
+#include "game/battle/combat/GameCharacter.h"
+#include "game/battle/combat/Hero.h"
+#include "game/battle/combat/HeroManager.h"
+#include "game/battle/combat/LevelData.h"
+#include "game/battle/combat/LevelManager.h"
+#include "game/battle/combat/StatusEffect.h"
+#include "game/player/UserDataManager.h"
+#include "game/presentation/FlyingIconManager.h"
 #include "game/presentation/RaycastMask.h"
+#include "game/sequencing/AnimationManager.h"
 
 void Grid::PreStartGame() {
     rows = rowSpaces;
@@ -20,6 +38,8 @@ void Grid::PreStartGame() {
 void Grid::StartGame() {
     _cachedDarkness = false;
     hasBlockers = false;
+    dropRestrictions.clear();
+    _warnedNoValidColors = false;
 
     _hideHint = true;
     RefreshHintUI();
@@ -75,9 +95,39 @@ void Grid::OnHide() {
     hidden = true;
 }
 
+namespace {
+
+// The slot of a position in the flat table: the 6 by 6 layout and its entry row; -1 elsewhere.
+int LayoutSlot(int col, int row) {
+    if (col < 0 || col >= Grid::colSpaces || row < 0 || row > Grid::rowSpaces) return -1;
+    return row * Grid::colSpaces + col;
+}
+
+}  // namespace
+
+GridSquare* Grid::SquaresByKey::Find(int col, int row) const {
+    int slot = LayoutSlot(col, row);
+    if (slot >= 0) return slot < static_cast<int>(inLayout.size()) ? inLayout[slot].Get() : nullptr;
+    auto found = elsewhere.find(GridSquare::GetKey(col, row));
+    return found == elsewhere.end() ? nullptr : found->second.Get();
+}
+
+bool Grid::SquaresByKey::Add(GridSquare* square) {
+    int slot = LayoutSlot(square->state.col, square->state.row);
+    if (slot < 0) return elsewhere.emplace(square->key(), square).second;
+    if (inLayout.size() <= static_cast<size_t>(slot)) inLayout.resize(colSpaces * (rowSpaces + 1));
+    if (inLayout[slot]) return false;
+    inLayout[slot] = square;
+    return true;
+}
+
+void Grid::SquaresByKey::Clear() {
+    for (auto& handle : inLayout) handle.Reset();
+    elsewhere.clear();
+}
+
 GridSquare* Grid::GetGridSquare(int col, int row) const {
-    auto found = gridSquaresByKey.find(GridSquare::GetKey(col, row));
-    return found == gridSquaresByKey.end() ? nullptr : found->second.Get();
+    return gridSquaresByKey.Find(col, row);
 }
 
 namespace {
@@ -121,15 +171,13 @@ std::vector<GridSquare*> Grid::GetAbove(const GridSquare& square) const {
 }
 
 void Grid::RefreshGridSquaresByKey() {
-    std::map<std::string, engine::Handle<GridSquare>> byKey;
+    gridSquaresByKey.Clear();
     for (auto& handle : gridSquares) {
         GridSquare* square = handle.Get();
         if (!square) continue;
         // Positions are kept unique by the refill and the free moves; a clash would hide a square.
-        if (!byKey.emplace(square->key(), handle).second)
-            engine::Log::Error("two board squares stand on " + square->key());
+        if (!gridSquaresByKey.Add(square)) engine::Log::Error("two board squares stand on " + square->key());
     }
-    gridSquaresByKey = std::move(byKey);
 }
 
 engine::Vec2 Grid::CalculateGridSquareSize() const {
@@ -185,18 +233,432 @@ void Grid::CacheHasBlockers() {
         });
 }
 
+// ---- drop rules and refill
+
+std::vector<ColorEnum> Grid::GetValidColors() const {
+    GameEngine* battle = GameEngine::instance();
+    const bool hideRepairs = battle && battle->hideRepairs;
+    // levelOnly: only the level's own restrictions (those without an enemy's status icon) count.
+    auto pick = [&](bool levelOnly) {
+        std::vector<ColorEnum> colors;
+        for (ColorEnum color : ColorSquare::gridSquareColors) {
+            if (color == ColorEnum::Heart && hideRepairs) continue;
+            bool restricted = std::any_of(dropRestrictions.begin(), dropRestrictions.end(),
+                                          [&](const ColorDropRestrictionPtr& r) {
+                                              return r->color == color && !(levelOnly && r->statusEffect);
+                                          });
+            if (!restricted) colors.push_back(color);
+        }
+        return colors;
+    };
+    std::vector<ColorEnum> colors = pick(false);
+    if (!colors.empty()) return colors;
+    // The content and the enemy abilities should never forbid every colour; if they do, the board still
+    // needs something to drop.
+    if (!_warnedNoValidColors) {
+        engine::Log::Warning("every board colour is restricted; dropping the level's own colours");
+        _warnedNoValidColors = true;
+    }
+    colors = pick(true);
+    if (colors.empty()) return ColorSquare::gridSquareColorsList();
+    return colors;
+}
+
+void Grid::RegisterDropRestriction(ColorDropRestrictionPtr restriction) {
+    if (!restriction) return;
+    dropRestrictions.push_back(std::move(restriction));
+    _warnedNoValidColors = false;
+}
+
+void Grid::UnregisterDropRestriction(const ColorDropRestriction* restriction) {
+    auto found = std::find_if(dropRestrictions.begin(), dropRestrictions.end(),
+                              [&](const ColorDropRestrictionPtr& r) { return r.get() == restriction; });
+    if (found == dropRestrictions.end()) return;
+    dropRestrictions.erase(found);
+    _warnedNoValidColors = false;
+}
+
+void Grid::SetupRestrictions() {
+    LevelManager* levels = OptionalManager<LevelManager>();
+    const LevelData* level = levels ? levels->levelData : nullptr;
+    if (level && !level->isEvent) {
+        int levelNum = level->GetInUseLevelNum();
+        auto forbid = [this](ColorEnum color) {
+            auto restriction = std::make_shared<ColorDropRestriction>();
+            restriction->Init(nullptr, color, -1);
+            RegisterDropRestriction(std::move(restriction));
+        };
+        if (levelNum <= 10) forbid(ColorEnum::Dkblue);
+        if (levelNum <= 5) forbid(ColorEnum::Red);
+    }
+    // The colours drawn while the board was built knew nothing of the restrictions.
+    DealAllSquares(false);
+}
+
+void Grid::Reset(const PendingActionPtr& invoker) {
+    PendingActionPtr steps = invoker ? invoker : AnimationManager::GetNewRootAction();
+    std::vector<ColorDropRestrictionPtr> restrictions = dropRestrictions;
+    for (const ColorDropRestrictionPtr& restriction : restrictions) restriction->Reset();
+
+    for (auto& handle : gridSquares) {
+        GridSquare* square = handle.Get();
+        if (!square || square->state.color != ColorEnum::Bomb) continue;
+        steps->AddAction([bomb = handle](PendingActionPtr node) {
+            if (GridSquare* square = bomb.Get()) square->Reset(node);
+        });
+    }
+    // Runs after the bombs' steps, so an exploded bomb's square is refilled at once.
+    steps->AddAction([board = engine::Handle<Grid>(this)](PendingActionPtr) {
+        if (Grid* grid = board.Get()) grid->ClearAndRefill(0);
+    });
+}
+
+void Grid::ClearAndRefill(float delay) {
+    // The falls play on a tree of their own, so they never hold up the caller's.
+    PendingActionPtr falls = AnimationManager::GetNewRootAction();
+    std::vector<GridSquare*> newSquares;
+
+    // Creation order reversed, whatever the squares' positions are now. The position map is rebuilt only
+    // after each removed square: while one is handled, the squares already moved are still found at
+    // their old places and the removed one still counts as a free place.
+    for (auto it = gridSquares.rbegin(); it != gridSquares.rend(); ++it) {
+        GridSquare* removed = it->Get();
+        if (!removed || (!removed->line() && !removed->replaceMe)) continue;
+        removed->SetLine(nullptr, true);
+        for (GridSquare* above : removed->GetAbove()) {
+            if (above->IsBlocker()) continue;
+            above->state.row -= SpacesToFall(*above);
+            above->RefreshPosition(falls, true, delay);
+        }
+        // The new symbol enters one row above the top and falls to the highest free place.
+        removed->state.row = rows;
+        removed->RefreshPosition();
+        removed->state.row = rows - SpacesToFall(*removed);
+        removed->RefreshPosition(falls, true, delay);
+        removed->ChangeToRandomColor();
+        RefreshGridSquaresByKey();
+        newSquares.push_back(removed);
+    }
+
+    ApplyHandicap(newSquares);
+    if (darkness()) RedrawAllSquares();
+}
+
+void Grid::ApplyHandicap(const std::vector<GridSquare*>& newSquares) {
+    if (newSquares.empty()) return;
+    LevelManager* levels = OptionalManager<LevelManager>();
+    UserDataManager* users = OptionalManager<UserDataManager>();
+    const LevelData* level = levels ? levels->levelData : nullptr;
+    if (!level || !users || !users->userData) return;
+    float target = level->handicapTarget() - users->userData->averageBonus;
+    if (target <= 0 || !(GetLineBonus() - 1 < 2 * target)) return;
+    GameEngine* battle = GameEngine::instance();
+    for (GridSquare* square : newSquares) {
+        if (engine::Random::Value() >= 0.5f) continue;
+        if (battle) ++battle->handicapChanges;
+        square->ChangeToGoodColor(newSquares);
+    }
+}
+
+int Grid::SpacesToFall(const GridSquare& square) const {
+    int spaces = 0;
+    for (int row = square.state.row - 1; row >= 0; --row) {
+        ++spaces;
+        GridSquare* below = GetGridSquare(square.state.col, row);
+        if (!below || !below->IsBlocker()) break;
+    }
+    return spaces;
+}
+
+void Grid::OnEnemyDestroy(Enemy* enemy) {
+    for (size_t i = dropRestrictions.size(); i-- > 0;) {
+        ColorDropRestrictionPtr restriction = dropRestrictions[i];
+        StatusEffect* icon = restriction->statusEffect.Get();
+        if (icon && icon->targetEnemy.Get() == enemy) UnregisterDropRestriction(restriction.get());
+    }
+    // The enemy is still on the live list while it tells the board it is going.
+    UpdateDarkness(enemy);
+}
+
+std::vector<GridSquare*> Grid::SlimeSquares() const {
+    std::vector<GridSquare*> slimes;
+    for (auto& handle : gridSquares)
+        if (GridSquare* square = handle.Get(); square && square->state.color == ColorEnum::Slime)
+            slimes.push_back(square);
+    return slimes;
+}
+
+void Grid::AnimateSlime(const PendingActionPtr& invoker) {
+    std::vector<GridSquare*> slimes = SlimeSquares();
+    if (slimes.empty()) return;
+    HeroManager* team = OptionalManager<HeroManager>();
+    GameEngine* battle = GameEngine::instance();
+    FlyingIconManager* flying = FlyingIconManager::instance();
+    if (!team || !battle || !flying) return;
+    PendingActionPtr steps = invoker ? invoker : AnimationManager::GetNewRootAction();
+
+    const size_t heroCount = std::min<size_t>(team->heroes.size(), 5);
+    for (size_t i = 0; i < heroCount; ++i) {
+        Hero* hero = team->heroes[i].Get();
+        if (!hero || hero->slime) continue;
+        engine::Object* symbol = engine::Instantiate(battle->colorSquarePrefab);
+        symbol->transform.SetSize(CalculateGridSquareSize());
+        ColorSquare* visual = symbol->GetComponent<ColorSquare>();
+        if (!visual) visual = symbol->AddComponent<ColorSquare>();
+        visual->SetColor(ColorEnum::Slime);
+        engine::Surface* surface = symbol->GetComponent<engine::Surface>();
+        if (!surface) surface = symbol->AddComponent<engine::Surface>();
+        surface->SetOverrideSorting(true);
+        surface->SetSortingLayerName("Flying");
+        surface->SetSortingOrder(3);
+
+        engine::Vec3 start = slimes[i % slimes.size()]->transform().position();
+        GameCharacter* character = hero->gameCharacter.Get();
+        engine::Image* colorImage = character ? character->colorImage.Get() : nullptr;
+        engine::Vec3 end = colorImage ? colorImage->transform().position() : hero->transform().position();
+        flying->Fly(steps, symbol, start, end, 0, AnimationManager::FLYING_ICON_DURATION, {}, std::nullopt,
+                    true);
+        hero->slime = symbol;
+    }
+}
+
+// ---- the hint
+
+void Grid::FindHint() {
+    if (_cachedHint.empty()) SearchHint();
+    RefreshHintUI();
+}
+
+bool Grid::SearchHint() {
+    if (gridSquares.empty()) return false;
+    for (int redeals = 0;; ++redeals) {
+        std::vector<GridSquare*> shuffled;
+        shuffled.reserve(gridSquares.size());
+        for (auto& handle : gridSquares)
+            if (GridSquare* square = handle.Get()) shuffled.push_back(square);
+        GameEngine::Shuffle(shuffled);
+        for (GridSquare* start : shuffled) {
+            if (!start->CanLink()) continue;
+            std::vector<GridSquare*> link = FindHintLinkFrom({start});
+            if (!link.empty()) {
+                _cachedHint.assign(link.begin(), link.end());
+                return true;
+            }
+        }
+        // The search follows one path from each start, so a board with links can still fail and be
+        // dealt again. A board that keeps failing (a colour set that cannot link, a board too small for a
+        // link) is dealt from every board colour for a while, then left without a hint.
+        if (redeals == 2 * MAX_REDEALS) {
+            engine::Log::Warning("no link found after " + std::to_string(redeals) +
+                                 " re-deals; the board shows no hint");
+            return false;
+        }
+        engine::Log::Debug("Couldn't find a match - shuffling");
+        if (redeals == MAX_REDEALS)
+            engine::Log::Warning("no link found after " + std::to_string(redeals) +
+                                 " re-deals; dealing from every board colour");
+        DealAllSquares(redeals >= MAX_REDEALS);
+    }
+}
+
+void Grid::DealAllSquares(bool fromEveryBoardColor) {
+    const auto& everyColor = ColorSquare::gridSquareColors;
+    for (auto& handle : gridSquares) {
+        GridSquare* square = handle.Get();
+        if (!square) continue;
+        if (fromEveryBoardColor)
+            square->ChangeColor(everyColor[engine::Random::Range(0, static_cast<int>(everyColor.size()))]);
+        else
+            square->ChangeToRandomColor();
+    }
+}
+
+void Grid::RefindHint() {
+    bool wasHidden = _hideHint;
+    _hideHint = true;
+    RefreshHintUI();
+    _cachedHint.clear();
+    _hideHint = wasHidden;
+    FindHint();
+}
+
+void Grid::ShowHint() {
+    _hideHint = false;
+    RefreshHintUI();
+}
+
+void Grid::HideHint() {
+    _hideHint = true;
+    RefreshHintUI();
+}
+
+void Grid::ClearHint() {
+    _hideHint = true;
+    RefreshHintUI();
+    _cachedHint.clear();
+}
+
+namespace {
+
+ColorSquare* VisualOf(const GridSquare* square) {
+    return square ? square->visual() : nullptr;
+}
+
+// The symbol the player sees: the visual's, or the state's for a square without one.
+ColorEnum DisplayedColor(const GridSquare* square) {
+    const ColorSquare* visual = VisualOf(square);
+    return visual ? visual->color() : square->state.color;
+}
+
+}  // namespace
+
+void Grid::RefreshHintUI() {
+    if (_cachedHint.size() == 4) {
+        ColorSquare* first = VisualOf(_cachedHint[0].Get());
+        ColorSquare* fourth = VisualOf(_cachedHint[3].Get());
+        if (first && fourth) {
+            if (_hideHint) {
+                first->HideHint();
+                fourth->HideHint();
+            } else {
+                first->ShowHint();
+                fourth->ShowHint();
+            }
+        }
+    }
+    RefreshHintLine();
+}
+
+void Grid::StopHintLine() {
+    if (hintLineSequence) {
+        hintLineSequence->Goto(0);
+        hintLineSequence->Kill();
+        hintLineSequence.reset();
+    }
+    if (engine::Object* carrier = hintLine.Get())
+        if (auto* trail = carrier->GetComponentInChildren<engine::ParticleSystem>(true))
+            trail->Stop(true, engine::StopBehavior::StopEmittingAndClear);
+}
+
+void Grid::RefreshHintLine() {
+    std::array<GridSquare*, 4> hint{};
+    bool complete = _cachedHint.size() == 4;
+    for (size_t i = 0; complete && i < 4; ++i) complete = (hint[i] = _cachedHint[i].Get()) != nullptr;
+    StopHintLine();
+    engine::Object* carrier = hintLine.Get();
+    if (!complete || _hideHint || !carrier) return;
+
+    auto cellOf = [this](const GridSquare* square) { return LocalToGlobal(square->state.CalculatePos()); };
+    engine::Transform& place = carrier->transform;
+    place.SetPosition(cellOf(hint[0]));
+    engine::SequencePtr trailMove = engine::Tweens::NewSequence();
+    trailMove->AppendInterval(0.25f);
+    for (size_t i = 1; i < 4; ++i)
+        trailMove->Append(
+            engine::Tweens::Move(place, cellOf(hint[i]), 1.0f / 3)->SetEase(engine::Ease::Linear));
+    trailMove->AppendInterval(0.25f);
+    trailMove->SetLoops(-1, engine::LoopType::Restart);
+
+    engine::Handle<engine::ParticleSystem> trail(
+        carrier->GetComponentInChildren<engine::ParticleSystem>(true));
+    // Each run of the trail starts with fresh particles from the first square.
+    std::weak_ptr<engine::Tween> run = trailMove;
+    trailMove->OnStepComplete([trail, run] {
+        if (engine::ParticleSystem* particles = trail.Get())
+            particles->Stop(true, engine::StopBehavior::StopEmittingAndClear);
+        if (engine::TweenPtr sequence = run.lock()) {
+            sequence->Pause();
+            sequence->Goto(0, true);
+        }
+        if (engine::ParticleSystem* particles = trail.Get()) particles->Play();
+    });
+    if (engine::ParticleSystem* particles = trail.Get()) {
+        particles->main.duration = 1.75f;
+        particles->main.startLifetime = engine::MinMaxCurve(1.75f);
+        particles->Play();
+    }
+    hintLineSequence = trailMove;
+}
+
+void Grid::ManualHideAllHints() {
+    for (auto& handle : gridSquares)
+        if (ColorSquare* visual = VisualOf(handle.Get())) visual->HideHint();
+}
+
+std::vector<GridSquare*> Grid::FindHintLinkFrom(const std::vector<GridSquare*>& squaresSoFar) const {
+    if (squaresSoFar.empty()) return {};
+    for (GridSquare* neighbour : GetAdjacent(*squaresSoFar.back())) {
+        if (neighbour->IsBlocker() ||
+            std::find(squaresSoFar.begin(), squaresSoFar.end(), neighbour) != squaresSoFar.end())
+            continue;
+        if (squaresSoFar.size() < 3) {
+            // Only the first usable neighbour is followed, whatever it leads to.
+            std::vector<GridSquare*> longer = squaresSoFar;
+            longer.push_back(neighbour);
+            return FindHintLinkFrom(longer);
+        }
+        if (squaresSoFar.size() == 3 && DisplayedColor(neighbour) == DisplayedColor(squaresSoFar[0])) {
+            std::vector<GridSquare*> link = squaresSoFar;
+            link.push_back(neighbour);
+            return link;
+        }
+    }
+    return {};
+}
+
+// ---- turn upkeep
+
+float Grid::GetLineBonus() const {
+    int twos = 0, threes = 0, fours = 0;
+    for (const LinePtr& line : lines) {
+        switch (line->GetMatches()) {
+            case 2:
+                ++twos;
+                break;
+            case 3:
+                ++threes;
+                break;
+            case 4:
+                ++fours;
+                break;
+            default:
+                break;
+        }
+    }
+    return baseLineBonus + 0.01f * twos + 0.05f * threes + 0.25f * fours;
+}
+
+std::string Grid::LineBonusToText(float lineBonus) {
+    if (!(lineBonus > 1)) return "";
+    double percent = static_cast<double>((lineBonus - 1) * 100);
+    // A half goes to the even neighbour.
+    double rounded = std::floor(percent);
+    double fraction = percent - rounded;
+    if (fraction > 0.5 || (fraction == 0.5 && std::fmod(rounded, 2) != 0)) rounded += 1;
+    return std::to_string(std::max(1, static_cast<int>(rounded))) + "%";
+}
+
 void Grid::OnEndTurn() {
     std::vector<LinePtr> turnLines = lines;
     for (const LinePtr& line : turnLines) line->RemoveFromGrid();
     baseLineBonus = 1;
 }
 
-void Grid::RefreshHintUI() {}
+void Grid::CacheDarkness() {
+    UpdateDarkness(nullptr);
+}
 
-std::vector<ColorEnum> Grid::GetValidColors() const {
-    GameEngine* battle = GameEngine::instance();
-    std::vector<ColorEnum> colors;
-    for (ColorEnum color : ColorSquare::gridSquareColors)
-        if (!(color == ColorEnum::Heart && battle && battle->hideRepairs)) colors.push_back(color);
-    return colors;
+void Grid::UpdateDarkness(const Enemy* leaving) {
+    LevelManager* levels = OptionalManager<LevelManager>();
+    _cachedDarkness = false;
+    if (levels)
+        for (const engine::Handle<Enemy>& handle : levels->GetLiveEnemies())
+            if (Enemy* enemy = handle.Get(); enemy && enemy != leaving && enemy->darkness)
+                _cachedDarkness = true;
+    RedrawAllSquares();
+}
+
+void Grid::RedrawAllSquares() {
+    for (auto it = gridSquares.rbegin(); it != gridSquares.rend(); ++it)
+        if (ColorSquare* visual = VisualOf(it->Get())) visual->RefreshUI(true);
 }

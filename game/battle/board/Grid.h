@@ -1,5 +1,6 @@
 // The board: the squares of the running level, found by position and laid out on screen, with the
-// board-wide state the other board parts share (the links of the turn, the hint, darkness, blockers).
+// board-wide state the other board parts share (the links of the turn, the hint, darkness, blockers), the
+// refill under the level's drop rules, and the hint.
 //
 // Rows count from the bottom (row 0) and columns from the left (column 0). The board is 6 by 6 unless the
 // level's tutorial sets fewer; the layout always divides the board's rectangle into 6 by 6 cells and
@@ -14,9 +15,17 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "engine/core/Template.h"
+#include "engine/tween/Tween.h"
+#include "game/battle/board/ColorDropRestriction.h"
 #include "game/battle/board/ColorEnum.h"
+#include "game/sequencing/PendingAction.h"
 #include "game/sequencing/Singleton.h"
 
+namespace engine {
+class Object;
+}
+
+class Enemy;
 class GridSquare;
 class Line;
 using LinePtr = std::shared_ptr<Line>;
@@ -39,20 +48,37 @@ public:
     engine::Template gridSquarePrefab;
     // All squares of the level in creation order; the order never changes during the level.
     std::vector<engine::Handle<GridSquare>> gridSquares;
-    // The square at each position, by key; rebuilt from gridSquares whenever positions change.
-    std::map<std::string, engine::Handle<GridSquare>> gridSquaresByKey;
+    // The square at each position; rebuilt from gridSquares whenever positions change. The cells of the
+    // layout and the entry row above it are kept in a flat table (the refill looks squares up all the
+    // time); any other position, which only tutorials and free moves reach, by its key text.
+    struct SquaresByKey {
+        std::vector<engine::Handle<GridSquare>> inLayout;
+        std::map<std::string, engine::Handle<GridSquare>> elsewhere;
+
+        GridSquare* Find(int col, int row) const;
+        // False, and nothing stored, when another square stands there already.
+        bool Add(GridSquare* square);
+        void Clear();
+    };
+    SquaresByKey gridSquaresByKey;
     // The valid links of the current turn, in the order they were drawn.
     std::vector<LinePtr> lines;
     // The hint link found last (4 squares), or empty when none is known.
     std::vector<engine::Handle<GridSquare>> _cachedHint;
     // Whether the hint is hidden.
     bool _hideHint = false;
-    // Base of the turn's line bonus.
+    // Base of the turn's line bonus: 1 at the start of each turn; team bonuses add to it.
     float baseLineBonus = 1;
+    // Colours refills must not produce, in registration order; a colour may be restricted twice.
+    std::vector<ColorDropRestrictionPtr> dropRestrictions;
     // A live enemy darkens the board; read through darkness().
     bool _cachedDarkness = false;
     // Some square may be a blocker.
     bool hasBlockers = false;
+    // Carries the hint trail's particle effect, on itself or a child. Authored.
+    engine::Handle<engine::Object> hintLine;
+    // The running trail animation; none while no trail is shown.
+    engine::TweenPtr hintLineSequence;
     // The board is faded out and its squares' badge effects are stopped.
     bool hidden = false;
 
@@ -90,12 +116,73 @@ public:
     // hasBlockers = whether any square is a blocker now.
     void CacheHasBlockers();
 
-    // ---- the turn's links and the hint
+    // ---- drop rules and refill
+    // The colours refills may produce now: the six board colours in table order, without every restricted
+    // colour and without the heart while the level hides repairs. When that leaves nothing, the level's
+    // own colours (its own restrictions and hidden repairs only; all six if even those leave nothing).
+    std::vector<ColorEnum> GetValidColors() const;
+    void RegisterDropRestriction(ColorDropRestrictionPtr restriction);
+    // Removes the first registration of that restriction.
+    void UnregisterDropRestriction(const ColorDropRestriction* restriction);
+    // The level's own restrictions (no dark blue up to level 10, no red up to level 5; none on event
+    // levels), then every square is dealt again under them.
+    void SetupRestrictions();
+    // Turn start: the restrictions count down, each bomb counts down (and may go off) as a step of
+    // invoker, then the board refills.
+    void Reset(const PendingActionPtr& invoker);
+    // Takes away every square with a link or marked for replacement, lets the symbols above fall into
+    // the gaps (blockers stay put and are jumped over) and drops new symbols into the highest free places
+    // of their columns. The falls start together after `delay` on a tree of their own.
+    void ClearAndRefill(float delay);
+    // How many places the square falls: down to the first place below it not held by a blocker.
+    int SpacesToFall(const GridSquare& square) const;
+    // The restrictions tied to that enemy end, and the darkness is worked out again without it.
+    void OnEnemyDestroy(Enemy* enemy);
+    std::vector<GridSquare*> SlimeSquares() const;
+    // Each hero without slime gets a slime symbol flown from a slime square, as steps of invoker.
+    void AnimateSlime(const PendingActionPtr& invoker);
+
+    // ---- the hint
+    // Re-deals in a row without a link before the board is dealt from every board colour; as many again
+    // and the search gives up.
+    static constexpr int MAX_REDEALS = 20;
+    // Finds a hint when none is cached (re-dealing the board when it finds none), then shows or hides it.
+    void FindHint();
+    // Forgets the hint and finds a new one, keeping it shown or hidden as the old one was.
+    void RefindHint();
+    void ShowHint();
+    void HideHint();
+    // Hides and forgets the hint.
+    void ClearHint();
+    // Redraws the pulse of the hint's end squares and the trail from the cached hint.
+    void RefreshHintUI();
+    void RefreshHintLine();
+    // Stops every square's pulse; the cached hint and the trail stay.
+    void ManualHideAllHints();
+    // One step of the search: follows the first usable neighbour until three squares are held, then
+    // looks for a fourth of the first one's colour. No back-tracking; empty when it finds nothing.
+    std::vector<GridSquare*> FindHintLinkFrom(const std::vector<GridSquare*>& squaresSoFar) const;
+
+    // ---- turn upkeep
+    // The turn's line bonus: the base plus 0.01, 0.05 or 0.25 for each link of 2, 3 or 4 matches.
+    float GetLineBonus() const;
+    // "32%" for 1.32; at least "1%" for any bonus above 1; "" for 1 or less.
+    static std::string LineBonusToText(float lineBonus);
     // Releases the turn's links; the line bonus starts again from 1.
     void OnEndTurn();
-    // Redraws the hint's pulse and trail; the hint display is not built yet, so this does nothing.
-    void RefreshHintUI();
-    // The colours refills may produce now: the six board colours, without the heart while the level hides
-    // repairs.
-    std::vector<ColorEnum> GetValidColors() const;
+    // darkness = whether a live enemy darkens the board; every square is redrawn at once.
+    void CacheDarkness();
+
+private:
+    // Searches until a link is found, re-dealing the board in between; false when it gave up.
+    bool SearchHint();
+    void DealAllSquares(bool fromEveryBoardColor);
+    void RedrawAllSquares();
+    void UpdateDarkness(const Enemy* leaving);
+    void StopHintLine();
+    // The refill's help for players whose recent line bonuses are low.
+    void ApplyHandicap(const std::vector<GridSquare*>& newSquares);
+
+    // Whether the empty-choice warning was written for the restrictions in force.
+    mutable bool _warnedNoValidColors = false;
 };

@@ -1,13 +1,16 @@
 #include "game/battle/board/GridSquare.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/core/Random.h"
 #include "engine/core/Template.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/tween/Tween.h"
+#include "game/abilities/MakeBombAbility.h"
 #include "game/battle/board/ColorSquare.h"
 #include "game/battle/board/GameEngine.h"
 #include "game/battle/board/Grid.h"
@@ -23,10 +26,16 @@ Grid* Board() {
 
 }  // namespace
 
+ColorSquare* GridSquare::visual() const {
+    if (ColorSquare* found = _visual.Get()) return found;
+    _visual = GetComponent<ColorSquare>();
+    return _visual.Get();
+}
+
 void GridSquare::ChangeColor(ColorEnum newColor) {
     ColorEnum oldColor = state.color;
     state.color = newColor;
-    if (ColorSquare* visual = GetComponent<ColorSquare>()) visual->SetColor(newColor);
+    if (ColorSquare* symbol = visual()) symbol->SetColor(newColor);
 
     DestroyAttachment();
     replaceMe = false;
@@ -55,6 +64,27 @@ void GridSquare::ChangeToRandomColor() {
     ChangeColor(ColorSquare::GetRandomColor());
 }
 
+void GridSquare::ChangeToGoodColor(const std::vector<GridSquare*>& ignoreSquares) {
+    // The fallback is drawn first, whether or not it is used.
+    ColorEnum fallback = ColorSquare::GetRandomColor();
+    std::vector<ColorEnum> candidates;
+    if (Grid* grid = Board()) {
+        const std::vector<ColorEnum> valid = grid->GetValidColors();
+        auto consider = [&](const GridSquare* other) {
+            if (!other || other->line() || other->replaceMe) return;
+            if (std::find(ignoreSquares.begin(), ignoreSquares.end(), other) != ignoreSquares.end()) return;
+            if (std::find(valid.begin(), valid.end(), other->state.color) != valid.end())
+                candidates.push_back(other->state.color);
+        };
+        static constexpr int OFFSETS[] = {-3, -1, 1, 3};
+        for (int d : OFFSETS) consider(grid->GetGridSquare(state.col, state.row + d));
+        for (int d : OFFSETS) consider(grid->GetGridSquare(state.col + d, state.row));
+    }
+    ChangeColor(candidates.empty()
+                    ? fallback
+                    : candidates[engine::Random::Range(0, static_cast<int>(candidates.size()))]);
+}
+
 bool GridSquare::CanLink() const {
     switch (state.color) {
         case ColorEnum::Empty:
@@ -71,11 +101,11 @@ bool GridSquare::CanLink() const {
 void GridSquare::SetLine(const std::shared_ptr<Line>& line, bool refresh) {
     state.line = line;
     if (!refresh) return;
-    if (ColorSquare* visual = GetComponent<ColorSquare>()) visual->RefreshUI(false);
+    if (ColorSquare* symbol = visual()) symbol->RefreshUI(false);
     Grid* grid = Board();
     if (grid && grid->darkness())
         for (GridSquare* neighbour : GetAdjacentIncludingDiagonal())
-            if (ColorSquare* visual = neighbour->GetComponent<ColorSquare>()) visual->RefreshUI(false);
+            if (ColorSquare* symbol = neighbour->visual()) symbol->RefreshUI(false);
 }
 
 std::vector<GridSquare*> GridSquare::GetAdjacent() const {
@@ -150,6 +180,20 @@ void GridSquare::OnGridShow() {
         for (engine::ParticleSystem* effect :
              badge->gameObject()->GetComponentsInChildren<engine::ParticleSystem>(true))
             effect->Play(false);
+}
+
+void GridSquare::Reset(const PendingActionPtr& invoker) {
+    if (state.color != ColorEnum::Bomb) return;
+    GridSquareAttachment* badge = attachment.Get();
+    if (!badge) {
+        // Without its badge the bomb could never count down; it goes off at once, harmlessly.
+        engine::Log::Warning("the bomb on " + key() + " has no badge; it goes off without damage");
+        MakeBombAbility::Explode(invoker, this, nullptr);
+        return;
+    }
+    --badge->countsLeft;
+    badge->RefreshUI();
+    if (badge->countsLeft <= 0) MakeBombAbility::Explode(invoker, this, badge);
 }
 
 void GridSquare::SetPositionFromKey(const std::string& key) {

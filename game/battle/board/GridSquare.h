@@ -10,6 +10,7 @@
 #include "game/battle/board/MouseTarget.h"
 #include "game/sequencing/PendingAction.h"
 
+class ColorSquare;
 class GridSquareAttachment;
 
 class GridSquare : public MouseTarget {
@@ -25,9 +26,16 @@ public:
     std::string key() const { return GetKey(state.col, state.row); }
     std::string ToString() const { return key(); }
 
+    // The symbol visual on the same object, or none.
+    ColorSquare* visual() const;
+
     // Sets the symbol. Every change removes the badge; a new blocker gets a fresh badge of 3 hits.
     void ChangeColor(ColorEnum newColor);
     void ChangeToRandomColor();
+    // A new symbol of the refill's handicap: a colour drawn from the squares 1 and 3 places away in the
+    // column and the row (each sighting counts), leaving out linked squares, squares to be replaced,
+    // ignoreSquares and colours that may not drop now; a random colour when none is left.
+    void ChangeToGoodColor(const std::vector<GridSquare*>& ignoreSquares);
     // Hazard squares (Empty, Bomb, Slime, Blocker, Poison) cannot take part in starting a link.
     bool CanLink() const;
     bool IsBlocker() const { return state.color == ColorEnum::Blocker; }
@@ -59,6 +67,13 @@ public:
     // Stop, or play, the particle effects under the badge.
     void OnGridHide();
     void OnGridShow();
+    // The bomb's countdown at the turn start, when the square still is a bomb: one turn off its badge,
+    // and at 0 it goes off as steps of invoker.
+    void Reset(const PendingActionPtr& invoker);
     // Reads a key ("2_5") into the position; a malformed key leaves the position as it was.
     void SetPositionFromKey(const std::string& key);
+
+private:
+    // Found on first use: the board asks for it on every redraw.
+    mutable engine::Handle<ColorSquare> _visual;
 };

@@ -11,6 +11,7 @@
 #include "game/battle/board/GameEngine.h"
 #include "game/battle/board/Grid.h"
 #include "game/battle/board/GridSquare.h"
+#include "game/battle/board/OptionalManager.h"
 #include "game/battle/combat/LevelData.h"
 #include "game/battle/combat/LevelManager.h"
 #include "game/player/MetricsManager.h"
@@ -19,16 +20,9 @@
 
 namespace {
 
-// A manager the battle can run without (a tool, a test scene): looked up without an error line.
-template <class T>
-T* Optional() {
-    T::Init();
-    return T::hasInstance() ? T::instance() : nullptr;
-}
-
 // The number of the level in play, or none outside a level.
 std::optional<int> LevelNumber() {
-    LevelManager* levels = Optional<LevelManager>();
+    LevelManager* levels = OptionalManager<LevelManager>();
     if (!levels || !levels->levelData) return std::nullopt;
     return levels->levelData->GetInUseLevelNum();
 }
@@ -74,7 +68,7 @@ bool Line::IsValid(bool draggedDiagonally) {
         errorText = NO_MATCH_TEXT;
     }
 
-    TutorialManager* tutorials = Optional<TutorialManager>();
+    TutorialManager* tutorials = OptionalManager<TutorialManager>();
     Tutorial* tutorial = tutorials ? tutorials->tutorial : nullptr;
     if (level && *level <= 2 && tutorial && (kind == TeachError::NO_TAP || !errorText.empty())) {
         if (MetricsManager* metrics = MetricsManager::instance())
@@ -263,7 +257,7 @@ bool Line::AreDiagonal(const GridSquareState& gs1, const GridSquareState& gs2) {
 }
 
 int Line::GetPartialAbilityChargeUp(int index) const {
-    LevelManager* levels = Optional<LevelManager>();
+    LevelManager* levels = OptionalManager<LevelManager>();
     float multiplier = levels && levels->levelData ? levels->levelData->abilityChargeMultiplier : 1;
     return static_cast<int>(std::floor(GetPartialScore(index) * 20 * multiplier));
 }

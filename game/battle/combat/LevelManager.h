@@ -1,8 +1,12 @@
-// The running level: its record and the event difficulty in play.
+// The running level: its record, the event difficulty in play and the enemies now alive.
 #pragma once
 
+#include <vector>
+
+#include "engine/core/Handle.h"
 #include "game/sequencing/Singleton.h"
 
+class Enemy;
 class LevelData;
 
 class LevelManager : public Singleton<LevelManager> {
@@ -12,4 +16,9 @@ public:
     LevelData* levelData = nullptr;
     // The event difficulty being played: 0 "Normal", 1 "Hard", 2 "Feverish".
     int eventLevelDifficulty = 0;
+    // The enemies now alive, in the order they arrived.
+    std::vector<engine::Handle<Enemy>> liveEnemies;
+
+    // The live list itself, not a copy; callers only read it.
+    const std::vector<engine::Handle<Enemy>>& GetLiveEnemies() const { return liveEnemies; }
 };
