@@ -45,7 +45,7 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
             parameters_.push_back({p, p.defaultBool});
     state_ = nullptr;
     stateTime_ = 0;
-    bound_.clear();
+    bound_.reset();
     ++entries_;
 }
 
@@ -179,9 +179,10 @@ void Animator::Advance(float seconds) {
 }
 
 void Animator::Bind() {
-    bound_.clear();
+    bound_.reset();
     const AnimationClip* clip = state_->clip();
     if (!clip || !gameObject()) return;
+    auto tracks = std::make_shared<std::vector<BoundTrack>>();
     AnimationBindings& bindings = Engine::Current().GetService<AnimationBindings>();
     for (const AnimationTrack& track : clip->tracks()) {
         Object* target = track.path.empty() ? gameObject() : gameObject()->FindChild(track.path);
@@ -197,8 +198,9 @@ void Animator::Bind() {
                      " is of another kind than its track");
             bound.property.reset();
         }
-        bound_.push_back(std::move(bound));
+        tracks->push_back(std::move(bound));
     }
+    bound_ = std::move(tracks);
 }
 
 void Animator::WritePose() {
@@ -209,10 +211,12 @@ void Animator::WritePose() {
     float time = length <= 0    ? 0
                  : clip->loop() ? static_cast<float>(std::fmod(stateTime_, length))
                                 : static_cast<float>(std::min(stateTime_, length));
+    if (!bound_) return;
+    auto bound = bound_;
     unsigned entry = entries_;
     // A setter that changes the state (or the controller) ends the pose of the state it left.
-    for (size_t i = 0; i < bound_.size() && entries_ == entry; ++i) {
-        const BoundTrack& b = bound_[i];
+    for (size_t i = 0; i < bound->size() && entries_ == entry; ++i) {
+        const BoundTrack& b = (*bound)[i];
         if (!b.property || !b.target) continue;
         Guarded("animation track", [&] {
             WriteTrack<float>(b.track->curve, *b.property, time);

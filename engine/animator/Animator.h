@@ -112,7 +112,8 @@ private:
     bool poseDue_ = false;
     // Counts changes of state, so that a handler that changes it stops the rest of an advance.
     unsigned entries_ = 0;
-    std::vector<BoundTrack> bound_;
+    // Shared so that a pose being written keeps its tracks while a setter enters another state.
+    std::shared_ptr<const std::vector<BoundTrack>> bound_;
     std::map<std::string, std::vector<Handler>> handlers_;
     mutable std::set<std::string> warned_;
 };

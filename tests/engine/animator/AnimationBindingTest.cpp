@@ -106,4 +106,28 @@ TEST_F(AnimationBindingTest, AMissingObjectOrFieldIsReportedOnceAndTheRestPlays)
     EXPECT_EQ(Log::Count("Icon has no animatable field transform/localScale.w"), 1);
 }
 
+TEST_F(AnimationBindingTest, ASetterThatEntersAnotherStateEndsTheOldPoseSafely) {
+    // The gate's setter plays another state in the middle of writing this one's pose.
+    AnimatedProperties::On(*root).Add<float>(
+        "Gate/open", [] { return 0.0f; },
+        [this](float v) {
+            if (v > 0.5f) animator->Play("Open");
+        });
+    auto closed = std::make_shared<AnimationClip>("Closed", 1);
+    closed->AddTrack<float>("", "Gate/open", Curve<float>{{0, 1}, {1, 1}});
+    closed->AddTrack<float>("", "FullScreenWarpCamera/intensity", Curve<float>{{0, 1}, {1, 1}});
+    auto open = std::make_shared<AnimationClip>("Open", 1);
+    for (int i = 0; i < 8; ++i)
+        open->AddTrack<Vec3>("", "transform/localScale", Curve<Vec3>{{0, {2, 2, 1}}, {1, {2, 2, 1}}});
+    auto controller = std::make_shared<AnimatorController>();
+    controller->AddState("Closed", closed);
+    controller->AddState("Open", open);
+    animator->SetController(controller);
+    Frames(1);
+    EXPECT_EQ(animator->GetCurrentAnimatorStateInfo(0).name, "Open");
+    EXPECT_EQ(root->transform.localScale(), Vec3(2, 2, 1));
+    // The state that was left writes nothing more.
+    EXPECT_FLOAT_EQ(warp->intensity, 0);
+}
+
 }  // namespace
