@@ -341,8 +341,16 @@ engine::Object* EffectsManager::ZoomImageToImage(engine::Image& sourceImage, eng
     engine::Object* source = sourceImage.gameObject();
     engine::Object* copy =
         engine::Object::Create(source->name, flying ? flying->flyingIconsParent.Get() : nullptr);
+    // The copy looks as the source does: the same pivot and size, and the same scale on screen whatever
+    // the flying layer's own scale.
+    copy->transform.SetPivot(source->transform.pivot());
     copy->transform.SetSizeDelta(source->transform.size());
-    copy->transform.SetLocalScale(source->transform.lossyScale());
+    Vec3 onScreen = source->transform.lossyScale();
+    engine::Transform* layer = copy->transform.parent();
+    Vec3 layerScale = layer ? layer->lossyScale() : Vec3{1, 1, 1};
+    auto within = [](float world, float parent) { return parent != 0 ? world / parent : world; };
+    copy->transform.SetLocalScale({within(onScreen.x, layerScale.x), within(onScreen.y, layerScale.y),
+                                   within(onScreen.z, layerScale.z)});
     copy->transform.SetPosition(source->transform.position());
     auto* image = copy->AddComponent<engine::Image>();
     image->SetSprite(sourceImage.sprite());

@@ -179,4 +179,35 @@ TEST_F(TweenEffectsTest, FadesShowTheirElementThenHideIt) {
     EXPECT_NEAR(SecondsUntil([&] { return !image->gameObject()->activeSelf(); }), 0.25, 2.5 / 60);
 }
 
+TEST_F(TweenEffectsTest, AZoomCopyLooksAsItsSourceDoesThenGrowsIntoItsDestination) {
+    // The flying layer and the source's panel are scaled differently.
+    layer->transform.SetLocalScale({0.5f, 0.5f, 1});
+    Object* panel = Object::Create("Panel");
+    panel->transform.SetPosition({200, 300, 0});
+    panel->transform.SetLocalScale({0.8f, 0.8f, 1});
+    Object* icon = Object::Create("Icon", panel);
+    icon->transform.SetPivot({0, 1});
+    icon->transform.SetSizeDelta({80, 40});
+    icon->transform.SetLocalPosition({10, 20, 0});
+    auto* source = icon->AddComponent<engine::Image>();
+    Object* slot = Object::Create("Slot");
+    slot->transform.SetSizeDelta({160, 160});
+    slot->transform.SetPosition({600, 900, 0});
+
+    Object* copy = EffectsManager::ZoomImageToImage(*source, slot->transform, 0.5f);
+    EXPECT_EQ(copy->parent(), layer);
+    EXPECT_FALSE(source->enabled());
+    EXPECT_EQ(copy->transform.pivot(), icon->transform.pivot());
+    EXPECT_EQ(copy->transform.lossyScale(), icon->transform.lossyScale());
+    Vec3 at = copy->transform.position(), from = icon->transform.position();
+    EXPECT_NEAR(at.x, from.x, 1e-3);
+    EXPECT_NEAR(at.y, from.y, 1e-3);
+
+    Seconds(0.5 + 2.0 / 60);
+    Vec3 end = copy->transform.position();
+    EXPECT_NEAR(end.x, 600, 1e-3);
+    EXPECT_NEAR(end.y, 900, 1e-3);
+    EXPECT_EQ(copy->transform.size(), (engine::Vec2{160, 160}));
+}
+
 }  // namespace
