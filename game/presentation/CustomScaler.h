@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 
 namespace engine {
 class Text;
@@ -26,7 +27,7 @@ public:
     // Declared for picking art by screen size; nothing reads it.
     static inline SCALE_TYPE assetsScaleType = SCALE_TYPE::EXACT;
     // Declared for a debug read-out; nothing reads it.
-    engine::Text* text = nullptr;
+    engine::Handle<engine::Text> text;
 
     // Sets the scale factor of the surface on this object and logs the screen facts.
     void SetScale();

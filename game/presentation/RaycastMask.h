@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/ui/ShapeMask.h"
+#include "engine/ui/Sprite.h"
 
 class RaycastMask : public engine::ShapeMask {
 public:
@@ -14,6 +15,9 @@ public:
         // A box of the four extents.
         BOX = 2,
     };
+
+    // Kept for the transparency test that ALPHA was declared for; nothing reads it.
+    engine::SpritePtr _sprite;
 
     MaskType maskType() const { return static_cast<MaskType>(shape); }
     void SetMaskType(MaskType type) { shape = static_cast<Shape>(type); }
