@@ -4,6 +4,10 @@
 
 namespace engine {
 
+const std::shared_ptr<LifeToken>& Transform::life() const {
+    return owner_->life();
+}
+
 Transform* Transform::parent() const {
     Object* p = owner_->parent();
     return p ? &p->transform : nullptr;
@@ -23,7 +27,9 @@ Rect Transform::ParentRect() const {
     return {};
 }
 
-Vec2 Transform::AnchorReference() const { return AnchorReferenceWithin(ParentRect()); }
+Vec2 Transform::AnchorReference() const {
+    return AnchorReferenceWithin(ParentRect());
+}
 
 Vec2 Transform::AnchorReferenceWithin(const Rect& pr) const {
     Vec2 anchor{anchorMin_.x + (anchorMax_.x - anchorMin_.x) * pivot_.x,
@@ -31,7 +37,9 @@ Vec2 Transform::AnchorReferenceWithin(const Rect& pr) const {
     return pr.min() + pr.size().Scaled(anchor);
 }
 
-Rect Transform::rect() const { return RectWithin(ParentRect()); }
+Rect Transform::rect() const {
+    return RectWithin(ParentRect());
+}
 
 Rect Transform::RectWithin(const Rect& pr) const {
     if (!isRect_) return {};
@@ -45,7 +53,9 @@ void Transform::SetSize(Vec2 size) {
     sizeDelta_ = size - pr.size().Scaled(anchorMax_ - anchorMin_);
 }
 
-Vec3 Transform::localPosition() const { return isRect_ ? LocalPositionWithin(ParentRect()) : position_; }
+Vec3 Transform::localPosition() const {
+    return isRect_ ? LocalPositionWithin(ParentRect()) : position_;
+}
 
 Vec3 Transform::LocalPositionWithin(const Rect& parentRect) const {
     if (!isRect_) return position_;
@@ -61,7 +71,9 @@ void Transform::SetLocalPosition(Vec3 p) {
     position_.z = p.z;
 }
 
-Affine Transform::LocalMatrix() const { return Affine::Compose(localPosition(), euler_, scale_); }
+Affine Transform::LocalMatrix() const {
+    return Affine::Compose(localPosition(), euler_, scale_);
+}
 
 Affine Transform::LocalToWorld() const {
     Affine m = LocalMatrix();

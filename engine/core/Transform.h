@@ -2,6 +2,9 @@
 // rectangle fields (anchors, pivot, anchored position, size) that place it inside its parent's rectangle.
 #pragma once
 
+#include <memory>
+
+#include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -15,6 +18,8 @@ public:
     Transform& operator=(const Transform&) = delete;
 
     Object* gameObject() const { return owner_; }
+    // The owner's life, so that a Handle<Transform> reads as none once its object is destroyed.
+    const std::shared_ptr<LifeToken>& life() const;
     Transform* parent() const;
 
     // Local placement, relative to the parent. For a rectangle, localPosition is its pivot's place in
@@ -45,12 +50,30 @@ public:
     Vec2 pivot() const { return pivot_; }
     Vec2 anchoredPosition() const { return anchoredPosition_; }
     Vec2 sizeDelta() const { return sizeDelta_; }
-    void SetAnchorMin(Vec2 v) { MakeRect(); anchorMin_ = v; }
-    void SetAnchorMax(Vec2 v) { MakeRect(); anchorMax_ = v; }
-    void SetAnchors(Vec2 min, Vec2 max) { SetAnchorMin(min); SetAnchorMax(max); }
-    void SetPivot(Vec2 v) { MakeRect(); pivot_ = v; }
-    void SetAnchoredPosition(Vec2 v) { MakeRect(); anchoredPosition_ = v; }
-    void SetSizeDelta(Vec2 v) { MakeRect(); sizeDelta_ = v; }
+    void SetAnchorMin(Vec2 v) {
+        MakeRect();
+        anchorMin_ = v;
+    }
+    void SetAnchorMax(Vec2 v) {
+        MakeRect();
+        anchorMax_ = v;
+    }
+    void SetAnchors(Vec2 min, Vec2 max) {
+        SetAnchorMin(min);
+        SetAnchorMax(max);
+    }
+    void SetPivot(Vec2 v) {
+        MakeRect();
+        pivot_ = v;
+    }
+    void SetAnchoredPosition(Vec2 v) {
+        MakeRect();
+        anchoredPosition_ = v;
+    }
+    void SetSizeDelta(Vec2 v) {
+        MakeRect();
+        sizeDelta_ = v;
+    }
     // The rectangle in its own local space (the pivot at the origin).
     Rect rect() const;
     // Width and height of that rectangle; SetSize keeps the anchors and changes sizeDelta.

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "engine/core/Handle.h"
 #include "engine/ui/PointerHandlers.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiEvent.h"
@@ -17,8 +18,8 @@ class Text;
 class InputField : public Selectable, public PressHandler {
 public:
     // Where the text shows, and what shows while it is empty (either may be none).
-    Text* textComponent = nullptr;
-    Graphic* placeholder = nullptr;
+    Handle<Text> textComponent;
+    Handle<Graphic> placeholder;
 
     UiEvent<const std::string&> onValueChanged;
     UiEvent<const std::string&> onEndEdit;

@@ -4,6 +4,7 @@
 // Children forward their drags to it (or it receives them by bubbling when they take none).
 #pragma once
 
+#include "engine/core/Handle.h"
 #include "engine/ui/PointerHandlers.h"
 #include "engine/ui/UiBehaviour.h"
 #include "engine/ui/UiEvent.h"
@@ -18,9 +19,9 @@ class ScrollView : public UiBehaviour,
                    public DragHandler,
                    public EndDragHandler {
 public:
-    Transform* content = nullptr;
+    Handle<Transform> content;
     // The visible window; the scroll view's own rectangle when none.
-    Transform* viewport = nullptr;
+    Handle<Transform> viewport;
     // Which axes drags scroll; with both off the view only forwards nothing and stays put.
     bool horizontal = true;
     bool vertical = true;

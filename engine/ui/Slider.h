@@ -2,6 +2,7 @@
 // the bar. An interactable slider follows the pointer that presses or drags it.
 #pragma once
 
+#include "engine/core/Handle.h"
 #include "engine/ui/PointerHandlers.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiEvent.h"
@@ -16,8 +17,8 @@ public:
 
     // The fill, stretched from the bar's start to the value (may be none), and the handle placed at the
     // value (may be none).
-    Transform* fillRect = nullptr;
-    Transform* handleRect = nullptr;
+    Handle<Transform> fillRect;
+    Handle<Transform> handleRect;
     Direction direction = Direction::LeftToRight;
     bool wholeNumbers = false;
     UiEvent<float> onValueChanged;

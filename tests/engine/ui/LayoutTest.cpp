@@ -142,6 +142,23 @@ TEST_F(ScrollViewTest, DragsOnItsEntriesScrollItWithinItsEdges) {
     EXPECT_FLOAT_EQ(content->transform.anchoredPosition().y, 0);
 }
 
+TEST_F(ScrollViewTest, ADestroyedContentOrFillIsLetGo) {
+    // A list rebuilt with a new content object: the view scrolls nothing until it is given the new one.
+    Object::Destroy(content);
+    Frames(2);
+    scroll->SetVerticalNormalizedPosition(0);
+    EXPECT_TRUE(events.empty());
+
+    Object* bar = MakeRect(scroll->gameObject(), "bar", {0, 0}, {200, 20});
+    auto* slider = bar->AddComponent<Slider>();
+    Object* fill = MakeRect(bar, "fill", {0, 0}, {0, 0});
+    slider->fillRect = &fill->transform;
+    Object::Destroy(fill);
+    Frames(1);
+    slider->SetValue(0.5f);
+    EXPECT_FLOAT_EQ(slider->value(), 0.5f);
+}
+
 TEST_F(LayoutTest, SliderFillSpansItsValue) {
     Surface* s = MakeSurface("bar");
     Object* bar = MakeRect(s->gameObject(), "bar", {0, 0}, {200, 20});
