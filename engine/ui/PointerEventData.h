@@ -14,7 +14,7 @@ class Graphic;
 // The graphic a screen point hits, topmost first.
 struct RaycastResult {
     Handle<Object> object;
-    Graphic* graphic = nullptr;
+    Handle<Graphic> graphic;
     Vec2 screenPosition;
     bool isValid() const { return static_cast<bool>(object); }
 };

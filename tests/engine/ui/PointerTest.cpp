@@ -238,4 +238,25 @@ TEST_F(PointerTest, EventTriggerAndPassingADragToAParent) {
     EXPECT_EQ(log, (std::vector<std::string>{"pager.enter", "trigger.down", "pager.drag"}));
 }
 
+TEST_F(PointerTest, AHeldPressLetsGoOfTheGraphicItWasMadeOnOnceThatIsDestroyed) {
+    Surface* s = MakeSurface("menu");
+    Image* list = MakeImage(s->gameObject(), "list", {0, 0}, {400, 400});
+    Image* entry = MakeImage(list->gameObject(), "entry", {0, 0}, {100, 100});
+    bool pressedOnEntry = false, stillHeld = true;
+    auto* trigger = list->gameObject()->AddComponent<EventTrigger>();
+    trigger->Add(EventTriggerType::BeginDrag,
+                 [&](PointerEventData& e) { pressedOnEntry = e.pointerPressRaycast.graphic.Get() == entry; });
+    trigger->Add(EventTriggerType::EndDrag,
+                 [&](PointerEventData& e) { stillHeld = static_cast<bool>(e.pointerPressRaycast.graphic); });
+    Pointer::Press(Screen({0, 0}));
+    Pointer::Move(Screen({0, 50}));
+    Frames(1);
+    Object::Destroy(entry);
+    Frames(1);
+    Pointer::Release(Screen({0, 60}));
+    Frames(1);
+    EXPECT_TRUE(pressedOnEntry);
+    EXPECT_FALSE(stillHeld);
+}
+
 }  // namespace
