@@ -2,6 +2,7 @@
 
 #include "game/battle/board/ColorEnumHelper.h"
 #include "game/battle/board/GameEngine.h"
+#include "game/battle/board/Grid.h"
 #include "game/content/CharacterData.h"
 #include "game/player/PlayerSeams.h"
 
@@ -9,7 +10,13 @@ namespace {
 
 // The percent text of an extra bonus: 0.5 reads "50%".
 std::string BonusText(float extra) {
-    return PlayerSeams::LineBonusToText(extra + 1);
+    return Grid::LineBonusToText(extra + 1);
+}
+
+// The average extra bonus per turn; 0 before any turn has ended.
+float AverageBonus(const StarData::Battle& battle) {
+    if (battle.turnsTaken <= 0) return 0;
+    return battle.totalTeamBonusForGame / static_cast<float>(battle.turnsTaken);
 }
 
 }  // namespace
@@ -40,8 +47,7 @@ bool StarData::Fulfilled(const Battle& battle) const {
         case StarType::TURNS:
             return int1 >= battle.turnsTaken;
         case StarType::AVG_BONUS:
-            // A won battle has at least one turn.
-            return float1 <= battle.totalTeamBonusForGame / static_cast<float>(battle.turnsTaken);
+            return float1 <= AverageBonus(battle);
         case StarType::MAINTAIN_HEALTH:
             return battle.lowestHealthPercent >= float1;
         case StarType::TEAM_COST:
@@ -96,7 +102,7 @@ std::optional<std::string> StarData::ProgressText(const Battle& battle) const {
         case StarType::TURNS:
             return std::to_string(battle.turnsTaken);
         case StarType::AVG_BONUS:
-            return BonusText(battle.totalTeamBonusForGame / static_cast<float>(battle.turnsTaken));
+            return BonusText(AverageBonus(battle));
         case StarType::MAINTAIN_HEALTH:
             return BonusText(battle.lowestHealthPercent);
         case StarType::TEAM_COST:

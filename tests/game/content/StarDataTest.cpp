@@ -98,6 +98,11 @@ TEST_F(StarDataTest, ProgressTextsShowTheValueReached) {
     // No bonus at all reads as an empty text.
     battle.totalTeamBonusForGame = 0;
     EXPECT_EQ(Goal(StarType::AVG_BONUS).ProgressText(battle), "");
+    // Before any turn has ended there is no average to show or to meet.
+    battle.turnsTaken = 0;
+    battle.totalTeamBonusForGame = 2;
+    EXPECT_EQ(Goal(StarType::AVG_BONUS).ProgressText(battle), "");
+    EXPECT_FALSE(Goal(StarType::AVG_BONUS, 0, 0.5f).Fulfilled(battle));
 }
 
 TEST_F(StarDataTest, TheBattleJustWonIsReadFromTheBattleEngine) {
