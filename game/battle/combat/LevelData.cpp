@@ -1,13 +1,16 @@
 #include "game/battle/combat/LevelData.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "engine/core/Log.h"
 #include "game/battle/combat/LevelManager.h"
 #include "game/content/CharacterData.h"
 #include "game/content/GameDataManager.h"
 #include "game/content/OrganData.h"
 #include "game/content/OrganTypeData.h"
 #include "game/player/LogError.h"
+#include "game/player/UserDataManager.h"
 
 namespace {
 
@@ -65,6 +68,30 @@ float LevelData::handicapTarget() const {
     if (isEvent) return 0;
     int levelNum = GetInUseLevelNum();
     return levelNum >= 6 && levelNum <= 30 ? 1.0f : 0;
+}
+
+int LevelData::nextEventLevelDifficulty() const {
+    if (!isEvent) return 0;
+    UserDataManager* users = UserDataManager::instance();
+    std::shared_ptr<UserEventLevelData> played =
+        users ? users->userData->GetCompletedEventLevel(name) : nullptr;
+    if (!played) return 0;
+    if (played->difficultyToPlayNext < 0)
+        engine::Log::Warning("event level " + name + " has a negative next difficulty in the save record; " +
+                             "it is offered at difficulty 0");
+    return std::clamp(played->difficultyToPlayNext, 0, 2);
+}
+
+std::string LevelData::backgroundsPrefab() const {
+    GameData& content = Content();
+    if (isEvent) {
+        const OrganTypeData* look = content.GetOrganTypeData(eventOrgan);
+        auto place = std::find(content.eventLevels.begin(), content.eventLevels.end(), this);
+        if (!look || place == content.eventLevels.end()) return "";
+        return look->GetBackgroundPrefab(static_cast<int>(place - content.eventLevels.begin()));
+    }
+    const OrganTypeData* look = content.GetOrganTypeData(content.GetOrganDataForLevelData(this)->organ);
+    return look ? look->GetBackgroundPrefab(globalLevelIndex()) : "";
 }
 
 std::vector<ColorEnum> LevelData::primaryColors() const {

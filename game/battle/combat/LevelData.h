@@ -61,6 +61,12 @@ public:
     static int GetLevelXP(int levelNum);
     // How strongly the refill helps the player: only on campaign levels 6 to 30.
     float handicapTarget() const;
+    // The event difficulty to offer next: 0 on a campaign level and on an event level never played,
+    // else the save record's, at most 2.
+    int nextEventLevelDifficulty() const;
+    // The name of the level's battle background template: the organ look's background at the level's
+    // campaign index, or for an event level at its place among the event levels; "" when there is none.
+    std::string backgroundsPrefab() const;
 
     // The enemy colours of the level.
     std::vector<ColorEnum> primaryColors() const;

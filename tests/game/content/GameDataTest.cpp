@@ -106,3 +106,38 @@ TEST_F(GameDataTest, LevelRecordFillersColoursAndConfiguration) {
     organ->wanderers = {retro};
     EXPECT_TRUE(level->IsConfigured());
 }
+
+TEST_F(GameDataTest, LevelRecordBackgroundAndNextEventDifficulty) {
+    OrganData* kidney = AddBodies(1)[0]->organs[0];
+    OrganTypeData* look = data().Add<OrganTypeData>();
+    look->organ = OrganEnum::KIDNEY;
+    look->backgroundsPrefabs = {"A", "B", "C"};
+    data().organTypeData.push_back(look);
+    LevelData* events[2];
+    for (LevelData*& event : events) {
+        event = data().Add<LevelData>();
+        event->name = "E" + std::to_string(data().eventLevels.size());
+        event->isEvent = true;
+        event->eventOrgan = OrganEnum::KIDNEY;
+        data().eventLevels.push_back(event);
+    }
+    data().InitDictionary();
+
+    // Campaign levels pick by their campaign index, event levels by their place among the event levels.
+    EXPECT_EQ(kidney->levels[2]->backgroundsPrefab(), "C");
+    EXPECT_EQ(kidney->levels[4]->backgroundsPrefab(), "B");
+    EXPECT_EQ(events[1]->backgroundsPrefab(), "B");
+    EXPECT_EQ(data().allBodies[0]->organs[1]->levels[0]->backgroundsPrefab(), "");  // a kind without a look
+
+    UserData& user = *UserDataManager::instance()->userData;
+    user.AddCompletedEventLevel("E1", 2);
+    EXPECT_EQ(events[0]->nextEventLevelDifficulty(), 0);  // never played
+    struct Case {
+        int stored, offered;
+    };
+    for (Case c : {Case{1, 1}, Case{3, 2}, Case{-4, 0}}) {
+        user.GetCompletedEventLevel("E1")->difficultyToPlayNext = c.stored;
+        EXPECT_EQ(events[1]->nextEventLevelDifficulty(), c.offered) << c.stored;
+    }
+    EXPECT_EQ(kidney->levels[0]->nextEventLevelDifficulty(), 0);
+}
