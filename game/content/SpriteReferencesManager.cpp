@@ -4,6 +4,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/ui/SpriteLibrary.h"
+#include "game/battle/board/Grid.h"
+#include "game/battle/combat/Hero.h"
+#include "game/battle/combat/HeroManager.h"
 #include "game/player/LogError.h"
 
 namespace {
@@ -101,9 +104,17 @@ void SpriteReferencesManager::SetSize(engine::Transform& transform, SpriteSize s
                 image->SetNativeSize();
             }
             break;
-        // The board's square size and the first hero's size come from the battle once it is built.
         case SpriteSize::GridSquare:
-        case SpriteSize::Hero:
+            if (Grid* grid = Grid::instance()) transform.SetSize(grid->CalculateGridSquareSize());
             break;
+        case SpriteSize::Hero: {
+            HeroManager* team = HeroManager::instance();
+            Hero* first = team && !team->heroes.empty() ? team->heroes.front().Get() : nullptr;
+            if (first)
+                transform.SetSize(first->transform().size());
+            else
+                engine::Log::Warning("an image sized as a hero, with no hero in battle, keeps its size");
+            break;
+        }
     }
 }

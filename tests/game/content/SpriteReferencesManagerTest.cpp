@@ -6,6 +6,9 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/SpriteLibrary.h"
+#include "game/battle/board/Grid.h"
+#include "game/battle/combat/Hero.h"
+#include "game/battle/combat/HeroManager.h"
 #include "tests/game/content/ContentFixture.h"
 
 using engine::Log;
@@ -105,4 +108,51 @@ TEST_F(SpriteReferencesManagerTest, NoneClearsAnImage) {
     EXPECT_TRUE(Log::Contains("using sprite key None"));
     SpriteReferencesManager::SetSprite("missing", *image);
     EXPECT_EQ(image->sprite(), placeholder);
+}
+
+TEST_F(SpriteReferencesManagerTest, SizePresets) {
+    engine::Object* board = engine::Object::Create("Board");
+    board->transform.SetSize({600, 540});
+    board->AddComponent<Grid>();
+    engine::Object* hero = engine::Object::Create("Hero");
+    hero->transform.SetSize({200, 310});
+    HeroManager* team = engine::Object::Create("Team")->AddComponent<HeroManager>();
+    team->heroes.push_back(hero->AddComponent<Hero>());
+
+    struct Case {
+        SpriteSize preset;
+        engine::Vec2 size;
+    };
+    const Case cases[] = {
+        {SpriteSize::GridSquare, {100, 90}},  // one cell of the 6 by 6 layout
+        {SpriteSize::Hero, {200, 310}},
+        {SpriteSize::UI_DEFAULT, {279, 279}},
+        {SpriteSize::UI_HALF, {139, 139}},
+    };
+    for (const Case& c : cases) {
+        engine::Object* icon = engine::Object::Create("Icon");
+        icon->transform.SetSize({1, 1});
+        SpriteReferencesManager::SetSize(icon->transform, c.preset);
+        EXPECT_EQ(icon->transform.size().x, c.size.x) << static_cast<int>(c.preset);
+        EXPECT_EQ(icon->transform.size().y, c.size.y) << static_cast<int>(c.preset);
+    }
+
+    // The native size goes to the first image at or below the object, centred on its own middle.
+    engine::Object* icon = engine::Object::Create("Icon");
+    engine::Object* picture = engine::Object::Create("Picture");
+    picture->SetParent(icon, false);
+    picture->transform.SetPivot({0, 1});
+    picture->transform.SetAnchors({0, 0}, {1, 1});
+    engine::Image* image = picture->AddComponent<engine::Image>();
+    image->SetSprite(red);
+    SpriteReferencesManager::SetSize(icon->transform, SpriteSize::NATIVE);
+    EXPECT_EQ(picture->transform.size().x, 32);
+    EXPECT_EQ(picture->transform.pivot().y, 0.5f);
+    EXPECT_EQ(picture->transform.anchorMax().x, 0.5f);
+
+    // With no hero in battle the image keeps its size.
+    team->heroes.clear();
+    icon->transform.SetSize({7, 7});
+    SpriteReferencesManager::SetSize(icon->transform, SpriteSize::Hero);
+    EXPECT_EQ(icon->transform.size().x, 7);
 }
