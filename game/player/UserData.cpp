@@ -418,7 +418,11 @@ void UserData::UpdateUserAchievementData(const std::string& achievementID, int s
 
 int UserData::GetCurrentAchievementStep(const std::string& achievementID) const {
     std::shared_ptr<UserAchievementData> record = GetUserAchievementData(achievementID);
-    return record ? record->stepCollected + 1 : 0;
+    if (!record) return 0;
+    // A damaged file may hold any number: below -1 reads as nothing collected, and the last step
+    // number cannot run past the largest one.
+    int64_t next = static_cast<int64_t>(record->stepCollected) + 1;
+    return static_cast<int>(std::clamp<int64_t>(next, 0, INT32_MAX));
 }
 
 // ---- development operations

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <set>
 
 #include "engine/core/Log.h"
@@ -295,6 +296,11 @@ TEST_F(UserDataTest, CampaignEventAndAchievementProgress) {
     record->UpdateUserAchievementData("Stars", 0);
     EXPECT_EQ(record->GetCurrentAchievementStep("Stars"), 1);
     EXPECT_EQ(record->GetUserAchievementData("Stars")->stepCollected, 0);
+    // Damaged steps from a file: below -1 reads as nothing collected; the largest cannot run past itself.
+    for (auto [stored, next] : {std::pair{-5, 0}, std::pair{INT32_MAX, INT32_MAX}}) {
+        record->UpdateUserAchievementData("Stars", stored);
+        EXPECT_EQ(record->GetCurrentAchievementStep("Stars"), next) << stored;
+    }
 }
 
 TEST_F(UserDataTest, InitSetsUpAFreshRecordOnce) {
