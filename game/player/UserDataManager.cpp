@@ -59,6 +59,14 @@ std::shared_ptr<UserData> UserDataManager::Deserialize(std::span<const uint8_t> 
     // Teams are known by their place: a none team becomes an empty one.
     for (auto& team : record->teams)
         if (!team) team = std::make_shared<UserTeamData>();
+    // A bot's level is 1 to the level cap; the upgrade costs square it.
+    for (auto& hero : record->heroes)
+        if (hero->level < 1 || hero->level > CharacterData::MAX_LEVEL) {
+            engine::Log::Warning("The save file gives " + hero->characterID + " level " +
+                                 std::to_string(hero->level) +
+                                 "; it is taken as the nearest level a bot has.");
+            hero->level = std::clamp(hero->level, 1, CharacterData::MAX_LEVEL);
+        }
     return record;
 }
 

@@ -57,9 +57,10 @@ public:
     // The save file's bytes for a record.
     static std::vector<uint8_t> Serialize(const UserData& record);
     // The record a save file holds, as the reader leaves it: members the file lacks are zero, false or
-    // empty, lists it holds as none are empty (listsMissingFromFile names them), and none entries in
-    // the lists are left out (a none team becomes an empty one). Throws engine::NrbfError for a stream
-    // it rejects, a root that is not a UserData record included.
+    // empty, lists it holds as none are empty (listsMissingFromFile names them), none entries in the
+    // lists are left out (a none team becomes an empty one), and a bot level outside 1 to 50 becomes the
+    // nearer of the two. Throws engine::NrbfError for a stream it rejects, a root that is not a UserData
+    // record included.
     static std::shared_ptr<UserData> Deserialize(std::span<const uint8_t> bytes);
 
 private:

@@ -190,6 +190,9 @@ TEST_F(UserDataManagerTest, AFileThatCannotBeReadGivesAFreshRecordAndIsKeptAside
 TEST_F(UserDataManagerTest, OlderAndDamagedFilesAreRepairedOnLoading) {
     // A file from before event levels and achievements: both lists absent, battery saver on.
     UserData old = *FullRecord();
+    // With bot levels no bot can have: the upgrade costs square them.
+    old.heroes[0]->level = -100000;
+    old.heroes[1]->level = 2147483647;
     engine::NrbfGraph graph = engine::NrbfCodec::Encode(old, UserDataManager::LIBRARY);
     engine::NrbfObject& root = *graph.root.object();
     auto info = std::make_shared<engine::NrbfClassInfo>(*root.classInfo);
@@ -218,6 +221,9 @@ TEST_F(UserDataManagerTest, OlderAndDamagedFilesAreRepairedOnLoading) {
     EXPECT_EQ(record.loot.size(), 2u);
     EXPECT_TRUE(engine::Log::Contains("loot held empty entries"));
     EXPECT_EQ(record.xp, 465);
+    EXPECT_EQ(record.heroes[0]->level, 1);
+    EXPECT_EQ(record.heroes[1]->level, CharacterData::MAX_LEVEL);
+    EXPECT_FALSE(record.heroes[0]->CanLevelUp(record, false));
     EXPECT_TRUE(record.loaded);
     EXPECT_FALSE(Files::Exists(BadPath()));
 }
