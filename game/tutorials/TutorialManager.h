@@ -16,6 +16,8 @@ public:
     static constexpr const char* SINGLETON_NAME = "TutorialManager";
     // Levels numbered below this get half the base bonus time per link.
     static constexpr int LESS_BONUS_TIME_BEFORE_LEVEL = 5;
+    // A shortened story: story dialogs then always use the plain template. Nothing turns it on.
+    static inline bool LESS_STORY = false;
 
     // The running script, or none. The manager does not own it.
     Tutorial* tutorial = nullptr;
