@@ -6,6 +6,7 @@
 #include "game/content/PrefabReferences.h"
 #include "game/content/SpriteReferencesManager.h"
 #include "game/player/LogError.h"
+#include "game/presentation/AudioManager.h"
 
 CharacterData* GameDataManager::GetCharacterDataById(const std::string& id) {
     GameDataManager* content = instance();
@@ -28,6 +29,7 @@ void GameDataManager::Install(AuthoredContent content) {
     gameData.InitDictionary();
     soundClips = std::move(content.soundClips);
     music = std::move(content.music);
+    if (AudioManager* audio = AudioManager::instance.Get()) audio->AssignClips(soundClips, music);
     SpriteReferencesManager::Init();
     if (SpriteReferencesManager::hasInstance()) {
         SpriteReferencesManager* sprites = SpriteReferencesManager::instance();

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "game/presentation/AudioManager.h"
 
 namespace {
 
@@ -14,6 +15,7 @@ void Trace(const char* operation) {
 
 void PlayerSeams::CheckAndStartOrStopMusic() {
     Trace("AudioManager.CheckAndStartOrStopMusic");
+    if (AudioManager* audio = AudioManager::instance.Get()) audio->CheckAndStartOrStopMusic();
 }
 
 void PlayerSeams::RefreshTargetFrameRate() {
