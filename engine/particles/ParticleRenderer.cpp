@@ -12,6 +12,14 @@ ParticleSystem* ParticleRenderer::system() const {
     return system_.Get();
 }
 
+void ParticleRenderer::OnEnable() {
+    Engine::Current().GetService<ParticleRenderers>().Add(this);
+}
+
+void ParticleRenderer::OnDisable() {
+    if (auto* renderers = Engine::Current().FindService<ParticleRenderers>()) renderers->Remove(this);
+}
+
 void ParticleRenderer::CollectQuads(std::vector<ParticleQuad>& out) const {
     ParticleSystem* ps = system();
     if (!ps || ps->particleCount() == 0) return;

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Roster.h"
 #include "engine/particles/ParticleQuad.h"
 
 namespace engine {
@@ -26,8 +28,29 @@ public:
     // Appends the live particles as the renderer draws them, oldest first (newer ones on top).
     void CollectQuads(std::vector<ParticleQuad>& out) const;
 
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
     mutable Handle<ParticleSystem> system_;
+};
+
+// The particle renderers that are active and enabled, for the frame renderer to draw without searching
+// the scenes every frame.
+class ParticleRenderers : public Service {
+public:
+    explicit ParticleRenderers(Engine&) {}
+    void Add(ParticleRenderer* renderer) { members_.Add(renderer); }
+    void Remove(ParticleRenderer* renderer) { members_.Remove(renderer); }
+    int count() const { return members_.size(); }
+    template <class F>
+    void ForEach(F&& f) {
+        members_.ForEach(f);
+    }
+
+private:
+    Roster<ParticleRenderer> members_;
 };
 
 }  // namespace engine

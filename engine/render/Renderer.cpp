@@ -92,23 +92,18 @@ void Renderer::DrawFrame() {
     clipOn_ = false;
 
     // Everything that draws, in the shared order: surface batches and particle systems.
-    struct Unit {
-        DrawOrderKey key;
-        const DrawBatch* batch = nullptr;
-        const ParticleRenderer* particles = nullptr;
-    };
-    std::vector<Unit> units;
+    units_.clear();
     if (auto* ui = engine_.FindService<UiSystem>())
-        for (const DrawBatch& batch : ui->batches()) units.push_back({batch.key, &batch, nullptr});
-    for (ParticleRenderer* p : engine_.FindObjectsOfType<ParticleRenderer>())
-        if (p->isActiveAndEnabled())
-            units.push_back({{SortingLayers::IndexOf(p->sortingLayerName), p->sortingOrder, p->gameObject()},
-                             nullptr,
-                             p});
-    std::stable_sort(units.begin(), units.end(),
-                     [](const Unit& a, const Unit& b) { return DrawsBefore(a.key, b.key); });
+        for (const DrawBatch& batch : ui->batches()) units_.push_back({batch.key, &batch, nullptr});
+    if (auto* drawn = engine_.FindService<ParticleRenderers>())
+        drawn->ForEach([&](ParticleRenderer* p) {
+            units_.push_back({{SortingLayers::IndexOf(p->sortingLayerName), p->sortingOrder, p->gameObject()},
+                              nullptr,
+                              p});
+        });
+    SortBackToFront(units_, [](const Unit& u) -> const DrawOrderKey& { return u.key; });
 
-    for (const Unit& unit : units) {
+    for (const Unit& unit : units_) {
         if (unit.batch)
             for (const engine::DrawItem& item : unit.batch->items) DrawItem(item);
         else
@@ -150,7 +145,7 @@ void Renderer::Triangles(int textureId, std::vector<RenderVertex>& vertices) {
 }
 
 void Renderer::DrawImage(Image& image, const engine::DrawItem& item) {
-    UiMesh mesh;
+    UiMesh& mesh = mesh_;
     image.BuildMesh(mesh);
     if (mesh.vertices.empty()) return;
     const Sprite* sprite = image.sprite().get();
@@ -249,7 +244,8 @@ void Renderer::DrawText(Text& text, const engine::DrawItem& item) {
 }
 
 void Renderer::DrawParticles(const ParticleRenderer& particles) {
-    std::vector<ParticleQuad> quads;
+    std::vector<ParticleQuad>& quads = quads_;
+    quads.clear();
     particles.CollectQuads(quads);
     if (quads.empty()) return;
     Clip(nullptr);

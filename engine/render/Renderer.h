@@ -14,7 +14,10 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/particles/ParticleQuad.h"
 #include "engine/render/RenderDevice.h"
+#include "engine/ui/DrawOrder.h"
+#include "engine/ui/UiMesh.h"
 
 namespace engine {
 
@@ -24,6 +27,7 @@ class Image;
 class Text;
 class ParticleRenderer;
 struct DrawItem;
+struct DrawBatch;
 
 class Renderer : public Service {
 public:
@@ -69,6 +73,15 @@ private:
     int drawCalls_ = 0;
     bool clipOn_ = false;
     Rect clip_{};
+    // Kept from frame to frame so that drawing allocates nothing once the lists have grown.
+    struct Unit {
+        DrawOrderKey key;
+        const DrawBatch* batch = nullptr;
+        const ParticleRenderer* particles = nullptr;
+    };
+    std::vector<Unit> units_;
+    UiMesh mesh_;
+    std::vector<ParticleQuad> quads_;
     std::vector<RenderVertex> scratch_;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/ui/DrawOrder.h"
 
 #include <algorithm>
+#include <set>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -53,7 +54,10 @@ int SortingLayers::IndexOf(const std::string& name) {
     const auto& layers = Layers();
     auto it = std::find(layers.begin(), layers.end(), name);
     if (it != layers.end()) return static_cast<int>(it - layers.begin());
-    Log::Warning("Sorting layer '" + name + "' is not declared; drawing on " + kDefaultLayer);
+    // Particle renderers name their layer every frame: say it once per name.
+    static std::set<std::string> reported;
+    if (reported.insert(name).second)
+        Log::Warning("Sorting layer '" + name + "' is not declared; drawing on " + kDefaultLayer);
     return IndexOf(kDefaultLayer);
 }
 

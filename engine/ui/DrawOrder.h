@@ -14,7 +14,7 @@ class SortingLayers {
 public:
     // Replaces the list; "Default" is put first when the list does not name it.
     static void Declare(const std::vector<std::string>& backToFront);
-    // The index of a layer; an unknown name logs a warning and answers 0 ("Default").
+    // The index of a layer; an unknown name logs a warning (once per name) and answers 0 ("Default").
     static int IndexOf(const std::string& name);
     static bool Has(const std::string& name);
     static const std::string& NameOf(int index);
@@ -36,5 +36,20 @@ int CompareHierarchy(const Object* a, const Object* b);
 
 // Whether a draws before (below) b.
 bool DrawsBefore(const DrawOrderKey& a, const DrawOrderKey& b);
+
+// Sorts back to front by each item's key, keeping the order of equal keys. Runs every frame over a
+// handful of surfaces and particle systems that are mostly in order already, so it sorts in place by
+// insertion and allocates nothing (std::stable_sort takes a buffer on each call).
+template <class T, class KeyOf>
+void SortBackToFront(std::vector<T>& items, KeyOf keyOf) {
+    for (size_t i = 1; i < items.size(); ++i) {
+        if (!DrawsBefore(keyOf(items[i]), keyOf(items[i - 1]))) continue;
+        T moving = std::move(items[i]);
+        size_t j = i;
+        for (; j > 0 && DrawsBefore(keyOf(moving), keyOf(items[j - 1])); --j)
+            items[j] = std::move(items[j - 1]);
+        items[j] = std::move(moving);
+    }
+}
 
 }  // namespace engine

@@ -88,8 +88,7 @@ void UiSystem::Refresh() {
     batchCount_ = 0;
     for (Node& node : nodes_) Place(node);
     batches_.resize(batchCount_);
-    std::stable_sort(batches_.begin(), batches_.end(),
-                     [](const DrawBatch& a, const DrawBatch& b) { return DrawsBefore(a.key, b.key); });
+    SortBackToFront(batches_, [](const DrawBatch& b) -> const DrawOrderKey& { return b.key; });
 }
 
 void UiSystem::Collect(Object* object, int parent) {
@@ -111,10 +110,13 @@ void UiSystem::Collect(Object* object, int parent) {
 void UiSystem::RunLayout() {
     if (layoutNodes_.empty()) return;
     auto each = [this](Object* o, unsigned kind, auto&& f) {
-        // A copy: a layout step may wake new parts.
-        std::vector<UiBehaviour*> parts = PartsOf(o);
-        for (UiBehaviour* ui : parts)
+        // By index, reading the list afresh: a layout step may wake new parts (nothing is destroyed in
+        // the layout phase).
+        const std::vector<UiBehaviour*>& parts = PartsOf(o);
+        for (size_t i = 0; i < parts.size(); ++i) {
+            UiBehaviour* ui = parts[i];
             if (ui->enabled() && (ui->uiKinds() & kind)) f(ui);
+        }
     };
     // Widths first: a text's height depends on the width it is given.
     for (int axis = 0; axis < 2; ++axis) {

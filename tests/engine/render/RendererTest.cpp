@@ -164,6 +164,10 @@ TEST_F(RenderTest, ParticlesDrawInTheSharedOrder) {
     look->sortingLayerName = "Default";
     frame = Draw();
     EXPECT_TRUE(Near(At(frame, 200, 200), 0, 0, 255)) << "below the board: " << Show(At(frame, 200, 200));
+    // A layer nobody declared draws on the default one, and is reported once, not every frame.
+    look->sortingLayerName = "Sparkles";
+    Frames(3);
+    EXPECT_EQ(engine::Log::Count("Sorting layer 'Sparkles' is not declared"), 1);
 }
 
 // Counts the pixels of two frames that differ clearly.
