@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/io/Files.h"
+#include "engine/io/NrbfCodec.h"
 #include "engine/io/RecordJson.h"
 #include "game/player/UserDataManager.h"
 
@@ -33,13 +34,24 @@ void BM_SaveWrite(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveWrite)->Unit(benchmark::kMicrosecond);
 
+// The serialiser's read, as BinaryFormatter's Deserialize on the other side.
 void BM_SaveRead(benchmark::State& state) {
+    std::vector<uint8_t> stream = UserDataManager::Serialize(LargeRecord());
+    for (auto _ : state) {
+        UserData record = engine::NrbfCodec::Read<UserData>(stream);
+        benchmark::DoNotOptimize(record.heroes);
+    }
+}
+BENCHMARK(BM_SaveRead)->Unit(benchmark::kMicrosecond);
+
+// The game's load: the read, the lists the file lacks and the none entries left out.
+void BM_LoadUser(benchmark::State& state) {
     std::vector<uint8_t> stream = UserDataManager::Serialize(LargeRecord());
     for (auto _ : state) {
         std::shared_ptr<UserData> record = UserDataManager::Deserialize(stream);
         benchmark::DoNotOptimize(record->heroes);
     }
 }
-BENCHMARK(BM_SaveRead)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LoadUser)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -8,20 +8,29 @@
 // zero, false, empty or none, as the reference reader leaves a member the stream lacks (it runs no
 // constructors); members the record does not declare are skipped. A stream whose shape does not fit the
 // records throws NrbfError.
+//
+// Write and Read go through the flat form of a graph kept per thread (NrbfFlatGraph::OfThisThread()),
+// so that a save allocates little beyond its bytes and a load little beyond its records. Encode and
+// Decode give and take the editable NrbfGraph instead.
 #pragma once
 
+#include <array>
+#include <bit>
 #include <cstdint>
-#include <map>
+#include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <type_traits>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/io/NrbfError.h"
+#include "engine/io/NrbfFlatGraph.h"
 #include "engine/io/NrbfGraph.h"
 #include "engine/io/NrbfReader.h"
 #include "engine/io/NrbfRecord.h"
@@ -123,11 +132,116 @@ inline size_t ListCapacity(size_t count) {
     return capacity;
 }
 
+template <class M>
+NrbfValue PrimitiveValue(M field) {
+    if constexpr (std::is_same_v<M, float>)
+        return NrbfValue::Single(field);
+    else if constexpr (std::is_same_v<M, double>)
+        return NrbfValue::Double(field);
+    else if constexpr (std::is_same_v<M, bool>)
+        return NrbfValue::Boolean(field);
+    else if constexpr (std::is_same_v<M, int64_t>)
+        return NrbfValue::Int64(field);
+    else
+        return NrbfValue::Int32(field);
+}
+
+inline constexpr uint32_t kNoIndex = std::numeric_limits<uint32_t>::max();
+
+// Open addressing from a key to an index, for the encoder's shared strings and records: one array for
+// all entries rather than an allocation for each.
+template <class Key>
+class IndexTable {
+public:
+    // The index kept for `key`, which is kNoIndex and `fresh` when the key is new. The reference holds
+    // until the next key is added.
+    uint32_t& FindOrAdd(const Key& key, bool& fresh) {
+        if (2 * (count_ + 1) > entries_.size()) Grow();
+        // Fibonacci hashing spreads keys whose low bits agree, such as aligned addresses.
+        uint64_t hash = uint64_t{std::hash<Key>{}(key)} * 0x9E3779B97F4A7C15ull;
+        Entry& entry = Probe(hash, [&](const Entry& e) { return e.hash == hash && e.key == key; });
+        fresh = !entry.used;
+        if (fresh) {
+            entry = {key, hash, kNoIndex, true};
+            ++count_;
+        }
+        return entry.index;
+    }
+
+    // Forgets every key and keeps the memory, unless the table has grown large.
+    void Clear() {
+        if (entries_.size() > kKeptCapacity) {
+            *this = IndexTable();
+            return;
+        }
+        for (Entry& entry : entries_) entry.used = false;
+        count_ = 0;
+    }
+
+private:
+    static constexpr size_t kFirstCapacity = 256;
+    static constexpr size_t kKeptCapacity = size_t{1} << 16;
+
+    struct Entry {
+        Key key{};
+        uint64_t hash = 0;
+        uint32_t index = kNoIndex;
+        bool used = false;
+    };
+
+    // The entry that `matches`, or the free one where it would go.
+    template <class Matches>
+    Entry& Probe(uint64_t hash, Matches matches) {
+        size_t mask = entries_.size() - 1;
+        for (size_t i = static_cast<size_t>(hash >> shift_);; i = (i + 1) & mask)
+            if (!entries_[i].used || matches(entries_[i])) return entries_[i];
+    }
+
+    void Grow() {
+        std::vector<Entry> old = std::move(entries_);
+        size_t capacity = old.empty() ? kFirstCapacity : 2 * old.size();
+        entries_.assign(capacity, Entry{});
+        shift_ = 64 - std::countr_zero(capacity);
+        for (const Entry& entry : old)
+            if (entry.used) Probe(entry.hash, [](const Entry&) { return false; }) = entry;
+    }
+
+    std::vector<Entry> entries_;
+    size_t count_ = 0;
+    int shift_ = 64;
+};
+
+// The index cached for a C++ type in a table by TypeSlot, kNoIndex until set.
+inline uint32_t& Cached(std::vector<uint32_t>& table, size_t slot) {
+    if (slot >= table.size()) table.resize(slot + 1, kNoIndex);
+    return table[slot];
+}
+
+// The encoder's tables, which one save on a thread fills and empties again; kept for the next save, as
+// NrbfFlatGraph::OfThisThread() is.
+struct EncoderTables {
+    IndexTable<std::string_view> strings;
+    IndexTable<const void*> shared;
+
+    static EncoderTables& OfThisThread() {
+        thread_local EncoderTables tables;
+        return tables;
+    }
+};
+
 class Encoder {
 public:
-    explicit Encoder(std::string library) : library_(std::move(library)) {}
+    using Slot = NrbfFlatGraph::Value;
 
-    NrbfGraph graph;
+    // Encodes into the flat graph given, which is emptied first.
+    Encoder(std::string library, NrbfFlatGraph& into, EncoderTables& tables)
+        : graph(into), library_(std::move(library)), strings_(tables.strings), shared_(tables.shared) {
+        graph.Clear();
+        strings_.Clear();
+        shared_.Clear();
+    }
+
+    NrbfFlatGraph& graph;
 
     template <class M>
     NrbfType TypeOf() {
@@ -144,47 +258,48 @@ public:
     }
 
     template <class M>
-    NrbfValue Value(const M& field) {
+    Slot Value(const M& field) {
         if constexpr (kIsPrimitive<M>) {
-            if constexpr (std::is_same_v<M, float>)
-                return NrbfValue::Single(field);
-            else if constexpr (std::is_same_v<M, double>)
-                return NrbfValue::Double(field);
-            else if constexpr (std::is_same_v<M, bool>)
-                return NrbfValue::Boolean(field);
-            else if constexpr (std::is_same_v<M, int64_t>)
-                return NrbfValue::Int64(field);
-            else
-                return NrbfValue::Int32(field);
+            return Slot::Primitive(PrimitiveValue(field));
         } else if constexpr (std::is_same_v<M, std::string>) {
-            return NrbfValue::Ref(String(field));
+            return Slot::Ref(String(field));
         } else if constexpr (IsOptional<M>::value) {
-            return field ? Value(*field) : NrbfValue::Null();
+            return field ? Value(*field) : Slot{};
         } else if constexpr (IsVector<M>::value) {
-            return NrbfValue::Ref(List(field));
+            return Slot::Ref(List(field));
         } else if constexpr (IsShared<M>::value) {
-            if (!field) return NrbfValue::Null();
-            auto [it, fresh] = shared_.try_emplace(field.get(), nullptr);
-            if (fresh) it->second = Record(*field);
-            return NrbfValue::Ref(it->second);
+            if (!field) return {};
+            bool fresh = false;
+            uint32_t known = shared_.FindOrAdd(field.get(), fresh);
+            // A record met again while it is still being written (a cycle) is saved as none.
+            if (!fresh) return known == kNoIndex ? Slot{} : Slot::Ref(known);
+            uint32_t object = Record(*field);
+            shared_.FindOrAdd(field.get(), fresh) = object;
+            return Slot::Ref(object);
         } else if constexpr (NrbfBoundEnum<M>) {
             static_assert(sizeof(std::underlying_type_t<M>) == 4,
                           "enumerations are saved as 32-bit integers");
-            NrbfObject* object = graph.NewClass(EnumInfo<M>());
-            object->isValueType = true;
-            object->values[0] = NrbfValue::Int32(static_cast<int32_t>(field));
-            return NrbfValue::Ref(object);
+            uint32_t object = NewClass(EnumInfo<M>());
+            graph.objects[object].isValueType = true;
+            graph.values[graph.objects[object].first] =
+                Slot::Primitive(NrbfValue::Int32(static_cast<int32_t>(field)));
+            return Slot::Ref(object);
         } else {
             static_assert(NrbfBoundRecord<M>, "the field's type has no NrbfRecord binding");
-            return NrbfValue::Ref(Record(field));
+            return Slot::Ref(Record(field));
         }
     }
 
     template <NrbfBoundRecord T>
-    NrbfObject* Record(const T& record) {
-        NrbfObject* object = graph.NewClass(RecordInfo<T>());
-        size_t i = 0;
-        ForEachNrbfMember<T>([&](const auto& member) { object->values[i++] = Value(record.*member.field); });
+    uint32_t Record(const T& record) {
+        uint32_t object = NewClass(RecordInfo<T>());
+        uint32_t first = graph.objects[object].first;
+        uint32_t i = 0;
+        ForEachNrbfMember<T>([&](const auto& member) {
+            // Made before it is stored: the member's own objects may move the table.
+            Slot value = Value(record.*member.field);
+            graph.values[first + i++] = value;
+        });
         return object;
     }
 
@@ -204,103 +319,136 @@ private:
         else
             return NrbfType::Class(std::string(ClassNameOf<E>()) + "[]", library_);
     }
+    // The index of the element type of lists of E in the graph's types.
     template <class E>
-    NrbfType ElementType() {
-        if constexpr (kIsPrimitive<E>)
-            return NrbfType::Primitive(PrimitiveOf<E>());
-        else if constexpr (kIsString<E>)
-            return NrbfType::String();
-        else
-            return NrbfType::Class(std::string(ClassNameOf<E>()), library_);
+    uint32_t ElementType() {
+        uint32_t& index = Cached(elementTypes_, TypeSlot<E>());
+        if (index == kNoIndex) {
+            index = static_cast<uint32_t>(graph.types.size());
+            if constexpr (kIsPrimitive<E>)
+                graph.types.push_back(NrbfType::Primitive(PrimitiveOf<E>()));
+            else if constexpr (kIsString<E>)
+                graph.types.push_back(NrbfType::String());
+            else
+                graph.types.push_back(NrbfType::Class(std::string(ClassNameOf<E>()), library_));
+        }
+        return index;
+    }
+
+    uint32_t NewClass(uint32_t classIndex) {
+        NrbfFlatGraph::Object object;
+        object.kind = NrbfObject::Kind::Class;
+        object.type = classIndex;
+        object.count = static_cast<uint32_t>(graph.classes[classIndex]->memberNames.size());
+        return graph.Add(object);
+    }
+
+    uint32_t NewArray(uint32_t typeIndex, size_t length) {
+        NrbfFlatGraph::Object object;
+        object.kind = NrbfObject::Kind::Array;
+        object.type = typeIndex;
+        object.count = static_cast<uint32_t>(length);
+        return graph.Add(object);
     }
 
     template <class E>
-    NrbfObject* List(const std::vector<E>& list) {
+    uint32_t List(const std::vector<E>& list) {
         static_assert(!NrbfBoundEnum<E> && !IsVector<E>::value,
                       "lists of enumerations or lists are not saved");
-        auto& info = Info(TypeSlot<std::vector<E>>());
-        if (!info) {
-            auto made = std::make_shared<NrbfClassInfo>();
-            made->name = ListName<E>();
-            made->memberNames = {"_items", "_size", "_version"};
-            made->memberTypes = {ItemsType<E>(), NrbfType::Primitive(NrbfPrimitive::Int32),
-                                 NrbfType::Primitive(NrbfPrimitive::Int32)};
-            info = std::move(made);
-        }
-        NrbfObject* object = graph.NewClass(info);
+        uint32_t object = NewClass(ListInfo<E>());
         size_t capacity = ListCapacity(list.size());
-        NrbfObject* items = nullptr;
+        uint32_t items = kNoIndex;
         if (capacity == 0) {
-            NrbfObject*& empty = emptyArrays_[TypeSlot<E>()];
-            if (!empty) empty = graph.NewArray(ElementType<E>(), 0);
+            uint32_t& empty = Cached(emptyArrays_, TypeSlot<E>());
+            if (empty == kNoIndex) empty = NewArray(ElementType<E>(), 0);
             items = empty;
         } else {
-            items = graph.NewArray(ElementType<E>(), static_cast<int32_t>(capacity));
-            for (size_t i = 0; i < list.size(); ++i) items->values[i] = Value(list[i]);
+            items = NewArray(ElementType<E>(), capacity);
+            uint32_t first = graph.objects[items].first;
+            for (size_t i = 0; i < list.size(); ++i) {
+                Slot value = Value(list[i]);
+                graph.values[first + i] = value;
+            }
             if constexpr (kIsPrimitive<E>)
-                for (size_t i = list.size(); i < capacity; ++i) items->values[i] = Value(E{});
+                for (size_t i = list.size(); i < capacity; ++i) graph.values[first + i] = Value(E{});
         }
-        object->values[0] = NrbfValue::Ref(items);
+        Slot* members = graph.values.data() + graph.objects[object].first;
+        members[0] = Slot::Ref(items);
         // A list built by adding its items has counted one change per item.
-        object->values[1] = NrbfValue::Int32(static_cast<int32_t>(list.size()));
-        object->values[2] = NrbfValue::Int32(static_cast<int32_t>(list.size()));
+        members[1] = Slot::Primitive(NrbfValue::Int32(static_cast<int32_t>(list.size())));
+        members[2] = members[1];
         return object;
     }
 
-    NrbfObject* String(const std::string& text) {
-        auto found = strings_.find(text);
-        if (found != strings_.end()) return found->second;
-        NrbfObject* object = graph.NewString(text);
-        strings_.emplace(object->text, object);
+    uint32_t String(const std::string& text) {
+        bool fresh = false;
+        uint32_t& object = strings_.FindOrAdd(text, fresh);
+        if (fresh) object = graph.AddString(text);
         return object;
     }
 
     template <class E>
-    std::shared_ptr<const NrbfClassInfo> EnumInfo() {
-        auto& info = Info(TypeSlot<E>());
-        if (!info) {
-            auto made = std::make_shared<NrbfClassInfo>();
-            made->name = std::string(NrbfRecord<E>::className);
-            made->library = library_;
-            made->memberNames = {"value__"};
-            made->memberTypes = {NrbfType::Primitive(NrbfPrimitive::Int32)};
-            info = std::move(made);
-        }
-        return info;
+    uint32_t ListInfo() {
+        return Info<std::vector<E>>([&](NrbfClassInfo& info) {
+            info.name = ListName<E>();
+            info.memberNames = {"_items", "_size", "_version"};
+            info.memberTypes = {ItemsType<E>(), NrbfType::Primitive(NrbfPrimitive::Int32),
+                                NrbfType::Primitive(NrbfPrimitive::Int32)};
+        });
+    }
+
+    template <class E>
+    uint32_t EnumInfo() {
+        return Info<E>([&](NrbfClassInfo& info) {
+            info.name = std::string(NrbfRecord<E>::className);
+            info.library = library_;
+            info.memberNames = {"value__"};
+            info.memberTypes = {NrbfType::Primitive(NrbfPrimitive::Int32)};
+        });
     }
 
     template <class T>
-    std::shared_ptr<const NrbfClassInfo> RecordInfo() {
-        auto& info = Info(TypeSlot<T>());
-        if (!info) {
-            auto made = std::make_shared<NrbfClassInfo>();
-            made->name = std::string(NrbfRecord<T>::className);
-            made->library = library_;
+    uint32_t RecordInfo() {
+        return Info<T>([&](NrbfClassInfo& info) {
+            info.name = std::string(NrbfRecord<T>::className);
+            info.library = library_;
             ForEachNrbfMember<T>([&](const auto& member) {
                 using M = std::remove_cvref_t<decltype(std::declval<T>().*member.field)>;
-                made->memberNames.emplace_back(member.name);
-                made->memberTypes.push_back(TypeOf<M>());
+                info.memberNames.emplace_back(member.name);
+                info.memberTypes.push_back(TypeOf<M>());
             });
-            info = std::move(made);
-        }
-        return info;
+        });
     }
 
-    std::shared_ptr<const NrbfClassInfo>& Info(size_t slot) {
-        if (slot >= infos_.size()) infos_.resize(slot + 1);
-        return infos_[slot];
+    // The index of the class description of T in the graph, described by `describe` the first time.
+    template <class T, class Describe>
+    uint32_t Info(Describe describe) {
+        uint32_t& index = Cached(classes_, TypeSlot<T>());
+        if (index == kNoIndex) {
+            auto made = std::make_shared<NrbfClassInfo>();
+            describe(*made);
+            index = static_cast<uint32_t>(graph.classes.size());
+            graph.classes.push_back(std::move(made));
+        }
+        return index;
     }
 
     std::string library_;
-    std::vector<std::shared_ptr<const NrbfClassInfo>> infos_;
-    std::unordered_map<size_t, NrbfObject*> emptyArrays_;
-    std::unordered_map<std::string_view, NrbfObject*> strings_;
-    std::unordered_map<const void*, NrbfObject*> shared_;
+    // By TypeSlot: the class description's index, the element type's index and the shared empty array.
+    std::vector<uint32_t> classes_;
+    std::vector<uint32_t> elementTypes_;
+    std::vector<uint32_t> emptyArrays_;
+    IndexTable<std::string_view>& strings_;
+    IndexTable<const void*>& shared_;
 };
 
 class Decoder {
 public:
-    explicit Decoder(size_t objectCount = 0) : shared_(objectCount) {}
+    using Slot = NrbfFlatGraph::Value;
+    using Object = NrbfFlatGraph::Object;
+
+    explicit Decoder(const NrbfFlatGraph& graph)
+        : graph_(graph), shared_(graph.objects.size()), bindings_(graph.classes.size()) {}
 
     template <class M>
     static void Zero(M& field) {
@@ -312,22 +460,25 @@ public:
     }
 
     template <class M>
-    void Read(const NrbfValue& value, M& field, std::string_view where) {
+    void Read(const Slot& value, M& field, std::string_view where) {
         if constexpr (kIsPrimitive<M>) {
-            if (!value.isPrimitive() || value.primitive() != PrimitiveOf<M>()) Mismatch(where, "a primitive");
+            if (!value.isPrimitive() || value.primitive != PrimitiveOf<M>()) Mismatch(where, "a primitive");
+            NrbfValue primitive = value.primitiveValue();
             if constexpr (std::is_same_v<M, float>)
-                field = value.single();
+                field = primitive.single();
             else if constexpr (std::is_same_v<M, double>)
-                field = value.float64();
+                field = primitive.float64();
             else if constexpr (std::is_same_v<M, bool>)
-                field = value.boolean();
+                field = primitive.boolean();
             else
-                field = static_cast<M>(value.int64());
+                field = static_cast<M>(primitive.int64());
         } else if constexpr (std::is_same_v<M, std::string>) {
-            if (value.isNull())
+            if (value.isNull()) {
                 field.clear();
-            else
-                field = Object(value, NrbfObject::Kind::String, where).text;
+            } else {
+                std::string_view text = graph_.texts[ObjectOf(value, NrbfObject::Kind::String, where).first];
+                field.assign(text.data(), text.size());
+            }
         } else if constexpr (IsOptional<M>::value) {
             if (value.isNull()) {
                 field.reset();
@@ -337,88 +488,160 @@ public:
             }
         } else if constexpr (IsVector<M>::value) {
             field.clear();
-            if (!value.isNull()) List(Object(value, NrbfObject::Kind::Class, where), field, where);
+            if (!value.isNull()) List(ObjectOf(value, NrbfObject::Kind::Class, where), field, where);
         } else if constexpr (IsShared<M>::value) {
             using T = typename M::element_type;
             if (value.isNull()) {
                 field.reset();
                 return;
             }
-            const NrbfObject& object = Object(value, NrbfObject::Kind::Class, where);
-            std::shared_ptr<void>& known = shared_.at(object.index);
-            if (!known) {
-                auto made = std::make_shared<T>();
-                known = made;
-                Record(object, *made);
+            const Object& object = ObjectOf(value, NrbfObject::Kind::Class, where);
+            Shared& known = shared_[value.object];
+            if (known.record) {
+                // Records of two types of one class name cannot share one object of the stream.
+                if (known.typeSlot != TypeSlot<T>()) Mismatch(where, "a record of its type");
+                field = std::static_pointer_cast<T>(known.record);
+                return;
             }
-            field = std::static_pointer_cast<T>(known);
+            field = std::make_shared<T>();
+            known = {field, TypeSlot<T>()};
+            Record(object, *field);
         } else if constexpr (NrbfBoundEnum<M>) {
-            const NrbfObject& object = Object(value, NrbfObject::Kind::Class, where);
-            CheckClass(object, NrbfRecord<M>::className);
-            const NrbfValue* inner = object.Member("value__");
-            if (!inner || !inner->isPrimitive() || inner->primitive() != NrbfPrimitive::Int32)
+            const Object& object = ObjectOf(value, NrbfObject::Kind::Class, where);
+            const Binding& binding = Bind<M>(object, [&](const NrbfClassInfo& info, Binding& made) {
+                CheckClass(info, NrbfRecord<M>::className);
+                int index = info.MemberIndex("value__");
+                if (index < 0) Mismatch(where, "an enumeration");
+                made.members = {{static_cast<uint32_t>(index), 0}};
+            });
+            const Slot& inner = graph_.values[object.first + binding.members[0].first];
+            if (!inner.isPrimitive() || inner.primitive != NrbfPrimitive::Int32)
                 Mismatch(where, "an enumeration");
-            field = static_cast<M>(inner->int32());
+            field = static_cast<M>(inner.primitiveValue().int32());
         } else {
             static_assert(NrbfBoundRecord<M>, "the field's type has no NrbfRecord binding");
-            Record(Object(value, NrbfObject::Kind::Class, where), field);
+            Record(ObjectOf(value, NrbfObject::Kind::Class, where), field);
         }
     }
 
+    // Reads a class object of the graph into a record.
     template <NrbfBoundRecord T>
-    void Record(const NrbfObject& object, T& record) {
-        CheckClass(object, NrbfRecord<T>::className);
+    void Record(const Object& object, T& record) {
+        const Binding& binding = Bind<T>(object, [](const NrbfClassInfo& info, Binding& made) {
+            CheckClass(info, NrbfRecord<T>::className);
+            for (size_t i = 0; i < info.memberNames.size(); ++i) {
+                uint32_t declared = 0;
+                ForEachNrbfMember<T>([&](const auto& member) {
+                    if (member.name == info.memberNames[i])
+                        made.members.emplace_back(static_cast<uint32_t>(i), declared);
+                    ++declared;
+                });
+            }
+        });
+        static constexpr auto readers =
+            MemberReaders<T>(std::make_index_sequence<std::tuple_size_v<decltype(NrbfRecord<T>::members)>>());
         Zero(record);
-        const NrbfClassInfo& info = *object.classInfo;
-        for (size_t i = 0; i < info.memberNames.size(); ++i) {
-            const std::string& name = info.memberNames[i];
-            ForEachNrbfMember<T>([&](const auto& member) {
-                if (member.name == name) Read(object.values[i], record.*member.field, member.name);
-            });
-        }
+        const Slot* values = graph_.values.data() + object.first;
+        for (auto [member, declared] : binding.members) readers[declared](*this, values[member], record);
     }
 
 private:
+    // What is known of a class of the graph once it has been matched to a C++ type. A record keeps the
+    // members it declares as (member of the class, member of the record) in the class's order; a list
+    // keeps its `_items` and `_size`; an enumeration its `value__`.
+    struct Binding {
+        size_t typeSlot = std::numeric_limits<size_t>::max();
+        std::vector<std::pair<uint32_t, uint32_t>> members;
+    };
+
+    template <class T>
+    using MemberReader = void (*)(Decoder&, const Slot&, T&);
+
+    // One function per declared member of T that reads a value into that member.
+    template <class T, size_t... I>
+    static constexpr std::array<MemberReader<T>, sizeof...(I)> MemberReaders(std::index_sequence<I...>) {
+        return {[](Decoder& decoder, const Slot& value, T& record) {
+            const auto& member = std::get<I>(NrbfRecord<T>::members);
+            decoder.Read(value, record.*member.field, member.name);
+        }...};
+    }
+
+    // The binding of the object's class to T, made by `bind` the first time an object of that class is
+    // read as a T.
+    template <class T, class Make>
+    const Binding& Bind(const Object& object, Make bind) {
+        Binding& binding = bindings_[object.type];
+        if (binding.typeSlot != TypeSlot<T>()) {
+            binding.typeSlot = std::numeric_limits<size_t>::max();
+            binding.members.clear();
+            bind(graph_.classOf(object), binding);
+            binding.typeSlot = TypeSlot<T>();
+        }
+        return binding;
+    }
+
     [[noreturn]] static void Mismatch(std::string_view where, const char* expected) {
         throw NrbfError("Member " + std::string(where) + " is not " + expected);
     }
 
-    static const NrbfObject& Object(const NrbfValue& value, NrbfObject::Kind kind, std::string_view where) {
-        if (!value.isObject() || value.object()->kind != kind)
+    const Object& ObjectOf(const Slot& value, NrbfObject::Kind kind, std::string_view where) const {
+        if (!value.isObject() || graph_.objects[value.object].kind != kind)
             Mismatch(where, kind == NrbfObject::Kind::String ? "a string" : "an object");
-        return *value.object();
+        return graph_.objects[value.object];
     }
 
-    static void CheckClass(const NrbfObject& object, std::string_view className) {
-        if (object.className() != className)
-            throw NrbfError("Found class " + object.className() + " where " + std::string(className) +
-                            " belongs");
+    static void CheckClass(const NrbfClassInfo& info, std::string_view className) {
+        if (info.name != className)
+            throw NrbfError("Found class " + info.name + " where " + std::string(className) + " belongs");
     }
 
     template <class E>
-    void List(const NrbfObject& list, std::vector<E>& field, std::string_view where) {
-        if (list.className().rfind(kListPrefix, 0) != 0) Mismatch(where, "a list");
-        const NrbfValue* items = list.Member("_items");
-        const NrbfValue* size = list.Member("_size");
-        if (!items || !size || !size->isPrimitive() || size->primitive() != NrbfPrimitive::Int32)
-            Mismatch(where, "a list");
-        int32_t count = size->int32();
+    void List(const Object& list, std::vector<E>& field, std::string_view where) {
+        const Binding& binding = Bind<std::vector<E>>(list, [&](const NrbfClassInfo& info, Binding& made) {
+            int items = info.MemberIndex("_items");
+            int size = info.MemberIndex("_size");
+            if (info.name.rfind(kListPrefix, 0) != 0 || items < 0 || size < 0) Mismatch(where, "a list");
+            made.members = {{static_cast<uint32_t>(items), 0}, {static_cast<uint32_t>(size), 1}};
+        });
+        const Slot& items = graph_.values[list.first + binding.members[0].first];
+        const Slot& size = graph_.values[list.first + binding.members[1].first];
+        if (!size.isPrimitive() || size.primitive != NrbfPrimitive::Int32) Mismatch(where, "a list");
+        int32_t count = size.primitiveValue().int32();
         if (count == 0) return;
-        if (!items->isObject() || !items->object()->isArray()) Mismatch(where, "a list");
-        const NrbfObject& array = *items->object();
-        if (count < 0 || static_cast<size_t>(count) > array.values.size() || array.lengths.size() != 1)
+        if (!items.isObject() || !graph_.objects[items.object].isArray()) Mismatch(where, "a list");
+        const Object& array = graph_.objects[items.object];
+        if (count < 0 || static_cast<size_t>(count) > array.count || graph_.rankOf(array) != 1)
             throw NrbfError("List " + std::string(where) + " has a count that does not fit its items");
         field.resize(static_cast<size_t>(count));
+        const Slot* elements = graph_.values.data() + array.first;
         for (size_t i = 0; i < field.size(); ++i) {
             if constexpr (NrbfBoundRecord<E>)
-                if (array.values[i].isNull()) throw NrbfError("List " + std::string(where) + " holds a none");
-            Read(array.values[i], field[i], where);
+                if (elements[i].isNull()) throw NrbfError("List " + std::string(where) + " holds a none");
+            Read(elements[i], field[i], where);
         }
     }
 
-    // By object index: the record already made for a shared object.
-    std::vector<std::shared_ptr<void>> shared_;
+    struct Shared {
+        std::shared_ptr<void> record;
+        size_t typeSlot = 0;
+    };
+
+    const NrbfFlatGraph& graph_;
+    // By object index: the record already made for a shared object, and its type.
+    std::vector<Shared> shared_;
+    // By class index.
+    std::vector<Binding> bindings_;
 };
+
+// The flat graph of a record in this thread's flat graph, its classes placed in the code library of that
+// full name.
+template <NrbfBoundRecord T>
+const NrbfFlatGraph& EncodeFlat(const T& root, std::string library) {
+    Encoder encoder(std::move(library), NrbfFlatGraph::OfThisThread(), EncoderTables::OfThisThread());
+    uint32_t object = encoder.Record(root);
+    encoder.graph.root = NrbfFlatGraph::Value::Ref(object);
+    return encoder.graph;
+}
 
 }  // namespace nrbf_detail
 
@@ -427,30 +650,48 @@ public:
     // The graph of a record, its classes placed in the code library of that full name.
     template <NrbfBoundRecord T>
     static NrbfGraph Encode(const T& root, std::string library) {
-        nrbf_detail::Encoder encoder(std::move(library));
-        NrbfObject* object = encoder.Record(root);
-        encoder.graph.root = NrbfValue::Ref(object);
-        return std::move(encoder.graph);
+        return nrbf_detail::EncodeFlat(root, std::move(library)).ToGraph();
+    }
+
+    template <NrbfBoundRecord T>
+    static T Decode(const NrbfFlatGraph& graph) {
+        if (!graph.root.isObject() || graph.root.object >= graph.objects.size() ||
+            !graph.objects[graph.root.object].isClass())
+            throw NrbfError("The stream's root is not a record");
+        T record{};
+        nrbf_detail::Decoder decoder(graph);
+        decoder.Record(graph.objects[graph.root.object], record);
+        return record;
     }
 
     template <NrbfBoundRecord T>
     static T Decode(const NrbfGraph& graph) {
         if (!graph.root.isObject() || !graph.root.object()->isClass())
             throw NrbfError("The stream's root is not a record");
-        T record{};
-        nrbf_detail::Decoder decoder(graph.objectCount());
-        decoder.Record(*graph.root.object(), record);
-        return record;
+        NrbfFlatGraph& flat = NrbfFlatGraph::OfThisThread();
+        NrbfFlatGraph::Flatten(graph, flat);
+        return Decode<T>(flat);
     }
 
     template <NrbfBoundRecord T>
     static std::vector<uint8_t> Write(const T& root, std::string library) {
-        return NrbfWriter::Write(Encode(root, std::move(library)));
+        return NrbfWriter::Write(nrbf_detail::EncodeFlat(root, std::move(library)));
     }
 
     template <NrbfBoundRecord T>
     static T Read(std::span<const uint8_t> bytes) {
-        return Decode<T>(NrbfReader::Read(bytes));
+        return Read<T>(bytes, [](const NrbfFlatGraph&, T&) {});
+    }
+    // The same, and `inspect(graph, record)` may look at the stream's flat graph beside the record read
+    // from it (say, for members the file lacks) before the graph is let go. It must not read or write
+    // streams itself, which would empty that graph.
+    template <NrbfBoundRecord T, class Inspect>
+    static T Read(std::span<const uint8_t> bytes, Inspect inspect) {
+        NrbfFlatGraph& graph = NrbfFlatGraph::OfThisThread();
+        NrbfReader::ReadFlat(bytes, graph);
+        T record = Decode<T>(graph);
+        inspect(static_cast<const NrbfFlatGraph&>(graph), record);
+        return record;
     }
 };
 

@@ -45,6 +45,11 @@ public:
         return &o;
     }
 
+    // Makes room for `count` objects in one allocation; only before the first object is made.
+    void Reserve(size_t count) {
+        if (count_ == 0 && chunks_.empty() && count > firstChunk_) firstChunk_ = count;
+    }
+
     size_t objectCount() const { return count_; }
     // The objects in the order made (for a graph read from a stream, the order of the stream).
     const NrbfObject& object(size_t index) const {
@@ -55,18 +60,19 @@ public:
 private:
     // Objects are kept in chunks of doubling size, so a graph of n objects makes O(log n) allocations.
     static constexpr size_t kFirstChunk = 16;
-    static size_t ChunkOf(size_t index) { return std::bit_width(index / kFirstChunk + 1) - 1; }
-    static size_t ChunkStart(size_t chunk) { return kFirstChunk * ((size_t{1} << chunk) - 1); }
+    size_t ChunkOf(size_t index) const { return std::bit_width(index / firstChunk_ + 1) - 1; }
+    size_t ChunkStart(size_t chunk) const { return firstChunk_ * ((size_t{1} << chunk) - 1); }
 
     NrbfObject& Emplace() {
         size_t chunk = ChunkOf(count_);
-        if (chunk == chunks_.size()) chunks_.push_back(std::make_unique<NrbfObject[]>(kFirstChunk << chunk));
+        if (chunk == chunks_.size()) chunks_.push_back(std::make_unique<NrbfObject[]>(firstChunk_ << chunk));
         NrbfObject& o = chunks_[chunk][count_ - ChunkStart(chunk)];
         o.index = static_cast<uint32_t>(count_++);
         return o;
     }
 
     std::vector<std::unique_ptr<NrbfObject[]>> chunks_;
+    size_t firstChunk_ = kFirstChunk;
     size_t count_ = 0;
 };
 

@@ -1,6 +1,10 @@
 #include "engine/io/NrbfReader.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstring>
+#include <limits>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -19,13 +23,77 @@ constexpr size_t kBaseElementBudget = 65536;
 constexpr size_t kElementBudgetPerByte = 64;
 constexpr int32_t kMaxRank = 32;
 
+using Value = NrbfFlatGraph::Value;
+using Object = NrbfFlatGraph::Object;
+
+constexpr uint32_t kMissing = std::numeric_limits<uint32_t>::max();
+
+struct IdEntry {
+    int32_t id;
+    uint32_t object;
+};
+// A value whose object is known only by id until the whole stream is read.
+struct Pending {
+    size_t slot;
+    int32_t id;
+};
+struct WalkFrame {
+    uint32_t object;
+    uint32_t next;
+    int height;
+};
+
+// The reader's working tables. Each thread keeps its own, so that a read reuses the memory of the last
+// one rather than asking for fresh pages.
+struct ReaderTables {
+    std::vector<IdEntry> ids;
+    // When the ids are dense: by id less the lowest, the object's index.
+    std::vector<uint32_t> idTable;
+    std::vector<Pending> pending;
+    // By object index, for the walk that looks for cycles.
+    std::vector<int> heights;
+    std::vector<WalkFrame> stack;
+
+    static ReaderTables& OfThisThread() {
+        thread_local ReaderTables tables;
+        return tables;
+    }
+
+    // Empties the tables, keeping their memory unless they have grown large.
+    void Clear() {
+        constexpr size_t kKeptEntries = size_t{1} << 20;
+        if (ids.capacity() > kKeptEntries || idTable.capacity() > kKeptEntries ||
+            pending.capacity() > kKeptEntries || heights.capacity() > kKeptEntries) {
+            *this = ReaderTables();
+            return;
+        }
+        ids.clear();
+        idTable.clear();
+        pending.clear();
+        heights.clear();
+        stack.clear();
+    }
+};
+
 class StreamReader {
 public:
-    StreamReader(std::span<const uint8_t> bytes, NrbfGraph& graph)
+    StreamReader(std::span<const uint8_t> bytes, NrbfFlatGraph& graph, ReaderTables& tables)
         : data_(bytes.data()),
           size_(bytes.size()),
-          graph_(graph),
-          elementBudget_(kBaseElementBudget + kElementBudgetPerByte * bytes.size()) {}
+          flat_(graph),
+          elementBudget_(kBaseElementBudget + kElementBudgetPerByte * bytes.size()),
+          ids_(tables.ids),
+          idTable_(tables.idTable),
+          pending_(tables.pending),
+          heights_(tables.heights),
+          stack_(tables.stack) {
+        flat_.Clear();
+        tables.Clear();
+        // Room for a typical save stream, so the tables seldom grow.
+        flat_.objects.reserve(bytes.size() / 24 + 16);
+        flat_.values.reserve(bytes.size() / 8 + 16);
+        simpleTypes_.fill(kMissing);
+    }
 
     void ReadStream() {
         if (U8() != static_cast<uint8_t>(NrbfRecordType::SerializedStreamHeader))
@@ -49,20 +117,14 @@ public:
         }
         IndexIds();
         ResolveReferences();
-        NrbfObject* root = Find(rootId);
-        if (!root) Fail("the root object " + std::to_string(rootId) + " is missing");
-        graph_.root = NrbfValue::Ref(root);
+        uint32_t root = Find(rootId);
+        if (root == kMissing) Fail("the root object " + std::to_string(rootId) + " is missing");
+        flat_.root = Value::Ref(root);
         CheckReferenceTypes();
         CheckAcyclic(root);
     }
 
 private:
-    struct Pending {
-        NrbfObject* owner;
-        size_t index;
-        int32_t id;
-    };
-
     [[noreturn]] void Fail(const std::string& what) const {
         throw NrbfError("Malformed stream at byte " + std::to_string(pos_) + ": " + what);
     }
@@ -75,14 +137,20 @@ private:
         Need(1);
         return data_[pos_++];
     }
-    uint64_t Bits(size_t n) {
-        Need(n);
+    // A little-endian number of N bytes.
+    template <size_t N>
+    uint64_t Bits() {
+        Need(N);
         uint64_t v = 0;
-        for (size_t i = 0; i < n; ++i) v |= uint64_t{data_[pos_ + i]} << (8 * i);
-        pos_ += n;
+        if constexpr (std::endian::native == std::endian::little) {
+            std::memcpy(&v, data_ + pos_, N);
+        } else {
+            for (size_t i = 0; i < N; ++i) v |= uint64_t{data_[pos_ + i]} << (8 * i);
+        }
+        pos_ += N;
         return v;
     }
-    int32_t I32() { return static_cast<int32_t>(static_cast<uint32_t>(Bits(4))); }
+    int32_t I32() { return static_cast<int32_t>(static_cast<uint32_t>(Bits<4>())); }
 
     // A count that is not negative and whose items, at `minBytesEach` each, fit in the bytes left.
     size_t Count(const char* what, size_t minBytesEach) {
@@ -94,7 +162,7 @@ private:
     }
 
     // A length-prefixed string: the byte count in 7-bit groups (at most five), then the UTF-8 bytes.
-    std::string Text() {
+    std::string_view Text() {
         uint32_t length = 0;
         for (int shift = 0;; shift += 7) {
             uint8_t b = U8();
@@ -103,7 +171,7 @@ private:
             if (!(b & 0x80)) break;
         }
         Need(length);
-        std::string s(reinterpret_cast<const char*>(data_ + pos_), length);
+        std::string_view s(reinterpret_cast<const char*>(data_ + pos_), length);
         pos_ += length;
         return s;
     }
@@ -126,30 +194,60 @@ private:
 
     void ReadLibrary() {
         int32_t id = I32();
-        std::string name = Text();
+        std::string_view name = Text();
         if (name.empty()) Fail("library with an empty name");
-        if (!libraries_.emplace(id, std::move(name)).second)
+        if (!libraries_.emplace(id, std::string(name)).second)
             Fail("library id " + std::to_string(id) + " repeated");
     }
 
-    void Register(int32_t id, NrbfObject* object) {
-        if (id == 0) Fail("object id 0");
-        ids_.push_back({id, object});
-        object->streamId = id;
-        object->isValueType = id < 0;
+    const std::string& Library(int32_t id) const {
+        auto library = libraries_.find(id);
+        if (library == libraries_.end()) Fail("unknown library id " + std::to_string(id));
+        return library->second;
     }
 
-    // Sorts the ids once the whole stream is read, for the references to find their objects.
+    void Register(int32_t id, uint32_t object) {
+        if (id == 0) Fail("object id 0");
+        ids_.push_back({id, object});
+        flat_.objects[object].streamId = id;
+        flat_.objects[object].isValueType = id < 0;
+    }
+
+    // Indexes the ids once the whole stream is read, for the references to find their objects. A
+    // serialiser numbers its objects from 1 up, so the ids usually fill a table directly; scattered ids
+    // are sorted instead.
     void IndexIds() {
+        if (ids_.empty()) return;
+        auto [low, high] = std::minmax_element(
+            ids_.begin(), ids_.end(), [](const IdEntry& a, const IdEntry& b) { return a.id < b.id; });
+        uint64_t range = static_cast<uint64_t>(int64_t{high->id} - int64_t{low->id}) + 1;
+        if (range <= 4 * uint64_t{ids_.size()} + 64) {
+            dense_ = true;
+            idBase_ = low->id;
+            idTable_.assign(range, kMissing);
+            for (const IdEntry& entry : ids_) {
+                uint32_t& object = idTable_[static_cast<size_t>(int64_t{entry.id} - idBase_)];
+                if (object != kMissing) Fail("object id " + std::to_string(entry.id) + " repeated");
+                object = entry.object;
+            }
+            return;
+        }
         std::sort(ids_.begin(), ids_.end(), [](const IdEntry& a, const IdEntry& b) { return a.id < b.id; });
         for (size_t i = 1; i < ids_.size(); ++i)
             if (ids_[i].id == ids_[i - 1].id) Fail("object id " + std::to_string(ids_[i].id) + " repeated");
     }
 
-    NrbfObject* Find(int32_t id) const {
+    // The index of the object with that id, or kMissing.
+    uint32_t Find(int32_t id) const {
+        if (dense_) {
+            int64_t offset = int64_t{id} - idBase_;
+            return offset < 0 || static_cast<uint64_t>(offset) >= idTable_.size()
+                       ? kMissing
+                       : idTable_[static_cast<size_t>(offset)];
+        }
         auto it = std::lower_bound(ids_.begin(), ids_.end(), id,
                                    [](const IdEntry& e, int32_t v) { return e.id < v; });
-        return it != ids_.end() && it->id == id ? it->object : nullptr;
+        return it != ids_.end() && it->id == id ? it->object : kMissing;
     }
 
     NrbfPrimitive PrimitiveType() {
@@ -159,26 +257,37 @@ private:
         return p;
     }
 
-    NrbfValue Primitive(NrbfPrimitive p) {
-        size_t size = NrbfType::PrimitiveSize(p);
-        uint64_t bits = Bits(size);
+    // A primitive of a type PrimitiveType() accepted.
+    Value Primitive(NrbfPrimitive p) {
+        uint64_t bits = 0;
         switch (p) {
             case NrbfPrimitive::Boolean:
-                bits = bits != 0;
+                bits = Bits<1>() != 0;
+                break;
+            case NrbfPrimitive::Byte:
+                bits = Bits<1>();
                 break;
             case NrbfPrimitive::SByte:
-                bits = static_cast<uint64_t>(int64_t{static_cast<int8_t>(bits)});
+                bits = static_cast<uint64_t>(int64_t{static_cast<int8_t>(Bits<1>())});
                 break;
             case NrbfPrimitive::Int16:
-                bits = static_cast<uint64_t>(int64_t{static_cast<int16_t>(bits)});
+                bits = static_cast<uint64_t>(int64_t{static_cast<int16_t>(Bits<2>())});
+                break;
+            case NrbfPrimitive::UInt16:
+                bits = Bits<2>();
                 break;
             case NrbfPrimitive::Int32:
-                bits = static_cast<uint64_t>(int64_t{static_cast<int32_t>(bits)});
+                bits = static_cast<uint64_t>(int64_t{static_cast<int32_t>(Bits<4>())});
+                break;
+            case NrbfPrimitive::UInt32:
+            case NrbfPrimitive::Single:
+                bits = Bits<4>();
                 break;
             default:
+                bits = Bits<8>();
                 break;
         }
-        return NrbfValue::Raw(p, bits);
+        return {NrbfValue::Kind::Primitive, p, 0, bits};
     }
 
     // The extra information that follows a member's type code.
@@ -197,13 +306,10 @@ private:
             case NrbfBinaryType::StringArray:
                 return NrbfType::StringArray();
             case NrbfBinaryType::SystemClass:
-                return NrbfType::SystemClass(Text());
+                return NrbfType::SystemClass(std::string(Text()));
             case NrbfBinaryType::Class: {
-                std::string name = Text();
-                int32_t libraryId = I32();
-                auto library = libraries_.find(libraryId);
-                if (library == libraries_.end()) Fail("unknown library id " + std::to_string(libraryId));
-                return NrbfType::Class(std::move(name), library->second);
+                std::string name(Text());
+                return NrbfType::Class(std::move(name), Library(I32()));
             }
         }
         Fail("member type " + std::to_string(int(binary)) + " is not supported");
@@ -216,9 +322,22 @@ private:
         return static_cast<NrbfBinaryType>(b);
     }
 
-    NrbfObject* ReadObject(NrbfRecordType type) {
+    // The index of an element type in the graph's table; types without names are kept once.
+    uint32_t AddType(NrbfType type) {
+        bool named = type.binary == NrbfBinaryType::Class || type.binary == NrbfBinaryType::SystemClass;
+        uint32_t* known = named ? nullptr
+                                : &simpleTypes_[static_cast<size_t>(type.binary) * 32 +
+                                                static_cast<size_t>(type.primitive) % 32];
+        if (known && *known != kMissing) return *known;
+        auto index = static_cast<uint32_t>(flat_.types.size());
+        flat_.types.push_back(std::move(type));
+        if (known) *known = index;
+        return index;
+    }
+
+    uint32_t ReadObject(NrbfRecordType type) {
         if (++depth_ > NrbfReader::kMaxDepth) Fail("records nested too deeply");
-        NrbfObject* object = nullptr;
+        uint32_t object = 0;
         switch (type) {
             case NrbfRecordType::ClassWithId: {
                 int32_t id = I32();
@@ -237,25 +356,22 @@ private:
                 // Every member takes at least a name length and a type code.
                 size_t count = Count("member count", 2);
                 info->memberNames.reserve(count);
-                for (size_t i = 0; i < count; ++i) info->memberNames.push_back(Text());
+                for (size_t i = 0; i < count; ++i) info->memberNames.emplace_back(Text());
                 std::vector<NrbfBinaryType> binaries(count);
                 for (size_t i = 0; i < count; ++i) binaries[i] = BinaryType();
                 info->memberTypes.reserve(count);
                 for (size_t i = 0; i < count; ++i) info->memberTypes.push_back(TypeInfo(binaries[i]));
-                if (type == NrbfRecordType::ClassWithMembersAndTypes) {
-                    int32_t libraryId = I32();
-                    auto library = libraries_.find(libraryId);
-                    if (library == libraries_.end()) Fail("unknown library id " + std::to_string(libraryId));
-                    info->library = library->second;
-                }
-                if (!metadata_.emplace(id, info).second)
+                if (type == NrbfRecordType::ClassWithMembersAndTypes) info->library = Library(I32());
+                auto classIndex = static_cast<uint32_t>(flat_.classes.size());
+                if (!metadata_.emplace(id, classIndex).second)
                     Fail("object id " + std::to_string(id) + " repeated");
-                object = NewClass(id, std::move(info));
+                flat_.classes.push_back(std::move(info));
+                object = NewClass(id, classIndex);
                 break;
             }
             case NrbfRecordType::BinaryObjectString: {
                 int32_t id = I32();
-                object = graph_.NewString(Text());
+                object = flat_.AddString(Text());
                 Register(id, object);
                 break;
             }
@@ -264,7 +380,7 @@ private:
                 size_t length = Count("array length", 0);
                 NrbfPrimitive p = PrimitiveType();
                 if (length > Left() / NrbfType::PrimitiveSize(p)) Fail("array length exceeds the stream");
-                object = NewArray(id, NrbfType::Primitive(p), {static_cast<int32_t>(length)}, length);
+                object = NewSingleArray(id, NrbfType::Primitive(p), length);
                 break;
             }
             case NrbfRecordType::ArraySingleObject:
@@ -273,7 +389,7 @@ private:
                 size_t length = Count("array length", 0);
                 NrbfType element =
                     type == NrbfRecordType::ArraySingleString ? NrbfType::String() : NrbfType::Object();
-                object = NewArray(id, std::move(element), {static_cast<int32_t>(length)}, length);
+                object = NewSingleArray(id, std::move(element), length);
                 break;
             }
             case NrbfRecordType::BinaryArray:
@@ -286,22 +402,29 @@ private:
         return object;
     }
 
-    NrbfObject* NewClass(int32_t id, std::shared_ptr<const NrbfClassInfo> info) {
+    uint32_t NewClass(int32_t id, uint32_t classIndex) {
+        // The description stays where it is while the table of descriptions grows.
+        const NrbfClassInfo& info = *flat_.classes[classIndex];
         // Every member value takes at least one byte.
-        if (info->memberNames.size() > Left()) Fail("class members exceed the stream");
-        NrbfObject* object = graph_.NewClass(info);
+        if (info.memberNames.size() > Left()) Fail("class members exceed the stream");
+        Object made;
+        made.kind = NrbfObject::Kind::Class;
+        made.type = classIndex;
+        made.count = static_cast<uint32_t>(info.memberNames.size());
+        uint32_t object = flat_.Add(made);
         Register(id, object);
-        for (size_t i = 0; i < info->memberTypes.size(); ++i) {
-            const NrbfType& type = info->memberTypes[i];
+        size_t first = flat_.objects[object].first;
+        for (size_t i = 0; i < info.memberTypes.size(); ++i) {
+            const NrbfType& type = info.memberTypes[i];
             if (type.binary == NrbfBinaryType::Primitive)
-                object->values[i] = Primitive(type.primitive);
+                flat_.values[first + i] = Primitive(type.primitive);
             else
-                ReadSlot(object, i, 1, type);
+                ReadSlot(false, first + i, 1, type.binary);
         }
         return object;
     }
 
-    NrbfObject* ReadBinaryArray() {
+    uint32_t ReadBinaryArray() {
         int32_t id = I32();
         uint8_t shapeCode = U8();
         if (shapeCode > static_cast<uint8_t>(NrbfArrayShape::RectangularOffset))
@@ -309,52 +432,61 @@ private:
         auto shape = static_cast<NrbfArrayShape>(shapeCode);
         int32_t rank = I32();
         if (rank < 1 || rank > kMaxRank) Fail("array rank " + std::to_string(rank));
-        std::vector<int32_t> lengths(static_cast<size_t>(rank));
+        std::array<int32_t, kMaxRank> lengths{};
+        std::array<int32_t, kMaxRank> lowerBounds{};
         size_t total = 1;
-        for (auto& length : lengths) {
-            length = static_cast<int32_t>(Count("array length", 0));
+        for (int32_t d = 0; d < rank; ++d) {
+            int32_t length = static_cast<int32_t>(Count("array length", 0));
             if (length != 0 && total > elementBudget_ / static_cast<size_t>(length)) Fail("array too large");
             total *= static_cast<size_t>(length);
+            lengths[static_cast<size_t>(d)] = length;
         }
-        std::vector<int32_t> lowerBounds;
+        int32_t bounds = 0;
         if (shape == NrbfArrayShape::SingleOffset || shape == NrbfArrayShape::JaggedOffset ||
             shape == NrbfArrayShape::RectangularOffset) {
-            lowerBounds.resize(lengths.size());
-            for (auto& bound : lowerBounds) bound = I32();
+            bounds = rank;
+            for (int32_t d = 0; d < rank; ++d) lowerBounds[static_cast<size_t>(d)] = I32();
         }
         NrbfType element = TypeInfo(BinaryType());
         if (element.binary == NrbfBinaryType::Primitive &&
             total > Left() / NrbfType::PrimitiveSize(element.primitive))
             Fail("array length exceeds the stream");
-        NrbfObject* object = NewArray(id, std::move(element), std::move(lengths), total, shape);
-        object->lowerBounds = std::move(lowerBounds);
-        return object;
+        uint32_t dims = flat_.AddDims(total, {lengths.data(), static_cast<size_t>(rank)},
+                                      {lowerBounds.data(), static_cast<size_t>(bounds)});
+        return NewArray(id, std::move(element), total, shape, dims);
     }
 
-    NrbfObject* NewArray(int32_t id, NrbfType element, std::vector<int32_t> lengths, size_t total,
-                         NrbfArrayShape shape = NrbfArrayShape::Single) {
-        bool primitive = element.binary == NrbfBinaryType::Primitive;
-        if (!primitive) {
+    uint32_t NewSingleArray(int32_t id, NrbfType element, size_t length) {
+        return NewArray(id, std::move(element), length, NrbfArrayShape::Single, NrbfFlatGraph::kPlain);
+    }
+
+    uint32_t NewArray(int32_t id, NrbfType element, size_t total, NrbfArrayShape shape, uint32_t dims) {
+        NrbfBinaryType binary = element.binary;
+        NrbfPrimitive primitive = element.primitive;
+        if (binary != NrbfBinaryType::Primitive) {
             if (total > elementBudget_) Fail("arrays too large for the stream");
             elementBudget_ -= total;
         }
-        NrbfObject* object = graph_.NewArray(std::move(element), 0);
-        object->shape = shape;
-        object->lengths = std::move(lengths);
-        object->values.resize(total);
+        Object made;
+        made.kind = NrbfObject::Kind::Array;
+        made.shape = shape;
+        made.type = AddType(std::move(element));
+        made.count = static_cast<uint32_t>(total);
+        made.dims = dims;
+        uint32_t object = flat_.Add(made);
         Register(id, object);
-        if (primitive) {
-            for (auto& value : object->values) value = Primitive(object->elementType.primitive);
+        size_t first = flat_.objects[object].first;
+        if (binary == NrbfBinaryType::Primitive) {
+            for (size_t i = 0; i < total; ++i) flat_.values[first + i] = Primitive(primitive);
         } else {
-            for (size_t i = 0; i < total;) i += ReadSlot(object, i, total - i, object->elementType);
+            for (size_t i = 0; i < total;) i += ReadSlot(true, first + i, total - i, binary);
         }
         return object;
     }
 
-    // Reads the record that fills slot `index` of `owner` (a member, or an element when `slotsLeft` may be
-    // more than one) and returns how many slots it filled.
-    size_t ReadSlot(NrbfObject* owner, size_t index, size_t slotsLeft, const NrbfType& declared) {
-        bool inArray = owner->isArray();
+    // Reads the record that fills value `slot` (a member, or an element when `slotsLeft` may be more than
+    // one) and returns how many slots it filled.
+    size_t ReadSlot(bool inArray, size_t slot, size_t slotsLeft, NrbfBinaryType declared) {
         for (;;) {
             auto type = static_cast<NrbfRecordType>(U8());
             switch (type) {
@@ -364,7 +496,7 @@ private:
                 case NrbfRecordType::MemberReference: {
                     int32_t id = I32();
                     if (id == 0) Fail("reference to object id 0");
-                    pending_.push_back({owner, index, id});
+                    pending_.push_back({slot, id});
                     return 1;
                 }
                 case NrbfRecordType::ObjectNull:
@@ -378,30 +510,34 @@ private:
                     return count;
                 }
                 case NrbfRecordType::MemberPrimitiveTyped: {
-                    if (declared.binary != NrbfBinaryType::Object)
+                    if (declared != NrbfBinaryType::Object)
                         Fail("a boxed primitive where an object is typed");
-                    owner->values[index] = Primitive(PrimitiveType());
+                    Value value = Primitive(PrimitiveType());
+                    flat_.values[slot] = value;
                     return 1;
                 }
-                default:
+                default: {
                     if (!IsObjectRecord(type))
                         Fail("record type " + std::to_string(int(type)) + " is not expected here");
-                    owner->values[index] = NrbfValue::Ref(ReadObject(type));
+                    // Read before indexing: the object's values may move the table.
+                    Value value = Value::Ref(ReadObject(type));
+                    flat_.values[slot] = value;
                     return 1;
+                }
             }
         }
     }
 
     void ResolveReferences() {
         for (const Pending& p : pending_) {
-            NrbfObject* target = Find(p.id);
-            if (!target) Fail("reference to missing object " + std::to_string(p.id));
-            p.owner->values[p.index] = NrbfValue::Ref(target);
+            uint32_t target = Find(p.id);
+            if (target == kMissing) Fail("reference to missing object " + std::to_string(p.id));
+            flat_.values[p.slot] = Value::Ref(target);
         }
     }
 
     // Whether an object may fill a slot of the declared type.
-    static bool Fits(const NrbfType& declared, const NrbfObject& target) {
+    bool Fits(const NrbfType& declared, const Object& target) const {
         switch (declared.binary) {
             case NrbfBinaryType::String:
                 return target.isString();
@@ -412,12 +548,12 @@ private:
                 return arrayType ? target.isArray() : target.isClass();
             }
             case NrbfBinaryType::ObjectArray:
-                return target.isArray() && target.elementType.binary == NrbfBinaryType::Object;
+                return target.isArray() && flat_.elementTypeOf(target).binary == NrbfBinaryType::Object;
             case NrbfBinaryType::StringArray:
-                return target.isArray() && target.elementType.binary == NrbfBinaryType::String;
+                return target.isArray() && flat_.elementTypeOf(target).binary == NrbfBinaryType::String;
             case NrbfBinaryType::PrimitiveArray:
-                return target.isArray() && target.elementType.binary == NrbfBinaryType::Primitive &&
-                       target.elementType.primitive == declared.primitive;
+                return target.isArray() && flat_.elementTypeOf(target).binary == NrbfBinaryType::Primitive &&
+                       flat_.elementTypeOf(target).primitive == declared.primitive;
             case NrbfBinaryType::Object:
                 return true;
             case NrbfBinaryType::Primitive:
@@ -427,15 +563,15 @@ private:
     }
 
     void CheckReferenceTypes() const {
-        for (size_t index = 0; index < graph_.objectCount(); ++index) {
-            const NrbfObject& object = graph_.object(index);
-            for (size_t i = 0; i < object.values.size(); ++i) {
-                const NrbfValue& value = object.values[i];
+        for (const Object& object : flat_.objects) {
+            for (uint32_t i = 0; i < object.count; ++i) {
+                const Value& value = flat_.values[object.first + i];
                 if (!value.isObject()) continue;
                 const NrbfType& declared =
-                    object.isClass() ? object.classInfo->memberTypes[i] : object.elementType;
-                if (!Fits(declared, *value.object()))
-                    throw NrbfError("Malformed stream: object " + std::to_string(value.object()->streamId) +
+                    object.isClass() ? flat_.classOf(object).memberTypes[i] : flat_.elementTypeOf(object);
+                const Object& target = flat_.objects[value.object];
+                if (!Fits(declared, target))
+                    throw NrbfError("Malformed stream: object " + std::to_string(target.streamId) +
                                     " does not match the type of the slot that refers to it");
             }
         }
@@ -444,40 +580,38 @@ private:
     // Walks the graph from the root without recursion: a reference back to an object still being walked
     // is a cycle, and no chain of objects below the root (shared ones included) may run deeper than the
     // cap, so whatever walks the graph afterwards recurses a bounded number of levels.
-    void CheckAcyclic(NrbfObject* root) const {
+    void CheckAcyclic(uint32_t root) const {
         constexpr int kWalking = -1;
         constexpr int kUnseen = 0;
         // By object index: unseen, being walked, or the finished object's height.
-        std::vector<int> height(graph_.objectCount(), kUnseen);
-        struct Frame {
-            const NrbfObject* object;
-            size_t next;
-            int height;
-        };
-        std::vector<Frame> stack{{root, 0, 1}};
-        height[root->index] = kWalking;
+        std::vector<int>& height = heights_;
+        height.assign(flat_.objects.size(), kUnseen);
+        std::vector<WalkFrame>& stack = stack_;
+        stack.push_back({root, 0, 1});
+        height[root] = kWalking;
         while (!stack.empty()) {
-            Frame& top = stack.back();
-            if (top.next == top.object->values.size()) {
+            WalkFrame& top = stack.back();
+            const Object& object = flat_.objects[top.object];
+            if (top.next == object.count) {
                 int finished = top.height;
-                height[top.object->index] = finished;
+                height[top.object] = finished;
                 stack.pop_back();
                 if (!stack.empty()) stack.back().height = std::max(stack.back().height, finished + 1);
                 continue;
             }
-            const NrbfValue& value = top.object->values[top.next++];
+            const Value& value = flat_.values[object.first + top.next++];
             if (!value.isObject()) continue;
-            const NrbfObject* child = value.object();
-            int& seen = height[child->index];
+            int& seen = height[value.object];
             if (seen == kUnseen) {
                 seen = kWalking;
                 if (static_cast<int>(stack.size()) + 1 > NrbfReader::kMaxDepth)
                     throw NrbfError("Malformed stream: objects nested too deeply");
-                stack.push_back({child, 0, 1});
+                stack.push_back({value.object, 0, 1});
                 continue;
             }
             if (seen == kWalking)
-                throw NrbfError("Malformed stream: object " + std::to_string(child->streamId) +
+                throw NrbfError("Malformed stream: object " +
+                                std::to_string(flat_.objects[value.object].streamId) +
                                 " refers back to itself");
             top.height = std::max(top.height, seen + 1);
             if (static_cast<int>(stack.size()) - 1 + top.height > NrbfReader::kMaxDepth)
@@ -488,25 +622,40 @@ private:
     const uint8_t* data_;
     size_t size_;
     size_t pos_ = 0;
-    NrbfGraph& graph_;
+    NrbfFlatGraph& flat_;
     size_t elementBudget_;
     int depth_ = 0;
     std::unordered_map<int32_t, std::string> libraries_;
-    std::unordered_map<int32_t, std::shared_ptr<const NrbfClassInfo>> metadata_;
-    struct IdEntry {
-        int32_t id;
-        NrbfObject* object;
-    };
-    std::vector<IdEntry> ids_;
-    std::vector<Pending> pending_;
+    // By the id of the object whose record described the class: the description's index.
+    std::unordered_map<int32_t, uint32_t> metadata_;
+    // By type code and primitive code: the index of an element type without names.
+    std::array<uint32_t, 8 * 32> simpleTypes_;
+    std::vector<IdEntry>& ids_;
+    // When the ids are dense: by id less idBase_, the object's index.
+    std::vector<uint32_t>& idTable_;
+    bool dense_ = false;
+    int64_t idBase_ = 0;
+    std::vector<Pending>& pending_;
+    std::vector<int>& heights_;
+    std::vector<WalkFrame>& stack_;
 };
 
 }  // namespace
 
-NrbfGraph NrbfReader::Read(std::span<const uint8_t> bytes) {
-    NrbfGraph graph;
-    StreamReader(bytes, graph).ReadStream();
+void NrbfReader::ReadFlat(std::span<const uint8_t> bytes, NrbfFlatGraph& graph) {
+    StreamReader(bytes, graph, ReaderTables::OfThisThread()).ReadStream();
+}
+
+NrbfFlatGraph NrbfReader::ReadFlat(std::span<const uint8_t> bytes) {
+    NrbfFlatGraph graph;
+    ReadFlat(bytes, graph);
     return graph;
+}
+
+NrbfGraph NrbfReader::Read(std::span<const uint8_t> bytes) {
+    NrbfFlatGraph& flat = NrbfFlatGraph::OfThisThread();
+    ReadFlat(bytes, flat);
+    return flat.ToGraph();
 }
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <span>
 
+#include "engine/io/NrbfFlatGraph.h"
 #include "engine/io/NrbfGraph.h"
 
 namespace engine {
@@ -17,6 +18,10 @@ public:
     static constexpr int kMaxDepth = 64;
 
     static NrbfGraph Read(std::span<const uint8_t> bytes);
+    // The same, into the flat form, whose strings point into `bytes`.
+    static NrbfFlatGraph ReadFlat(std::span<const uint8_t> bytes);
+    // The same, into a flat graph that is emptied first, so that its memory serves again.
+    static void ReadFlat(std::span<const uint8_t> bytes, NrbfFlatGraph& graph);
 };
 
 }  // namespace engine

@@ -1,7 +1,10 @@
 #include "engine/io/NrbfWriter.h"
 
-#include <deque>
+#include <algorithm>
+#include <bit>
+#include <cstring>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "engine/io/NrbfError.h"
@@ -11,40 +14,64 @@ namespace engine {
 
 namespace {
 
+using Value = NrbfFlatGraph::Value;
+using Object = NrbfFlatGraph::Object;
+
 class StreamWriter {
 public:
-    explicit StreamWriter(const NrbfGraph& graph) : graph_(graph) {}
+    explicit StreamWriter(const NrbfFlatGraph& graph) : graph_(graph) {}
 
     std::vector<uint8_t> WriteStream() {
-        const NrbfObject* root = graph_.root.object();
-        if (!root) throw NrbfError("The graph has no root object");
-        out_.reserve(4096 + 64 * graph_.objectCount());
-        ids_.assign(graph_.objectCount(), 0);
+        if (!graph_.root.isObject()) throw NrbfError("The graph has no root object");
+        uint32_t root = Checked(graph_.root.object);
+        out_.resize(4096 + 8 * graph_.objects.size() + 6 * graph_.values.size());
+        ids_.assign(graph_.objects.size(), 0);
+        metadataIds_.assign(graph_.classes.size(), 0);
         Record(NrbfRecordType::SerializedStreamHeader);
         I32(1);   // the root's id
         I32(-1);  // header id
         I32(1);   // format version 1.0
         I32(0);
-        ids_[root->index] = nextId_++;
+        ids_[root] = nextId_++;
         WriteLibraries();
         queue_.push_back(root);
-        while (!queue_.empty()) {
-            const NrbfObject* object = queue_.front();
-            queue_.pop_front();
-            WriteObject(*object, ids_[object->index]);
+        for (size_t next = 0; next < queue_.size(); ++next) {
+            uint32_t object = queue_[next];
+            WriteObject(graph_.objects[object], ids_[object]);
         }
         Record(NrbfRecordType::MessageEnd);
+        out_.resize(used_);
         return std::move(out_);
     }
 
 private:
-    void U8(uint8_t b) { out_.push_back(b); }
-    void Record(NrbfRecordType type) { U8(static_cast<uint8_t>(type)); }
-    void Bits(uint64_t v, size_t n) {
-        for (size_t i = 0; i < n; ++i) out_.push_back(static_cast<uint8_t>(v >> (8 * i)));
+    // An object index the graph holds.
+    uint32_t Checked(uint32_t object) const {
+        if (object >= graph_.objects.size()) throw NrbfError("A value refers to an object the graph lacks");
+        return object;
     }
-    void I32(int32_t v) { Bits(static_cast<uint32_t>(v), 4); }
-    void Text(const std::string& s) {
+
+    // Room for n more bytes at the end of the stream.
+    uint8_t* Room(size_t n) {
+        if (out_.size() - used_ < n) out_.resize(std::max(2 * out_.size(), used_ + n));
+        uint8_t* at = out_.data() + used_;
+        used_ += n;
+        return at;
+    }
+    void U8(uint8_t b) { *Room(1) = b; }
+    void Record(NrbfRecordType type) { U8(static_cast<uint8_t>(type)); }
+    // The low N bytes of v, least significant first.
+    template <size_t N>
+    void Bits(uint64_t v) {
+        uint8_t* at = Room(N);
+        if constexpr (std::endian::native == std::endian::little) {
+            std::memcpy(at, &v, N);
+        } else {
+            for (size_t i = 0; i < N; ++i) at[i] = static_cast<uint8_t>(v >> (8 * i));
+        }
+    }
+    void I32(int32_t v) { Bits<4>(static_cast<uint32_t>(v)); }
+    void Text(std::string_view s) {
         if (s.size() > 0x7fffffff) throw NrbfError("String too long for the stream");
         auto length = static_cast<uint32_t>(s.size());
         do {
@@ -52,29 +79,38 @@ private:
             length >>= 7;
             U8(length ? (b | 0x80) : b);
         } while (length);
-        out_.insert(out_.end(), s.begin(), s.end());
+        if (!s.empty()) std::memcpy(Room(s.size()), s.data(), s.size());
     }
 
-    // Every library a class or type names is written once, up front.
+    // Every library a class or type names is written once, up front, in the order the objects first name
+    // them.
     void WriteLibraries() {
         auto add = [&](const std::string& library) {
-            if (library.empty() || libraryIds_.count(library)) return;
-            int32_t id = nextId_++;
-            libraryIds_[library] = id;
+            if (library.empty()) return;
+            auto [known, fresh] = libraryIds_.try_emplace(library, nextId_);
+            if (!fresh) return;
             Record(NrbfRecordType::BinaryLibrary);
-            I32(id);
+            I32(nextId_++);
             Text(library);
         };
-        for (size_t index = 0; index < graph_.objectCount(); ++index) {
-            const NrbfObject& object = graph_.object(index);
+        std::vector<bool> classSeen(graph_.classes.size());
+        for (const Object& object : graph_.objects) {
             if (object.isClass()) {
-                add(object.classInfo->library);
-                for (const NrbfType& type : object.classInfo->memberTypes) add(type.library);
+                if (object.type >= graph_.classes.size())
+                    throw NrbfError("A class object has no class description");
+                if (classSeen[object.type]) continue;
+                classSeen[object.type] = true;
+                const NrbfClassInfo& info = graph_.classOf(object);
+                add(info.library);
+                for (const NrbfType& type : info.memberTypes) add(type.library);
             } else if (object.isArray()) {
-                add(object.elementType.library);
+                if (object.type >= graph_.types.size()) throw NrbfError("An array has no element type");
+                add(graph_.elementTypeOf(object).library);
             }
         }
     }
+
+    int32_t LibraryId(const std::string& library) const { return libraryIds_.at(library); }
 
     void TypeCodes(const NrbfType& type) { U8(static_cast<uint8_t>(type.binary)); }
     void TypeInfo(const NrbfType& type) {
@@ -88,26 +124,41 @@ private:
                 break;
             case NrbfBinaryType::Class:
                 Text(type.className);
-                I32(libraryIds_.at(type.library));
+                I32(LibraryId(type.library));
                 break;
             default:
                 break;
         }
     }
 
-    void Primitive(const NrbfValue& value, NrbfPrimitive declared) {
-        size_t size = NrbfType::PrimitiveSize(declared);
-        if (!value.isPrimitive() || value.primitive() != declared || size == 0)
+    void Primitive(const Value& value, NrbfPrimitive declared) {
+        if (!value.isPrimitive() || value.primitive != declared)
             throw NrbfError("A value does not match its primitive type");
-        Bits(value.bits(), size);
+        switch (NrbfType::PrimitiveSize(declared)) {
+            case 1:
+                Bits<1>(value.bits);
+                break;
+            case 2:
+                Bits<2>(value.bits);
+                break;
+            case 4:
+                Bits<4>(value.bits);
+                break;
+            case 8:
+                Bits<8>(value.bits);
+                break;
+            default:
+                throw NrbfError("A value does not match its primitive type");
+        }
     }
 
-    void WriteObject(const NrbfObject& object, int32_t id) {
+    void WriteObject(const Object& object, int32_t id) {
         switch (object.kind) {
             case NrbfObject::Kind::String:
+                if (object.first >= graph_.texts.size()) throw NrbfError("A string object has no text");
                 Record(NrbfRecordType::BinaryObjectString);
                 I32(id);
-                Text(object.text);
+                Text(graph_.texts[object.first]);
                 break;
             case NrbfObject::Kind::Class:
                 WriteClass(object, id);
@@ -118,18 +169,32 @@ private:
         }
     }
 
-    void WriteClass(const NrbfObject& object, int32_t id) {
-        const NrbfClassInfo& info = *object.classInfo;
-        if (object.values.size() != info.memberNames.size() ||
-            info.memberTypes.size() != info.memberNames.size())
+    void CheckDims(const Object& array) const {
+        const std::vector<int32_t>& dims = graph_.dims;
+        if (size_t{array.dims} + 2 > dims.size() || dims[array.dims] < 0 || dims[array.dims + 1] < 0 ||
+            size_t{array.dims} + 2 + size_t(dims[array.dims]) + size_t(dims[array.dims + 1]) > dims.size())
+            throw NrbfError("An array's lengths lie outside the graph");
+    }
+
+    // The values of a class or array object.
+    const Value* ValuesOf(const Object& object) const {
+        if (size_t{object.first} + object.count > graph_.values.size())
+            throw NrbfError("An object's values lie outside the graph");
+        return graph_.values.data() + object.first;
+    }
+
+    void WriteClass(const Object& object, int32_t id) {
+        const NrbfClassInfo& info = graph_.classOf(object);
+        if (object.count != info.memberNames.size() || info.memberTypes.size() != info.memberNames.size())
             throw NrbfError("Class " + info.name + " has values that do not match its members");
-        auto known = metadataIds_.find(&info);
-        if (known != metadataIds_.end()) {
+        const Value* values = ValuesOf(object);
+        int32_t& known = metadataIds_[object.type];
+        if (known != 0) {
             Record(NrbfRecordType::ClassWithId);
             I32(id);
-            I32(known->second);
+            I32(known);
         } else {
-            metadataIds_[&info] = id;
+            known = id;
             Record(info.isSystemClass() ? NrbfRecordType::SystemClassWithMembersAndTypes
                                         : NrbfRecordType::ClassWithMembersAndTypes);
             I32(id);
@@ -138,27 +203,30 @@ private:
             for (const std::string& name : info.memberNames) Text(name);
             for (const NrbfType& type : info.memberTypes) TypeCodes(type);
             for (const NrbfType& type : info.memberTypes) TypeInfo(type);
-            if (!info.isSystemClass()) I32(libraryIds_.at(info.library));
+            if (!info.isSystemClass()) I32(LibraryId(info.library));
         }
-        for (size_t i = 0; i < object.values.size(); ++i) {
+        for (size_t i = 0; i < object.count; ++i) {
             const NrbfType& type = info.memberTypes[i];
             if (type.binary == NrbfBinaryType::Primitive)
-                Primitive(object.values[i], type.primitive);
+                Primitive(values[i], type.primitive);
             else
-                Slot(object.values[i], type);
+                Slot(values[i], type);
         }
     }
 
-    void WriteArray(const NrbfObject& object, int32_t id) {
-        const NrbfType& element = object.elementType;
-        bool single = object.shape == NrbfArrayShape::Single && object.lengths.size() == 1;
-        auto length = static_cast<int32_t>(object.values.size());
+    void WriteArray(const Object& object, int32_t id) {
+        const NrbfType& element = graph_.elementTypeOf(object);
+        const Value* values = ValuesOf(object);
+        size_t count = object.count;
+        bool plain = object.dims == NrbfFlatGraph::kPlain;
+        if (!plain) CheckDims(object);
+        bool single = object.shape == NrbfArrayShape::Single && graph_.rankOf(object) == 1;
         if (single && element.binary == NrbfBinaryType::Primitive) {
             Record(NrbfRecordType::ArraySinglePrimitive);
             I32(id);
-            I32(length);
+            I32(static_cast<int32_t>(count));
             U8(static_cast<uint8_t>(element.primitive));
-            for (const NrbfValue& value : object.values) Primitive(value, element.primitive);
+            for (size_t i = 0; i < count; ++i) Primitive(values[i], element.primitive);
             return;
         }
         if (single &&
@@ -166,26 +234,30 @@ private:
             Record(element.binary == NrbfBinaryType::String ? NrbfRecordType::ArraySingleString
                                                             : NrbfRecordType::ArraySingleObject);
             I32(id);
-            I32(length);
+            I32(static_cast<int32_t>(count));
         } else {
             Record(NrbfRecordType::BinaryArray);
             I32(id);
             U8(static_cast<uint8_t>(object.shape));
-            I32(static_cast<int32_t>(object.lengths.size()));
-            for (int32_t l : object.lengths) I32(l);
-            for (int32_t b : object.lowerBounds) I32(b);
+            I32(graph_.rankOf(object));
+            if (plain) {
+                I32(static_cast<int32_t>(count));
+            } else {
+                for (int32_t length : graph_.lengthsOf(object)) I32(length);
+                for (int32_t bound : graph_.lowerBoundsOf(object)) I32(bound);
+            }
             TypeCodes(element);
             TypeInfo(element);
             if (element.binary == NrbfBinaryType::Primitive) {
-                for (const NrbfValue& value : object.values) Primitive(value, element.primitive);
+                for (size_t i = 0; i < count; ++i) Primitive(values[i], element.primitive);
                 return;
             }
         }
-        for (size_t i = 0; i < object.values.size();) {
+        for (size_t i = 0; i < count;) {
             size_t run = 0;
-            while (i + run < object.values.size() && object.values[i + run].isNull()) ++run;
+            while (i + run < count && values[i + run].isNull()) ++run;
             if (run == 0) {
-                Slot(object.values[i++], element);
+                Slot(values[i++], element);
                 continue;
             }
             if (run == 1) {
@@ -202,7 +274,7 @@ private:
     }
 
     // A member or element that is not typed as a primitive.
-    void Slot(const NrbfValue& value, const NrbfType& declared) {
+    void Slot(const Value& value, const NrbfType& declared) {
         if (value.isNull()) {
             Record(NrbfRecordType::ObjectNull);
             return;
@@ -211,43 +283,54 @@ private:
             if (declared.binary != NrbfBinaryType::Object)
                 throw NrbfError("A primitive where an object is typed");
             Record(NrbfRecordType::MemberPrimitiveTyped);
-            U8(static_cast<uint8_t>(value.primitive()));
-            Primitive(value, value.primitive());
+            U8(static_cast<uint8_t>(value.primitive));
+            Primitive(value, value.primitive);
             return;
         }
-        const NrbfObject* object = value.object();
-        if (object->isValueType) {
-            WriteObject(*object, -(nextId_++));
+        uint32_t index = Checked(value.object);
+        const Object& object = graph_.objects[index];
+        if (object.isValueType) {
+            WriteObject(object, -(nextId_++));
             return;
         }
-        int32_t& id = ids_[object->index];
+        int32_t& id = ids_[index];
         if (id == 0) {
             id = nextId_++;
             // Strings go inline where first used, everything else after the object that refers to it.
-            if (object->isString()) {
-                WriteObject(*object, id);
+            if (object.isString()) {
+                WriteObject(object, id);
                 return;
             }
-            queue_.push_back(object);
+            queue_.push_back(index);
         }
         Record(NrbfRecordType::MemberReference);
         I32(id);
     }
 
-    const NrbfGraph& graph_;
+    const NrbfFlatGraph& graph_;
     std::vector<uint8_t> out_;
+    // Bytes of out_ written so far; the rest is room.
+    size_t used_ = 0;
     int32_t nextId_ = 1;
     // By object index; 0 until the object has an id.
     std::vector<int32_t> ids_;
-    std::unordered_map<std::string, int32_t> libraryIds_;
-    std::unordered_map<const NrbfClassInfo*, int32_t> metadataIds_;
-    std::deque<const NrbfObject*> queue_;
+    // By class index: the id of the object whose record described the class, 0 until written.
+    std::vector<int32_t> metadataIds_;
+    std::unordered_map<std::string_view, int32_t> libraryIds_;
+    // Objects that have an id and are yet to be written, in the order first met.
+    std::vector<uint32_t> queue_;
 };
 
 }  // namespace
 
-std::vector<uint8_t> NrbfWriter::Write(const NrbfGraph& graph) {
+std::vector<uint8_t> NrbfWriter::Write(const NrbfFlatGraph& graph) {
     return StreamWriter(graph).WriteStream();
+}
+
+std::vector<uint8_t> NrbfWriter::Write(const NrbfGraph& graph) {
+    NrbfFlatGraph& flat = NrbfFlatGraph::OfThisThread();
+    NrbfFlatGraph::Flatten(graph, flat);
+    return Write(flat);
 }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/io/NrbfFlatGraph.h"
 #include "engine/io/NrbfGraph.h"
 
 namespace engine {
@@ -14,6 +15,7 @@ class NrbfWriter {
 public:
     // Throws NrbfError when a value does not fit the type its member or array declares.
     static std::vector<uint8_t> Write(const NrbfGraph& graph);
+    static std::vector<uint8_t> Write(const NrbfFlatGraph& graph);
 };
 
 }  // namespace engine

@@ -174,3 +174,102 @@ TEST(NrbfCodecTest, AStreamThatDoesNotFitTheRecordsIsRejected) {
 }
 
 }  // namespace
+
+// The flat form that Write and Read go through, against the editable graph.
+namespace {
+
+TEST(NrbfCodecTest, TheFlatAndTheEditablePathsWriteTheSameBytes) {
+    std::vector<uint8_t> direct = NrbfCodec::Write(Sample(), kLibrary);
+    EXPECT_EQ(NrbfWriter::Write(NrbfCodec::Encode(Sample(), kLibrary)), direct);
+    // Read into the graph and written back, and through the flat form alone.
+    EXPECT_EQ(NrbfWriter::Write(NrbfReader::Read(direct)), direct);
+    EXPECT_EQ(NrbfWriter::Write(NrbfReader::ReadFlat(direct)), direct);
+    EXPECT_EQ(NrbfCodec::Decode<Save>(NrbfReader::Read(direct)).items[4].id, "bot_4");
+}
+
+TEST(NrbfCodecTest, AReadMayLookAtTheStreamBesideTheRecord) {
+    NrbfGraph graph = NrbfCodec::Encode(Sample(), kLibrary);
+    NrbfObject& root = *graph.root.object();
+    auto info = std::make_shared<NrbfClassInfo>(*root.classInfo);
+    int later = info->MemberIndex("later");
+    info->memberNames.erase(info->memberNames.begin() + later);
+    info->memberTypes.erase(info->memberTypes.begin() + later);
+    root.values.erase(root.values.begin() + later);
+    root.classInfo = info;
+
+    bool laterInFile = true;
+    bool numbersInFile = false;
+    Save out = NrbfCodec::Read<Save>(NrbfWriter::Write(graph), [&](const NrbfFlatGraph& flat, Save& record) {
+        laterInFile = flat.Member(flat.rootObject(), "later") != nullptr;
+        const NrbfFlatGraph::Value* numbers = flat.Member(flat.rootObject(), "numbers");
+        numbersInFile = numbers && numbers->isObject();
+        record.lastGain = 9;
+    });
+    EXPECT_FALSE(laterInFile);
+    EXPECT_TRUE(numbersInFile);
+    EXPECT_FALSE(out.later.has_value());
+    EXPECT_EQ(out.numbers.size(), 2u);
+    EXPECT_EQ(out.lastGain, 9);
+}
+
+// A record bound to the class name of Item, and a save that holds one of each.
+struct ItemLookalike {
+    std::optional<std::string> id;
+};
+struct MixedSave {
+    std::shared_ptr<Item> favourite;
+    std::shared_ptr<ItemLookalike> alsoFavourite;
+};
+
+}  // namespace
+
+template <>
+struct engine::NrbfRecord<ItemLookalike> {
+    static constexpr std::string_view className = "Item";
+    static constexpr auto members = std::tuple{engine::NrbfMember("id", &ItemLookalike::id)};
+};
+template <>
+struct engine::NrbfRecord<MixedSave> {
+    static constexpr std::string_view className = "Save";
+    static constexpr auto members =
+        std::tuple{engine::NrbfMember("favourite", &MixedSave::favourite),
+                   engine::NrbfMember("alsoFavourite", &MixedSave::alsoFavourite)};
+};
+
+namespace {
+
+TEST(NrbfCodecTest, OneSharedObjectReadAsTwoRecordTypesIsRejected) {
+    std::vector<uint8_t> bytes = NrbfCodec::Write(Sample(), kLibrary);
+    EXPECT_THROW(NrbfCodec::Read<MixedSave>(bytes), NrbfError);
+    // Apart, each reads.
+    Save apart = Sample();
+    apart.alsoFavourite = std::make_shared<Item>(*apart.favourite);
+    MixedSave out = NrbfCodec::Read<MixedSave>(NrbfCodec::Write(apart, kLibrary));
+    ASSERT_TRUE(out.alsoFavourite);
+    EXPECT_EQ(out.alsoFavourite->id, "bot_3");
+}
+
+TEST(NrbfCodecTest, AGraphThatCannotBeWrittenIsRejected) {
+    struct Case {
+        const char* what;
+        void (*edit)(NrbfGraph& graph, NrbfGraph& other);
+    } cases[] = {
+        {"a value that refers to another graph's object",
+         [](NrbfGraph& g, NrbfGraph& other) {
+             g.root.object()->values[0] = NrbfValue::Ref(other.NewString("elsewhere"));
+         }},
+        {"a class object without a description",
+         [](NrbfGraph& g, NrbfGraph&) { g.object(1).classInfo = nullptr; }},
+        {"a class object with a value too many",
+         [](NrbfGraph& g, NrbfGraph&) { g.root.object()->values.push_back(NrbfValue::Int32(1)); }},
+    };
+    for (const Case& c : cases) {
+        NrbfGraph graph = NrbfCodec::Encode(Sample(), kLibrary);
+        NrbfGraph other;
+        c.edit(graph, other);
+        EXPECT_THROW(NrbfWriter::Write(graph), NrbfError) << c.what;
+        EXPECT_THROW(NrbfCodec::Decode<Save>(graph), NrbfError) << c.what;
+    }
+}
+
+}  // namespace
