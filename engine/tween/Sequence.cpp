@@ -11,6 +11,16 @@ Sequence::Sequence() {
     ease_ = Ease::Linear;
 }
 
+Sequence::~Sequence() {
+    // Tweens inside may outlive the sequence through handles: they end with it, and no longer point at it.
+    for (auto& item : items_)
+        if (item.tween) {
+            item.tween->parent_ = nullptr;
+            item.tween->active_ = false;
+            item.tween->playing_ = false;
+        }
+}
+
 SequencePtr Sequence::Self() {
     return std::static_pointer_cast<Sequence>(shared_from_this());
 }

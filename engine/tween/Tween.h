@@ -176,6 +176,7 @@ public:
     SequencePtr InsertCallback(float atSeconds, std::function<void()> callback);
 
     Sequence();
+    ~Sequence() override;
 
 private:
     // A nested tween or a callback, placed at `start` seconds of one loop of the sequence.
@@ -256,8 +257,8 @@ public:
     static TweenPtr ShakeScale(Transform& t, float duration, float strength = 1, int vibrato = 10,
                                float randomness = 90, bool fadeOut = true);
     // Through the points in world space, from the current position; closed paths return to the start.
-    static TweenPtr Path(Transform& t, std::vector<Vec3> points, float duration, PathType type = PathType::CatmullRom,
-                         bool closed = false);
+    static TweenPtr Path(Transform& t, std::vector<Vec3> points, float duration,
+                         PathType type = PathType::CatmullRom, bool closed = false);
 
     static SequencePtr NewSequence();
 

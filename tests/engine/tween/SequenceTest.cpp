@@ -60,6 +60,21 @@ TEST_F(SequenceTest, NestedTweensBelongToTheSequence) {
     EXPECT_FALSE(inner->IsActive());
 }
 
+TEST_F(SequenceTest, ATweenKeptAfterItsSequenceIsGoneAnswersAsFinished) {
+    // Run under the address sanitizer: the nested tween must not reach back into the freed sequence.
+    Object* o = Object::Create("o");
+    TweenPtr step = Tweens::Scale(o->transform, 2, 0.1f);
+    Tweens::NewSequence()->Append(step);
+    Frames(20);
+    EXPECT_FALSE(step->IsActive());
+    EXPECT_FALSE(step->IsPlaying());
+    EXPECT_TRUE(step->IsComplete());
+    step->Restart();
+    step->Kill();
+    Frames(1);
+    EXPECT_FALSE(step->IsActive());
+}
+
 TEST_F(SequenceTest, ASequenceDiesWithANestedTweensTarget) {
     Object* keep = Object::Create("keep");
     Object* gone = Object::Create("gone");
