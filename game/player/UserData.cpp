@@ -121,9 +121,11 @@ bool UserData::HasFlag(const std::string& flag) const {
 
 int UserData::xpForLevel(int level) {
     if (level < 2) return 0;
-    // The square is a single-precision product, cut to an integer.
+    // The square is a single-precision product, cut to an integer. Levels past the largest experience a
+    // record can hold (a damaged file's) start at that largest value.
     float steps = static_cast<float>(level - 1);
-    return static_cast<int>(steps * steps) * 15 + 90;
+    int64_t square = std::min<int64_t>(static_cast<int64_t>(steps * steps), INT32_MAX);
+    return static_cast<int>(std::min<int64_t>(square * 15 + 90, INT32_MAX));
 }
 
 int UserData::level() const {

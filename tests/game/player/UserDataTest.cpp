@@ -54,6 +54,10 @@ TEST_F(UserDataTest, ExperienceGivesThePlayerLevelAndTheWeightLimit) {
         EXPECT_EQ(record.level(), level - 1);
     }
     EXPECT_EQ(UserData::MaxCostAtLevel(10), 85);
+    // The most experience a damaged file can give: the next level's start cannot overflow.
+    record.xp = INT32_MAX;
+    EXPECT_GT(record.xpForNextLevel(), 0);
+    EXPECT_EQ(UserData::xpForLevel(INT32_MAX), INT32_MAX);
 }
 
 TEST_F(UserDataTest, AddXPRecordsTheGainAndRefreshesTheTopBarUnlessSimulating) {
