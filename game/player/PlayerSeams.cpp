@@ -1,7 +1,5 @@
 #include "game/player/PlayerSeams.h"
 
-#include <cmath>
-
 #include "engine/core/Log.h"
 #include "game/presentation/AudioManager.h"
 
@@ -36,14 +34,6 @@ std::vector<std::string> PlayerSeams::MenuTutorialIDs() {
 
 std::vector<const CharacterData*> PlayerSeams::BattleTeam() {
     return {};
-}
-
-std::string PlayerSeams::LineBonusToText(float lineBonus) {
-    if (!(lineBonus > 1)) return "";
-    float percent = (lineBonus - 1) * 100;
-    // The default rounding mode rounds a half to the even neighbour.
-    int whole = static_cast<int>(std::nearbyint(percent));
-    return std::to_string(whole < 1 ? 1 : whole) + "%";
 }
 
 void PlayerSeams::StopIntroMovie() {

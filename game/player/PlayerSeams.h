@@ -26,9 +26,6 @@ public:
     // The character record of each hero of the player's team in battle (HeroManager.heroes), in team
     // order; empty until the battle team exists.
     static std::vector<const CharacterData*> BattleTeam();
-    // Grid.LineBonusToText: for a bonus above 1 the larger of 1 and the excess in whole per cent
-    // (a half rounds to even) followed by "%"; "" otherwise.
-    static std::string LineBonusToText(float lineBonus);
     // MovieManager.StopIntroMovie.
     static void StopIntroMovie();
     // MainMenu.MapView(none, leaveIfDone, forceReload).
