@@ -15,6 +15,7 @@
 //  11. end-of-frame routines
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <list>
 #include <map>
@@ -184,7 +185,8 @@ private:
     std::list<RoutineEntry> routines_;
     unsigned long nextRoutineId_ = 1;
 
-    std::vector<std::function<void()>> hooks_[5];
+    // A deque: a hook may add hooks (a service made on first use) without moving the one that runs.
+    std::deque<std::function<void()>> hooks_[5];
     std::map<std::type_index, std::unique_ptr<Service>> services_;
     std::vector<std::type_index> serviceOrder_;
 

@@ -117,6 +117,22 @@ TEST_F(FrameLoopTest, EndOfFrameRoutinesRunAfterLayout) {
     EXPECT_EQ(order, (std::vector<std::string>{"update", "layout", "render", "end of frame"}));
 }
 
+TEST_F(FrameLoopTest, AHookMayAddHooksWhileItRuns) {
+    // As when a service is made on first use inside another's hook; run under the address sanitizer.
+    struct {
+        int added = 0;
+        bool finished = false;
+    } seen;
+    // Small enough to live inside its std::function, which a growing list of hooks would move.
+    engine().AddHook(FramePhase::Animation, [this, &seen] {
+        for (int i = 0; i < 8; ++i) engine().AddHook(FramePhase::Animation, [&seen] { ++seen.added; });
+        seen.finished = true;
+    });
+    Frames(1);
+    EXPECT_TRUE(seen.finished);
+    EXPECT_EQ(seen.added, 8);
+}
+
 TEST_F(FrameLoopTest, RoutineDiesWithItsOwner) {
     auto* w = Object::Create("w")->AddComponent<Waiter>();
     int ticks = 0;
