@@ -8,7 +8,6 @@
 #include "engine/io/Files.h"
 #include "engine/io/NrbfCodec.h"
 #include "engine/io/NrbfError.h"
-#include "engine/io/NrbfReader.h"
 #include "game/battle/combat/LevelData.h"
 #include "game/battle/combat/LevelManager.h"
 #include "game/content/CharacterData.h"
@@ -39,18 +38,18 @@ std::vector<uint8_t> UserDataManager::Serialize(const UserData& record) {
 }
 
 std::shared_ptr<UserData> UserDataManager::Deserialize(std::span<const uint8_t> bytes) {
-    engine::NrbfGraph graph = engine::NrbfReader::Read(bytes);
-    auto record = std::make_shared<UserData>(engine::NrbfCodec::Decode<UserData>(graph));
     // An older file lacks some lists; a damaged one may hold none for any of them. Either way the list
     // reads as empty, and Migrate learns which were missing.
-    const engine::NrbfObject& root = *graph.root.object();
-    engine::ForEachNrbfMember<UserData>([&](const auto& member) {
-        using Field = std::remove_cvref_t<decltype(record.get()->*member.field)>;
-        if constexpr (engine::nrbf_detail::IsVector<Field>::value) {
-            const engine::NrbfValue* value = root.Member(member.name);
-            if (!value || value->isNull()) record->listsMissingFromFile.emplace_back(member.name);
-        }
-    });
+    auto record = std::make_shared<UserData>(engine::NrbfCodec::Read<UserData>(
+        bytes, [](const engine::NrbfFlatGraph& graph, UserData& read) {
+            engine::ForEachNrbfMember<UserData>([&](const auto& member) {
+                using Field = std::remove_cvref_t<decltype(read.*member.field)>;
+                if constexpr (engine::nrbf_detail::IsVector<Field>::value) {
+                    const engine::NrbfFlatGraph::Value* value = graph.Member(graph.rootObject(), member.name);
+                    if (!value || value->isNull()) read.listsMissingFromFile.emplace_back(member.name);
+                }
+            });
+        }));
     DropNoneEntries(record->heroes, "heroes");
     DropNoneEntries(record->levelsCompleted, "levelsCompleted");
     DropNoneEntries(record->eventLevelsCompleted, "eventLevelsCompleted");
