@@ -2,6 +2,7 @@
 // within the layer, then place in the object hierarchy.
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -37,18 +38,18 @@ int CompareHierarchy(const Object* a, const Object* b);
 // Whether a draws before (below) b.
 bool DrawsBefore(const DrawOrderKey& a, const DrawOrderKey& b);
 
-// Sorts back to front by each item's key, keeping the order of equal keys. Runs every frame over a
-// handful of surfaces and particle systems that are mostly in order already, so it sorts in place by
-// insertion and allocates nothing (std::stable_sort takes a buffer on each call).
+// Sorts back to front by each item's key, keeping the order of equal keys. Runs every frame over the
+// surfaces and particle systems, which are mostly in order already: an item out of place is moved to
+// where a binary search puts it, so comparisons (which may walk the hierarchy) stay few and nothing is
+// allocated (std::stable_sort takes a buffer on each call).
 template <class T, class KeyOf>
 void SortBackToFront(std::vector<T>& items, KeyOf keyOf) {
-    for (size_t i = 1; i < items.size(); ++i) {
-        if (!DrawsBefore(keyOf(items[i]), keyOf(items[i - 1]))) continue;
-        T moving = std::move(items[i]);
-        size_t j = i;
-        for (; j > 0 && DrawsBefore(keyOf(moving), keyOf(items[j - 1])); --j)
-            items[j] = std::move(items[j - 1]);
-        items[j] = std::move(moving);
+    auto before = [&](const T& a, const T& b) { return DrawsBefore(keyOf(a), keyOf(b)); };
+    for (auto it = items.begin(); it != items.end(); ++it) {
+        if (it == items.begin() || !before(*it, *(it - 1))) continue;
+        // After every item it does not draw before: equal keys keep their order.
+        auto place = std::upper_bound(items.begin(), it, *it, before);
+        std::rotate(place, it, it + 1);
     }
 }
 

@@ -106,6 +106,23 @@ TEST_F(PointerTest, OverrideSurfaceLiftsAChildAboveItsParentsLayer) {
     EXPECT_EQ(dimmerClicks, 2);
 }
 
+TEST_F(PointerTest, SurfacesDrawByLayerThenOrderThenHierarchyWhateverOrderTheyWereMadeIn) {
+    struct Made {
+        const char* name;
+        const char* layer;
+        int order;
+    };
+    // Made in this order; the two "Board" surfaces of order 0 keep the order of the hierarchy.
+    const Made made[] = {{"tip", "Dialogs", 3},    {"grid", "Board", 0}, {"menu", "Default", 5},
+                         {"pause", "Dialogs", -1}, {"hud", "Board", 0},  {"back", "Default", -2}};
+    for (const Made& m : made) MakeSurface(m.name, m.layer, m.order);
+    Frames(1);
+    std::vector<std::string> drawn;
+    for (const DrawBatch& b : engine().GetService<UiSystem>().batches())
+        drawn.push_back(b.surface->gameObject()->name);
+    EXPECT_EQ(drawn, (std::vector<std::string>{"back", "menu", "grid", "hud", "pause", "tip"}));
+}
+
 TEST_F(PointerTest, ShapeMasksNarrowTheHitArea) {
     struct Case {
         ShapeMask::Shape shape;
