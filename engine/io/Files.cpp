@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 
 namespace engine {
 
@@ -165,6 +166,21 @@ void Files::WriteAll(const std::string& path, std::span<const uint8_t> bytes) {
 
 void Files::WriteText(const std::string& path, std::string_view text) {
     WriteAll(path, std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+}
+
+int Files::DeleteLeftoverTemporaries(const std::string& path) {
+    namespace fs = std::filesystem;
+    // The same prefix WriteAll gives its temporary files.
+    std::string prefix = fs::path(path).filename().string() + ".tmp-";
+    std::error_code error;
+    int deleted = 0;
+    for (const auto& entry : fs::directory_iterator(ParentOf(path), error)) {
+        std::string name = entry.path().filename().string();
+        if (name.size() == prefix.size() + 6 && name.compare(0, prefix.size(), prefix) == 0 &&
+            entry.is_regular_file(error) && fs::remove(entry.path(), error))
+            ++deleted;
+    }
+    return deleted;
 }
 
 void Files::Rename(const std::string& from, const std::string& to) {

@@ -38,6 +38,9 @@ public:
     // Gives a file a new name in the same folder, replacing a file of that name, atomically; the folder
     // is synced. Throws FileError when it cannot.
     static void Rename(const std::string& from, const std::string& to);
+    // Deletes the temporary files that writes of `path` left behind when the process died mid-write;
+    // returns how many there were.
+    static int DeleteLeftoverTemporaries(const std::string& path);
 
 private:
     static std::string BaseFolder();

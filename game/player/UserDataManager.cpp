@@ -130,6 +130,8 @@ void UserDataManager::LoadUser() {
         std::string folder = engine::Files::PersistentDataPath();
         engine::Log::Debug(folder);
         std::string path = folder + "/" + filename;
+        if (int leftovers = engine::Files::DeleteLeftoverTemporaries(path))
+            engine::Log::Debug("Deleted " + std::to_string(leftovers) + " unfinished save file(s)");
         if (engine::Files::Exists(path)) record = ReadSaveFile(path);
     } catch (const std::exception& error) {
         // No data folder: the game runs on a fresh record, and its saves fail with a log line.

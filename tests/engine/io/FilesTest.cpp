@@ -137,3 +137,17 @@ TEST_F(FilesTest, RenameReplacesTheTargetAndThrowsForAMissingFile) {
 }
 
 }  // namespace
+
+TEST_F(FilesTest, LeftoverTemporariesOfOneFileAreDeletedAndNothingElse) {
+    std::string folder = Files::PersistentDataPath();
+    std::string path = folder + "/user.dat";
+    Files::WriteText(path, "kept");
+    for (const char* name :
+         {"user.dat.tmp-a1B2c3", "user.dat.tmp-Zz9yY8", "user.dat.tmp-longer1", "other.dat.tmp-a1B2c3"})
+        Files::WriteText(folder + "/" + name, "left over");
+    EXPECT_EQ(Files::DeleteLeftoverTemporaries(path), 2);
+    EXPECT_EQ(Files::ReadText(path), "kept");
+    EXPECT_FALSE(Files::Exists(folder + "/user.dat.tmp-a1B2c3"));
+    EXPECT_TRUE(Files::Exists(folder + "/user.dat.tmp-longer1"));
+    EXPECT_TRUE(Files::Exists(folder + "/other.dat.tmp-a1B2c3"));
+}

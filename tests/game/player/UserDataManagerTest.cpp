@@ -424,4 +424,7 @@ TEST_F(UserDataManagerTest, AKilledSaveLeavesAWholeRecordOldOrNew) {
     users->LoadUser();
     EXPECT_EQ(users->userData->xp, lastXP);
     EXPECT_FALSE(Files::Exists(BadPath()));
+    // Saves killed mid-write leave their temporary files; the load clears them away.
+    for (const auto& entry : std::filesystem::directory_iterator(Files::PersistentDataPath()))
+        EXPECT_EQ(entry.path().filename().string().find(".tmp-"), std::string::npos) << entry.path();
 }
