@@ -75,9 +75,12 @@ PointerEventData& EventSystem::PointerFor(int id, Vec2 position) {
 }
 
 void EventSystem::Process() {
-    std::vector<Action> actions;
+    // Both lists keep their room from frame to frame: a drag queues events every frame.
+    std::vector<Action>& actions = processing_;
+    actions.clear();
     actions.swap(queue_);
-    std::vector<int> seen;
+    std::vector<int>& seen = seen_;
+    seen.clear();
     bool refreshed = false;
     auto refresh = [&] {
         ui_.Refresh();

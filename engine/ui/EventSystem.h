@@ -67,6 +67,9 @@ private:
     int dragThreshold_ = 10;
     std::map<int, PointerEventData> pointers_;
     std::vector<Action> queue_;
+    // The events being processed, and the pointers they came from.
+    std::vector<Action> processing_;
+    std::vector<int> seen_;
     Handle<Object> selected_;
     Handle<Object> lastPress_;
 };
