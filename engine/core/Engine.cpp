@@ -299,7 +299,11 @@ void Engine::FinishSceneLoads() {
         Guarded("scene builder", sceneBuilders_[load->sceneName]);
         load->isDone = true;
         load->progress = 1;
-        for (auto& done : load->completed) Guarded("scene load callback", done);
+        // A callback may add another to the same load; walk by index so the list can grow.
+        for (size_t i = 0; i < load->completed.size(); ++i) {
+            auto done = load->completed[i];
+            Guarded("scene load callback", done);
+        }
     }
 }
 

@@ -149,3 +149,19 @@ TEST_F(ObjectTest, RectPlacementFollowsAnchorsAndPivot) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ObjectTest, SceneLoadCallbackMayAddAnotherToTheSameLoad) {
+    engine().RegisterScene("Main", [] {});
+    auto load = engine().LoadSceneAsync("Main");
+    std::vector<int> calls;
+    load->completed.push_back([&, raw = load.get()] {
+        calls.push_back(1);
+        for (int i = 0; i < 8; ++i) raw->completed.push_back([&] { calls.push_back(2); });
+    });
+    Frames(1);
+    EXPECT_EQ(calls.size(), 9u);
+}
+
+}  // namespace
