@@ -149,10 +149,21 @@ void Tween::Advance(double dt) {
     SeekTo(elapsed_ + dt, false);
 }
 
+namespace {
+// Runs a callback held in `slot`. The callback may set a new one on its own tween, which assigns that
+// slot: so it runs from a local copy of the function, and goes back only if nothing replaced it.
+void Fire(const char* where, std::function<void()>& slot) {
+    std::function<void()> running = std::move(slot);
+    slot = nullptr;
+    Guarded(where, running);
+    if (!slot) slot = std::move(running);
+}
+}  // namespace
+
 void Tween::BeginPlay() {
     started_ = true;
     Guarded("tween start", [&] { Startup(); });
-    if (onStart_) Guarded("tween OnStart", onStart_);
+    if (onStart_) Fire("tween OnStart", onStart_);
 }
 
 void Tween::SeekTo(double to, bool silent) {
@@ -176,17 +187,17 @@ void Tween::SeekTo(double to, bool silent) {
         return;
     }
     if (onUpdate_) {
-        Guarded("tween OnUpdate", onUpdate_);
+        Fire("tween OnUpdate", onUpdate_);
         if (interrupted()) return;
     }
     for (int loop = loopsBefore; loop < completedLoops_ && onStepComplete_; ++loop) {
-        Guarded("tween OnStepComplete", onStepComplete_);
+        Fire("tween OnStepComplete", onStepComplete_);
         if (interrupted()) return;
     }
     if (reachedEnd && !complete_) {
         complete_ = true;
         if (onComplete_) {
-            Guarded("tween OnComplete", onComplete_);
+            Fire("tween OnComplete", onComplete_);
             if (interrupted()) return;
         }
         if (autoKill_ && !parent_) Die();
@@ -198,7 +209,7 @@ void Tween::Die() {
     active_ = false;
     playing_ = false;
     OnDie();
-    if (onKill_) Guarded("tween OnKill", onKill_);
+    if (onKill_) Fire("tween OnKill", onKill_);
 }
 
 void Tween::ReleaseCallbacks() {

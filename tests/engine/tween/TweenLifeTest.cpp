@@ -3,6 +3,8 @@
 
 #include <cmath>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -115,4 +117,20 @@ TEST_F(TweenLifeTest, NonLoopingAutoKillOffKeepsTheTweenCompleteUntilRestarted) 
     EXPECT_FLOAT_EQ(value, 0);
     Frames(15);
     EXPECT_NEAR(value, 1, 1e-4);
+}
+
+TEST_F(TweenLifeTest, ACallbackMayReplaceItselfOnItsOwnTween) {
+    float value = 0;
+    std::vector<std::string> calls;
+    TweenPtr tween = Tweens::Float(0, 1, 0.1f, [&](float v) { value = v; })->SetLoops(3);
+    // The replacement captures enough to live on the heap, so running the old one after it was
+    // overwritten would read freed memory.
+    std::vector<int> ballast(64, 7);
+    tween->OnStepComplete([&, ballast] {
+        tween->OnStepComplete([&, ballast] { calls.push_back("second " + std::to_string(ballast[0])); });
+        // Still inside the replaced callback: its own captures must be alive.
+        calls.push_back("first " + std::to_string(ballast.size()));
+    });
+    Frames(30);
+    EXPECT_EQ(calls, (std::vector<std::string>{"first 64", "second 7", "second 7"}));
 }
