@@ -13,6 +13,8 @@ class Enemy : public MouseTarget {
 public:
     // Set when an enemy ability starts darkness: the board hides its symbols while any live enemy has it.
     bool darkness = false;
+    // Set when the enemy's health reaches zero; every later step of its turn and its abilities test it.
+    bool destroyed = false;
     // Seconds this enemy takes off each turn timer.
     float stealingTimeSeconds = 0;
     // Holds the enemy's status icons.

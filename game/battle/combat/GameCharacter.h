@@ -9,8 +9,14 @@ namespace engine {
 class Image;
 }
 
+class CharacterData;
+
 class GameCharacter : public engine::Component {
 public:
+    // The character record; set by whoever creates the bot, before its StartGame.
+    const CharacterData* characterData = nullptr;
+    // The portrait.
+    engine::Handle<engine::Image> image;
     // The image showing the character's colour.
     engine::Handle<engine::Image> colorImage;
 };

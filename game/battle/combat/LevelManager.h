@@ -16,6 +16,8 @@ public:
     LevelData* levelData = nullptr;
     // The event difficulty being played: 0 "Normal", 1 "Hard", 2 "Feverish".
     int eventLevelDifficulty = 0;
+    // Every enemy of the level not removed yet, dying ones included, in creation order.
+    std::vector<engine::Handle<Enemy>> enemies;
     // The enemies now alive, in the order they arrived.
     std::vector<engine::Handle<Enemy>> liveEnemies;
 
