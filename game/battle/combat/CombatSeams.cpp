@@ -1,0 +1,81 @@
+#include "game/battle/combat/CombatSeams.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/ui/Text.h"
+#include "game/battle/board/GameEngine.h"
+#include "game/battle/board/OptionalManager.h"
+#include "game/battle/combat/Enemy.h"
+#include "game/battle/combat/LevelManager.h"
+#include "game/battle/combat/StatusEffect.h"
+
+namespace {
+
+void Trace(const std::string& operation) {
+    engine::Log::Debug("[seam] " + operation);
+}
+
+}  // namespace
+
+void CombatSeams::OnLose() {
+    Trace("GameEngine.OnLose");
+    if (GameEngine* battle = OptionalManager<GameEngine>()) battle->gameOver = true;
+}
+
+void CombatSeams::StartDestroyingEnemy(Enemy* enemy) {
+    Trace("LevelManager.StartDestroyingEnemy");
+    if (!enemy || enemy->destroyed) return;
+    enemy->destroyed = true;
+    if (LevelManager* levels = OptionalManager<LevelManager>())
+        std::erase_if(levels->liveEnemies,
+                      [enemy](const engine::Handle<Enemy>& e) { return e.Get() == enemy; });
+}
+
+void CombatSeams::FinishDestroyingEnemy(Enemy* enemy) {
+    Trace("LevelManager.FinishDestroyingEnemy");
+    if (!enemy) return;
+    if (LevelManager* levels = OptionalManager<LevelManager>())
+        std::erase_if(levels->enemies, [enemy](const engine::Handle<Enemy>& e) { return e.Get() == enemy; });
+    enemy->OnEnemyDestroy();
+    engine::Object::Destroy(enemy->gameObject());
+}
+
+void CombatSeams::RefreshDangerText() {
+    Trace("LevelManager.RefreshDangerText");
+}
+
+void CombatSeams::ToggleAllOverlayTips(bool show) {
+    Trace(std::string("GameEngine.ToggleAllOverlayTips ") + (show ? "true" : "false"));
+}
+
+void CombatSeams::StartRecordingDelta(DeltaSlider*) {
+    Trace("DeltaSlider.StartRecordingDelta");
+}
+
+void CombatSeams::RefreshDelta(DeltaSlider*, bool, float) {
+    Trace("DeltaSlider.RefreshUI");
+}
+
+void CombatSeams::StopRecordingDelta(DeltaSlider*) {
+    Trace("DeltaSlider.StopRecordingDelta");
+}
+
+void CombatSeams::MarkDeltaDead(DeltaSlider*) {
+    Trace("DeltaSlider.dead");
+}
+
+void CombatSeams::LabelStatusEffect(StatusEffect* icon, const std::string& text) {
+    Trace("StatusEffect.RefreshUI " + text);
+    if (!icon) return;
+    if (auto* label = icon->gameObject()->GetComponentInChildren<engine::Text>(true)) label->SetText(text);
+}
+
+const CharacterData* CombatSeams::MenuEntryCharacter(engine::Object*) {
+    return nullptr;
+}
+
+void CombatSeams::OldCrop(engine::Object*, float, float, float) {
+    Trace("OldCrop");
+}
