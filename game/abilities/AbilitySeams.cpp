@@ -23,7 +23,3 @@ void AbilitySeams::ChangeInputToDefault() {
 void AbilitySeams::ReturnInputToReady() {
     Trace("MouseManager.ChangeState readyState");
 }
-
-void AbilitySeams::ShowChargeDelta(bool gained) {
-    Trace(std::string("DeltaSlider.RefreshUI ") + (gained ? "deltaGainSlider" : "deltaLoseSlider"));
-}
