@@ -5,5 +5,6 @@
 #include "game/battle/combat/Enemy.h"
 
 void BonusDisplayMouseState::ProcessDown(engine::Object* object) {
-    if (Enemy* enemy = object ? object->GetComponent<Enemy>() : nullptr) BoardSeams::SetCurrentTarget(enemy, true);
+    if (Enemy* enemy = object ? object->GetComponent<Enemy>() : nullptr)
+        BoardSeams::SetCurrentTarget(enemy, true);
 }

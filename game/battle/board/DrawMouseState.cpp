@@ -320,7 +320,8 @@ void DrawMouseState::Reject(const LinePtr& line) {
     if (Grid* grid = OptionalManager<Grid>()) grid->ShowHint();
     GameEngine* battle = OptionalManager<GameEngine>();
     if (BeforeTheTimer(battle))
-        if (MouseManager* mouse = OptionalManager<MouseManager>()) mouse->ChangeState(&mouse->readyState, true);
+        if (MouseManager* mouse = OptionalManager<MouseManager>())
+            mouse->ChangeState(&mouse->readyState, true);
 }
 
 void DrawMouseState::HitBlockers(const Line& line) {
@@ -333,7 +334,8 @@ void DrawMouseState::HitBlockers(const Line& line) {
                 --badge->countsLeft;
                 badge->RefreshUI();
             } else {
-                engine::Log::Warning("the blocker on " + neighbour->key() + " has no badge; it breaks at once");
+                engine::Log::Warning("the blocker on " + neighbour->key() +
+                                     " has no badge; it breaks at once");
             }
             if (!badge || badge->countsLeft < 1) {
                 neighbour->ChangeColor(ColorEnum::None);
@@ -349,7 +351,9 @@ void DrawMouseState::FirePoison(const Line& line) {
     for (GridSquare* square : line.GetGridSquares()) {
         if (!square || square->state.color != ColorEnum::Poison) continue;
         GridSquareAttachment* badge = square->attachment.Get();
-        if (!badge) engine::Log::Warning("the poison symbol on " + square->key() + " has no badge; it does no damage");
+        if (!badge)
+            engine::Log::Warning("the poison symbol on " + square->key() +
+                                 " has no badge; it does no damage");
         if (battle) {
             engine::Object* symbol = engine::Instantiate(battle->colorSquarePrefab);
             if (FlyingIconManager* flying = OptionalManager<FlyingIconManager>())
@@ -358,7 +362,8 @@ void DrawMouseState::FirePoison(const Line& line) {
             ColorSquare* visual = symbol->GetComponent<ColorSquare>();
             if (!visual) visual = symbol->AddComponent<ColorSquare>();
             visual->SetColor(ColorEnum::Poison);
-            const engine::Vec3 source = badge ? badge->transform().position() : square->transform().position();
+            const engine::Vec3 source =
+                badge ? badge->transform().position() : square->transform().position();
             BoardSeams::EnemyDoAttack(AnimationManager::GetNewRootAction(), symbol, source,
                                       badge ? badge->damage : 0, ColorEnum::None);
         }

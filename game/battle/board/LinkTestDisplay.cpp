@@ -31,8 +31,7 @@ void LinkTestDisplay::Init() {
 
 void LinkTestDisplay::SetSquare(ColorEnum color) {
     const int index = currentSquareIndex;
-    const bool matched =
-        index == 0 || (!squares.empty() && color == squares[0].color);
+    const bool matched = index == 0 || (!squares.empty() && color == squares[0].color);
     SetSquare(index, color, matched, index + 1);
     if (index == 0) {
         if (_resetRoutine) StopRoutine(_resetRoutine);
@@ -71,17 +70,20 @@ void LinkTestDisplay::ShowMark(int index, const char* spriteKey) {
 void LinkTestDisplay::OnBadLink() {
     currentSquareIndex = 0;
     if (feedbackImages.size() >= SLOTS)
-        if (engine::Image* fourth = feedbackImages[SLOTS - 1].Get(); fourth && !fourth->gameObject()->activeSelf())
+        if (engine::Image* fourth = feedbackImages[SLOTS - 1].Get();
+            fourth && !fourth->gameObject()->activeSelf())
             ShowMark(SLOTS - 1, "noMatch");
     for (int i : {0, SLOTS - 1})
         if (i < static_cast<int>(feedbackImages.size()))
-            if (engine::Image* mark = feedbackImages[i].Get()) EffectsManager::Pop(nullptr, mark->gameObject());
+            if (engine::Image* mark = feedbackImages[i].Get())
+                EffectsManager::Pop(nullptr, mark->gameObject());
 }
 
 void LinkTestDisplay::OnGoodLink(const Line& line) {
     for (int i : {0, SLOTS - 1})
         if (i < static_cast<int>(feedbackImages.size()))
-            if (engine::Image* mark = feedbackImages[i].Get()) EffectsManager::Pop(nullptr, mark->gameObject());
+            if (engine::Image* mark = feedbackImages[i].Get())
+                EffectsManager::Pop(nullptr, mark->gameObject());
     if (engine::Text* text = feedbackText.Get()) {
         text->SetText(line.GetMatches() == 4 ? "Perfect!" : "Good!");
         EffectsManager::Pop(nullptr, text->gameObject());

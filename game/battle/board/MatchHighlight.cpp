@@ -59,7 +59,8 @@ void MatchHighlight::Hide() {
 void MatchHighlight::Error() {
     if (!Enabled()) return;
     Reset();
-    engine::Tweens::Scale(transform(), engine::Vec3{GROWN_SCALE, GROWN_SCALE, 1}, AnimationManager::POP_DURATION)
+    engine::Tweens::Scale(transform(), engine::Vec3{GROWN_SCALE, GROWN_SCALE, 1},
+                          AnimationManager::POP_DURATION)
         ->SetLoops(6, engine::LoopType::Yoyo);
 }
 
@@ -67,7 +68,8 @@ void MatchHighlight::Success() {
     if (!Enabled()) return;
     Reset();
     engine::Handle<engine::Image> ring(image());
-    engine::Tweens::Scale(transform(), engine::Vec3{GROWN_SCALE, GROWN_SCALE, 1}, AnimationManager::POP_DURATION)
+    engine::Tweens::Scale(transform(), engine::Vec3{GROWN_SCALE, GROWN_SCALE, 1},
+                          AnimationManager::POP_DURATION)
         ->SetLoops(2, engine::LoopType::Yoyo)
         ->OnStepComplete([ring] {
             if (engine::Image* faded = ring.Get()) EffectsManager::FadeOutAndDeactivateGraphic(*faded);
