@@ -59,6 +59,16 @@ protected:
         return "debug";
     }
 
+    MouseState* StateNamed(const std::string& name) const {
+        for (MouseState* state : std::initializer_list<MouseState*>{
+                 &mouse->defaultState, &mouse->drawState, &mouse->freeMovementState, &mouse->readyState,
+                 &mouse->menuState, &mouse->bonusDisplayState, &mouse->debugState}) {
+            mouse->currentState = state;
+            if (StateName() == name) return state;
+        }
+        return nullptr;
+    }
+
     static std::vector<Cell> CellsOf(const Line& line) {
         std::vector<Cell> cells;
         for (const GridSquareState& state : line.gridSquareStates) cells.push_back({state.col, state.row});
