@@ -17,6 +17,15 @@ const void* KeyOf(const engine::Image* image) {
 
 }  // namespace
 
+void MatchHighlight::Awake() {
+    IgnoreTheFinger();
+}
+
+void MatchHighlight::IgnoreTheFinger() {
+    for (engine::Graphic* graphic : gameObject()->GetComponentsInChildren<engine::Graphic>(true))
+        graphic->SetRaycastTarget(false);
+}
+
 engine::Image* MatchHighlight::image() const {
     return GetComponent<engine::Image>();
 }
@@ -27,6 +36,7 @@ bool MatchHighlight::Enabled() {
 }
 
 void MatchHighlight::Reset() {
+    IgnoreTheFinger();
     engine::Tweens::Kill(transform());
     transform().SetLocalScale({1, 1, 1});
     if (engine::Image* ring = image()) {

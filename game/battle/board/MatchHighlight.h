@@ -27,7 +27,13 @@ public:
     // One pulse, fading out.
     void Success();
 
+protected:
+    // The marker sits over the squares: it must never take the finger from them.
+    void Awake() override;
+
 private:
+    // Also for parts added after the marker was made.
+    void IgnoreTheFinger();
     engine::Image* image() const;
     static bool Enabled();
 };

@@ -21,6 +21,15 @@ const void* KeyOf(const engine::Image* image) {
 
 }  // namespace
 
+void NumberHighlight::Awake() {
+    IgnoreTheFinger();
+}
+
+void NumberHighlight::IgnoreTheFinger() {
+    for (engine::Graphic* graphic : gameObject()->GetComponentsInChildren<engine::Graphic>(true))
+        graphic->SetRaycastTarget(false);
+}
+
 engine::Image* NumberHighlight::image() const {
     return GetComponent<engine::Image>();
 }
@@ -31,6 +40,7 @@ bool NumberHighlight::Enabled() {
 }
 
 void NumberHighlight::Reset() {
+    IgnoreTheFinger();
     engine::Tweens::Kill(transform());
     if (engine::Image* picture = image()) engine::Tweens::Kill(KeyOf(picture));
     transform().SetLocalScale({1, 1, 1});

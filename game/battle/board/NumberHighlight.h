@@ -41,7 +41,13 @@ public:
     void Hide();
     void Success() { Hide(); }
 
+protected:
+    // The marker sits over the squares: it must never take the finger from them.
+    void Awake() override;
+
 private:
+    // Also for parts added after the marker was made.
+    void IgnoreTheFinger();
     engine::Image* image() const;
     // The world point `offset` away from `position`, the offset in the parent's units.
     engine::Vec3 Placed(engine::Vec3 position) const;

@@ -50,7 +50,8 @@ TEST_F(FreeMovementMouseStateTest, AHeldSymbolSwapsAlongTheDragAndDropsIntoItsLa
         EXPECT_FALSE(mouse->freeMovementState.clickedGridSquare);
         Seconds(0.3);
         // Every square sits in its cell, the dropped one too, and takes the finger again.
-        for (int col = 0; col < 6; ++col) EXPECT_EQ(At(col, 0)->transform().position().xy(), CellCentre(col, 0));
+        for (int col = 0; col < 6; ++col)
+            EXPECT_EQ(At(col, 0)->transform().position().xy(), CellCentre(col, 0));
         EXPECT_EQ(held->GetComponent<engine::Group>(), nullptr);
         EXPECT_EQ(StateName(), "free");
     }
