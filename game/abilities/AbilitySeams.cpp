@@ -15,11 +15,3 @@ void Trace(const std::string& operation) {
 void AbilitySeams::RefreshHero(Hero&) {
     Trace("Hero.RefreshUI");
 }
-
-void AbilitySeams::ChangeInputToDefault() {
-    Trace("MouseManager.ChangeState defaultState");
-}
-
-void AbilitySeams::ReturnInputToReady() {
-    Trace("MouseManager.ChangeState readyState");
-}

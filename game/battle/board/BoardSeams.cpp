@@ -27,19 +27,6 @@ bool BoardSeams::AreHeroesSilenced() {
     return false;
 }
 
-int BoardSeams::StunnedTurns(const Hero&) {
-    return 0;
-}
-
-bool BoardSeams::HasFirstActiveAbility(const Hero&) {
-    Trace("AbilityUser.firstActiveAbility");
-    return false;
-}
-
-void BoardSeams::ShowAbilityTip(Hero&) {
-    Trace("AbilityTip.Show");
-}
-
 void BoardSeams::EnemyDoAttack(const PendingActionPtr&, engine::Object* projectile, engine::Vec3, int damage,
                                ColorEnum) {
     Trace("Enemy.DoAttack " + std::to_string(damage));

@@ -1,7 +1,7 @@
 // The calls the pointer states and the link drawing make into parts of the game that are not built yet
-// (the enemies' targeting and attacks, stunned and silenced heroes, the ability popup, overlay tips). Each
-// stands for the operation its comment names, writes one debug line "[seam] <operation>" and does the
-// least that keeps its caller working; when the operation is built, its seam calls it.
+// (the enemies' targeting and attacks, silenced heroes, overlay tips). Each stands for the operation its
+// comment names, writes one debug line "[seam] <operation>" and does the least that keeps its caller
+// working; when the operation is built, its seam calls it.
 #pragma once
 
 #include "engine/core/Handle.h"
@@ -14,7 +14,6 @@ class Object;
 }
 
 class Enemy;
-class Hero;
 
 class BoardSeams {
 public:
@@ -25,12 +24,6 @@ public:
     static void SetCurrentTarget(Enemy* enemy, bool clearOnReselect);
     // LevelManager.AreHeroesSilenced: no enemy silences the heroes yet, so false.
     static bool AreHeroesSilenced();
-    // GameCharacter.stunnedTurns of the hero: no enemy stuns yet, so 0.
-    static int StunnedTurns(const Hero& hero);
-    // AbilityUser.firstActiveAbility of the hero is set: no hero carries abilities yet, so false.
-    static bool HasFirstActiveAbility(const Hero& hero);
-    // AbilityTip.Show(the hero's AbilityUser).
-    static void ShowAbilityTip(Hero& hero);
     // Enemy.DoAttack(invoker, projectile, source, damage, damageColor, no animator, no delay): the wall is
     // not built yet, so for now the projectile is destroyed and the damage only logged.
     static void EnemyDoAttack(const PendingActionPtr& invoker, engine::Object* projectile,

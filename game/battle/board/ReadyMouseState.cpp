@@ -2,11 +2,14 @@
 
 #include "engine/core/Object.h"
 #include "engine/ui/Text.h"
+#include "game/abilities/AbilityTip.h"
+#include "game/abilities/AbilityUser.h"
 #include "game/battle/board/BoardSeams.h"
 #include "game/battle/board/GameEngine.h"
 #include "game/battle/board/GridSquare.h"
 #include "game/battle/board/MouseManager.h"
 #include "game/battle/combat/Enemy.h"
+#include "game/battle/combat/GameCharacter.h"
 #include "game/battle/combat/Hero.h"
 #include "game/presentation/FlyingIconManager.h"
 
@@ -36,7 +39,8 @@ void ReadyMouseState::ProcessDown(engine::Object* object) {
     }
 
     if (Hero* hero = object->GetComponent<Hero>()) {
-        if (BoardSeams::StunnedTurns(*hero) != 0) return;
+        GameCharacter* character = hero->gameCharacter.Get();
+        if (character && character->stunnedTurns() != 0) return;
         if (BoardSeams::AreHeroesSilenced()) {
             FlyingIconManager* flying = FlyingIconManager::instance();
             engine::Object* text = FlyingIconManager::CreateText(hero->transform().position(), CANT_USE_TEXT);
@@ -46,7 +50,7 @@ void ReadyMouseState::ProcessDown(engine::Object* object) {
             return;
         }
         GameEngine* battle = GameEngine::instance();
-        if (BoardSeams::HasFirstActiveAbility(*hero) && battle && !battle->noAbilities)
-            BoardSeams::ShowAbilityTip(*hero);
+        auto* user = hero->GetComponent<AbilityUser>();
+        if (user && user->firstActiveAbility() && battle && !battle->noAbilities) AbilityTip::Show(user);
     }
 }

@@ -1,10 +1,9 @@
 // The pointer dispatcher and its small states, driven by taps on real frames: where a press on an enemy
-// picks the target, what a hero press asks, suspended input, state changes and menu clicks.
+// picks the target, suspended input, state changes and menu clicks.
 #include <gtest/gtest.h>
 
 #include "game/battle/board/BoardSeams.h"
 #include "game/battle/combat/Enemy.h"
-#include "game/battle/combat/Hero.h"
 #include "tests/game/battle/board/PointerFixture.h"
 
 namespace {
@@ -16,7 +15,6 @@ protected:
         Paint({"dddddd", "pdpdpd", "dpdpdp", "gggggg", "rrrrrr", "llllll"});
         engine::Object* canvas = grid->gameObject()->parent();
         enemy = MakeTarget<Enemy>(canvas, "Enemy", {500, 900});
-        hero = MakeTarget<Hero>(canvas, "Hero", {500, 100});
         BoardSeams::currentTarget.Reset();
         Frames(1);
     }
@@ -30,7 +28,6 @@ protected:
     }
 
     Enemy* enemy = nullptr;
-    Hero* hero = nullptr;
 };
 
 TEST_F(MouseManagerTest, EnemyPressesPickTheTargetInTheReadyDrawAndBonusStatesOnly) {
@@ -50,19 +47,6 @@ TEST_F(MouseManagerTest, EnemyPressesPickTheTargetInTheReadyDrawAndBonusStatesOn
         EXPECT_EQ(BoardSeams::currentTarget.Get(), nullptr);
         EXPECT_EQ(StateName(), c.state);
     }
-}
-
-TEST_F(MouseManagerTest, AHeroPressInTheReadyStateAsksForItsAbilityUnlessTheTeamIsSilenced) {
-    mouse->ChangeState(&mouse->drawState, true);
-    Tap(hero->gameObject());
-    EXPECT_EQ(SeamCalls("LevelManager.AreHeroesSilenced"), 0);
-    mouse->ChangeState(&mouse->readyState, true);
-    Tap(hero->gameObject());
-    EXPECT_EQ(SeamCalls("LevelManager.AreHeroesSilenced"), 1);
-    EXPECT_EQ(SeamCalls("AbilityUser.firstActiveAbility"), 1);
-    // No hero carries an ability yet: no popup.
-    EXPECT_EQ(SeamCalls("AbilityTip.Show"), 0);
-    EXPECT_EQ(StateName(), "ready");
 }
 
 TEST_F(MouseManagerTest, SuspendedInputLosesEveryEventButTheStatesStillRunEachFrame) {
