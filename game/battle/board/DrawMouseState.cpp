@@ -347,7 +347,6 @@ void DrawMouseState::HitBlockers(const Line& line) {
 
 void DrawMouseState::FirePoison(const Line& line) {
     GameEngine* battle = OptionalManager<GameEngine>();
-    Grid* grid = OptionalManager<Grid>();
     for (GridSquare* square : line.GetGridSquares()) {
         if (!square || square->state.color != ColorEnum::Poison) continue;
         GridSquareAttachment* badge = square->attachment.Get();
@@ -355,13 +354,7 @@ void DrawMouseState::FirePoison(const Line& line) {
             engine::Log::Warning("the poison symbol on " + square->key() +
                                  " has no badge; it does no damage");
         if (battle) {
-            engine::Object* symbol = engine::Instantiate(battle->colorSquarePrefab);
-            if (FlyingIconManager* flying = OptionalManager<FlyingIconManager>())
-                if (engine::Object* layer = flying->flyingIconsParent.Get()) symbol->SetParent(layer, false);
-            if (grid) symbol->transform.SetSize(grid->CalculateGridSquareSize());
-            ColorSquare* visual = symbol->GetComponent<ColorSquare>();
-            if (!visual) visual = symbol->AddComponent<ColorSquare>();
-            visual->SetColor(ColorEnum::Poison);
+            engine::Object* symbol = battle->CreateLooseSymbol(ColorEnum::Poison);
             const engine::Vec3 source =
                 badge ? badge->transform().position() : square->transform().position();
             BoardSeams::EnemyDoAttack(AnimationManager::GetNewRootAction(), symbol, source,

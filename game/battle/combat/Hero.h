@@ -36,6 +36,15 @@ public:
     static constexpr float PORTRAIT_SCALE_UNITS = 420;
 
     engine::Handle<GameCharacter> gameCharacter;
+    // The power as it stood when drawing ended, before the line bonus; never cleared.
+    float turnMultiplierBeforeBonus = 0;
+    // The power this turn.
+    float turnMultiplier = 0;
+    // Links of the hero's colour whose symbols have all arrived this turn, and those still flying.
+    int numMatches = 0;
+    int pendingMatches = 0;
+    // The hero hits every live enemy this turn.
+    bool aoeBonus = false;
     // The slime symbol stuck on the hero this turn; a slimed hero does not attack.
     engine::Handle<engine::Object> slime;
     // None, or the colour that replaces the character's colour for some turns.
