@@ -1,5 +1,4 @@
-// The shared stats and portrait part of a hero or an enemy. Only the image of the character's colour is
-// here so far: flying symbols and slime aim at it.
+// The shared stats and portrait part of a hero or an enemy.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -9,8 +8,19 @@ namespace engine {
 class Image;
 }
 
+class CharacterData;
+
 class GameCharacter : public engine::Component {
 public:
+    const CharacterData* characterData = nullptr;
+    // The portrait.
+    engine::Handle<engine::Image> image;
     // The image showing the character's colour.
     engine::Handle<engine::Image> colorImage;
+    float level = 1;
+    float healthDifficulty = 1;
+
+    int eHealth() const;
+    int eDamage() const;
+    void StartGame() {}
 };
