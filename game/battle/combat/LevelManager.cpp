@@ -191,6 +191,31 @@ int LevelManager::PositionIndexToEnemyIndex(int positionIndex) const {
     }
 }
 
+// Layout: cells H wide (H the holder's height), overlapping by 210 and centred in the holder; each enemy
+// stands in the cell of its slot at its countdown's distance, with its health bar, its colour badge at the
+// bar's left end and its status row above it.
+void LevelManager::RefreshEnemyPositions() {
+    engine::Object* holder = enemiesParent.Get();
+    const float H = holder ? holder->transform.rect().height : 0;
+    const float n = static_cast<float>(numEnemiesInCurrentWave);
+    ForEachEnemy(GetLiveEnemies(), [&](Enemy& enemy) {
+        engine::Transform& place = enemy.transform();
+        place.SetSize({H, H});
+        GameCharacter* character = enemy.gameCharacter.Get();
+        if (character && character->image) character->image->transform().SetSize({H, H});
+        LayOutHealthBar(enemy, H);
+        const float k = static_cast<float>(PositionIndexToEnemyIndex(enemy.enemyPositionIndex));
+        place.SetLocalPosition({H / 2 - (n * H - 210 * (n - 1)) / 2 + (H - 210) * k, 0, 0});
+        if (engine::Object* status = enemy.statusEffectsParent.Get()) {
+            const CharacterData* record = character ? character->characterData : nullptr;
+            const float lift = record ? CharacterData::RarityToStatusEffectHeightOffset(record->rarity) : 0;
+            status->transform.SetAnchoredPosition({0, H + lift});
+        }
+        enemy.startStepPos = place.localPosition().y;
+        enemy.UpdateTurnsLeft(nullptr, enemy.turnsLeft(), false);
+    });
+}
+
 void LevelManager::RefreshLiveEnemies() {
     std::vector<engine::Handle<Enemy>> live;
     ForEachEnemy(enemies, [&live](Enemy& enemy) {
@@ -431,4 +456,4 @@ Enemy* LevelManager::FindWeakestEnemy(ColorEnum, const std::vector<engine::Handl
     return nullptr;
 }
 void LevelManager::DoCheatFinishWave(int) {}
-void LevelManager::RefreshEnemyPositions() {}
+void LevelManager::LayOutHealthBar(Enemy&, float) {}

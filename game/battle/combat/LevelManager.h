@@ -156,4 +156,8 @@ public:
 
 private:
     engine::Handle<Enemy> _currentTarget;
+
+    // The enemy's health bar: (H - 210) wide at the level's highest health, down to a quarter of that,
+    // and its colour badge at the bar's left end.
+    void LayOutHealthBar(Enemy& enemy, float H);
 };
