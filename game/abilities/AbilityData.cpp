@@ -1,5 +1,39 @@
 #include "game/abilities/AbilityData.h"
 
+#include <set>
+
+#include "engine/core/Log.h"
+#include "game/abilities/Ability.h"
+#include "game/abilities/AbilityRegistry.h"
+#include "game/abilities/AbilityUser.h"
+
+void AbilityData::CreateAbility(AbilityUser* owner, std::vector<AbilityPtr>& abilitiesList) const {
+    if (!HasAbility()) return;
+    // Each missing class is reported once per run, not once per bot and level.
+    static std::set<std::string> reported;
+    const AbilityRegistry::Entry* entry = AbilityRegistry::Find(className);
+    if (!entry) {
+        if (reported.insert(className).second) engine::Log::Error("Unknown ability class " + className);
+        return;
+    }
+    if (!entry->create) {
+        if (reported.insert(className).second)
+            engine::Log::Debug("[seam] " + className + " is not built yet: its records create no ability");
+        return;
+    }
+    SetUpAbility(entry->create(), owner, abilitiesList);
+}
+
+void AbilityData::SetUpAbility(const AbilityPtr& ability, AbilityUser* owner,
+                               std::vector<AbilityPtr>& abilitiesList) const {
+    if (!ability) return;
+    abilitiesList.push_back(ability);
+    ability->data = this;
+    ability->owner = owner;
+    ability->SetChargeNeeded(chargeNeeded() * Ability::CHARGE_SCALE_FACTOR);
+    ability->SetDescription();
+}
+
 int AbilityData::chargeNeeded() const {
     switch (chargeNeededEnum) {
         case AbilityChargeEnum::C_6:

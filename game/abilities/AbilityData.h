@@ -2,6 +2,7 @@
 // named values.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,11 +10,11 @@
 #include "game/abilities/AbilityDataField.h"
 #include "game/abilities/AbilityTrigger.h"
 
+class Ability;
+class AbilityUser;
+
 class AbilityData {
 public:
-    // Charge points per charge unit.
-    static constexpr int CHARGE_SCALE_FACTOR = 20;
-
     AbilityTrigger trigger = AbilityTrigger::NONE;
     // The plain name of the ability class; "" or "None" means no ability.
     std::string className;
@@ -25,6 +26,16 @@ public:
     // Charge units of the recharge speed.
     int chargeNeeded() const;
     static std::string ChargeEnumToString(AbilityChargeEnum speed);
+
+    // Creates the record's ability for `owner` and appends it to abilitiesList. "" or "None" create
+    // nothing; so does a class name the registry does not know or a class not built yet (logged once
+    // per name).
+    void CreateAbility(AbilityUser* owner, std::vector<std::shared_ptr<Ability>>& abilitiesList) const;
+    // The rest of creation for a new instance of the record's class: appended to the list first, then
+    // given this record, the owner, a full charge (which refreshes the owner's displays) and its
+    // description.
+    void SetUpAbility(const std::shared_ptr<Ability>& ability, AbilityUser* owner,
+                      std::vector<std::shared_ptr<Ability>>& abilitiesList) const;
 
     // The first field of that name; a missing name reads 0, 0, None and "".
     float FloatField(const std::string& fieldName) const;

@@ -86,23 +86,12 @@ const NameTable<LootType> LOOT_NAMES = {{"DONUT", LootType::DONUT},
                                         {"MEDICINE", LootType::MEDICINE},
                                         {"CARD", LootType::CARD},
                                         {"ANIMAL", LootType::ANIMAL}};
-const NameTable<AbilityTrigger> TRIGGER_NAMES = {
-    {"NONE", AbilityTrigger::NONE},
-    {"BEFORE_ATTACK", AbilityTrigger::BEFORE_ATTACK},
-    {"BEFORE_TURN", AbilityTrigger::BEFORE_TURN},
-    {"BEFORE_BONUS", AbilityTrigger::BEFORE_BONUS},
-    {"AFTER_THIS_ENEMY_SPAWN", AbilityTrigger::AFTER_THIS_ENEMY_SPAWN},
-    {"AFTER_THIS_ENEMY_ATTACK", AbilityTrigger::AFTER_THIS_ENEMY_ATTACK},
-    {"AFTER_THIS_ENEMY_IS_ATTACKED", AbilityTrigger::AFTER_THIS_ENEMY_IS_ATTACKED},
-    {"INSTEAD_OF_ENEMY_ATTACK", AbilityTrigger::INSTEAD_OF_ENEMY_ATTACK},
-    {"BEFORE_BUILD_WALL", AbilityTrigger::BEFORE_BUILD_WALL},
-    {"BEFORE_FIRST_TURN", AbilityTrigger::BEFORE_FIRST_TURN},
-    {"AFTER_THIS_ENEMY_BEGINS_APPROACH", AbilityTrigger::AFTER_THIS_ENEMY_BEGINS_APPROACH},
-    {"AFTER_THIS_ENEMY_BEGINS_LATER_APPROACHES", AbilityTrigger::AFTER_THIS_ENEMY_BEGINS_LATER_APPROACHES},
-    {"AFTER_WAVE_CLEAR", AbilityTrigger::AFTER_WAVE_CLEAR},
-    {"AFTER_THIS_ENEMY_DIES", AbilityTrigger::AFTER_THIS_ENEMY_DIES},
-    {"HERO_COLOR_CHANGE", AbilityTrigger::HERO_COLOR_CHANGE},
-};
+const NameTable<AbilityTrigger> TRIGGER_NAMES = [] {
+    NameTable<AbilityTrigger> names;
+    for (size_t value = 0; value < ABILITY_TRIGGER_NAMES.size(); ++value)
+        names.push_back({ABILITY_TRIGGER_NAMES[value], static_cast<AbilityTrigger>(value)});
+    return names;
+}();
 const NameTable<AbilityChargeEnum> CHARGE_NAMES = {
     {"C_6", AbilityChargeEnum::C_6},   {"C_8", AbilityChargeEnum::C_8},   {"C_10", AbilityChargeEnum::C_10},
     {"C_12", AbilityChargeEnum::C_12}, {"C_16", AbilityChargeEnum::C_16}, {"C_20", AbilityChargeEnum::C_20},

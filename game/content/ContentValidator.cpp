@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/audio/SoundBank.h"
+#include "game/abilities/AbilityRegistry.h"
 #include "game/battle/board/ColorEnumHelper.h"
 #include "game/battle/combat/LevelData.h"
 #include "game/battle/combat/StaticWaveData.h"
@@ -86,17 +87,29 @@ private:
                         Fail(file, record,
                              std::string(ContentValidator::RULE_FIVE_COLORS) + " (no " +
                                  ColorEnumHelper::ColorEnumToString(color) + ")");
-            for (const auto* list :
-                 {&bot->activeAbilityDatas, &bot->passiveAbilityDatas, &bot->enemyAbilityDatas})
-                for (const AbilityData& ability : *list)
-                    if (ability.HasAbility() && ContentValidator::isKnownAbilityClass &&
-                        !ContentValidator::isKnownAbilityClass(ability.className))
-                        Fail(file, record,
-                             std::string(ContentValidator::RULE_ABILITY_CLASS) + " " +
-                                 Quoted(ability.className));
+            CheckAbilities(*bot, bot->activeAbilityDatas, AbilityList::ACTIVE);
+            CheckAbilities(*bot, bot->passiveAbilityDatas, AbilityList::PASSIVE);
+            CheckAbilities(*bot, bot->enemyAbilityDatas, AbilityList::ENEMY);
         }
         for (const char* id : ContentValidator::REQUIRED_CHARACTER_IDS)
             if (!HasCharacter(id)) Fail(file, CharacterRecord(id), ContentValidator::RULE_NAMED_CHARACTER);
+    }
+
+    // Each record names a class of the registry that may sit in the record's list.
+    void CheckAbilities(const CharacterData& bot, const std::vector<AbilityData>& records, AbilityList list) {
+        for (size_t i = 0; i < records.size(); ++i) {
+            const AbilityData& ability = records[i];
+            if (!ability.HasAbility()) continue;
+            std::string record = CharacterRecord(bot.name) + " " + AbilityRegistry::ListName(list) +
+                                 " ability " + std::to_string(i + 1);
+            const AbilityRegistry::Entry* entry = AbilityRegistry::Find(ability.className);
+            if (!entry)
+                Fail(ContentLoader::CHARACTERS_FILE, record,
+                     std::string(ContentValidator::RULE_ABILITY_CLASS) + " " + Quoted(ability.className));
+            if (!entry->Allows(list))
+                Fail(ContentLoader::CHARACTERS_FILE, record,
+                     Quoted(ability.className) + " " + ContentValidator::RULE_ABILITY_LIST);
+        }
     }
 
     bool IsEnemyTemplate(const CharacterTemplateData* stats) const {

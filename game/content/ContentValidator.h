@@ -3,7 +3,6 @@
 #pragma once
 
 #include <array>
-#include <functional>
 #include <string>
 
 class AuthoredContent;
@@ -37,6 +36,7 @@ public:
     static constexpr const char* RULE_CAMPAIGN_SHAPE =
         "the campaign needs a first organ of 5 levels and a last body with a third organ of 5 levels";
     static constexpr const char* RULE_ABILITY_CLASS = "unknown ability class";
+    static constexpr const char* RULE_ABILITY_LIST = "is not written for this list of a bot";
     static constexpr const char* RULE_SOUND = "unknown sound";
     static constexpr const char* RULE_EFFECT = "an effect template needs a name";
 
@@ -51,9 +51,6 @@ public:
         "1_CC_sentinel_red",    "1_CC_verdant_ltblue",    "3_UC1_decimator_green",   "3_UC1_sentinel_green",
         "1_CC_retrobot_red",    "7_EL_decimator_green",   "6_EC_bloodnaught_ltblue", "8_EB_gremillion_red"};
 
-    // Whether an ability class name is known. Empty until the ability classes register themselves; while
-    // it is empty every name passes.
-    static inline std::function<bool(const std::string&)> isKnownAbilityClass;
     // Throws ContentError at the first broken rule.
     static void Check(const AuthoredContent& content);
 };

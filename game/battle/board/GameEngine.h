@@ -11,7 +11,9 @@
 #include "engine/core/Math.h"
 #include "engine/core/Random.h"
 #include "engine/core/Template.h"
+#include "game/abilities/AbilityTrigger.h"
 #include "game/battle/board/GameEngineLevelState.h"
+#include "game/sequencing/PendingAction.h"
 #include "game/sequencing/ScheduledAction.h"
 #include "game/sequencing/Singleton.h"
 #include "game/tutorials/TeachError.h"
@@ -148,6 +150,13 @@ public:
         const int count = static_cast<int>(list.size());
         for (int i = 0; i < count; ++i) std::swap(list[i], list[engine::Random::Range(i, count)]);
     }
+
+    // Raises an ability trigger: unless the game is over, appends one step per ability of the leader's
+    // passive list, then one step per hero (team order) that appends one per ability of its active list,
+    // then one step per enemy of the level that, while the enemy exists, appends one per ability of its
+    // enemy list. Each ability step runs the ability's triggered path, so each ability sees what the
+    // ones before it in the same raise did.
+    void TriggerAbilities(const PendingActionPtr& invoker, AbilityTrigger trigger, engine::Object* triggerer);
 
     // Draws the path of a rejected link while the level delays its link clear. The mistake display is not
     // built yet: for now this only records that a mistake line is showing.

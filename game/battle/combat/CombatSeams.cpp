@@ -12,22 +12,10 @@ void Trace(const std::string& operation) {
 
 }  // namespace
 
-void CombatSeams::TriggerAbilities(const PendingActionPtr&, AbilityTrigger trigger, engine::Object*) {
-    Trace("GameEngine.TriggerAbilities " + std::to_string(static_cast<int>(trigger)));
-}
-
 void CombatSeams::AnimateWaveText(const PendingActionPtr&) {
     Trace("GameEngine.AnimateWaveText");
 }
 
 void CombatSeams::OnWin() {
     Trace("GameEngine.OnWin");
-}
-
-void CombatSeams::StartEnemyAbilities(Enemy*) {
-    Trace("AbilityUser.StartGame");
-}
-
-void CombatSeams::OnEnemySpawned(Enemy*, const PendingActionPtr&) {
-    Trace("AbilityUser.OnEnemySpawned");
 }

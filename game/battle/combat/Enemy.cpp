@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/animator/Animator.h"
+#include "game/abilities/AbilityUser.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
 #include "engine/tween/Tween.h"
@@ -10,7 +11,6 @@
 #include "game/battle/board/GameEngine.h"
 #include "game/battle/board/Grid.h"
 #include "game/battle/board/OptionalManager.h"
-#include "game/battle/combat/CombatSeams.h"
 #include "game/battle/combat/GameCharacter.h"
 #include "game/battle/combat/LevelData.h"
 #include "game/battle/combat/LevelManager.h"
@@ -21,6 +21,10 @@
 #include "game/sequencing/AnimationManager.h"
 
 namespace {
+
+void RaiseTrigger(const PendingActionPtr& node, AbilityTrigger trigger, engine::Object* triggerer) {
+    if (GameEngine* battle = OptionalManager<GameEngine>()) battle->TriggerAbilities(node, trigger, triggerer);
+}
 
 bool EnemiesAlwaysAtWall() {
     LevelManager* levels = OptionalManager<LevelManager>();
@@ -57,7 +61,7 @@ void WhileAlive(const PendingActionPtr& invoker, Enemy* enemy, Step step) {
 
 void Trigger(const PendingActionPtr& invoker, Enemy* enemy, AbilityTrigger trigger) {
     WhileAlive(invoker, enemy, [trigger](Enemy& e, const PendingActionPtr& node) {
-        CombatSeams::TriggerAbilities(node, trigger, e.gameObject());
+        RaiseTrigger(node, trigger, e.gameObject());
     });
 }
 
@@ -82,7 +86,7 @@ int Enemy::damage() const {
 // both kinds use up the same random numbers.
 void Enemy::StartGame() {
     StartHealth();
-    CombatSeams::StartEnemyAbilities(this);
+    if (auto* user = GetComponent<AbilityUser>()) user->StartGame();
     int countdown = TemplateCooldown(*this);
     float r = engine::Random::Value();
     if (!isStatic)
@@ -164,11 +168,11 @@ void Enemy::TakeTurn(const PendingActionPtr& invoker) {
         engine::Handle<Enemy> triggerer(this);
         invoker->AddAction([triggerer](PendingActionPtr node) {
             if (Enemy* e = triggerer.Get())
-                CombatSeams::TriggerAbilities(node, AbilityTrigger::AFTER_THIS_ENEMY_ATTACK, e->gameObject());
+                RaiseTrigger(node, AbilityTrigger::AFTER_THIS_ENEMY_ATTACK, e->gameObject());
         });
         invoker->AddAction([triggerer](PendingActionPtr node) {
             if (Enemy* e = triggerer.Get())
-                CombatSeams::TriggerAbilities(node, AbilityTrigger::INSTEAD_OF_ENEMY_ATTACK, e->gameObject());
+                RaiseTrigger(node, AbilityTrigger::INSTEAD_OF_ENEMY_ATTACK, e->gameObject());
         });
         // The countdown starts again from the plain template cooldown; its step back runs on its own root.
         WhileAlive(invoker, this, [](Enemy& e, const PendingActionPtr&) {

@@ -12,6 +12,7 @@ class CharacterData;
 
 class GameCharacter : public engine::Component {
 public:
+    // The character record; set by whoever creates the bot, before its StartGame.
     const CharacterData* characterData = nullptr;
     // The portrait.
     engine::Handle<engine::Image> image;

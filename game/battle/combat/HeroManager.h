@@ -16,6 +16,8 @@ public:
 
     // The heroes of the level in team order, one to five.
     std::vector<engine::Handle<Hero>> heroes;
+    // The leader, whose passive abilities act as team bonuses; none when no member has one.
+    engine::Handle<Hero> teamBonusHero;
 
     // Damage to the wall from no enemy (a bomb going off), as steps of invoker. The wall is not built yet:
     // for now the damage is only written to the log.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/animator/Animator.h"
+#include "game/abilities/AbilityUser.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
@@ -28,6 +29,10 @@
 #include "game/tutorials/TutorialManager.h"
 
 namespace {
+
+void RaiseTrigger(const PendingActionPtr& node, AbilityTrigger trigger, engine::Object* triggerer) {
+    if (GameEngine* battle = OptionalManager<GameEngine>()) battle->TriggerAbilities(node, trigger, triggerer);
+}
 
 void TriggerTutorial(TutorialTrigger trigger) {
     if (TutorialManager* tutorials = OptionalManager<TutorialManager>())
@@ -77,7 +82,7 @@ void LevelManager::CheckForNewWave(const PendingActionPtr& invoker, bool trigger
     invoker->AddPause(0.5f);
     if (currentWave != -1 && triggerWaveClearAbilities)
         invoker->AddAction([](PendingActionPtr node) {
-            CombatSeams::TriggerAbilities(node, AbilityTrigger::AFTER_WAVE_CLEAR, nullptr);
+            RaiseTrigger(node, AbilityTrigger::AFTER_WAVE_CLEAR, nullptr);
         });
     invoker->AddAction([](PendingActionPtr node) { CombatSeams::AnimateWaveText(node); });
     invoker->AddAction([this, reloadSame](PendingActionPtr) {
@@ -94,20 +99,20 @@ void LevelManager::CheckForNewWave(const PendingActionPtr& invoker, bool trigger
             node->AddAction([spawned](PendingActionPtr step) {
                 Enemy* e = spawned.Get();
                 if (!e) return;
-                CombatSeams::OnEnemySpawned(e, step);
-                CombatSeams::TriggerAbilities(step, AbilityTrigger::AFTER_THIS_ENEMY_SPAWN, e->gameObject());
+                if (auto* user = e->GetComponent<AbilityUser>()) user->OnEnemySpawned(step);
+                RaiseTrigger(step, AbilityTrigger::AFTER_THIS_ENEMY_SPAWN, e->gameObject());
             });
         });
     });
     invoker->AddAction([this](PendingActionPtr node) {
         ForEachEnemy(GetLiveEnemies(), [&node](Enemy& enemy) {
-            CombatSeams::TriggerAbilities(node, AbilityTrigger::AFTER_THIS_ENEMY_BEGINS_APPROACH,
+            RaiseTrigger(node, AbilityTrigger::AFTER_THIS_ENEMY_BEGINS_APPROACH,
                                           enemy.gameObject());
         });
     });
     if (triggerBeforeTurnAbilities)
         invoker->AddAction([](PendingActionPtr node) {
-            CombatSeams::TriggerAbilities(node, AbilityTrigger::BEFORE_TURN, nullptr);
+            RaiseTrigger(node, AbilityTrigger::BEFORE_TURN, nullptr);
             node->AddAction([](PendingActionPtr) { TriggerTutorial(TutorialTrigger::AFTER_TURN_EFFECTS); });
         });
     invoker->AddAction([](PendingActionPtr) { TriggerTutorial(TutorialTrigger::AFTER_SPAWN_EFFECTS); });

@@ -167,7 +167,15 @@ TEST(ContentValidator, EachBrokenRuleNamesItsFileRecordAndRule) {
          [](Files& f) {
              FindCharacter(f, "1_CC_sentinel_red")["activeAbilities"] = {{{"className", "WarpAbility"}}};
          },
-         "characters.json", "character \"1_CC_sentinel_red\"", ContentValidator::RULE_ABILITY_CLASS},
+         "characters.json", "character \"1_CC_sentinel_red\" active ability 1",
+         ContentValidator::RULE_ABILITY_CLASS},
+        {"an ability class in a list it is not written for",
+         [](Files& f) {
+             FindCharacter(f, "1_CC_sentinel_red")["enemyAbilities"] = {{{"className", "TauntAbility"}},
+                                                                        {{"className", "AttackAbility"}}};
+         },
+         "characters.json", "character \"1_CC_sentinel_red\" enemy ability 2",
+         "\"AttackAbility\" " + std::string(ContentValidator::RULE_ABILITY_LIST)},
         {"a level id used twice", [](Files& f) { FirstLevel(f)["id"] = "L2"; }, "campaign.json",
          "level \"L2\"", ContentValidator::RULE_UNIQUE_LEVEL},
         {"an event level with a campaign level's id",
@@ -242,7 +250,6 @@ TEST(ContentValidator, EachBrokenRuleNamesItsFileRecordAndRule) {
         {"an unknown rarity", [](Files& f) { FindCharacter(f, "1_CC_sentinel_red")["rarity"] = "LEGENDARY"; },
          "characters.json", "character \"1_CC_sentinel_red\"", "unknown rarity \"LEGENDARY\""},
     };
-    ContentValidator::isKnownAbilityClass = [](const std::string& name) { return name != "WarpAbility"; };
     for (const Case& c : cases) {
         Files files = ValidFiles();
         c.breakIt(files);
@@ -255,7 +262,6 @@ TEST(ContentValidator, EachBrokenRuleNamesItsFileRecordAndRule) {
             EXPECT_NE(error.rule.find(c.rule), std::string::npos) << c.what << ": " << error.what();
         }
     }
-    ContentValidator::isKnownAbilityClass = nullptr;
 }
 
 TEST(ContentValidator, UnreadableFilesStopTheLoad) {

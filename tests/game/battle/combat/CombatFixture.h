@@ -4,8 +4,10 @@
 // purple as the secondary colour.
 #pragma once
 
+#include <deque>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/animator/Animator.h"
@@ -17,7 +19,11 @@
 #include "engine/ui/Surface.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
+#include "game/abilities/Ability.h"
+#include "game/abilities/AbilityUser.h"
 #include "game/battle/board/ColorEnumHelper.h"
+#include "game/battle/combat/Hero.h"
+#include "game/battle/combat/HeroManager.h"
 #include "game/battle/combat/Enemy.h"
 #include "game/battle/combat/GameCharacter.h"
 #include "game/content/CharacterData.h"
@@ -26,6 +32,24 @@
 #include "game/presentation/FlyingIconManager.h"
 #include "game/sequencing/AnimationManager.h"
 #include "tests/game/player/PlayerFixture.h"
+
+// A team-bonus ability that answers every trigger it is made for by noting "<trigger> <triggerer>" ("-"
+// for none) in the fixture's log.
+class RaiseProbe : public Ability {
+public:
+    explicit RaiseProbe(std::vector<std::string>& log) : log_(log) {}
+
+protected:
+    bool PopStatusIcon() const override { return false; }
+    bool PlaySound() const override { return false; }
+    void Execute(const PendingActionPtr&) override {
+        engine::Object* by = currentTriggerer.Get();
+        log_.push_back(AbilityTriggerName(currentTrigger) + " " + (by ? by->name() : "-"));
+    }
+
+private:
+    std::vector<std::string>& log_;
+};
 
 class CombatFixture : public PlayerFixture {
 protected:
@@ -57,8 +81,25 @@ protected:
         engine::Image* marker = MakeRect(canvas, "Target", {50, 50})->AddComponent<engine::Image>();
         marker->gameObject()->SetActive(false);
         levels->targetImages = {marker};
+        team = managers->AddComponent<HeroManager>();
         BuildContent();
     }
+
+    // A leader whose team bonuses note each raise of these triggers in `raised`.
+    void ListenTo(std::vector<AbilityTrigger> triggers) {
+        engine::Object* object = engine::Object::Create("Leader");
+        auto* leader = object->AddComponent<Hero>();
+        auto* user = object->AddComponent<AbilityUser>();
+        team->teamBonusHero = leader;
+        for (AbilityTrigger trigger : triggers) {
+            AbilityData& record = probeRecords.emplace_back();
+            record.className = "RaiseProbe";
+            record.trigger = trigger;
+            record.SetUpAbility(std::make_shared<RaiseProbe>(raised), user, user->passiveAbilities);
+        }
+    }
+    // The raises noted since the last call.
+    std::vector<std::string> TakeRaised() { return std::exchange(raised, {}); }
 
     static engine::Object* MakeRect(engine::Object* parent, const std::string& name, engine::Vec2 size) {
         engine::Object* o = engine::Object::Create(name, parent);
@@ -85,6 +126,7 @@ protected:
             enemy->hitSpot = MakeRect(&root, "HitSpot", {10, 10});
             enemy->statusEffectsParent = MakeRect(&root, "Status", {200, 40});
             enemy->dangerText = MakeRect(&root, "Danger", {200, 40})->AddComponent<engine::Text>();
+            root.AddComponent<AbilityUser>();
             auto* animator = root.AddComponent<engine::Animator>();
             animator->SetController(controller);
             enemy->animator = animator;
@@ -160,6 +202,9 @@ protected:
         return seams;
     }
 
+    HeroManager* team = nullptr;
+    std::vector<std::string> raised;
+    std::deque<AbilityData> probeRecords;
     FlyingIconManager* flying = nullptr;
     engine::Object* holder = nullptr;
     CharacterTemplateData* enemyStats = nullptr;

@@ -10,16 +10,15 @@ namespace {
 
 class LevelManagerTest : public CombatFixture {
 protected:
-    // The ability triggers and banners of the seam lines, in order.
-    std::vector<std::string> WaveEvents() {
-        std::vector<std::string> events;
-        for (const std::string& seam : TakeSeams())
-            if (seam.rfind("GameEngine.", 0) == 0) events.push_back(seam.substr(11));
-        return events;
+    LevelManagerTest() {
+        ListenTo({AbilityTrigger::AFTER_WAVE_CLEAR, AbilityTrigger::AFTER_THIS_ENEMY_SPAWN,
+                  AbilityTrigger::AFTER_THIS_ENEMY_BEGINS_APPROACH, AbilityTrigger::BEFORE_TURN});
     }
 
-    static std::string Trigger(AbilityTrigger trigger) {
-        return "TriggerAbilities " + std::to_string(static_cast<int>(trigger));
+    // The wave banners and wins since the last call.
+    int Seams(const std::string& operation) {
+        std::vector<std::string> seams = TakeSeams();
+        return static_cast<int>(std::count(seams.begin(), seams.end(), "GameEngine." + operation));
     }
 
     std::vector<std::string> LiveIDs() {
@@ -86,16 +85,17 @@ TEST_F(LevelManagerTest, WaveCheckForEachOfItsCallers) {
             levels->ManuallyRemoveCurrentEnemies();
             levels->CheckForNewWave(root, c.waveClear, c.reload, c.beforeTurn);
         }
+        TakeRaised();
         TakeSeams();
         Seconds(2);
         std::vector<std::string> expected;
-        if (c.waveClear) expected.push_back(Trigger(AbilityTrigger::AFTER_WAVE_CLEAR));
-        expected.push_back("AnimateWaveText");
+        if (c.waveClear) expected.push_back("AFTER_WAVE_CLEAR -");
         const int size = c.restart ? 3 : 2;
-        for (int i = 0; i < size; ++i) expected.push_back(Trigger(AbilityTrigger::AFTER_THIS_ENEMY_SPAWN));
-        for (int i = 0; i < size; ++i) expected.push_back(Trigger(AbilityTrigger::AFTER_THIS_ENEMY_BEGINS_APPROACH));
-        if (c.beforeTurn) expected.push_back(Trigger(AbilityTrigger::BEFORE_TURN));
-        EXPECT_EQ(WaveEvents(), expected) << c.caller;
+        for (int i = 0; i < size; ++i) expected.push_back("AFTER_THIS_ENEMY_SPAWN Enemy");
+        for (int i = 0; i < size; ++i) expected.push_back("AFTER_THIS_ENEMY_BEGINS_APPROACH Enemy");
+        if (c.beforeTurn) expected.push_back("BEFORE_TURN -");
+        EXPECT_EQ(TakeRaised(), expected) << c.caller;
+        EXPECT_EQ(Seams("AnimateWaveText"), 1) << c.caller;
         EXPECT_EQ(levels->reloadSameEnemies, c.reload) << c.caller;
         EXPECT_EQ(levels->currentWave, c.restart ? 1 : 2) << c.caller;
         if (c.restart) EXPECT_EQ(levels->currentWaveEnemyIDs, before);
@@ -121,13 +121,13 @@ TEST_F(LevelManagerTest, RestartingTheFirstWaveAnnouncesItAgainWithTheSameEnemie
     levels->RestartCurrentWave(root);
     EXPECT_EQ(levels->currentWave, -1);
     EXPECT_TRUE(levels->liveEnemies.empty());
-    TakeSeams();
+    TakeRaised();
     Seconds(2);
     EXPECT_EQ(levels->currentWave, 0);
     EXPECT_EQ(LiveIDs(), first);
-    std::vector<std::string> events = WaveEvents();
-    EXPECT_EQ(std::count(events.begin(), events.end(), Trigger(AbilityTrigger::AFTER_WAVE_CLEAR)), 0);
-    EXPECT_EQ(std::count(events.begin(), events.end(), Trigger(AbilityTrigger::BEFORE_TURN)), 1);
+    std::vector<std::string> raises = TakeRaised();
+    EXPECT_EQ(std::count(raises.begin(), raises.end(), "AFTER_WAVE_CLEAR -"), 0);
+    EXPECT_EQ(std::count(raises.begin(), raises.end(), "BEFORE_TURN -"), 1);
 }
 
 TEST_F(LevelManagerTest, TheWinComesOneSecondAfterTheLastWaveOnItsOwnTree) {
@@ -139,17 +139,13 @@ TEST_F(LevelManagerTest, TheWinComesOneSecondAfterTheLastWaveOnItsOwnTree) {
     PendingActionPtr root = AnimationManager::GetNewRootAction();
     levels->CheckForNewWave(root, true, false, false);
     TakeSeams();
-    auto wins = [&] {
-        std::vector<std::string> events = WaveEvents();
-        return std::count(events.begin(), events.end(), "OnWin");
-    };
     Seconds(1.4);
-    EXPECT_EQ(wins(), 0);
+    EXPECT_EQ(Seams("OnWin"), 0);
     EXPECT_EQ(levels->currentWave, 4);
     // The rest of the wave check has run over the empty field meanwhile.
     EXPECT_TRUE(root->childActions.empty());
     Seconds(0.2);
-    EXPECT_EQ(wins(), 1);
+    EXPECT_EQ(Seams("OnWin"), 1);
 }
 
 TEST_F(LevelManagerTest, NoMoreEnemiesOnlyAfterTheLastWave) {

@@ -1,0 +1,54 @@
+#include "game/abilities/AbilityBar.h"
+
+#include "engine/core/Object.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/ui/Slider.h"
+#include "game/abilities/Ability.h"
+#include "game/abilities/AbilitySeams.h"
+#include "game/battle/board/OptionalManager.h"
+#include "game/presentation/AudioManager.h"
+#include "game/presentation/FlyingIconManager.h"
+
+void AbilityBar::RefreshUI() {
+    if (!ability) return;
+    if (engine::Slider* bar = slider.Get()) {
+        bar->SetMaxValue(static_cast<float>(ability->FullCharge()));
+        const float before = bar->value();
+        bar->SetValue(bar->maxValue() - static_cast<float>(ability->chargeNeeded()));
+        if (bar->value() != before) AbilitySeams::ShowChargeDelta(bar->value() > before);
+    }
+
+    engine::ParticleSystem* glow = abilityGlow.Get();
+    if (!glow) return;
+    if (ability->chargeNeeded() <= 0 && !glow->isPlaying()) {
+        glow->Play();
+        if (AudioManager* audio = AudioManager::instance.Get()) audio->PlayEffect(audio->clipAbilityCharged);
+        if (OptionalManager<FlyingIconManager>()) {
+            engine::Object* text =
+                FlyingIconManager::CreateText(transform().position(), READY_TEXT, READY_FONT_SIZE);
+            FlyingIconManager::instance()->Float(text);
+        }
+    } else if (ability->chargeNeeded() > 0 && glow->isPlaying()) {
+        glow->Stop();
+    }
+}
+
+void AbilityBar::StopGlow() {
+    if (engine::ParticleSystem* glow = abilityGlow.Get()) {
+        glow->Stop();
+        glow->Clear();
+    }
+}
+
+void AbilityBar::OnUseAbility() {
+    StopGlow();
+    if (engine::ParticleSystem* burst = abilityBurst.Get()) burst->Play();
+}
+
+void AbilityBar::OnDoneUseAbility() {
+    if (engine::ParticleSystem* burst = abilityBurst.Get()) burst->Stop();
+}
+
+void AbilityBar::OnGameEnd() {
+    StopGlow();
+}

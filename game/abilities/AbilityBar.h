@@ -1,0 +1,40 @@
+// A hero's charge bar: it fills as the first active ability charges, glows with a "Ready!" once the
+// ability is ready, and bursts when it is used.
+#pragma once
+
+#include <memory>
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+
+namespace engine {
+class ParticleSystem;
+class Slider;
+}  // namespace engine
+
+class Ability;
+
+class AbilityBar : public engine::Component {
+public:
+    static constexpr const char* READY_TEXT = "Ready!";
+    static constexpr int READY_FONT_SIZE = 48;
+
+    engine::Handle<engine::Slider> slider;
+    // The ability shown: the hero's first active ability. Held so that a bar left showing an ability of an
+    // earlier build never reads a dropped instance.
+    std::shared_ptr<Ability> ability;
+    // Plays while the ability is ready; optional.
+    engine::Handle<engine::ParticleSystem> abilityGlow;
+    // Plays while the ability is being used.
+    engine::Handle<engine::ParticleSystem> abilityBurst;
+
+    // Shows the ability's remaining charge; the first refresh at 0 lights the glow, plays the charged
+    // sound and floats "Ready!".
+    void RefreshUI();
+    void OnUseAbility();
+    void OnDoneUseAbility();
+    void OnGameEnd();
+
+private:
+    void StopGlow();
+};

@@ -1,0 +1,101 @@
+#include "game/abilities/AbilityRegistry.h"
+
+#include <array>
+
+#include "game/abilities/Ability.h"
+
+namespace {
+
+constexpr uint8_t A = static_cast<uint8_t>(AbilityList::ACTIVE);
+constexpr uint8_t P = static_cast<uint8_t>(AbilityList::PASSIVE);
+constexpr uint8_t E = static_cast<uint8_t>(AbilityList::ENEMY);
+constexpr uint8_t ANY = A | P | E;
+
+// Grouped by family; a null factory marks a class its family has not built yet.
+constexpr std::array<AbilityRegistry::Entry, 52> ENTRIES = {{
+    // Board recolouring: any list.
+    {"ChangeColorsAbility", nullptr, ANY},
+    {"LineOfColorAbility", nullptr, ANY},
+    {"DuplicateColorsAbility", nullptr, ANY},
+    // Bombs and empty squares: enemies only.
+    {"MakeBombAbility", nullptr, E},
+    {"MakeEmptiesAbility", nullptr, E},
+    // Drop restriction and free movement: any list.
+    {"DropRestrictionAbility", nullptr, ANY},
+    {"FreeMovementAbility", nullptr, ANY},
+    // Hero abilities against enemies.
+    {"AttackAbility", nullptr, A | P},
+    {"NextAttackAOEAbility", nullptr, A | P},
+    {"FreezeEnemyAbility", nullptr, ANY},
+    {"PoisonEnemyAbility", nullptr, ANY},
+    {"ReprogramEnemyAbility", nullptr, ANY},
+    {"BreakEnemyShieldAbility", nullptr, ANY},
+    {"DelayAbility", nullptr, A | P},
+    {"RestartWaveAbility", nullptr, ANY},
+    // Hero abilities for the wall and the line bonus.
+    {"HealAbility", nullptr, ANY},
+    {"HeroShieldAbility", nullptr, A | P},
+    {"AddBonusHealthAbility", nullptr, ANY},
+    {"FreezeWallAbility", nullptr, ANY},
+    {"AddBonusAbility", nullptr, A},
+    // Charge, stun, colour and turn time. The colour change needs a hero owner; time stealing an enemy.
+    {"ChargeAbilityAbility", nullptr, ANY},
+    {"DrainAbilityChargeAbility", nullptr, ANY},
+    {"StunHeroAbility", nullptr, ANY},
+    {"UnstunHeroAbility", nullptr, ANY},
+    {"ExtraTimeAbility", nullptr, ANY},
+    {"TimeStealAbility", nullptr, E},
+    {"ChangeHeroColorAbility", nullptr, A | P},
+    // Team-bonus attack abilities.
+    {"BonusAttackAbility", nullptr, A | P},
+    {"BonusAttackForAOEAbility", nullptr, P},
+    {"SplashKillingAttackAbility", nullptr, ANY},
+    {"AutoAOEAbility", nullptr, ANY},
+    {"EasierAOEAbility", nullptr, ANY},
+    {"AttackBackAbility", nullptr, A | P},
+    // Team-bonus line, repair, health and charge abilities: the leader's passive list.
+    {"LinkBasedBonusAbility", nullptr, P},
+    {"WallBasedBonusAbility", nullptr, P},
+    {"BonusHealAbility", nullptr, P},
+    {"BonusHealthAbility", nullptr, P},
+    {"AutoHealAbility", nullptr, P},
+    {"SurviveAbility", nullptr, P},
+    {"BonusAbilityChargeRateAbility", nullptr, P},
+    {"BonusDropRateAbility", nullptr, P},
+    // Enemy abilities: they read their owner's Enemy and Health.
+    {"HealEnemyAbility", nullptr, E},
+    {"SummonEnemyAbility", nullptr, E},
+    {"KillSelfAbility", nullptr, E},
+    {"GiveDamageToOtherEnemyAbility", nullptr, E},
+    {"ShieldAbility", nullptr, E},
+    {"ExtraAttackAbility", nullptr, E},
+    {"RemoveTeamHealthAbility", nullptr, E},
+    {"SetTeamHealthAbility", nullptr, E},
+    {"SilenceHeroesAbility", nullptr, E},
+    {"TauntAbility", nullptr, E},
+    {"DarknessAbility", nullptr, E},
+}};
+
+}  // namespace
+
+const AbilityRegistry::Entry* AbilityRegistry::Find(std::string_view className) {
+    for (const Entry& entry : ENTRIES)
+        if (className == entry.className) return &entry;
+    return nullptr;
+}
+
+std::span<const AbilityRegistry::Entry> AbilityRegistry::Entries() {
+    return ENTRIES;
+}
+
+const char* AbilityRegistry::ListName(AbilityList list) {
+    switch (list) {
+        case AbilityList::ACTIVE:
+            return "active";
+        case AbilityList::PASSIVE:
+            return "passive";
+        case AbilityList::ENEMY:
+            return "enemy";
+    }
+    return "";
+}

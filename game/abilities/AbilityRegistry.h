@@ -1,0 +1,40 @@
+// The closed table of ability classes by their plain class names, as records name them: each entry's
+// factory and the lists of a bot it may sit in. One explicit table, so that no class depends on being
+// linked in to be found. A class its family has not built yet has no factory: records naming it create
+// nothing.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string_view>
+
+class Ability;
+
+// The three lists of a bot's ability holder, as flags.
+enum class AbilityList : uint8_t {
+    ACTIVE = 1,
+    PASSIVE = 2,
+    ENEMY = 4,
+};
+
+class AbilityRegistry {
+public:
+    using Factory = std::shared_ptr<Ability> (*)();
+
+    struct Entry {
+        const char* className;
+        // None while the class is not built.
+        Factory create;
+        // AbilityList flags.
+        uint8_t lists;
+
+        bool Allows(AbilityList list) const { return (lists & static_cast<uint8_t>(list)) != 0; }
+    };
+
+    // The entry of that class name (exact, case-sensitive), or none.
+    static const Entry* Find(std::string_view className);
+    static std::span<const Entry> Entries();
+    // "active", "passive" or "enemy".
+    static const char* ListName(AbilityList list);
+};

@@ -1,0 +1,55 @@
+#include "game/abilities/AbilityUser.h"
+
+#include "engine/core/Object.h"
+#include "game/abilities/AbilityBar.h"
+#include "game/abilities/AbilityData.h"
+#include "game/battle/board/GameEngine.h"
+#include "game/battle/board/OptionalManager.h"
+#include "game/battle/combat/Enemy.h"
+#include "game/battle/combat/GameCharacter.h"
+#include "game/content/CharacterData.h"
+
+engine::Object* AbilityUser::statusEffectsParent() const {
+    if (Enemy* enemy = GetComponent<Enemy>()) return enemy->statusEffectsParent.Get();
+    GameEngine* battle = OptionalManager<GameEngine>();
+    return battle ? battle->statusEffectsParent.Get() : nullptr;
+}
+
+void AbilityUser::StartGame() {
+    passiveAbilities = {};
+    activeAbilities = {};
+    enemyAbilities = {};
+    GameCharacter* character = GetComponent<GameCharacter>();
+    const CharacterData* record = character ? character->characterData : nullptr;
+    if (!record) return;
+    if (record->HasActiveAbility()) {
+        for (const AbilityData& data : record->activeAbilityDatas) data.CreateAbility(this, activeAbilities);
+        if (AbilityBar* bar = abilityBar.Get()) {
+            bar->ability = activeAbilities.empty() ? nullptr : activeAbilities.front();
+            bar->RefreshUI();
+        }
+    }
+    for (const AbilityData& data : record->passiveAbilityDatas) data.CreateAbility(this, passiveAbilities);
+    for (const AbilityData& data : record->enemyAbilityDatas) data.CreateAbility(this, enemyAbilities);
+}
+
+std::string AbilityUser::GetDescription(const std::vector<AbilityPtr>& list) {
+    std::string text;
+    for (const AbilityPtr& ability : list) {
+        if (!text.empty()) text += ". ";
+        text += ability->description;
+    }
+    return text;
+}
+
+void AbilityUser::ChargeAbility(int value) {
+    if (Ability* ability = firstActiveAbility()) ability->SetChargeNeeded(ability->chargeNeeded() - value);
+}
+
+void AbilityUser::OnEnemySpawned(const PendingActionPtr& invoker) {
+    GameEngine* battle = OptionalManager<GameEngine>();
+    if (battle && battle->noEnemyAbilities) return;
+    // A hook may summon or change abilities; walk the instances as they stood.
+    std::vector<AbilityPtr> abilities = enemyAbilities;
+    for (const AbilityPtr& ability : abilities) ability->OnEnemySpawned(invoker);
+}

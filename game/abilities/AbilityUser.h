@@ -1,0 +1,58 @@
+// The abilities of one hero or enemy, in three lists rebuilt from its character record: active (used
+// from the popup; only the first is charged), passive (team bonuses; only the leader's act) and enemy.
+// Menus build one on their own objects too, to read a bot's ability texts.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Math.h"
+#include "game/abilities/Ability.h"
+#include "game/sequencing/PendingAction.h"
+
+namespace engine {
+class Object;
+}
+
+class AbilityBar;
+
+class AbilityUser : public engine::Component {
+public:
+    std::vector<AbilityPtr> passiveAbilities;
+    std::vector<AbilityPtr> activeAbilities;
+    std::vector<AbilityPtr> enemyAbilities;
+    // The hero's charge bar in battle; none elsewhere.
+    engine::Handle<AbilityBar> abilityBar;
+    // While a use from the popup has the hero away from its place: where it left from, and how many of
+    // that use's abilities have yet to bring it back. A second ability of the use starts while the first
+    // is still flying back, so it must not take the hero's position then for its place.
+    engine::Vec3 liftHome{};
+    int liftsAway = 0;
+
+    // The only ability that is charged and shown on the bar; none without active abilities.
+    Ability* firstActiveAbility() const {
+        return activeAbilities.empty() ? nullptr : activeAbilities.front().get();
+    }
+    // Where this bot's ability status icons go: its enemy's own row, else the battle's shared row.
+    engine::Object* statusEffectsParent() const;
+
+    // Fresh instances from the character record of the GameCharacter on this object, in record order;
+    // then the bar shows the first active one. Earlier instances are dropped.
+    void StartGame();
+    // The descriptions of one list joined by ". ".
+    std::string GetActiveDescription() const { return GetDescription(activeAbilities); }
+    std::string GetPassiveDescription() const { return GetDescription(passiveAbilities); }
+    std::string GetEnemyDescription() const { return GetDescription(enemyAbilities); }
+    // Adds `value` charge points to the first active ability.
+    void ChargeAbility(int value);
+    // The owner enemy entered the field: the spawn hook of each enemy ability, unless enemy abilities
+    // are off.
+    void OnEnemySpawned(const PendingActionPtr& invoker);
+
+private:
+    // Each description after the first text is preceded by ". ", so an empty description between two
+    // others leaves ". . " between them.
+    static std::string GetDescription(const std::vector<AbilityPtr>& list);
+};
