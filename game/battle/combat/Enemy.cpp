@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "engine/animator/Animator.h"
-#include "game/abilities/AbilityUser.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
+#include "game/abilities/AbilityUser.h"
 #include "game/battle/board/GameEngine.h"
 #include "game/battle/board/Grid.h"
 #include "game/battle/board/OptionalManager.h"
@@ -23,7 +23,8 @@
 namespace {
 
 void RaiseTrigger(const PendingActionPtr& node, AbilityTrigger trigger, engine::Object* triggerer) {
-    if (GameEngine* battle = OptionalManager<GameEngine>()) battle->TriggerAbilities(node, trigger, triggerer);
+    if (GameEngine* battle = OptionalManager<GameEngine>())
+        battle->TriggerAbilities(node, trigger, triggerer);
 }
 
 bool EnemiesAlwaysAtWall() {

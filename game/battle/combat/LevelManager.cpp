@@ -4,7 +4,6 @@
 #include <string>
 
 #include "engine/animator/Animator.h"
-#include "game/abilities/AbilityUser.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
@@ -12,6 +11,7 @@
 #include "engine/ui/Group.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiTweens.h"
+#include "game/abilities/AbilityUser.h"
 #include "game/battle/board/GameEngine.h"
 #include "game/battle/board/OptionalManager.h"
 #include "game/battle/combat/CombatSeams.h"
@@ -31,7 +31,8 @@
 namespace {
 
 void RaiseTrigger(const PendingActionPtr& node, AbilityTrigger trigger, engine::Object* triggerer) {
-    if (GameEngine* battle = OptionalManager<GameEngine>()) battle->TriggerAbilities(node, trigger, triggerer);
+    if (GameEngine* battle = OptionalManager<GameEngine>())
+        battle->TriggerAbilities(node, trigger, triggerer);
 }
 
 void TriggerTutorial(TutorialTrigger trigger) {
@@ -81,9 +82,8 @@ void LevelManager::CheckForNewWave(const PendingActionPtr& invoker, bool trigger
     if (!liveEnemies.empty() || !invoker) return;
     invoker->AddPause(0.5f);
     if (currentWave != -1 && triggerWaveClearAbilities)
-        invoker->AddAction([](PendingActionPtr node) {
-            RaiseTrigger(node, AbilityTrigger::AFTER_WAVE_CLEAR, nullptr);
-        });
+        invoker->AddAction(
+            [](PendingActionPtr node) { RaiseTrigger(node, AbilityTrigger::AFTER_WAVE_CLEAR, nullptr); });
     invoker->AddAction([](PendingActionPtr node) { CombatSeams::AnimateWaveText(node); });
     invoker->AddAction([this, reloadSame](PendingActionPtr) {
         reloadSameEnemies = reloadSame;
@@ -106,8 +106,7 @@ void LevelManager::CheckForNewWave(const PendingActionPtr& invoker, bool trigger
     });
     invoker->AddAction([this](PendingActionPtr node) {
         ForEachEnemy(GetLiveEnemies(), [&node](Enemy& enemy) {
-            RaiseTrigger(node, AbilityTrigger::AFTER_THIS_ENEMY_BEGINS_APPROACH,
-                                          enemy.gameObject());
+            RaiseTrigger(node, AbilityTrigger::AFTER_THIS_ENEMY_BEGINS_APPROACH, enemy.gameObject());
         });
     });
     if (triggerBeforeTurnAbilities)

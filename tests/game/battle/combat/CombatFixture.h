@@ -22,10 +22,10 @@
 #include "game/abilities/Ability.h"
 #include "game/abilities/AbilityUser.h"
 #include "game/battle/board/ColorEnumHelper.h"
-#include "game/battle/combat/Hero.h"
-#include "game/battle/combat/HeroManager.h"
 #include "game/battle/combat/Enemy.h"
 #include "game/battle/combat/GameCharacter.h"
+#include "game/battle/combat/Hero.h"
+#include "game/battle/combat/HeroManager.h"
 #include "game/content/CharacterData.h"
 #include "game/content/CharacterTemplateData.h"
 #include "game/content/OrganTypeData.h"
@@ -44,7 +44,7 @@ protected:
     bool PlaySound() const override { return false; }
     void Execute(const PendingActionPtr&) override {
         engine::Object* by = currentTriggerer.Get();
-        log_.push_back(AbilityTriggerName(currentTrigger) + " " + (by ? by->name() : "-"));
+        log_.push_back(AbilityTriggerName(currentTrigger) + " " + (by ? by->name : std::string("-")));
     }
 
 private:

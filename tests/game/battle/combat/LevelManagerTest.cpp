@@ -23,7 +23,8 @@ protected:
 
     std::vector<std::string> LiveIDs() {
         std::vector<std::string> ids;
-        for (const auto& enemy : levels->liveEnemies) ids.push_back(enemy->gameCharacter->characterData->name);
+        for (const auto& enemy : levels->liveEnemies)
+            ids.push_back(enemy->gameCharacter->characterData->name);
         return ids;
     }
 };
@@ -234,7 +235,8 @@ TEST_F(LevelManagerTest, SilenceFloatsOverTheFirstSilencingEnemy) {
     enemies[1]->silenceHeroes = enemies[2]->silenceHeroes = true;
     EXPECT_TRUE(levels->AreHeroesSilenced());
     ASSERT_EQ(flying->flyingIconsParent->childCount(), 1);
-    EXPECT_EQ(flying->flyingIconsParent->GetChild(0)->transform.position(), enemies[1]->transform().position());
+    EXPECT_EQ(flying->flyingIconsParent->GetChild(0)->transform.position(),
+              enemies[1]->transform().position());
 }
 
 }  // namespace
