@@ -1,8 +1,15 @@
 #include "game/battle/combat/CombatSeams.h"
 
-#include <string>
+#include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/ui/Text.h"
+#include "game/battle/board/GameEngine.h"
+#include "game/battle/board/OptionalManager.h"
+#include "game/battle/combat/Enemy.h"
+#include "game/battle/combat/LevelManager.h"
+#include "game/battle/combat/StatusEffect.h"
 
 namespace {
 
@@ -12,10 +19,49 @@ void Trace(const std::string& operation) {
 
 }  // namespace
 
-void CombatSeams::AnimateWaveText(const PendingActionPtr&) {
-    Trace("GameEngine.AnimateWaveText");
+void CombatSeams::OnLose() {
+    Trace("GameEngine.OnLose");
+    if (GameEngine* battle = OptionalManager<GameEngine>()) battle->gameOver = true;
 }
 
 void CombatSeams::OnWin() {
     Trace("GameEngine.OnWin");
+}
+
+void CombatSeams::AnimateWaveText(const PendingActionPtr&) {
+    Trace("GameEngine.AnimateWaveText");
+}
+
+void CombatSeams::ToggleAllOverlayTips(bool show) {
+    Trace(std::string("GameEngine.ToggleAllOverlayTips ") + (show ? "true" : "false"));
+}
+
+void CombatSeams::StartRecordingDelta(DeltaSlider*) {
+    Trace("DeltaSlider.StartRecordingDelta");
+}
+
+void CombatSeams::RefreshDelta(DeltaSlider*, bool, float) {
+    Trace("DeltaSlider.RefreshUI");
+}
+
+void CombatSeams::StopRecordingDelta(DeltaSlider*) {
+    Trace("DeltaSlider.StopRecordingDelta");
+}
+
+void CombatSeams::MarkDeltaDead(DeltaSlider*) {
+    Trace("DeltaSlider.dead");
+}
+
+void CombatSeams::LabelStatusEffect(StatusEffect* icon, const std::string& text) {
+    Trace("StatusEffect.RefreshUI " + text);
+    if (!icon) return;
+    if (auto* label = icon->gameObject()->GetComponentInChildren<engine::Text>(true)) label->SetText(text);
+}
+
+const CharacterData* CombatSeams::MenuEntryCharacter(engine::Object*) {
+    return nullptr;
+}
+
+void CombatSeams::OldCrop(engine::Object*, float, float, float) {
+    Trace("OldCrop");
 }

@@ -1,15 +1,48 @@
-// The calls the enemy side of a battle makes into parts of the game that are not built yet (the turn
-// engine's wave banner and win). Each stands for the operation its comment names,
-// writes one debug line "[seam] <operation>" and does the least; when the operation is built, its seam
-// calls it.
+// The calls the battle's combat side makes into parts of the game that are not built yet (the loss, the
+// win and the wave banner, the delta strips of bars, status icons and the menus' bot cards). Each stands for
+// the operation its comment names, writes one debug line "[seam] <operation>" and does the least that keeps
+// its caller working; when the operation is built, its seam calls it.
 #pragma once
+
+#include <string>
 
 #include "game/sequencing/PendingAction.h"
 
+namespace engine {
+class Object;
+}
+
+class CharacterData;
+class DeltaSlider;
+class Enemy;
+class StatusEffect;
+
 class CombatSeams {
 public:
+    // GameEngine.OnLose: ends the level as lost; ignored once the game is over. For now only sets
+    // gameOver, so a fallen wall loses once.
+    static void OnLose();
+    // GameEngine.OnWin: the level is won.
+    static void OnWin();
     // GameEngine.AnimateWaveText(node): the wave banner.
     static void AnimateWaveText(const PendingActionPtr& node);
-    // GameEngine.OnWin(): the level is won.
-    static void OnWin();
+    // GameEngine.ToggleAllOverlayTips(show).
+    static void ToggleAllOverlayTips(bool show);
+
+    // DeltaSlider.StartRecordingDelta, RefreshUI(thenApply, delay), StopRecordingDelta(invoker) and its
+    // dead flag, on a strip of a health bar; nothing is shown yet.
+    static void StartRecordingDelta(DeltaSlider* strip);
+    static void RefreshDelta(DeltaSlider* strip, bool thenApply, float delay);
+    static void StopRecordingDelta(DeltaSlider* strip);
+    static void MarkDeltaDead(DeltaSlider* strip);
+
+    // StatusEffect.iconText = text, then StatusEffect.RefreshUI(false): for now the text goes into the
+    // icon's first text.
+    static void LabelStatusEffect(StatusEffect* icon, const std::string& text);
+
+    // The character record of a team-editor or collection-book card on `object` (ChangeTeamEntry,
+    // BookEntry); none, as no such card exists yet.
+    static const CharacterData* MenuEntryCharacter(engine::Object* object);
+    // ChangeTeamEntry.OldCrop / BookEntry.OldCrop(x offset, y offset, scale) of the card on `object`.
+    static void OldCrop(engine::Object* object, float xOffset, float yOffset, float scale);
 };

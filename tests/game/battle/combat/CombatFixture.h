@@ -1,7 +1,7 @@
-// A battle scene as the enemy side sees it: the player-data managers, a 1000 by 1000 screen, the action
-// runner, the flying layer, an enemies holder 1000 by 400 with an enemy template, and a one-organ
-// campaign whose random waves draw Sentinel fillers and Wingspanner wanderers in red and green, with
-// purple as the secondary colour.
+// A battle scene with both sides: the board's scene, the hero team's object carrying the wall's health with
+// its number and repair label, the ice wall with a cube template 60 units wide, an enemies holder 1000 by
+// 400 with an enemy template, and a one-organ campaign of ten levels whose random waves draw Sentinel
+// fillers and Wingspanner wanderers in red and green, with purple as the secondary colour.
 #pragma once
 
 #include <deque>
@@ -12,26 +12,29 @@
 
 #include "engine/animator/Animator.h"
 #include "engine/animator/AnimatorController.h"
-#include "engine/core/Log.h"
-#include "engine/core/Object.h"
-#include "engine/core/Template.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Surface.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/UiSystem.h"
+#include "engine/ui/Slider.h"
 #include "game/abilities/Ability.h"
 #include "game/abilities/AbilityUser.h"
-#include "game/battle/board/ColorEnumHelper.h"
 #include "game/battle/combat/Enemy.h"
 #include "game/battle/combat/GameCharacter.h"
 #include "game/battle/combat/Hero.h"
-#include "game/battle/combat/HeroManager.h"
+#include "game/battle/combat/LevelData.h"
+#include "game/battle/combat/LevelManager.h"
 #include "game/content/CharacterData.h"
 #include "game/content/CharacterTemplateData.h"
 #include "game/content/OrganTypeData.h"
-#include "game/presentation/FlyingIconManager.h"
-#include "game/sequencing/AnimationManager.h"
-#include "tests/game/player/PlayerFixture.h"
+
+#include "engine/tween/Tween.h"
+#include "engine/ui/Group.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/battle/combat/Health.h"
+#include "game/battle/combat/HeroManager.h"
+#include "game/battle/combat/HeroShieldData.h"
+#include "game/battle/combat/IceCube.h"
+#include "game/battle/combat/IceWall.h"
+#include "game/battle/combat/StatusEffect.h"
+#include "tests/game/battle/board/BoardFixture.h"
 
 // A team-bonus ability that answers every trigger it is made for by noting "<trigger> <triggerer>" ("-"
 // for none) in the fixture's log.
@@ -51,22 +54,50 @@ private:
     std::vector<std::string>& log_;
 };
 
-class CombatFixture : public PlayerFixture {
+class CombatFixture : public BoardFixture {
 protected:
+    static constexpr float CUBE_WIDTH = 60;
     static constexpr float HOLDER_HEIGHT = 400;
 
     CombatFixture() {
-        engine().GetService<engine::UiSystem>().SetScreenSize({1000, 1000});
-        engine::Object* managers = metrics->gameObject();
-        managers->AddComponent<AnimationManager>();
-        engine::Object* canvas = engine::Object::Create("Canvas");
-        canvas->AddComponent<engine::Surface>();
-        flying = managers->AddComponent<FlyingIconManager>();
-        flying->flyingIconsParent = MakeRect(canvas, "Flying", {1000, 1000});
-        flying->flyingTextPrefab = engine::Template("FlyingText", [](engine::Object& root) {
-            root.transform.SetSizeDelta({300, 60});
-            root.AddComponent<engine::Text>();
+        engine::Object* canvas = grid->gameObject()->parent();
+        engine::Object* teamObject = MakeRect(canvas, "Team", {400, 100});
+        team = teamObject->AddComponent<HeroManager>();
+        wall = teamObject->AddComponent<Health>();
+        wall->label = MakeRect(teamObject, "Number", {100, 40})->AddComponent<engine::Text>();
+        engine::Object* repairObject = MakeRect(teamObject, "Repair", {100, 40});
+        repairObject->transform.SetAnchoredPosition({150, 0});
+        wall->repairLabel = repairObject->AddComponent<engine::Text>();
+
+        engine::Object* wallObject = MakeRect(canvas, "IceWall", {1000, 200});
+        wallObject->transform.SetAnchoredPosition({-500, -400});
+        ice = wallObject->AddComponent<IceWall>();
+        ice->cubeTemplate = engine::Template("IceCube", [](engine::Object& root) {
+            root.transform.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+            root.transform.SetSizeDelta({CUBE_WIDTH, CUBE_WIDTH});
+            root.AddComponent<engine::Group>();
+            auto* cube = root.AddComponent<IceCube>();
+            cube->fillImage =
+                MakeRect(&root, "Fill", {CUBE_WIDTH, CUBE_WIDTH})->AddComponent<engine::Image>();
+            cube->frameImage =
+                MakeRect(&root, "Frame", {CUBE_WIDTH, CUBE_WIDTH})->AddComponent<engine::Image>();
+            cube->smudgeImage =
+                MakeRect(&root, "Smudge", {CUBE_WIDTH, CUBE_WIDTH})->AddComponent<engine::Image>();
         });
+        wall->iceWall = ice;
+
+        SpriteReferenceData wallSprites;
+        wallSprites.name = "Wall";
+        for (int i = 1; i <= 5; ++i) {
+            SpriteReference reference;
+            reference.key = "smudge" + std::to_string(i);
+            reference.sizes.emplace_back(
+                0, std::make_shared<engine::Sprite>(reference.key, engine::Vec2{60, 60}));
+            wallSprites.spriteReferences.push_back(reference);
+        }
+        sprites->spriteReferenceDatas.push_back(wallSprites);
+        AddEffects();
+
         flying->flyingImagePrefab = engine::Template("FlyingImage", [](engine::Object& root) {
             root.transform.SetSizeDelta({100, 100});
             root.AddComponent<engine::Image>();
@@ -76,13 +107,71 @@ protected:
             root.AddComponent<engine::Image>();
         });
         holder = MakeRect(canvas, "Enemies", {1000, HOLDER_HEIGHT});
+        holder->transform.SetAnchoredPosition({0, 250});
         levels->enemiesParent = holder;
         levels->enemyTemplate = EnemyTemplate();
         engine::Image* marker = MakeRect(canvas, "Target", {50, 50})->AddComponent<engine::Image>();
         marker->gameObject()->SetActive(false);
         levels->targetImages = {marker};
-        team = managers->AddComponent<HeroManager>();
         BuildContent();
+    }
+
+    // A wall of `maxHealth` that has lost `damage`, its cubes built and every cube standing.
+    void StandWall(int maxHealth, int damage = 0, int bonusHealth = 0) {
+        wall->maxHealth = maxHealth;
+        wall->damage = damage;
+        wall->bonusHealth = bonusHealth;
+        if (ice->cubes.empty()) {
+            ice->StartGame();
+            // Stand every cube at once, without the growth that runs from cube to cube.
+            engine::Tweens::KillAll();
+            ice->StopAllRoutines();
+        }
+        for (auto& cube : ice->cubes) {
+            cube->alive = true;
+            cube->GetComponent<engine::Group>()->SetAlpha(1);
+            cube->transform().SetLocalScale({1, 1, 1});
+        }
+        wall->RefreshUI();
+    }
+
+    // Knocks out the cubes of these indices at once, without an animation.
+    void KnockOut(const std::vector<int>& indices) {
+        for (int i : indices) ice->cubes[i]->alive = false;
+    }
+
+    std::vector<int> AliveIndices() const {
+        std::vector<int> indices;
+        for (size_t i = 0; i < ice->cubes.size(); ++i)
+            if (ice->cubes[i]->alive) indices.push_back(static_cast<int>(i));
+        return indices;
+    }
+
+    int CubeIndexOf(const IceCube* cube) const {
+        for (size_t i = 0; i < ice->cubes.size(); ++i)
+            if (ice->cubes[i].Get() == cube) return static_cast<int>(i);
+        return -1;
+    }
+
+    // A status icon in the battle's row with a text, as the shield abilities make one.
+    StatusEffect* MakeIcon() {
+        engine::Object* icon = MakeRect(team->gameObject(), "ShieldIcon", {50, 50});
+        MakeRect(icon, "Text", {50, 20})->AddComponent<engine::Text>();
+        return icon->AddComponent<StatusEffect>();
+    }
+
+    HeroShieldDataPtr GainShield(ColorEnum color, float block, int turns, float threshold,
+                                 bool survival = false) {
+        auto shield = std::make_shared<HeroShieldData>();
+        shield->Init(MakeIcon(), color, block, turns, threshold, survival);
+        team->GainShield(shield);
+        return shield;
+    }
+
+    std::vector<std::string> FloatingWords() const {
+        std::vector<std::string> words;
+        for (engine::Text* text : FloatingTexts()) words.push_back(text->text());
+        return words;
     }
 
     // A leader whose team bonuses note each raise of these triggers in `raised`.
@@ -100,13 +189,6 @@ protected:
     }
     // The raises noted since the last call.
     std::vector<std::string> TakeRaised() { return std::exchange(raised, {}); }
-
-    static engine::Object* MakeRect(engine::Object* parent, const std::string& name, engine::Vec2 size) {
-        engine::Object* o = engine::Object::Create(name, parent);
-        o->transform.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-        o->transform.SetSizeDelta(size);
-        return o;
-    }
 
     static engine::Template EnemyTemplate() {
         static auto controller = [] {
@@ -127,6 +209,10 @@ protected:
             enemy->statusEffectsParent = MakeRect(&root, "Status", {200, 40});
             enemy->dangerText = MakeRect(&root, "Danger", {200, 40})->AddComponent<engine::Text>();
             root.AddComponent<AbilityUser>();
+            auto* health = root.AddComponent<Health>();
+            engine::Object* bar = MakeRect(&root, "Bar", {190, 30});
+            bar->transform.SetAnchoredPosition({0, -120});
+            health->slider = bar->AddComponent<engine::Slider>();
             auto* animator = root.AddComponent<engine::Animator>();
             animator->SetController(controller);
             enemy->animator = animator;
@@ -146,9 +232,8 @@ protected:
             data().characterDatas.push_back(bot);
         }
     }
-    const CharacterData* Bot(const std::string& id) { return data().GetCharacterDataById(id); }
-
     GameData& data() { return content->gameData; }
+    const CharacterData* Bot(const std::string& id) { return data().GetCharacterDataById(id); }
 
     // Campaign levels L1 to L10 in one organ, all with 4 waves and an authored boss wave 3.
     void BuildContent() {
@@ -203,12 +288,13 @@ protected:
     }
 
     HeroManager* team = nullptr;
+    Health* wall = nullptr;
     std::vector<std::string> raised;
     std::deque<AbilityData> probeRecords;
-    FlyingIconManager* flying = nullptr;
     engine::Object* holder = nullptr;
     CharacterTemplateData* enemyStats = nullptr;
     OrganTypeData* look = nullptr;
     OrganData* organ = nullptr;
     std::vector<LevelData*> campaign;
+    IceWall* ice = nullptr;
 };

@@ -1,0 +1,11 @@
+#include "game/battle/combat/FloatText.h"
+
+#include "game/battle/board/OptionalManager.h"
+#include "game/presentation/FlyingIconManager.h"
+
+void FloatText(engine::Vec3 position, const std::string& message, int fontSize) {
+    FlyingIconManager* flying = OptionalManager<FlyingIconManager>();
+    if (!flying) return;
+    if (engine::Object* text = FlyingIconManager::CreateText(position, message, fontSize))
+        flying->Float(text, 0, 0.2f);
+}

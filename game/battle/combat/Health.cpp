@@ -1,0 +1,281 @@
+#include "game/battle/combat/Health.h"
+#include "game/battle/combat/LevelManager.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/core/Object.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "game/battle/board/ColorEnumHelper.h"
+#include "game/battle/board/GameEngine.h"
+#include "game/battle/board/OptionalManager.h"
+#include "game/battle/combat/CombatSeams.h"
+#include "game/battle/combat/Enemy.h"
+#include "game/battle/combat/FloatText.h"
+#include "game/battle/combat/GameCharacter.h"
+#include "game/battle/combat/HeroManager.h"
+#include "game/battle/combat/IceWall.h"
+#include "game/content/CharacterData.h"
+#include "game/content/SpriteReferencesManager.h"
+#include "game/presentation/AudioManager.h"
+#include "game/presentation/EffectsManager.h"
+#include "game/presentation/FlyingIconManager.h"
+#include "game/sequencing/AnimationManager.h"
+
+namespace {
+
+constexpr int NO_WALL_HEALTH = 10000;
+// How long the repair figure flies to the number.
+constexpr float REPAIR_FLIGHT_DURATION = 0.25f;
+
+engine::Object* ObjectOf(const engine::Handle<engine::Text>& text) {
+    engine::Text* t = text.Get();
+    return t ? t->gameObject() : nullptr;
+}
+
+void PlayEffect(const AudioClipData AudioManager::*clip) {
+    if (AudioManager* audio = AudioManager::instance.Get()) audio->PlayEffect(audio->*clip);
+}
+
+// The enemy this health belongs to: on its own object or above it.
+Enemy* OwnerEnemy(const Health& health) {
+    return health.gameObject() ? health.gameObject()->GetComponentInParent<Enemy>() : nullptr;
+}
+
+}  // namespace
+
+void Health::SetFrozenTurns(int value) {
+    _frozenTurns = std::max(0, value);
+    IceWall* wall = iceWall.Get();
+    if (!wall) return;
+    if (_frozenTurns > 0)
+        wall->ColorFrozen();
+    else
+        wall->ColorNormal();
+}
+
+float Health::healthLeftFactor() const {
+    if (maxHealth <= 0) return 0;
+    return static_cast<float>(maxHealth - damage) / static_cast<float>(maxHealth);
+}
+
+void Health::PreStartGame() {
+    if (engine::Text* number = label.Get()) {
+        number->SetText("");
+        number->SetColor(engine::Color::White());
+    }
+    if (engine::Text* repair = repairLabel.Get()) repair->SetText("");
+}
+
+void Health::StartGame(const PendingActionPtr&, int newMaxHealth) {
+    recovery = 0;
+    damage = 0;
+    heal = 0;
+    SetFrozenTurns(0);
+    bonusHealth = 0;
+    maxHealth = 0;
+
+    if (!iceWall) {
+        maxHealth = newMaxHealth > 0 ? newMaxHealth : 1;
+        if (engine::Image* fill = sliderFillImage.Get()) {
+            GameCharacter* character = gameObject()->GetComponentInParent<GameCharacter>();
+            ColorEnum color =
+                character && character->characterData ? character->characterData->color : ColorEnum::None;
+            SpriteReferencesManager::SetSprite(
+                "enemyHealthBarFill_" + ColorEnumHelper::ColorEnumToString(color), *fill);
+        }
+        RefreshUI();
+        if (DeltaSlider* strip = deltaLoseSlider.Get()) CombatSeams::StartRecordingDelta(strip);
+        if (DeltaSlider* strip = deltaGainSlider.Get()) CombatSeams::StartRecordingDelta(strip);
+        return;
+    }
+
+    if (engine::Text* number = label.Get()) number->SetText("");
+    GameEngine* battle = OptionalManager<GameEngine>();
+    if (battle && battle->noWall) {
+        maxHealth = NO_WALL_HEALTH;
+        return;
+    }
+    // The heroes' hearts fly in and build the maximum up from 0 (the hero team's start appends them).
+}
+
+void Health::Damage(const PendingActionPtr& invoker, int amount, bool testOnly) {
+    if (amount <= 0 || _frozenTurns > 0) return;
+    if (bonusHealth <= 0) {
+        damage = std::max(0, damage + amount);
+        if (testOnly) return;
+    } else {
+        const int rest = bonusHealth - amount;
+        const int overflow = rest < 0 ? -rest : 0;
+        damage = std::max(0, damage + overflow);
+        if (testOnly) return;
+        bonusHealth = std::max(0, rest);
+    }
+
+    if (engine::Object* number = ObjectOf(label)) EffectsManager::Pop(invoker, number);
+    RefreshUI();
+    if (maxHealth - damage > 0) return;
+
+    if (!OwnerEnemy(*this)) {
+        CombatSeams::OnLose();
+        return;
+    }
+    Die(invoker);
+}
+
+void Health::Die(const PendingActionPtr& invoker) {
+    Enemy* enemy = OwnerEnemy(*this);
+    if (enemy->destroyed) return;
+    if (DeltaSlider* strip = deltaLoseSlider.Get()) {
+        CombatSeams::StopRecordingDelta(strip);
+        CombatSeams::MarkDeltaDead(strip);
+    }
+    if (DeltaSlider* strip = deltaGainSlider.Get()) CombatSeams::MarkDeltaDead(strip);
+    if (LevelManager* levels = OptionalManager<LevelManager>()) levels->StartDestroyingEnemy(enemy);
+
+    // A hit dealt outside any action tree still finishes the death, on a tree of its own.
+    PendingActionPtr steps = invoker ? invoker : AnimationManager::GetNewRootAction();
+    engine::Handle<Enemy> dying = enemy;
+    steps->AddAction([dying](PendingActionPtr node) {
+        Enemy* e = dying.Get();
+        GameEngine* battle = OptionalManager<GameEngine>();
+        if (e && battle)
+            battle->TriggerAbilities(node, AbilityTrigger::AFTER_THIS_ENEMY_DIES, e->gameObject());
+    });
+    steps->AddAction([dying](PendingActionPtr) {
+        Enemy* e = dying.Get();
+        LevelManager* levels = OptionalManager<LevelManager>();
+        if (e && levels) levels->FinishDestroyingEnemy(e);
+    });
+}
+
+float Health::GetHealthLeftFactorAfterDamage(int amount) {
+    const int saved = damage;
+    Damage(nullptr, amount, true);
+    const float factor = healthLeftFactor();
+    damage = saved;
+    return factor;
+}
+
+void Health::Heal(const PendingActionPtr& invoker, int amount) {
+    heal += static_cast<float>(amount);
+    RefreshUI();
+    HeroManager* team = OptionalManager<HeroManager>();
+    Health* wall = team ? team->GetComponent<Health>() : nullptr;
+    if (engine::Object* repair = wall ? ObjectOf(wall->repairLabel) : nullptr)
+        EffectsManager::FastPop(invoker, repair);
+    PendingActionPtr steps = invoker ? invoker : AnimationManager::GetNewRootAction();
+    engine::Handle<Health> self = this;
+    steps->AddAction([self](PendingActionPtr node) {
+        if (Health* health = self.Get()) health->Heal(node);
+    });
+}
+
+void Health::Heal(const PendingActionPtr& invoker) {
+    if (heal <= 0 || damage <= 0) {
+        heal = 0;
+        RefreshUI();
+        return;
+    }
+    if (_frozenTurns > 0) {
+        engine::Text* repair = repairLabel.Get();
+        FloatText(repair ? repair->transform().position() : transform().position(), "No Heal!", 36);
+        heal = 0;
+        RefreshUI();
+        return;
+    }
+    damage = std::max(0, damage - static_cast<int>(std::floor(heal)));
+    const int repaired = static_cast<int>(std::floor(heal));
+    heal = 0;
+
+    engine::Text* number = label.Get();
+    if (!number) {
+        PlayEffect(&AudioManager::clipWallRepair);
+        RefreshUI();
+        return;
+    }
+
+    // The repair figure flies from the repair label to the number.
+    PendingActionPtr steps = invoker ? invoker : AnimationManager::GetNewRootAction();
+    engine::Text* repair = repairLabel.Get();
+    FlyingIconManager* flying = OptionalManager<FlyingIconManager>();
+    if (repair && flying) {
+        engine::Object* copy = FlyingIconManager::CreateText(
+            repair->transform().position(), "+" + std::to_string(repaired), repair->fontSize());
+        if (copy) {
+            copy->transform.SetLocalScale({1, 1, 1});
+            repair->SetText("");
+            flying->Fly(steps, copy, repair->transform().position(), number->transform().position(), 0,
+                        REPAIR_FLIGHT_DURATION, {});
+        }
+    }
+    engine::Handle<Health> self = this;
+    steps->AddAction([self](PendingActionPtr node) {
+        Health* health = self.Get();
+        if (!health) return;
+        if (engine::Object* shown = ObjectOf(health->label)) EffectsManager::Pop(node, shown);
+        if (IceWall* wall = health->iceWall.Get()) {
+            PlayEffect(&AudioManager::clipWallRepair);
+            wall->Heal(node, health->healthLeftFactor());
+            node->AddPause(0.25f);
+        }
+    });
+    RefreshUI();
+}
+
+void Health::AddBonusHealth(int amount) {
+    bonusHealth += amount;
+    if (engine::Object* number = ObjectOf(label)) EffectsManager::Pop(nullptr, number);
+    RefreshUI();
+}
+
+void Health::RefreshUI() {
+    if (engine::Text* number = label.Get()) {
+        if (engine::Text* repair = repairLabel.Get()) {
+            const int pending = static_cast<int>(std::floor(heal));
+            repair->SetText(pending > 0 ? "+" + std::to_string(pending) : "");
+        }
+        number->SetText(std::to_string(currentHealthPlusBonusHealth()));
+        number->SetColor(bonusHealth > 0 ? bonusColor : damage <= 0 ? engine::Color::White() : damagedColor);
+    }
+    if (engine::Slider* bar = slider.Get()) {
+        bar->SetMaxValue(static_cast<float>(maxHealth));
+        const float before = bar->value();
+        bar->SetValue(static_cast<float>(maxHealth - damage));
+        const float after = bar->value();
+        DeltaSlider* lose = deltaLoseSlider.Get();
+        DeltaSlider* gain = deltaGainSlider.Get();
+        // The strip of the change shows it and shrinks away; the other starts afresh.
+        DeltaSlider* shows = after < before ? lose : after > before ? gain : nullptr;
+        DeltaSlider* restarts = after < before ? gain : after > before ? lose : nullptr;
+        if (shows) CombatSeams::RefreshDelta(shows, true, 0.25f);
+        if (restarts) {
+            CombatSeams::StopRecordingDelta(restarts);
+            CombatSeams::StartRecordingDelta(restarts);
+        }
+    }
+    if (iceWall)
+        if (LevelManager* levels = OptionalManager<LevelManager>()) levels->RefreshDangerText();
+}
+
+void Health::InitDeltaSlider() {
+    if (DeltaSlider* strip = deltaLoseSlider.Get()) {
+        CombatSeams::StopRecordingDelta(strip);
+        CombatSeams::StartRecordingDelta(strip);
+    }
+}
+
+void Health::ShowTooltips(bool visible) {
+    engine::Object* health = healthTooltip.Get();
+    if (!health) return;
+    health->SetActive(visible);
+    if (engine::Object* recoveryTip = recoveryTooltip.Get()) recoveryTip->SetActive(visible);
+}
+
+void Health::ToggleHealthTooltip() {
+    engine::Object* health = healthTooltip.Get();
+    CombatSeams::ToggleAllOverlayTips(!health || !health->activeSelf());
+}
