@@ -9,9 +9,8 @@
 #include "game/battle/board/GridSquare.h"
 #include "game/battle/board/GridSquareAttachment.h"
 #include "game/battle/board/OptionalManager.h"
-#include "game/battle/combat/HeroManager.h"
+#include "game/battle/combat/Enemy.h"
 #include "game/presentation/EffectsManager.h"
-#include "game/presentation/FlyingIconManager.h"
 #include "game/sequencing/AnimationManager.h"
 
 void MakeBombAbility::Explode(const PendingActionPtr& invoker, GridSquare* gridSquare,
@@ -33,20 +32,22 @@ void MakeBombAbility::Explode(const PendingActionPtr& invoker, GridSquare* gridS
         const engine::Vec3 from =
             counter ? counter->transform().position() : bombSquare->transform().position();
 
+        // The projectile is a bomb symbol at half a square's size; the attack makes one per cube it hits.
         GameEngine* battle = GameEngine::instance();
-        FlyingIconManager* flying = OptionalManager<FlyingIconManager>();
-        if (battle && flying) {
-            engine::Object* bomb = engine::Instantiate(battle->colorSquarePrefab);
-            if (Grid* grid = Grid::instance())
-                bomb->transform.SetSize(grid->CalculateGridSquareSize() * 0.5f);
-            ColorSquare* visual = bomb->GetComponent<ColorSquare>();
-            if (!visual) visual = bomb->AddComponent<ColorSquare>();
-            visual->SetColor(ColorEnum::Bomb);
-            engine::Object* wall = battle->wallToShake.Get();
-            flying->Fly(node, bomb, from, wall ? wall->transform.position() : from, 0,
-                        AnimationManager::ATTACK_PROJECTILE_DURATION, {});
+        engine::Template bomb;
+        if (battle && !battle->colorSquarePrefab.empty()) {
+            Grid* grid = Grid::instance();
+            const engine::Vec2 size = grid ? grid->CalculateGridSquareSize() * 0.5f : engine::Vec2{};
+            bomb = engine::Template("BombProjectile",
+                                    [prefab = battle->colorSquarePrefab, size](engine::Object& root) {
+                                        prefab.Build(root);
+                                        if (size.x > 0) root.transform.SetSize(size);
+                                        ColorSquare* visual = root.GetComponent<ColorSquare>();
+                                        if (!visual) visual = root.AddComponent<ColorSquare>();
+                                        visual->SetColor(ColorEnum::Bomb);
+                                    });
         }
-        node->AddAction([damage](PendingActionPtr hit) { HeroManager::NonEnemyDamage(hit, damage); });
+        Enemy::DoAttack(node, &bomb, from, damage, ColorEnum::None, nullptr, 0);
 
         bombSquare->ChangeColor(ColorEnum::None);
         bombSquare->replaceMe = true;

@@ -1,22 +1,32 @@
 #include "game/battle/combat/Enemy.h"
 
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 #include "engine/animator/Animator.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/abilities/AbilityUser.h"
+#include "game/battle/board/ColorEnumHelper.h"
 #include "game/battle/board/GameEngine.h"
 #include "game/battle/board/Grid.h"
 #include "game/battle/board/OptionalManager.h"
 #include "game/battle/combat/GameCharacter.h"
+#include "game/battle/combat/Health.h"
+#include "game/battle/combat/HeroManager.h"
+#include "game/battle/combat/IceWall.h"
+#include "game/battle/combat/IceWallHitSpot.h"
 #include "game/battle/combat/LevelData.h"
 #include "game/battle/combat/LevelManager.h"
 #include "game/battle/combat/StatusEffect.h"
 #include "game/content/CharacterData.h"
 #include "game/content/CharacterTemplateData.h"
+#include "game/presentation/AudioManager.h"
+#include "game/presentation/EffectsManager.h"
 #include "game/presentation/FlyingIconManager.h"
 #include "game/sequencing/AnimationManager.h"
 
@@ -247,11 +257,144 @@ void Enemy::RemoveExtraDamage() {
     extraDamage = 0;
 }
 
-// ---- waiting for the wall's damage path
-void Enemy::StartHealth() {}
-void Enemy::DoAttack(const PendingActionPtr&) {}
-void Enemy::DoAttack(const PendingActionPtr&, const engine::Template*, engine::Vec3, int, ColorEnum,
-                     engine::Animator*, float) {}
-void Enemy::ApplyHeroDamage(const PendingActionPtr&, int, bool) {}
-void Enemy::DoTintAnimation(engine::Color) {}
-void Enemy::RefreshDangerText() {}
+void Enemy::StartHealth() {
+    GameCharacter* character = gameCharacter.Get();
+    if (Health* health = GetComponent<Health>())
+        health->StartGame(nullptr, character ? character->eHealth() : 0);
+}
+
+void Enemy::DoAttack(const PendingActionPtr& invoker) {
+    GameEngine* battle = OptionalManager<GameEngine>();
+    DoAttack(invoker, battle ? &battle->enemyHitPrefab : nullptr, transform().position(), damage(), color(),
+             animator.Get(), OWN_ATTACK_DELAY);
+}
+
+// One attack on the wall, in order: the damage the shields would let through is worked out without
+// changing anything, and the ice wall names the cubes that damage knocks out (one spot without a cube
+// when it knocks out none; no spot at all when no cube stands, and then nothing happens); the attacker's
+// trigger "attack" is set; after `delay` every projectile leaves at once, the one for spot i taking
+// 5% longer per spot; as each lands its spot is hit in turn, and the first deals the damage. While the
+// wall is frozen, or when the shields take the whole hit, each projectile bounces off instead.
+void Enemy::DoAttack(const PendingActionPtr& invoker, const engine::Template* projectilePrefab,
+                     engine::Vec3 sourcePosition, int damage, ColorEnum damageColor,
+                     engine::Animator* animator, float delay) {
+    HeroManager* team = OptionalManager<HeroManager>();
+    Health* wall = team ? team->health() : nullptr;
+    IceWall* ice = OptionalManager<IceWall>();
+    if (!wall || !ice) return;
+    const int eventualDamage = team->DoEnemyDamage(nullptr, damage, damageColor, true);
+    std::vector<IceWallHitSpot> spots =
+        ice->GetHitSpots(wall->GetHealthLeftFactorAfterDamage(eventualDamage), 0.2f);
+    if (spots.empty()) return;
+
+    PendingActionPtr steps = invoker ? invoker : AnimationManager::GetNewRootAction();
+    if (animator) animator->SetTrigger("attack");
+    steps->AddPause(delay);
+    std::optional<engine::Template> projectile;
+    if (projectilePrefab && !projectilePrefab->empty()) projectile = *projectilePrefab;
+    engine::Handle<engine::Animator> attacker(animator);
+    steps->AddAction([=](PendingActionPtr node) {
+        FlyingIconManager* flying = OptionalManager<FlyingIconManager>();
+        for (size_t i = 0; i < spots.size(); ++i) {
+            if (projectile && flying) {
+                engine::Object* shot = engine::Instantiate(*projectile);
+                const float flight =
+                    AnimationManager::FLYING_ICON_DURATION * (1 + 0.05f * static_cast<float>(i));
+                flying->Fly(node, shot, sourcePosition, spots[i].pos, 0, flight, {}, engine::Ease::InCirc);
+                if (attacker) {
+                    const engine::Vec3 full = shot->transform.localScale();
+                    shot->transform.SetLocalScale({0.0001f, 0.0001f, 1});
+                    engine::Tweens::Scale(shot->transform, full, flight)->SetEase(engine::Ease::InCirc);
+                }
+            }
+            node->AddAction([=](PendingActionPtr arrival) {
+                HitWall(arrival, spots[i], i == 0, projectile ? &*projectile : nullptr, damage, damageColor,
+                        eventualDamage, attacker.Get());
+            });
+        }
+    });
+}
+
+void Enemy::HitWall(const PendingActionPtr& arrival, const IceWallHitSpot& spot, bool dealsDamage,
+                    const engine::Template* projectilePrefab, int damage, ColorEnum damageColor,
+                    int eventualDamage, engine::Animator* attacker) {
+    HeroManager* team = OptionalManager<HeroManager>();
+    Health* wall = team ? team->health() : nullptr;
+    IceWall* ice = OptionalManager<IceWall>();
+    if (!wall || !ice) return;
+    if (wall->frozenTurns() > 0 || eventualDamage <= 0) {
+        FlyingIconManager* flying = OptionalManager<FlyingIconManager>();
+        if (!projectilePrefab || !flying) return;
+        engine::Object* bounce = engine::Instantiate(*projectilePrefab);
+        bounce->transform.SetLocalScale(bounce->transform.localScale() * 0.5f);
+        const engine::Vec3 direction{engine::Random::Range(-1.0f, 1.0f), 1, 0};
+        const engine::Vec3 away = direction / direction.Length() * 3;
+        flying->Fly(AnimationManager::GetNewRootAction(), bounce, spot.pos, spot.pos + away, 0, 0.5f, {},
+                    engine::Ease::OutCirc);
+        return;
+    }
+    ice->lastHitSpot = spot.pos;
+    if (attacker) {
+        const engine::Vec3 from = attacker->transform().position();
+        ice->Explode(spot, &from);
+    } else {
+        ice->Explode(spot);
+    }
+    if (!dealsDamage) return;
+    team->DoEnemyDamage(arrival, damage, damageColor, false);
+    if (AudioManager* audio = AudioManager::instance.Get()) audio->PlayEffect(audio->clipHitWall);
+}
+
+// A hit, in order: nothing for 0 or less; the trigger "hit", a white flash, the hit sound, a shake and an
+// explosion sized by the share of its health the hit takes; the damage; a frozen enemy thaws; then, while
+// it lives, its abilities that answer being attacked.
+void Enemy::ApplyHeroDamage(const PendingActionPtr& invoker, int damage, bool triggerAbilities) {
+    if (damage <= 0) return;
+    if (engine::Animator* a = animator.Get()) a->SetTrigger("hit");
+    DoTintAnimation({1, 1, 1, 0});
+    if (AudioManager* audio = AudioManager::instance.Get()) audio->PlayEffect(audio->clipHitEnemy);
+    EffectsManager::Shake(gameObject());
+    Health* health = GetComponent<Health>();
+    if (EffectsManager* effects = OptionalManager<EffectsManager>()) {
+        engine::Object* spot = hitSpot.Get();
+        const float maxHealth = health ? static_cast<float>(std::max(health->maxHealth, 1)) : 1;
+        effects->HitExplosion(spot ? spot->transform.position() : transform().position(),
+                              ColorEnumHelper::ColorEnumToColor(color()),
+                              static_cast<float>(damage) / maxHealth);
+    }
+    PendingActionPtr steps = invoker ? invoker : AnimationManager::GetNewRootAction();
+    if (health) health->Damage(steps, damage);
+    if (frozen) RemoveFrozen();
+    if (triggerAbilities) Trigger(steps, this, AbilityTrigger::AFTER_THIS_ENEMY_IS_ATTACKED);
+}
+
+void Enemy::DoTintAnimation(engine::Color color) {
+    if (noTintOnHit) return;
+    GameCharacter* character = gameCharacter.Get();
+    engine::Image* portrait = character ? character->image.Get() : nullptr;
+    if (!portrait) return;
+    portrait->SetColor({color.r, color.g, color.b, 0});
+    engine::Handle<engine::Image> tinted(portrait);
+    engine::Tweens::To([tinted] { return tinted ? tinted->color().a : 0.0f; },
+                       [tinted](float alpha) {
+                           if (engine::Image* image = tinted.Get()) {
+                               engine::Color c = image->color();
+                               c.a = alpha;
+                               image->SetColor(c);
+                           }
+                       },
+                       0.25f, 0.125f)
+        ->SetLoops(2, engine::LoopType::Yoyo)
+        ->SetTarget(engine::TweenTarget::Of(*portrait))
+        ->OnComplete([tinted] {
+            if (engine::Image* image = tinted.Get()) image->SetColor({1, 1, 1, 0});
+        });
+}
+
+void Enemy::RefreshDangerText() {
+    engine::Text* text = dangerText.Get();
+    if (!text) return;
+    HeroManager* team = OptionalManager<HeroManager>();
+    Health* wall = team ? team->health() : nullptr;
+    text->gameObject()->SetActive(wall && damage() >= wall->currentHealthPlusBonusHealth());
+}

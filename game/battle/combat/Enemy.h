@@ -29,6 +29,7 @@ class Text;
 }  // namespace engine
 
 class GameCharacter;
+struct IceWallHitSpot;
 class Line;
 class StatusEffect;
 
@@ -146,4 +147,9 @@ private:
     static void FlyEnemyHit(const PendingActionPtr& invoker, engine::Vec3 from, const Enemy& target);
     // Starts its health at the character's health stat.
     void StartHealth();
+    // One projectile's arrival at its spot: a bounce off a frozen or fully shielded wall, else the spot's
+    // cube is blown away and, for the first spot, the wall takes the damage.
+    static void HitWall(const PendingActionPtr& arrival, const IceWallHitSpot& spot, bool dealsDamage,
+                        const engine::Template* projectilePrefab, int damage, ColorEnum damageColor,
+                        int eventualDamage, engine::Animator* attacker);
 };

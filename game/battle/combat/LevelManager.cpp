@@ -10,6 +10,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Group.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/UiTweens.h"
 #include "game/abilities/AbilityUser.h"
 #include "game/battle/board/GameEngine.h"
@@ -17,6 +18,7 @@
 #include "game/battle/combat/CombatSeams.h"
 #include "game/battle/combat/Enemy.h"
 #include "game/battle/combat/GameCharacter.h"
+#include "game/battle/combat/Health.h"
 #include "game/battle/combat/LevelData.h"
 #include "game/content/CharacterData.h"
 #include "game/player/UserData.h"
@@ -455,9 +457,55 @@ void LevelManager::CheatSkipToLastWave() {
     DoCheatFinishWave(currentWave);
 }
 
-// ---- waiting for the wall's damage path
-Enemy* LevelManager::FindWeakestEnemy(ColorEnum, const std::vector<engine::Handle<Enemy>>&) {
-    return nullptr;
+Enemy* LevelManager::FindWeakestEnemy(ColorEnum color, const std::vector<engine::Handle<Enemy>>& eligible) {
+    auto weakest = [&eligible, color](bool ofColor) {
+        Enemy* found = nullptr;
+        int least = 0;
+        ForEachEnemy(eligible, [&](Enemy& enemy) {
+            if (ofColor && enemy.color() != color) return;
+            Health* health = enemy.GetComponent<Health>();
+            const int left = health ? health->maxHealth - health->damage : 0;
+            if (left > 0 && (!found || left < least)) {
+                found = &enemy;
+                least = left;
+            }
+        });
+        return found;
+    };
+    Enemy* found = weakest(true);
+    return found ? found : weakest(false);
 }
-void LevelManager::DoCheatFinishWave(int) {}
-void LevelManager::LayOutHealthBar(Enemy&, float) {}
+
+void LevelManager::DoCheatFinishWave(int wave) {
+    while (!liveEnemies.empty() && wave == currentWave) {
+        Enemy* first = liveEnemies.front().Get();
+        Health* health = first ? first->GetComponent<Health>() : nullptr;
+        PendingActionPtr root = AnimationManager::GetNewRootAction();
+        if (health) health->Damage(root, health->currentHealthPlusBonusHealth());
+        // An enemy that cannot be hurt now (a frozen health) ends the aid rather than looping.
+        if (first && !first->destroyed) {
+            engine::Log::Warning("the finish-wave aid could not destroy " + first->gameObject()->name);
+            return;
+        }
+        CheckForNewWave(root, true, false, true);
+    }
+    TriggerTutorial(TutorialTrigger::READY_TURN);
+}
+
+void LevelManager::LayOutHealthBar(Enemy& enemy, float H) {
+    Health* health = enemy.GetComponent<Health>();
+    engine::Slider* slider = health ? health->slider.Get() : nullptr;
+    if (!slider) return;
+    GameCharacter* character = enemy.gameCharacter.Get();
+    const float eHealth = character ? static_cast<float>(character->eHealth()) : 0;
+    // A level whose enemies all have no health would divide by 0: every bar is then full width.
+    const float share =
+        highestEHealth > 0 ? std::min(1.0f, eHealth * 0.75f / static_cast<float>(highestEHealth) + 0.25f) : 1;
+    const float width = (H - 210) * share;
+    engine::Transform& bar = slider->transform();
+    bar.SetSize({width, bar.size().y});
+    health->InitDeltaSlider();
+    engine::Image* badge = character ? character->colorImage.Get() : nullptr;
+    if (engine::Object* badgeHolder = badge ? badge->gameObject()->parent() : nullptr)
+        badgeHolder->transform.SetLocalPosition({-0.5f * width - 13, bar.localPosition().y, 0});
+}
