@@ -4,8 +4,8 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/ui/Slider.h"
 #include "game/abilities/Ability.h"
-#include "game/abilities/AbilitySeams.h"
 #include "game/battle/board/OptionalManager.h"
+#include "game/battle/combat/CombatSeams.h"
 #include "game/presentation/AudioManager.h"
 #include "game/presentation/FlyingIconManager.h"
 
@@ -15,7 +15,15 @@ void AbilityBar::RefreshUI() {
         bar->SetMaxValue(static_cast<float>(ability->FullCharge()));
         const float before = bar->value();
         bar->SetValue(bar->maxValue() - static_cast<float>(ability->chargeNeeded()));
-        if (bar->value() != before) AbilitySeams::ShowChargeDelta(bar->value() > before);
+        if (bar->value() != before) {
+            // The strip of the change shows it for half a second; the other one starts afresh.
+            const bool rose = bar->value() > before;
+            DeltaSlider* shown = (rose ? deltaGainSlider : deltaLoseSlider).Get();
+            DeltaSlider* other = (rose ? deltaLoseSlider : deltaGainSlider).Get();
+            CombatSeams::RefreshDelta(shown, true, 0.5f);
+            CombatSeams::StopRecordingDelta(other);
+            CombatSeams::StartRecordingDelta(other);
+        }
     }
 
     engine::ParticleSystem* glow = abilityGlow.Get();

@@ -13,6 +13,7 @@ class Slider;
 }  // namespace engine
 
 class Ability;
+class DeltaSlider;
 
 class AbilityBar : public engine::Component {
 public:
@@ -20,6 +21,9 @@ public:
     static constexpr int READY_FONT_SIZE = 48;
 
     engine::Handle<engine::Slider> slider;
+    // Strips beside the bar that show the last gain and the last loss.
+    engine::Handle<DeltaSlider> deltaGainSlider;
+    engine::Handle<DeltaSlider> deltaLoseSlider;
     // The ability shown: the hero's first active ability. Held so that a bar left showing an ability of an
     // earlier build never reads a dropped instance.
     std::shared_ptr<Ability> ability;

@@ -11,6 +11,12 @@ constexpr uint8_t P = static_cast<uint8_t>(AbilityList::PASSIVE);
 constexpr uint8_t E = static_cast<uint8_t>(AbilityList::ENEMY);
 constexpr uint8_t ANY = A | P | E;
 
+// The factory of a built class, for its entry: {"AttackAbility", &Make<AttackAbility>, A | P}.
+template <class T>
+std::shared_ptr<Ability> Make() {
+    return std::make_shared<T>();
+}
+
 // Grouped by family; a null factory marks a class its family has not built yet.
 constexpr std::array<AbilityRegistry::Entry, 52> ENTRIES = {{
     // Board recolouring: any list.

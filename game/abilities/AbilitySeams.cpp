@@ -15,15 +15,3 @@ void Trace(const std::string& operation) {
 void AbilitySeams::RefreshHero(Hero&) {
     Trace("Hero.RefreshUI");
 }
-
-void AbilitySeams::ChangeInputToDefault() {
-    Trace("MouseManager.ChangeState defaultState");
-}
-
-void AbilitySeams::ReturnInputToReady() {
-    Trace("MouseManager.ChangeState readyState");
-}
-
-void AbilitySeams::ShowChargeDelta(bool gained) {
-    Trace(std::string("DeltaSlider.RefreshUI ") + (gained ? "deltaGainSlider" : "deltaLoseSlider"));
-}

@@ -6,6 +6,7 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/SpriteLibrary.h"
 #include "engine/ui/Text.h"
 #include "game/abilities/Ability.h"
 #include "game/abilities/AbilityData.h"
@@ -72,6 +73,13 @@ engine::Object* Rect(engine::Object* parent, const char* name, engine::Vec2 posi
     o->transform.SetSizeDelta(size);
     o->transform.SetAnchoredPosition(position);
     return o;
+}
+
+engine::Image* Picture(engine::Object* object, const char* spriteKey, engine::Color tint) {
+    auto* image = object->AddComponent<engine::Image>();
+    image->SetSprite(engine::SpriteLibrary::Current().Find(spriteKey));
+    image->SetColor(tint);
+    return image;
 }
 
 engine::Text* Label(engine::Object* parent, const char* name, engine::Vec2 position, engine::Vec2 size,
@@ -173,7 +181,7 @@ engine::Template AbilityTip::Prefab() {
     return engine::Template("AbilityTip", [](engine::Object& root) {
         root.transform.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
         root.transform.SetSizeDelta({900, 700});
-        root.AddComponent<engine::Image>()->SetColor({0.95f, 0.95f, 1, 1});
+        Picture(&root, "dialogFrame", engine::Color::White());
         auto* tip = root.AddComponent<AbilityTip>();
         tip->heroParent = Rect(&root, "Hero", {0, 180}, {250, 250});
         engine::Text* text = Label(&root, "Description", {0, -20}, {800, 150}, 40);
@@ -181,13 +189,14 @@ engine::Template AbilityTip::Prefab() {
         tip->description = text;
         tip->rechargeText = Label(&root, "Recharge", {0, -130}, {800, 60}, 36);
         engine::Object* use = Rect(&root, "Use", {0, -250}, {320, 110});
-        use->AddComponent<engine::Image>()->SetColor({0.3f, 0.8f, 0.4f, 1});
+        Picture(use, "button", engine::Color::White());
         tip->useButton = use->AddComponent<engine::Button>();
+        tip->notReadySprite = engine::SpriteLibrary::Current().Find("smallGreyButton");
         Label(use, "Label", {0, 0}, {320, 110}, 48)->SetText("Use");
-        engine::Object* close = Rect(&root, "Close", {400, 300}, {90, 90});
-        close->AddComponent<engine::Image>()->SetColor({0.8f, 0.3f, 0.3f, 1});
+        engine::Object* close = Rect(&root, "Close", {420, 320}, {96, 96});
+        Picture(close, "circle", {0.85f, 0.25f, 0.25f, 1});
         close->AddComponent<engine::Button>();
-        Label(close, "Label", {0, 0}, {90, 90}, 48)->SetText("X");
+        Label(close, "Label", {0, 0}, {96, 96}, 52)->SetText("X");
         tip->closeButton = close;
     });
 }

@@ -43,6 +43,8 @@ public:
     std::string name() const { return data ? data->StringField("name") : ""; }
     void SetDescription() override { description = data->StringField("text"); }
     void OnEnemySpawned(const PendingActionPtr&) override { Note("spawned"); }
+    // Where the owner stood, and its size, when the effect last ran.
+    engine::Vec3 ownerPositionAtExecute{}, ownerScaleAtExecute{};
     // Arms a reactivation from the effect when set.
     AbilityTrigger armOn = AbilityTrigger::NONE;
     int armTurns = 0;
@@ -54,6 +56,10 @@ protected:
     }
     void Execute(const PendingActionPtr&) override {
         Note("execute " + AbilityTriggerName(currentTrigger));
+        if (AbilityUser* user = owner.Get()) {
+            ownerPositionAtExecute = user->transform().position();
+            ownerScaleAtExecute = user->transform().localScale();
+        }
         if (armTurns != 0) CheckAndStartReactivation(armOn, armTurns);
     }
     void BeforeEnemyExecute(const PendingActionPtr& invoker, AbilityTrigger trigger) override {
@@ -76,7 +82,13 @@ protected:
         team = managers->AddComponent<HeroManager>();
         tutorials = managers->AddComponent<TutorialManager>();
         dialogs = managers->AddComponent<DialogManager>();
-        dialogs->dialogsParent = MakeRect(grid->gameObject()->parent(), "Dialogs", {1000, 1000});
+        // The rows of bots under the board's layer and the dialogs above everything, as in the battle.
+        engine::Object* canvas = grid->gameObject()->parent();
+        heroesParent = MakeRect(canvas, "Heroes", {1000, 200});
+        heroesParent->transform.SetAnchoredPosition({0, -380});
+        enemiesParent = MakeRect(canvas, "Enemies", {1000, 200});
+        enemiesParent->transform.SetAnchoredPosition({0, 380});
+        dialogs->dialogsParent = MakeRect(canvas, "Dialogs", {1000, 1000});
 
         engine::Object* speakers = engine::Object::Create("AudioManager");
         audio = speakers->AddComponent<AudioManager>();
@@ -119,8 +131,8 @@ protected:
         bot.color = color;
         return bot;
     }
-    GameCharacter* Bot(const std::string& name, CharacterData& record) {
-        engine::Object* object = MakeRect(grid->gameObject()->parent(), name, {200, 200});
+    GameCharacter* Bot(engine::Object* row, const std::string& name, CharacterData& record) {
+        engine::Object* object = MakeRect(row, name, {200, 200});
         auto* character = object->AddComponent<GameCharacter>();
         character->characterData = &record;
         object->AddComponent<AbilityUser>();
@@ -128,7 +140,8 @@ protected:
     }
     // A hero of the team, in team order, with a charge bar.
     AbilityUser* AddHero(ColorEnum color = ColorEnum::Red) {
-        GameCharacter* character = Bot("Hero" + std::to_string(team->heroes.size() + 1), Character(color));
+        GameCharacter* character =
+            Bot(heroesParent, "Hero" + std::to_string(team->heroes.size() + 1), Character(color));
         auto* hero = character->gameObject()->AddComponent<Hero>();
         hero->gameCharacter = character;
         team->heroes.push_back(hero);
@@ -144,8 +157,8 @@ protected:
         return user;
     }
     AbilityUser* AddEnemy() {
-        GameCharacter* character =
-            Bot("Enemy" + std::to_string(levels->enemies.size() + 1), Character(ColorEnum::Green));
+        GameCharacter* character = Bot(enemiesParent, "Enemy" + std::to_string(levels->enemies.size() + 1),
+                                       Character(ColorEnum::Green));
         auto* enemy = character->gameObject()->AddComponent<Enemy>();
         levels->enemies.push_back(enemy);
         levels->liveEnemies.push_back(enemy);
@@ -171,6 +184,8 @@ protected:
         Frames(1);
     }
 
+    engine::Object* heroesParent = nullptr;
+    engine::Object* enemiesParent = nullptr;
     HeroManager* team = nullptr;
     TutorialManager* tutorials = nullptr;
     DialogManager* dialogs = nullptr;

@@ -213,3 +213,16 @@ TEST_F(AbilityTest, HeroTargetsKeepTheGivenOrderAndTheCount) {
     EXPECT_EQ(probe->GetHeroTargets(heroes, 2, ColorEnum::Red, true),
               (std::vector<Hero*>{heroes[0], heroes[1]}));
 }
+
+TEST_F(AbilityTest, ADyingEnemysOwnDeathAbilityMeetsItsGateButHasNoEffect) {
+    AbilityUser* leader = AddHero();
+    team->teamBonusHero = leader->GetComponent<Hero>();
+    Give(leader, leader->passiveAbilities, Record("leader", AbilityTrigger::AFTER_THIS_ENEMY_DIES));
+    AbilityUser* enemy = AddEnemy();
+    Give(enemy, enemy->enemyAbilities, Record("last words", AbilityTrigger::AFTER_THIS_ENEMY_DIES));
+    enemy->GetComponent<Enemy>()->destroyed = true;
+
+    Raise(AbilityTrigger::AFTER_THIS_ENEMY_DIES, enemy->gameObject());
+    EXPECT_EQ(log, (std::vector<std::string>{"leader gate", "leader execute AFTER_THIS_ENEMY_DIES",
+                                             "last words gate"}));
+}

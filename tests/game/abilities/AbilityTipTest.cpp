@@ -2,8 +2,15 @@
 // button under a tutorial's lock, and "Use" running the active path of each active ability.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
+
+#include "engine/render/HeadlessDevice.h"
+#include "engine/render/Pixmap.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteArt.h"
+#include "engine/ui/SpriteLibrary.h"
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Surface.h"
@@ -89,21 +96,45 @@ TEST_F(AbilityTipTest, UseLiftsTheHeroRunsBothAbilitiesAndRefillsTheCharge) {
     EXPECT_EQ(tip(), nullptr);
     EXPECT_EQ(battle->abilitiesUsed, 1);
 
-    // Risen over the board, drawn above it, at twice its size, before the effect.
-    Seconds(0.7);
+    // Each effect runs with the hero risen over the board at twice its size, drawn above the board.
+    Seconds(0.5);
     engine::Transform& place = hero->gameObject()->transform;
     EXPECT_TRUE(log.empty());
-    EXPECT_NEAR(place.position().y, grid->transform().position().y + 200, 1);
-    EXPECT_NEAR(place.localScale().x, 2, 0.01);
     EXPECT_EQ(hero->gameObject()->GetComponent<engine::Surface>()->sortingLayerName(), "Tiles");
-
     Seconds(4);
     EXPECT_EQ(log, (std::vector<std::string>{"first execute NONE", "first after active",
                                              "second execute NONE", "second after active"}));
+    for (const auto& probe : {first, second}) {
+        EXPECT_NEAR(probe->ownerPositionAtExecute.y, grid->transform().position().y + 200, 0.01);
+        EXPECT_NEAR(probe->ownerScaleAtExecute.x, 2, 0.01);
+    }
     EXPECT_EQ(first->chargeNeeded(), 180);
     EXPECT_NEAR(place.position().x, home.x, 0.01);
     EXPECT_NEAR(place.position().y, home.y, 0.01);
     EXPECT_NEAR(place.localScale().x, 1, 0.01);
     EXPECT_EQ(hero->gameObject()->GetComponent<engine::Surface>(), nullptr);
     EXPECT_EQ(SoundsOf("clipActivateAbility"), 2);
+}
+
+TEST_F(AbilityTipTest, ThePopupDrawsOverTheBoardWithTheHerosPicture) {
+    engine::SpriteArt::InstallInto(engine::SpriteLibrary::Current());
+    auto& renderer = engine::Renderer::Current();
+    renderer.SetDevice(engine::HeadlessDevice::Create(1000, 1000));
+    auto* portrait = MakeRect(hero->gameObject(), "Portrait", {180, 180})->AddComponent<engine::Image>();
+    portrait->SetSprite(engine::SpriteArt::Portrait("1_CC_sentinel_red"));
+    portrait->gameObject()->SetAsFirstSibling();
+    hero->GetComponent<GameCharacter>()->image = portrait;
+    Paint({"lgdrph", "gdrphl", "drphlg", "rphlgd", "phlgdr", "hlgdrp"});
+
+    AbilityTip::Show(hero);
+    Seconds(0.5);
+    if (const char* path = std::getenv("NANOLINK_ABILITY_TIP_PNG")) renderer.SaveScreenshot(path);
+
+    engine::Pixmap frame = renderer.ReadFrame();
+    auto at = [&](engine::Vec2 p) { return frame.At(static_cast<int>(p.x), 999 - static_cast<int>(p.y)); };
+    // The pale panel covers the board's coloured symbols around the texts.
+    engine::Rgba panel = at(ScreenCentre(tip()->gameObject()) + engine::Vec2{-380, 0});
+    EXPECT_GT(panel.r + panel.g + panel.b, 3 * 200);
+    engine::Object* copy = tip()->heroParent->GetChild(0);
+    EXPECT_EQ(copy->FindChild("Portrait")->GetComponent<engine::Image>()->sprite(), portrait->sprite());
 }
