@@ -3,8 +3,6 @@
 #include "engine/core/Object.h"
 #include "engine/core/Template.h"
 #include "engine/tween/Tween.h"
-#include "game/battle/board/ColorSquare.h"
-#include "game/battle/board/GameEngine.h"
 #include "game/battle/board/Grid.h"
 #include "game/battle/board/GridSquare.h"
 #include "game/battle/board/GridSquareAttachment.h"
@@ -33,20 +31,9 @@ void MakeBombAbility::Explode(const PendingActionPtr& invoker, GridSquare* gridS
             counter ? counter->transform().position() : bombSquare->transform().position();
 
         // The projectile is a bomb symbol at half a square's size; the attack makes one per cube it hits.
-        GameEngine* battle = GameEngine::instance();
-        engine::Template bomb;
-        if (battle && !battle->colorSquarePrefab.empty()) {
-            Grid* grid = Grid::instance();
-            const engine::Vec2 size = grid ? grid->CalculateGridSquareSize() * 0.5f : engine::Vec2{};
-            bomb = engine::Template("BombProjectile",
-                                    [prefab = battle->colorSquarePrefab, size](engine::Object& root) {
-                                        prefab.Build(root);
-                                        if (size.x > 0) root.transform.SetSize(size);
-                                        ColorSquare* visual = root.GetComponent<ColorSquare>();
-                                        if (!visual) visual = root.AddComponent<ColorSquare>();
-                                        visual->SetColor(ColorEnum::Bomb);
-                                    });
-        }
+        Grid* grid = OptionalManager<Grid>();
+        const engine::Template bomb = Enemy::SymbolProjectile(
+            ColorEnum::Bomb, grid ? grid->CalculateGridSquareSize() * 0.5f : engine::Vec2{});
         Enemy::DoAttack(node, &bomb, from, damage, ColorEnum::None, nullptr, 0);
 
         bombSquare->ChangeColor(ColorEnum::None);

@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "game/abilities/AbilityUser.h"
 #include "game/battle/board/ColorEnumHelper.h"
+#include "game/battle/board/ColorSquare.h"
 #include "game/battle/board/GameEngine.h"
 #include "game/battle/board/Grid.h"
 #include "game/battle/board/OptionalManager.h"
@@ -313,6 +314,19 @@ void Enemy::DoAttack(const PendingActionPtr& invoker, const engine::Template* pr
             });
         }
     });
+}
+
+engine::Template Enemy::SymbolProjectile(ColorEnum symbol, engine::Vec2 size) {
+    GameEngine* battle = OptionalManager<GameEngine>();
+    if (!battle || battle->colorSquarePrefab.empty()) return {};
+    return engine::Template("SymbolProjectile",
+                            [prefab = battle->colorSquarePrefab, symbol, size](engine::Object& root) {
+                                prefab.Build(root);
+                                if (size.x > 0) root.transform.SetSize(size);
+                                ColorSquare* visual = root.GetComponent<ColorSquare>();
+                                if (!visual) visual = root.AddComponent<ColorSquare>();
+                                visual->SetColor(symbol);
+                            });
 }
 
 void Enemy::HitWall(const PendingActionPtr& arrival, const IceWallHitSpot& spot, bool dealsDamage,

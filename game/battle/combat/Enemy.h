@@ -111,6 +111,9 @@ public:
     static void DoAttack(const PendingActionPtr& invoker, const engine::Template* projectilePrefab,
                          engine::Vec3 sourcePosition, int damage, ColorEnum damageColor,
                          engine::Animator* animator, float delay);
+    // A projectile template showing a board symbol of that colour at that size (none keeps the square
+    // template's size): the bombs and poison symbols that attack the wall. Empty without a battle engine.
+    static engine::Template SymbolProjectile(ColorEnum symbol, engine::Vec2 size);
     // Takes a hit with its flash, shake and explosion; hero attacks pass triggerAbilities true.
     void ApplyHeroDamage(const PendingActionPtr& invoker, int damage, bool triggerAbilities);
     // A short flash of the portrait in the colour; nothing with noTintOnHit.
