@@ -247,7 +247,7 @@ engine::Template PresentationTemplates::PauseDialog() {
         StatRow(stats, "Lowest wall health", 0, dialog->wallHealthText);
         StatRow(stats, "Turns taken", -80, dialog->turnCountText);
 
-        Object* settings = Parts::Place(panel, "Settings", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -80}, {760, 400});
+        Object* settings = Parts::Place(panel, "Settings", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -20}, {760, 400});
         SettingRow(settings, "SOUND", 130);
         SettingRow(settings, "MUSIC", 0);
         SettingRow(settings, "BATTERY SAVER", -130);
