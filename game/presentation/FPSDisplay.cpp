@@ -10,8 +10,9 @@
 
 void FPSDisplay::Start() {
     styleFontSize = engine::Screen::Current().height() * 2 / 100;
-    StartRoutine(Sample());
+    // Started first, a report due at a whole second comes before that second's sample.
     StartRoutine(Report());
+    StartRoutine(Sample());
 }
 
 void FPSDisplay::Update() {
