@@ -7,7 +7,6 @@
 #include "engine/ui/Surface.h"
 #include "game/battle/board/GameEngine.h"
 #include "game/presentation/OverlayTip.h"
-#include "game/presentation/PresentationSeams.h"
 
 void OverlayTipShower::SetIsShowing(bool value) {
     _isShowing = value;
@@ -38,10 +37,4 @@ void OverlayTipShower::SetIsShowing(bool value) {
         }
     }
     tip->gameObject()->SetActive(true);
-}
-
-void OverlayTipShower::OnPointerClick(engine::PointerEventData& e) {
-    MouseTarget::OnPointerClick(e);
-    engine::Log::Debug("[seam] MouseManager.OnClick");
-    if (PresentationSeams::pointerInMenuState) SetIsShowing(!isShowing());
 }

@@ -27,8 +27,4 @@ public:
 
     bool isShowing() const { return _isShowing; }
     void SetIsShowing(bool value);
-
-    // Until the pointer dispatcher hands clicks to its states, a click is judged here the way its menu
-    // state judges it.
-    void OnPointerClick(engine::PointerEventData& e) override;
 };

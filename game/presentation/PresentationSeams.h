@@ -1,5 +1,5 @@
 // The calls the presentation services make into parts of the game that are not built yet (spare-part
-// cards, status icons, the main menu and its views, the turn engine, the pointer states). Each stands for
+// cards, status icons, the main menu and its views, the turn engine). Each stands for
 // the operation its comment names, writes one debug line "[seam] <operation>" and does the least that
 // keeps its caller working; when the operation is built, its seam calls it. The fields stand for the
 // state of those parts that the services read.
@@ -31,9 +31,6 @@ public:
 
     // MainMenu.gameView: the battle view; none until a battle view is made (no samples, no reports).
     static inline engine::Handle<engine::Object> gameView;
-    // MouseManager.currentState is its menu state. False until the main menu puts input there, so taps on
-    // overlay-tip showers do nothing.
-    static inline bool pointerInMenuState = false;
 
     // The settings view's refresh after a saved user name, when the main menu shows its home view.
     static void RefreshHomeSettingsView();

@@ -1,15 +1,15 @@
-// Overlay tips through taps on their element: shown and hidden in the menu state only, made once, on a
-// layer of their own when asked.
+// Overlay tips through taps on their element and the pointer dispatcher: shown and hidden in the menu
+// state only, made once, on a layer of their own when asked.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Surface.h"
+#include "game/battle/board/MouseManager.h"
 #include "game/presentation/IconInText.h"
 #include "game/presentation/OverlayTip.h"
 #include "game/presentation/OverlayTipShower.h"
-#include "game/presentation/PresentationSeams.h"
 #include "game/presentation/PresentationTemplates.h"
 #include "tests/game/presentation/DialogFixture.h"
 
@@ -19,9 +19,8 @@ class OverlayTipTest : public DialogTest {
 protected:
     OverlayTipTest() {
         PresentationTemplates::AssignTo(*battle);
-        PresentationSeams::pointerInMenuState = false;
+        mouse = Object::Create("MouseManager")->AddComponent<MouseManager>();
     }
-    ~OverlayTipTest() override { PresentationSeams::pointerInMenuState = false; }
 
     OverlayTipShower* Shower(const char* layerName = "") {
         Object* element = Object::Create("Element", canvas);
@@ -33,17 +32,23 @@ protected:
         shower->layer = layerName;
         return shower;
     }
+
+    MouseManager* mouse = nullptr;
 };
 
 TEST_F(OverlayTipTest, TapsShowAndHideTheTipInTheMenuStateOnly) {
     OverlayTipShower* shower = Shower();
     Frames(1);
     // In the battle's states, taps on the element change nothing.
-    Tap(shower->gameObject());
-    EXPECT_FALSE(shower->isShowing());
-    EXPECT_FALSE(shower->overlayTip);
+    for (MouseState* state :
+         {static_cast<MouseState*>(&mouse->readyState), static_cast<MouseState*>(&mouse->drawState)}) {
+        mouse->ChangeState(state, true);
+        Tap(shower->gameObject());
+        EXPECT_FALSE(shower->isShowing());
+        EXPECT_FALSE(shower->overlayTip);
+    }
 
-    PresentationSeams::pointerInMenuState = true;
+    mouse->ChangeState(&mouse->menuState, true);
     Tap(shower->gameObject());
     ASSERT_TRUE(shower->isShowing());
     OverlayTip* tip = shower->overlayTip.Get();
@@ -67,7 +72,7 @@ TEST_F(OverlayTipTest, TapsShowAndHideTheTipInTheMenuStateOnly) {
 }
 
 TEST_F(OverlayTipTest, ATipOnALayerOfItsOwnKeepsTheDefaultOrderForZero) {
-    PresentationSeams::pointerInMenuState = true;
+    mouse->ChangeState(&mouse->menuState);
     OverlayTipShower* shower = Shower("Dialogs");
     Frames(1);
     Tap(shower->gameObject());
