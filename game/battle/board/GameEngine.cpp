@@ -233,8 +233,10 @@ void GameEngine::FadeBoard(float alpha) {
 void GameEngine::ReadyTurn(const PendingActionPtr& invoker) {
     timeDone = false;
     turnStopped = false;
-    if (TurnSeams::NoMoreEnemies()) {
-        TurnSeams::CheckForNewWave(invoker);
+    LevelManager* level = OptionalManager<LevelManager>();
+    if (level && level->NoMoreEnemies()) {
+        // Past the last wave this leads to the win.
+        level->CheckForNewWave(invoker, true, false, false);
         return;
     }
     const bool firstTurn = turnsTaken == 0;
@@ -254,9 +256,12 @@ void GameEngine::ReadyTurn(const PendingActionPtr& invoker) {
             team->Reset();
             TurnSeams::ResetHeroes(*team);
         }
-        TurnSeams::ResetEnemies();
+        if (LevelManager* level = OptionalManager<LevelManager>()) level->Reset();
     });
-    invoker->AddAction([](PendingActionPtr step) { TurnSeams::CheckForNewWave(step); });
+    invoker->AddAction([](PendingActionPtr step) {
+        if (LevelManager* level = OptionalManager<LevelManager>())
+            level->CheckForNewWave(step, true, false, false);
+    });
     invoker->AddAction([](PendingActionPtr) {});
     if (firstTurn)
         invoker->AddAction([this](PendingActionPtr step) {
@@ -278,7 +283,7 @@ void GameEngine::ReadyStep() {
     TutorialManager* tutorials = OptionalManager<TutorialManager>();
     const LevelManager* level = OptionalManager<LevelManager>();
     if (tutorials && tutorials->tutorial && level && level->levelData &&
-        TurnSeams::CurrentWave() == level->levelData->realNumWaves() - 1)
+        level->currentWave == level->levelData->realNumWaves() - 1)
         if (HeroManager* team = OptionalManager<HeroManager>())
             for (const engine::Handle<Hero>& member : team->heroes) {
                 const auto* user = member ? member->GetComponent<AbilityUser>() : nullptr;
@@ -313,7 +318,7 @@ void GameEngine::OnAddLine(const std::shared_ptr<Line>& line) {
         // An enemy's reaction may change the live list.
         const std::vector<engine::Handle<Enemy>> live = level->GetLiveEnemies();
         for (const engine::Handle<Enemy>& member : live)
-            if (Enemy* enemy = member.Get()) TurnSeams::EnemyOnAddLine(*enemy, *line);
+            if (Enemy* enemy = member.Get()) enemy->OnAddLine(line.get());
     }
     PendingActionPtr root = AnimationManager::GetNewRootAction();
 
@@ -523,8 +528,9 @@ void GameEngine::StopTurn(bool skipHeroTurn) {
             if (const Grid* board = OptionalManager<Grid>())
                 totalTeamBonusForGame += board->GetLineBonus() - 1;
         });
-    // 9, 10, 11
-    root->AddPause(r);
+    // 9, 10, 11. Each pause is made when its step is reached.
+    auto pause = [r](PendingActionPtr step) { step->AddPause(r); };
+    root->AddAction(pause);
     root->AddAction([](PendingActionPtr) { Tell(TutorialTrigger::AFTER_BONUS); });
     TriggerAbilities(root, AbilityTrigger::BEFORE_ATTACK, nullptr);
     // 12. the wall's repair
@@ -532,13 +538,13 @@ void GameEngine::StopTurn(bool skipHeroTurn) {
         if (Health* wall = Wall(); wall && wall->heal > 0) wall->Heal(step);
     });
     // 13, 14. the heroes attack
-    root->AddPause(r);
+    root->AddAction(pause);
     root->AddAction([](PendingActionPtr step) {
         if (MouseManager* mouse = OptionalManager<MouseManager>()) mouse->ChangeState(&mouse->defaultState);
         TurnSeams::DoHeroTurn(step);
     });
     // 15, 16
-    root->AddPause(r);
+    root->AddAction(pause);
     root->AddAction([](PendingActionPtr) { Tell(TutorialTrigger::AFTER_HERO_ATTACK); });
     // 17. the board comes up and the enemies take their turn
     root->AddAction([this](PendingActionPtr step) {
@@ -549,7 +555,7 @@ void GameEngine::StopTurn(bool skipHeroTurn) {
             board->OnShow();
             board->OnEndTurn();
         }
-        TurnSeams::DoEnemyTurn(step);
+        if (LevelManager* level = OptionalManager<LevelManager>()) level->DoEnemyTurn(step);
     });
     // 18. the lowest health after the enemies' turn, then the next turn
     root->AddAction([this](PendingActionPtr step) {

@@ -75,28 +75,3 @@ void TurnSeams::ApplyAbilityCharge(const PendingActionPtr& invoker, Hero&) {
 void TurnSeams::DoHeroTurn(const PendingActionPtr&) {
     Trace("HeroManager.DoHeroTurn");
 }
-
-bool TurnSeams::NoMoreEnemies() {
-    Trace("LevelManager.NoMoreEnemies");
-    return false;
-}
-
-int TurnSeams::CurrentWave() {
-    return -1;
-}
-
-void TurnSeams::CheckForNewWave(const PendingActionPtr&) {
-    Trace("LevelManager.CheckForNewWave");
-}
-
-void TurnSeams::ResetEnemies() {
-    Trace("LevelManager.Reset");
-}
-
-void TurnSeams::DoEnemyTurn(const PendingActionPtr&) {
-    Trace("LevelManager.DoEnemyTurn");
-}
-
-void TurnSeams::EnemyOnAddLine(Enemy&, Line&) {
-    Trace("Enemy.OnAddLine");
-}

@@ -1,15 +1,12 @@
-// The calls the turn engine makes into the heroes and the enemies' waves, which are not built yet. Each
+// The calls the turn engine makes into the heroes, which are not built yet. Each
 // stands for the operation its comment names, writes one debug line "[seam] <operation>" and does the
 // least that keeps the turn going; when the operation is built, its seam calls it.
 #pragma once
 
 #include "game/sequencing/PendingAction.h"
 
-class Enemy;
 class Hero;
 class HeroManager;
-class Line;
-class LevelManager;
 
 class TurnSeams {
 public:
@@ -31,17 +28,4 @@ public:
     static void ApplyAbilityCharge(const PendingActionPtr& invoker, Hero& hero);
     // HeroManager.DoHeroTurn(invoker): no hero attacks yet.
     static void DoHeroTurn(const PendingActionPtr& invoker);
-
-    // LevelManager.NoMoreEnemies: no wave is loaded yet, so never.
-    static bool NoMoreEnemies();
-    // LevelManager.currentWave: -1, before the first wave.
-    static int CurrentWave();
-    // LevelManager.CheckForNewWave(invoker, triggerWaveClearAbilities, false, false): no wave comes in.
-    static void CheckForNewWave(const PendingActionPtr& invoker);
-    // LevelManager.Reset: the live enemies' step shields reset.
-    static void ResetEnemies();
-    // LevelManager.DoEnemyTurn(invoker): no enemy takes a turn yet.
-    static void DoEnemyTurn(const PendingActionPtr& invoker);
-    // Enemy.OnAddLine(line): an enemy's step shield counts the link.
-    static void EnemyOnAddLine(Enemy& enemy, Line& line);
 };

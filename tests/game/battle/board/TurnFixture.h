@@ -24,6 +24,7 @@
 #include "game/battle/combat/Hero.h"
 #include "game/battle/combat/HeroManager.h"
 #include "game/content/CharacterData.h"
+#include "game/content/CharacterTemplateData.h"
 #include "game/presentation/AudioManager.h"
 #include "tests/game/battle/board/PointerFixture.h"
 
@@ -92,8 +93,18 @@ protected:
 
         PlayCampaignLevel(6);
         AddEffects();
+        // The first of three waves is on the field, with one enemy, so no wave comes in.
+        AddEnemy();
         Build();
         Frames(1);
+    }
+
+    // Levels of three waves, the first of them on the field.
+    void PlayCampaignLevel(int playing) {
+        if (campaign.empty()) campaign = AddCampaign(6);
+        levels->levelData = campaign[playing - 1];
+        levels->levelData->numWaves = 3;
+        levels->currentWave = 0;
     }
 
     // A hero of the team in team order; its colour badge sits above it.
@@ -195,14 +206,19 @@ protected:
         CharacterData& bot = characters.emplace_back();
         bot.name = "bot_" + std::to_string(characters.size());
         bot.color = color;
+        // Stats of nothing: an enemy's attack does no damage, every turn.
+        bot.templateData = bot.eTemplateData = &statTemplate;
         return bot;
     }
 
+    std::vector<LevelData*> campaign;
     HeroManager* team = nullptr;
     Health* wall = nullptr;
     engine::Object* enemiesParent = nullptr;
     BonusDisplayManager* panel = nullptr;
     AudioManager* audio = nullptr;
+    // Enemies attack every turn.
+    CharacterTemplateData statTemplate{.name = "none", .cooldown = 1};
     std::deque<CharacterData> characters;
     std::deque<AbilityData> records;
     std::vector<TriggerNote> notes;

@@ -414,4 +414,200 @@ TEST_F(TurnTest, ALightBlueLinkEndsTheTurnOnceItsSymbolsHaveArrived) {
     }
 }
 
+// ---- the resolving half
+
+class PipelineTest : public TurnTest {
+protected:
+    PipelineTest() {
+        hero = AddHero(ColorEnum::Ltblue);
+        Probe(hero->gameObject(), &AbilityUser::activeAbilities, "hero",
+              {AbilityTrigger::BEFORE_BONUS, AbilityTrigger::BEFORE_ATTACK, AbilityTrigger::BEFORE_TURN});
+    }
+
+    // Stops the turn and plays it out, noting when the panel first shows, when pointer input goes to the
+    // default state for the heroes' attack and when the next turn is ready, from the stop.
+    void StopAndPlay(bool skipHeroTurn, double limit = 20) {
+        notes.clear();
+        stoppedAt = engine::Time::time();
+        battle->StopTurn(skipHeroTurn);
+        panelAt = attackAt = readyAt = -1;
+        for (double played = 0; played < limit && readyAt < 0; played += kFrame) {
+            Frames(1);
+            const float now = engine::Time::time() - stoppedAt;
+            if (panelAt < 0 && panel->bonusDisplay->activeSelf()) panelAt = now;
+            if (attackAt < 0 && StateName() == "default") attackAt = now;
+            if (StateName() == "ready") readyAt = now;
+        }
+    }
+    float Since(AbilityTrigger trigger) const { return FirstTimeOf(trigger) - stoppedAt; }
+
+    Hero* hero = nullptr;
+    float stoppedAt = 0, panelAt = -1, attackAt = -1, readyAt = -1;
+};
+
+TEST_F(PipelineTest, TheResolvingHalfRunsItsStepsAndPausesUnderItsSwitches) {
+    struct Case {
+        const char* name;
+        bool skipHeroTurn = false;
+        bool noBonus = false;
+        bool noAbilities = false;
+        // Seconds from the stop to the bonus abilities; the panel; the gap to the attack abilities.
+        float beforeBonus;
+        bool panel;
+        float toAttack;
+        // Growth of the two team-bonus totals.
+        float total;
+        float unmodified = 0.25f;
+    };
+    // The board going down (0.5), the charge of the one powered hero (0.5), the pause before the panel
+    // (0.75), the count-up of one 4-match link (three rows, each a pop of 0.5 s) and the pause after it
+    // (0.5).
+    const Case cases[] = {
+        {.name = "normal", .beforeBonus = 3.75f, .panel = true, .toAttack = 0.1f, .total = 0.25f},
+        {.name = "quick stop",
+         .skipHeroTurn = true,
+         .beforeBonus = 0.5f,
+         .panel = false,
+         .toAttack = 0,
+         .total = 0.25f},
+        {.name = "no bonus",
+         .noBonus = true,
+         .beforeBonus = 1.0f,
+         .panel = false,
+         .toAttack = 0.1f,
+         .total = 0},
+        {.name = "no abilities",
+         .noAbilities = true,
+         .beforeBonus = 2.75f,
+         .panel = true,
+         .toAttack = 0.1f,
+         .total = 0.25f},
+    };
+    StartTurns();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        battle->noBonus = c.noBonus;
+        battle->noAbilities = c.noAbilities;
+        Paint(ROWS);
+        Draw(LIGHT_BLUE_FOUR);
+        Seconds(1);
+        ASSERT_NEAR(hero->turnMultiplier, 1, 1e-5);
+        const float total = battle->totalTeamBonusForGame;
+        const float unmodified = battle->totalUnmodifiedTeamBonusForGame;
+        const int turns = battle->turnsTaken;
+        StopAndPlay(c.skipHeroTurn);
+        EXPECT_EQ(battle->turnsTaken, turns + 1);
+        EXPECT_NEAR(Since(AbilityTrigger::BEFORE_BONUS), c.beforeBonus, 0.05f);
+        EXPECT_NEAR(Since(AbilityTrigger::BEFORE_ATTACK) - Since(AbilityTrigger::BEFORE_BONUS), c.toAttack,
+                    0.03f);
+        EXPECT_EQ(panelAt >= 0, c.panel);
+        // The heroes attack after the attack abilities; the next turn's abilities come after that.
+        EXPECT_GE(attackAt, Since(AbilityTrigger::BEFORE_ATTACK));
+        EXPECT_GT(Since(AbilityTrigger::BEFORE_TURN), attackAt);
+        EXPECT_GE(readyAt, Since(AbilityTrigger::BEFORE_TURN));
+        EXPECT_EQ(Asked(AbilityTrigger::BEFORE_BONUS).size(), 1u);
+        EXPECT_EQ(Asked(AbilityTrigger::BEFORE_ATTACK).size(), 1u);
+        EXPECT_NEAR(battle->totalTeamBonusForGame - total, c.total, 1e-5);
+        EXPECT_NEAR(battle->totalUnmodifiedTeamBonusForGame - unmodified, c.unmodified, 1e-5);
+        EXPECT_NEAR(hero->turnMultiplierBeforeBonus, 1, 1e-5);
+        EXPECT_TRUE(grid->lines.empty());
+        EXPECT_EQ(grid->baseLineBonus, 1);
+    }
+}
+
+TEST_F(PipelineTest, ATurnStoppedBeforeAnyLinkStillCountsWithAnEmptyPanel) {
+    StartTurns();
+    StopAndPlay(false);
+    EXPECT_EQ(battle->turnsTaken, 1);
+    EXPECT_EQ(battle->totalTeamBonusForGame, 0);
+    EXPECT_EQ(battle->totalUnmodifiedTeamBonusForGame, 0);
+    EXPECT_GE(panelAt, 0);
+    EXPECT_EQ(panel->bonusTwo->text(), "0");
+    EXPECT_EQ(panel->bonusFour->text(), "0");
+    EXPECT_EQ(panel->finalBonus->text(), "0% Bonus");
+    // No powered hero: no charge, so the bonus abilities come 0.5 + 0.75 + 1.5 + 0.5 s after the stop.
+    EXPECT_NEAR(Since(AbilityTrigger::BEFORE_BONUS), 3.25f, 0.05f);
+}
+
+TEST_F(PipelineTest, TheAverageBonusFollowsTurnsOnlyPastTheFifthLevel) {
+    StartTurns();
+    for (int level : {5, 6}) {
+        SCOPED_TRACE(level);
+        PlayCampaignLevel(level);
+        users->userData->averageBonus = 1;
+        Paint(ROWS);
+        Draw(LIGHT_BLUE_FOUR);
+        StopAndPlay(true);
+        EXPECT_NEAR(users->userData->averageBonus, level > 5 ? 0.2f * 0.25f + 0.8f : 1, 1e-5);
+    }
+}
+
+// Hits the wall from 100 down to 40 the first time its enemy attacks.
+class WallHitAbility : public Ability {
+public:
+    explicit WallHitAbility(Health& wall) : wall_(wall) {}
+    int hits = 0;
+
+protected:
+    void Execute(const PendingActionPtr&) override {
+        if (hits++ == 0) wall_.damage = 60;
+    }
+
+private:
+    Health& wall_;
+};
+
+TEST_F(PipelineTest, TheLowestWallHealthIsTakenAfterTheEnemiesTurn) {
+    Enemy* enemy = AddEnemy();
+    auto hit = std::make_shared<WallHitAbility>(*wall);
+    AbilityData& record = records.emplace_back();
+    record.trigger = AbilityTrigger::AFTER_THIS_ENEMY_ATTACK;
+    hit->data = &record;
+    hit->owner = enemy->GetComponent<AbilityUser>();
+    StartTurns();
+
+    // Half down with 20 pending: the repair comes first, so the turn notes 0.7, not 0.5.
+    wall->damage = 50;
+    wall->heal = 20;
+    enemy->GetComponent<AbilityUser>()->enemyAbilities.clear();
+    StopAndPlay(false);
+    EXPECT_NEAR(battle->lowestHealthPercent, 0.7f, 1e-5);
+
+    // The enemy's attack takes it to 40%, noted at the end of that turn.
+    enemy->GetComponent<AbilityUser>()->enemyAbilities.push_back(hit);
+    wall->damage = 0;
+    StopAndPlay(false);
+    EXPECT_EQ(hit->hits, 1);
+    EXPECT_NEAR(battle->lowestHealthPercent, 0.4f, 1e-5);
+
+    // Repaired to 60% the turn after, the lowest stays.
+    wall->heal = 20;
+    StopAndPlay(false);
+    EXPECT_EQ(wall->damage, 40);
+    EXPECT_NEAR(battle->lowestHealthPercent, 0.4f, 1e-5);
+}
+
+TEST_F(PipelineTest, WhenTheLastWaveIsGoneTheTurnLeadsToTheWinAndInputNeverReturns) {
+    StartTurns();
+    // The heroes have destroyed the last wave.
+    levels->currentWave = 2;
+    levels->liveEnemies.clear();
+    StopAndPlay(false, 8);
+    EXPECT_LT(readyAt, 0);
+    EXPECT_EQ(SeamCalls("GameEngine.OnWin"), 1);
+    EXPECT_TRUE(Asked(AbilityTrigger::BEFORE_TURN).empty());
+}
+
+TEST_F(PipelineTest, AStopAfterTheLevelEndedOrASecondStopIsIgnored) {
+    StartTurns();
+    battle->StopTurn(false);
+    battle->StopTurn(false);
+    EXPECT_EQ(battle->turnsTaken, 1);
+    PlayUntilReady();
+    battle->gameOver = true;
+    battle->StopTurn(false);
+    EXPECT_EQ(battle->turnsTaken, 1);
+    EXPECT_EQ(StateName(), "ready");
+}
+
 }  // namespace
