@@ -12,10 +12,6 @@ void Trace(const std::string& operation) {
 
 }  // namespace
 
-void AbilitySeams::RefreshHero(Hero&) {
-    Trace("Hero.RefreshUI");
-}
-
 void AbilitySeams::ChangeInputToDefault() {
     Trace("MouseManager.ChangeState defaultState");
 }

@@ -32,10 +32,6 @@ std::vector<std::string> PlayerSeams::MenuTutorialIDs() {
     return {"CollectAnimalsTutorial", "PlayTutorialLevelsTutorial", "EditTeamTutorial", "UpgradeTutorial"};
 }
 
-std::vector<const CharacterData*> PlayerSeams::BattleTeam() {
-    return {};
-}
-
 void PlayerSeams::StopIntroMovie() {
     Trace("MovieManager.StopIntroMovie");
 }

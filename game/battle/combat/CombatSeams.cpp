@@ -10,6 +10,7 @@
 #include "game/battle/combat/Enemy.h"
 #include "game/battle/combat/LevelManager.h"
 #include "game/battle/combat/StatusEffect.h"
+#include "game/presentation/FlyingIconManager.h"
 
 namespace {
 
@@ -64,6 +65,20 @@ void CombatSeams::StopRecordingDelta(DeltaSlider*) {
 
 void CombatSeams::MarkDeltaDead(DeltaSlider*) {
     Trace("DeltaSlider.dead");
+}
+
+StatusEffect* CombatSeams::CreateStatusEffect(const Ability&, const std::string& iconText) {
+    Trace("StatusEffect.CreateStatusEffect " + iconText);
+    FlyingIconManager* flying = OptionalManager<FlyingIconManager>();
+    GameEngine* battle = OptionalManager<GameEngine>();
+    engine::Object* row = battle ? battle->statusEffectsParent.Get() : nullptr;
+    engine::Object* icon = flying && !flying->statusEffectPrefab.empty()
+                               ? engine::Instantiate(flying->statusEffectPrefab, row)
+                               : engine::Object::Create("StatusEffect", row);
+    auto* status = icon->GetComponent<StatusEffect>();
+    if (!status) status = icon->AddComponent<StatusEffect>();
+    if (auto* label = icon->GetComponentInChildren<engine::Text>(true)) label->SetText(iconText);
+    return status;
 }
 
 void CombatSeams::LabelStatusEffect(StatusEffect* icon, const std::string& text) {

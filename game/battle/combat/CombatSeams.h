@@ -11,6 +11,7 @@ namespace engine {
 class Object;
 }
 
+class Ability;
 class CharacterData;
 class DeltaSlider;
 class Enemy;
@@ -38,6 +39,11 @@ public:
     static void RefreshDelta(DeltaSlider* strip, bool thenApply, float delay);
     static void StopRecordingDelta(DeltaSlider* strip);
     static void MarkDeltaDead(DeltaSlider* strip);
+
+    // StatusEffect.CreateStatusEffect(ability, no sprite key, iconText, no enemy): a status icon of the
+    // battle's row. For now an instance of the flying layer's status-icon template (a bare object without
+    // one) in the battle's status row, carrying a StatusEffect, with the text in its first text.
+    static StatusEffect* CreateStatusEffect(const Ability& ability, const std::string& iconText);
 
     // StatusEffect.iconText = text, then StatusEffect.RefreshUI(false): for now the text goes into the
     // icon's first text.

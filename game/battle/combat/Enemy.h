@@ -3,11 +3,15 @@
 #pragma once
 
 #include "engine/core/Handle.h"
+#include "game/battle/board/ColorEnum.h"
 #include "game/battle/board/MouseTarget.h"
+#include "game/sequencing/PendingAction.h"
 
 namespace engine {
 class Object;
 }
+
+class GameCharacter;
 
 class Enemy : public MouseTarget {
 public:
@@ -19,6 +23,19 @@ public:
     float stealingTimeSeconds = 0;
     // Holds the enemy's status icons.
     engine::Handle<engine::Object> statusEffectsParent;
+    // The shield picture while one is attached.
+    engine::Handle<engine::Object> shieldImage;
+    engine::Handle<GameCharacter> gameCharacter;
+    // Where hero projectiles land.
+    engine::Handle<engine::Object> hitSpot;
+    // Layout slot 0 to 4 from the left; -1 outside the slot map.
+    int enemyPositionIndex = -1;
+
+    ColorEnum color() const;
+    // Takes a hero's hit on its health.
+    void ApplyHeroDamage(const PendingActionPtr& invoker, int damage, bool triggerAbilities);
+    // Step shields are not built yet: an enemy is never shielded.
+    bool IsCurrentlyShielded() const { return false; }
 
     // Darkens the board from now on.
     void StartDarkness();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Handle.h"
+#include "game/battle/board/ColorEnum.h"
 #include "game/sequencing/Singleton.h"
 
 class Enemy;
@@ -23,4 +24,8 @@ public:
 
     // The live list itself, not a copy; callers only read it.
     const std::vector<engine::Handle<Enemy>>& GetLiveEnemies() const { return liveEnemies; }
+    // The enemy a hero of that colour attacks. Targeting is not built yet: the first live enemy not
+    // being destroyed, with autoFind.
+    Enemy* GetCurrentTarget(ColorEnum colorEnum, bool autoFind, bool considerTaunts,
+                            bool considerShields) const;
 };
