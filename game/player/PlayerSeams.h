@@ -22,11 +22,9 @@ public:
     // The ids of the tutorial engine's collect, play-levels, edit-team and upgrade tutorials, in that
     // order: the scripts' class names.
     static std::vector<std::string> MenuTutorialIDs();
-    // MovieManager.StopIntroMovie.
-    static void StopIntroMovie();
     // MainMenu.MapView(none, leaveIfDone, forceReload).
     static void MapView(bool leaveIfDone, bool forceReload);
-    // MainMenu.LoadFirstView.
+    // MainMenu.LoadFirstView: the intro for a player without a completed level, else the map.
     static void LoadFirstView();
     // Sets the main menu's map view's bodyData to none, when there is a map view.
     static void ForgetMapBody();

@@ -5,12 +5,14 @@
 #include <map>
 #include <string>
 
+#include "engine/core/Handle.h"
 #include "game/sequencing/Singleton.h"
 #include "game/tutorials/TeachError.h"
 #include "game/tutorials/Tutorial.h"
 #include "game/tutorials/TutorialTrigger.h"
 
 class Line;
+class LinkTestDisplay;
 
 class TutorialManager : public Singleton<TutorialManager> {
 public:
@@ -24,6 +26,8 @@ public:
     Tutorial* tutorial = nullptr;
     // The step that has started and not yet ended, or none.
     TutorialStepPtr currentStep;
+    // The link test strip a script shows, or none; no script shows one today.
+    engine::Handle<LinkTestDisplay> linkTestDisplay;
 
     // A rejected link: floats errorText over the link's last square ("" floats nothing), then runs the
     // current step's mistake actions. A single tap never counts against the allowed mistakes.

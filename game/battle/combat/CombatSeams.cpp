@@ -10,6 +10,7 @@
 #include "game/battle/combat/Enemy.h"
 #include "game/battle/combat/LevelManager.h"
 #include "game/battle/combat/StatusEffect.h"
+#include "game/presentation/DeltaSlider.h"
 #include "game/presentation/FlyingIconManager.h"
 
 namespace {
@@ -51,20 +52,24 @@ void CombatSeams::ToggleAllOverlayTips(bool show) {
     Trace(std::string("GameEngine.ToggleAllOverlayTips ") + (show ? "true" : "false"));
 }
 
-void CombatSeams::StartRecordingDelta(DeltaSlider*) {
+void CombatSeams::StartRecordingDelta(DeltaSlider* strip) {
     Trace("DeltaSlider.StartRecordingDelta");
+    if (strip) strip->StartRecordingDelta();
 }
 
-void CombatSeams::RefreshDelta(DeltaSlider*, bool, float) {
+void CombatSeams::RefreshDelta(DeltaSlider* strip, bool thenApply, float delay) {
     Trace("DeltaSlider.RefreshUI");
+    if (strip) strip->RefreshUI(thenApply, delay);
 }
 
-void CombatSeams::StopRecordingDelta(DeltaSlider*) {
+void CombatSeams::StopRecordingDelta(DeltaSlider* strip) {
     Trace("DeltaSlider.StopRecordingDelta");
+    if (strip) strip->StopRecordingDelta(nullptr);
 }
 
-void CombatSeams::MarkDeltaDead(DeltaSlider*) {
+void CombatSeams::MarkDeltaDead(DeltaSlider* strip) {
     Trace("DeltaSlider.dead");
+    if (strip) strip->dead = true;
 }
 
 StatusEffect* CombatSeams::CreateStatusEffect(const Ability&, const std::string& iconText) {

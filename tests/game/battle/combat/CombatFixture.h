@@ -32,7 +32,7 @@ protected:
         wall->repairLabel = repairObject->AddComponent<engine::Text>();
 
         engine::Object* wallObject = MakeRect(canvas, "IceWall", {1000, 200});
-        wallObject->transform.SetAnchoredPosition({-500, -400});
+        wallObject->transform.SetAnchoredPosition({-330, -380});
         ice = wallObject->AddComponent<IceWall>();
         ice->cubeTemplate = engine::Template("IceCube", [](engine::Object& root) {
             root.transform.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
@@ -41,10 +41,13 @@ protected:
             auto* cube = root.AddComponent<IceCube>();
             cube->fillImage =
                 MakeRect(&root, "Fill", {CUBE_WIDTH, CUBE_WIDTH})->AddComponent<engine::Image>();
+            // Outline and smudge draw as faint squares over the ice.
             cube->frameImage =
                 MakeRect(&root, "Frame", {CUBE_WIDTH, CUBE_WIDTH})->AddComponent<engine::Image>();
+            cube->frameImage->SetColor({1, 1, 1, 0.15f});
             cube->smudgeImage =
-                MakeRect(&root, "Smudge", {CUBE_WIDTH, CUBE_WIDTH})->AddComponent<engine::Image>();
+                MakeRect(&root, "Smudge", {CUBE_WIDTH / 3, CUBE_WIDTH / 3})->AddComponent<engine::Image>();
+            cube->smudgeImage->SetColor({0.5f, 0.6f, 0.8f, 0.5f});
         });
         wall->iceWall = ice;
 
