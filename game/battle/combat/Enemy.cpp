@@ -13,7 +13,7 @@ ColorEnum Enemy::color() const {
 }
 
 void Enemy::ApplyHeroDamage(const PendingActionPtr& invoker, int damage, bool) {
-    if (Health* health = gameObject()->GetComponentInChildren<Health>(true)) health->Damage(invoker, damage);
+    if (Health* health = GetComponent<Health>()) health->Damage(invoker, damage);
 }
 
 void Enemy::StartDarkness() {

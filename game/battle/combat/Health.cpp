@@ -166,7 +166,7 @@ void Health::BuildWall(const PendingActionPtr& invoker) {
                 flying->Fly(landing, heart, hero->transform().position(), to,
                             HEART_STAGGER * static_cast<float>(k), HEART_FLIGHT, {});
             engine::Handle<Hero> builder = builders[k];
-            landing->AddAction([self, builder](PendingActionPtr node) {
+            landing->AddAction([self, builder](PendingActionPtr) {
                 Health* h = self.Get();
                 Hero* landed = builder.Get();
                 if (!h || !landed) return;
@@ -175,7 +175,8 @@ void Health::BuildWall(const PendingActionPtr& invoker) {
                     h->recovery += character->recovery();
                 if (engine::Text* shown = h->label.Get()) {
                     shown->SetText(std::to_string(h->maxHealth));
-                    EffectsManager::SlowPop(node, shown->gameObject());
+                    // The pop runs beside the landings, which keep their quarter second apart.
+                    EffectsManager::SlowPop(nullptr, shown->gameObject());
                 }
             });
         }

@@ -111,8 +111,7 @@ public:
     // as steps of invoker, and the hit itself reaches the wall 0.75 seconds after the first drop, outside
     // the action tree. Nothing happens while no cube stands.
     static void NonEnemyDamage(const PendingActionPtr& invoker, int damage);
-
-private:
-    // Step B: the leader and its "Bonus" icons.
+    // Step B: the first hero whose character has a passive ability leads; the copies of its "Bonus"
+    // icons fly side by side to the battle's status row, and the lasting icons follow in ability order.
     void ChooseLeader(const PendingActionPtr& invoker);
 };
