@@ -38,7 +38,7 @@
 #include "game/presentation/EffectsManager.h"
 #include "game/presentation/FlyingIconManager.h"
 #include "game/sequencing/AnimationManager.h"
-#include "game/tutorials/TutorialManager.h"
+#include "game/tutorials/Tutorial.h"
 
 namespace {
 
@@ -65,16 +65,9 @@ engine::Vec3 PositionOf(const engine::Object* object, const engine::Transform& f
     return object ? object->transform.position() : fallback.position();
 }
 
-// The tutorial of the level being played, or none.
-Tutorial* LevelTutorial() {
-    LevelManager* levels = OptionalManager<LevelManager>();
-    const LevelData* level = levels ? levels->levelData : nullptr;
-    if (!level || level->isEvent) return nullptr;
-    return TutorialManager::GetTutorial(level->GetLevelNum(0));
-}
-
 bool HidesTeamSelection() {
-    Tutorial* tutorial = LevelTutorial();
+    LevelManager* levels = OptionalManager<LevelManager>();
+    Tutorial* tutorial = levels && levels->levelData ? levels->levelData->GetTutorial() : nullptr;
     return tutorial && tutorial->hideTeamSelection;
 }
 
@@ -328,8 +321,7 @@ void HeroManager::DoHeroTurn(const PendingActionPtr& invoker) {
             if (!h || !levels) return;
             std::vector<engine::Handle<Enemy>> targets;
             if (h->aoeBonus)
-                targets = std::vector<engine::Handle<Enemy>>(levels->GetLiveEnemies().begin(),
-                                                             levels->GetLiveEnemies().end());
+                targets = levels->GetLiveEnemies();
             else
                 targets.emplace_back(levels->GetCurrentTarget(h->color(), true, true, true));
             engine::Text* label = h->damageText.Get();

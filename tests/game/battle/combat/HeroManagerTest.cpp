@@ -130,7 +130,6 @@ TEST_F(HeroManagerTest, AHiddenTeamSelectionTakesTheFirstOwnedBotsAndTheLastJoin
         {.level = 4, .members = {"bot3", "bot1", "bot2", "bot4"}, .newHero = 3},
         {.level = 5, .members = {"bot3", "bot1", "bot2", "bot4"}, .newHero = -1},
     };
-    const std::vector<LevelData*> campaign = AddCampaign(5);
     for (const Case& c : cases) {
         TutorialManager::levelTutorials[c.level] = &lesson;
         levels->levelData = campaign[c.level - 1];
@@ -281,7 +280,7 @@ TEST_F(HeroManagerTest, OnlyHeroesWithPowerThatAreFreeAttack) {
         {.what = "no enemy", .power = 2, .noEnemy = true, .charge = 10, .words = {"Bonus!"}},
         {.what = "no enemy, no abilities", .power = 2, .noEnemy = true, .noAbilities = true},
     };
-    PlayCampaignLevel(1);
+    levels->levelData = campaign[0];
     for (const Case& c : cases) {
         team->heroes.clear();
         levels->enemies.clear();

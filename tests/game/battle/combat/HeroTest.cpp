@@ -73,7 +73,7 @@ TEST_F(HeroTest, AbilityChargeComesFromPowerOrTheBonusShareOrTheOverride) {
          .heroFactor = 1.5f,
          .gained = 30},
     };
-    PlayCampaignLevel(1);
+    levels->levelData = campaign[0];
     for (const Case& c : cases) {
         Hero* hero = OneHero(ColorEnum::Red);
         Ability* active = GiveActive(hero);
