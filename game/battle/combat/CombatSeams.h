@@ -1,6 +1,6 @@
 // The calls the wall, the hit points and the shields make into parts of the game that are not built yet
-// (the loss, the enemy's death in the level manager, the delta strips of bars,
-// status icons, danger marks and the menus' bot cards). Each stands for the operation its comment names,
+// (the loss, the enemy's death in the level manager, the delta strips of bars, the battle's tooltip
+// toggle, danger marks and the menus' bot cards). Each stands for the operation its comment names,
 // writes one debug line "[seam] <operation>" and does the least that keeps its caller working; when the
 // operation is built, its seam calls it.
 #pragma once
@@ -14,7 +14,6 @@ class Object;
 class CharacterData;
 class DeltaSlider;
 class Enemy;
-class StatusEffect;
 
 class CombatSeams {
 public:
@@ -29,7 +28,9 @@ public:
     static void FinishDestroyingEnemy(Enemy* enemy);
     // LevelManager.RefreshDangerText: the enemies' danger marks follow the wall.
     static void RefreshDangerText();
-    // GameEngine.ToggleAllOverlayTips(show).
+    // GameEngine.ToggleAllOverlayTips(show): for now does what the battle engine will, so that a tap on a
+    // status icon works: shows (refreshed later) or closes the tooltip of every icon in the battle's row
+    // and in every live enemy's row, and shows or hides the wall's tooltips.
     static void ToggleAllOverlayTips(bool show);
 
     // DeltaSlider.StartRecordingDelta, RefreshUI(thenApply, delay), StopRecordingDelta(invoker) and its
@@ -38,10 +39,6 @@ public:
     static void RefreshDelta(DeltaSlider* strip, bool thenApply, float delay);
     static void StopRecordingDelta(DeltaSlider* strip);
     static void MarkDeltaDead(DeltaSlider* strip);
-
-    // StatusEffect.iconText = text, then StatusEffect.RefreshUI(false): for now the text goes into the
-    // icon's first text.
-    static void LabelStatusEffect(StatusEffect* icon, const std::string& text);
 
     // The character record of a team-editor or collection-book card on `object` (ChangeTeamEntry,
     // BookEntry); none, as no such card exists yet.
