@@ -32,7 +32,3 @@ void BoardSeams::EnemyDoAttack(const PendingActionPtr&, engine::Object* projecti
     Trace("Enemy.DoAttack " + std::to_string(damage));
     if (projectile) engine::Object::Destroy(projectile);
 }
-
-void BoardSeams::ToggleOverlayTip(engine::Object*) {
-    Trace("OverlayTipShower.isShowing");
-}

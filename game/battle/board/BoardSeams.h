@@ -28,6 +28,4 @@ public:
     // not built yet, so for now the projectile is destroyed and the damage only logged.
     static void EnemyDoAttack(const PendingActionPtr& invoker, engine::Object* projectile,
                               engine::Vec3 source, int damage, ColorEnum damageColor);
-    // OverlayTipShower.isShowing toggled on the object, when it carries a shower: no object carries one yet.
-    static void ToggleOverlayTip(engine::Object* object);
 };

@@ -11,6 +11,7 @@
 #include "game/battle/combat/HeroManager.h"
 #include "game/battle/combat/LevelManager.h"
 #include "game/battle/combat/StatusEffect.h"
+#include "game/presentation/DeltaSlider.h"
 
 namespace {
 
@@ -68,20 +69,24 @@ void CombatSeams::ToggleAllOverlayTips(bool show) {
         if (Health* wall = team->GetComponent<Health>()) wall->ShowTooltips(show);
 }
 
-void CombatSeams::StartRecordingDelta(DeltaSlider*) {
+void CombatSeams::StartRecordingDelta(DeltaSlider* strip) {
     Trace("DeltaSlider.StartRecordingDelta");
+    if (strip) strip->StartRecordingDelta();
 }
 
-void CombatSeams::RefreshDelta(DeltaSlider*, bool, float) {
+void CombatSeams::RefreshDelta(DeltaSlider* strip, bool thenApply, float delay) {
     Trace("DeltaSlider.RefreshUI");
+    if (strip) strip->RefreshUI(thenApply, delay);
 }
 
-void CombatSeams::StopRecordingDelta(DeltaSlider*) {
+void CombatSeams::StopRecordingDelta(DeltaSlider* strip) {
     Trace("DeltaSlider.StopRecordingDelta");
+    if (strip) strip->StopRecordingDelta(nullptr);
 }
 
-void CombatSeams::MarkDeltaDead(DeltaSlider*) {
+void CombatSeams::MarkDeltaDead(DeltaSlider* strip) {
     Trace("DeltaSlider.dead");
+    if (strip) strip->dead = true;
 }
 
 const CharacterData* CombatSeams::MenuEntryCharacter(engine::Object*) {

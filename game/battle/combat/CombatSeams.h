@@ -34,7 +34,7 @@ public:
     static void ToggleAllOverlayTips(bool show);
 
     // DeltaSlider.StartRecordingDelta, RefreshUI(thenApply, delay), StopRecordingDelta(invoker) and its
-    // dead flag, on a strip of a health bar; nothing is shown yet.
+    // dead flag, on a strip of a health bar.
     static void StartRecordingDelta(DeltaSlider* strip);
     static void RefreshDelta(DeltaSlider* strip, bool thenApply, float delay);
     static void StopRecordingDelta(DeltaSlider* strip);

@@ -90,13 +90,11 @@ TEST_F(MouseManagerTest, ChangingStateLeavesTheCurrentOneEvenWhenItStaysUnlessTo
     Frames(1);
 }
 
-TEST_F(MouseManagerTest, AClickTogglesAnOverlayTipOnlyInTheMenus) {
-    mouse->ChangeState(&mouse->readyState);
-    Tap(enemy->gameObject());
-    EXPECT_EQ(SeamCalls("OverlayTipShower.isShowing"), 0);
+TEST_F(MouseManagerTest, InTheMenusPressesAndClicksOnBattleTargetsDoNothing) {
+    // Overlay tips, the one thing a menu click toggles, have their own tests.
     mouse->ChangeState(&mouse->menuState);
     Tap(enemy->gameObject());
-    EXPECT_EQ(SeamCalls("OverlayTipShower.isShowing"), 1);
+    EXPECT_EQ(StateName(), "menu");
     // Presses mean nothing in the menus.
     Run("P00 M10 M20 M30 U");
     EXPECT_TRUE(grid->lines.empty());
