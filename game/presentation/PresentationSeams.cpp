@@ -6,12 +6,9 @@
 #include "engine/ui/Image.h"
 #include "game/battle/board/ColorEnumHelper.h"
 #include "game/battle/board/GameEngine.h"
-<<<<<<< HEAD
-=======
 #include "game/player/UserDataManager.h"
 #include "game/presentation/FlyingIconManager.h"
 #include "game/presentation/OnOffButton.h"
->>>>>>> main
 
 namespace {
 
