@@ -26,5 +26,6 @@ void TutorialManager::SetCurrentDialogContentText(const std::string&) {}
 
 void TutorialManager::TriggerTutorialStep(TutorialTrigger trigger) {
     // Scripts and their step runner are not built yet: with none running every event is dropped.
-    engine::Log::Debug("[seam] TutorialManager.TriggerTutorialStep " + std::to_string(static_cast<int>(trigger)));
+    engine::Log::Debug("[seam] TutorialManager.TriggerTutorialStep " +
+                       std::to_string(static_cast<int>(trigger)));
 }

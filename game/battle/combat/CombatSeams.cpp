@@ -69,6 +69,11 @@ void CombatSeams::ToggleAllOverlayTips(bool show) {
         if (Health* wall = team->GetComponent<Health>()) wall->ShowTooltips(show);
 }
 
+int CombatSeams::HeroesWithMultiAttack() {
+    Trace("Hero.aoeBonus");
+    return 0;
+}
+
 void CombatSeams::StartRecordingDelta(DeltaSlider* strip) {
     Trace("DeltaSlider.StartRecordingDelta");
     if (strip) strip->StartRecordingDelta();

@@ -33,6 +33,10 @@ public:
     // and in every live enemy's row, and shows or hides the wall's tooltips.
     static void ToggleAllOverlayTips(bool show);
 
+    // The number of the team's heroes whose Hero.aoeBonus is set for this turn: none, while heroes carry
+    // no multi-attack, so no multi-attack shield step is completed yet.
+    static int HeroesWithMultiAttack();
+
     // DeltaSlider.StartRecordingDelta, RefreshUI(thenApply, delay), StopRecordingDelta(invoker) and its
     // dead flag, on a strip of a health bar.
     static void StartRecordingDelta(DeltaSlider* strip);

@@ -5,6 +5,7 @@
 #include "game/battle/board/Grid.h"
 #include "game/battle/board/Line.h"
 #include "game/battle/board/OptionalManager.h"
+#include "game/battle/combat/CombatSeams.h"
 #include "game/battle/combat/StatusEffect.h"
 #include "game/presentation/AudioManager.h"
 
@@ -17,11 +18,6 @@ void PlaySound(const AudioClipData AudioManager::*clip) {
 float LineBonus() {
     Grid* grid = OptionalManager<Grid>();
     return grid ? grid->GetLineBonus() : 1;
-}
-
-// The heroes of the team set to multi-attack this turn.
-int MultiAttackHeroes() {
-    return 0;
 }
 
 }  // namespace
@@ -46,7 +42,7 @@ void EnemyShieldData::OnAddLine(const Line& line) {
                 completed = true;
                 break;
             case EnemyShieldStepType::AOE:
-                if (MultiAttackHeroes() >= currentStep + 1) OnAddGoodLine();
+                if (CombatSeams::HeroesWithMultiAttack() >= currentStep + 1) OnAddGoodLine();
                 return;
         }
         if (completed) {

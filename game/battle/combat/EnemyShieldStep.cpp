@@ -9,7 +9,8 @@
 #include "game/player/LogError.h"
 
 EnemyShieldStep::EnemyShieldStep(EnemyShieldStepType newType, ColorEnum newColor, float newBonus)
-    : type(newType), color(newColor == ColorEnum::Random ? ColorSquare::GetRandomColor() : newColor),
+    : type(newType),
+      color(newColor == ColorEnum::Random ? ColorSquare::GetRandomColor() : newColor),
       bonus(newBonus) {}
 
 std::optional<EnemyShieldStep> EnemyShieldStep::FromRecord(const std::string& typeName, ColorEnum color,

@@ -27,7 +27,8 @@ public:
     EnemyShieldStep(EnemyShieldStepType type, ColorEnum color, float bonus);
     // A step from an ability record's type name; none, with the error "Invalid shield type", for a name
     // that is not one of the five.
-    static std::optional<EnemyShieldStep> FromRecord(const std::string& typeName, ColorEnum color, float bonus);
+    static std::optional<EnemyShieldStep> FromRecord(const std::string& typeName, ColorEnum color,
+                                                     float bonus);
     // "line", "square", "bonus", "any" or "aoe", exactly; none for any other text.
     static std::optional<EnemyShieldStepType> StringToType(const std::string& typeName);
 

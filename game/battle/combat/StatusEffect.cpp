@@ -45,7 +45,8 @@ engine::Object* MakeTooltip(engine::Object& root, const char* name, engine::Vec2
     auto* column = tip->AddComponent<engine::VerticalLayoutGroup>();
     column->padding = {PADDING, PADDING, PADDING, PADDING};
     column->childForceExpandHeight = false;
-    tip->AddComponent<engine::ContentSizeFitter>()->verticalFit = engine::ContentSizeFitter::Fit::PreferredSize;
+    tip->AddComponent<engine::ContentSizeFitter>()->verticalFit =
+        engine::ContentSizeFitter::Fit::PreferredSize;
 
     engine::Object* label = engine::Object::Create("Text", tip);
     label->transform.SetSizeDelta({WIDTH - 2 * PADDING, 0});
@@ -192,6 +193,7 @@ engine::Template StatusEffect::Prefab() {
         effect->text = text;
 
         effect->rightTooltipParent = MakeTooltip(root, "RightTooltip", {1, 0.5f}, {0, 0.5f}, {10, 0});
-        effect->botTooltipParent = MakeTooltip(root, "BotTooltip", {0.5f, 0}, {0.5f, 1}, {0, BOTTOM_TOOLTIP_OFFSET});
+        effect->botTooltipParent =
+            MakeTooltip(root, "BotTooltip", {0.5f, 0}, {0.5f, 1}, {0, BOTTOM_TOOLTIP_OFFSET});
     });
 }
