@@ -81,6 +81,10 @@ void PauseDialog::Hide() {
     if (Timer* timer = OptionalManager<Timer>()) timer->paused = timerWasPaused;
 }
 
+void PauseDialog::OnDestroy() {
+    if (currentDialog.Get() == this) Hide();
+}
+
 void PauseDialog::Help() {
     Hide();
     if (DialogManager* dialogs = DialogManager::instance()) dialogs->ShowReferenceGuide(0);

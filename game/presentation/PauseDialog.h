@@ -57,6 +57,10 @@ public:
     // "0%" where the line-bonus text is empty: no bonus, no health.
     static std::string PercentText(float factor);
 
+protected:
+    // Destroyed other than by Hide (with its layer, say): the battle must not stay frozen and dimmed.
+    void OnDestroy() override;
+
 private:
     static inline int _dimmerEntry = 0;
 };

@@ -26,26 +26,12 @@ void CombatSeams::OnLose() {
     if (GameEngine* battle = OptionalManager<GameEngine>()) battle->gameOver = true;
 }
 
-void CombatSeams::StartDestroyingEnemy(Enemy* enemy) {
-    Trace("LevelManager.StartDestroyingEnemy");
-    if (!enemy || enemy->destroyed) return;
-    enemy->destroyed = true;
-    if (LevelManager* levels = OptionalManager<LevelManager>())
-        std::erase_if(levels->liveEnemies,
-                      [enemy](const engine::Handle<Enemy>& e) { return e.Get() == enemy; });
+void CombatSeams::OnWin() {
+    Trace("GameEngine.OnWin");
 }
 
-void CombatSeams::FinishDestroyingEnemy(Enemy* enemy) {
-    Trace("LevelManager.FinishDestroyingEnemy");
-    if (!enemy) return;
-    if (LevelManager* levels = OptionalManager<LevelManager>())
-        std::erase_if(levels->enemies, [enemy](const engine::Handle<Enemy>& e) { return e.Get() == enemy; });
-    enemy->OnEnemyDestroy();
-    engine::Object::Destroy(enemy->gameObject());
-}
-
-void CombatSeams::RefreshDangerText() {
-    Trace("LevelManager.RefreshDangerText");
+void CombatSeams::AnimateWaveText(const PendingActionPtr&) {
+    Trace("GameEngine.AnimateWaveText");
 }
 
 void CombatSeams::ToggleAllOverlayTips(bool show) {

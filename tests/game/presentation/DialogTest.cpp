@@ -12,6 +12,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteArt.h"
 #include "game/presentation/IconInText.h"
+#include "game/presentation/PointerDownHandler.h"
 #include "tests/game/presentation/DialogFixture.h"
 
 using engine::Handle;
@@ -191,6 +192,7 @@ TEST_F(DialogTest, ADimmedDialogPopsItsEntryOnceHoweverItCloses) {
         dialogs->ShowSmall("Read it", {"Privacy Policy", "Accept"}, "", false, true, answers.Record(), false);
     linked->AddLinkToButton(linked->buttons[0].Get(), dialogs->privacyPolicyUrl, "GDPRDialogViewPolicy");
     Handle<Dialog> open(linked);
+    EXPECT_NE(linked->buttons[0]->GetComponent<PointerDownHandler>(), nullptr);
     Frames(1);
     engine::Pointer::Press(ScreenCentre(linked->buttons[0]->gameObject()));
     Frames(1);

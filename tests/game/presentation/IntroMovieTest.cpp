@@ -3,13 +3,21 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
 
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/SilentAudio.h"
 #include "engine/render/HeadlessDevice.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteArt.h"
 #include "engine/render/Warp.h"
 #include "game/player/PlayerSeams.h"
+#include "game/presentation/AudioManager.h"
 #include "game/presentation/FullScreenWarpCamera.h"
+#include "game/presentation/IntroMovie.h"
 #include "game/presentation/MovieManager.h"
 #include "game/presentation/PresentationTemplates.h"
 #include "tests/game/presentation/DialogFixture.h"
@@ -72,6 +80,41 @@ TEST_F(IntroMovieTest, PlayingAgainEndsTheRunningIntroAndStartsAFreshOne) {
     // The fresh intro runs its whole length.
     Seconds(PresentationTemplates::INTRO_LENGTH - 1);
     EXPECT_TRUE(movies->introMovie);
+}
+
+TEST_F(IntroMovieTest, TheIntroStartsItsMusicUnderTheMusicSwitch) {
+    Object* speakers = Object::Create("AudioManager");
+    auto* audio = speakers->AddComponent<AudioManager>();
+    audio->musicSource = speakers->AddComponent<engine::AudioSource>();
+    for (const char* name : {"menuTheme", "introTheme"}) {
+        auto clip = std::make_shared<engine::AudioClip>();
+        clip->name = name;
+        clip->samples.assign(static_cast<size_t>(30 * clip->sampleRate), 0.0f);
+        audio->directlyIncludedMusic.push_back({clip, 0});
+    }
+    audio->InitPostUserLoad();
+    Frames(1);
+    auto started = [] {
+        std::vector<std::string> names;
+        for (const engine::AudioCall& call : engine::Audio::Current().silent()->calls())
+            if (call.kind == engine::AudioCallKind::Start) names.push_back(call.clip);
+        return names;
+    };
+
+    for (bool musicOn : {false, true}) {
+        users->userData->musicEnabled = musicOn;
+        movies->PlayIntroMovie();
+        movies->introMovie->GetComponent<IntroMovie>()->musicClip = audio->directlyIncludedMusic[1].clip;
+        Seconds(PresentationTemplates::INTRO_LENGTH + 0.5);
+        EXPECT_FALSE(movies->introMovie);
+        if (musicOn) {
+            EXPECT_EQ(started(), (std::vector<std::string>{"introTheme"}));
+            EXPECT_TRUE(audio->musicSource->isPlaying()) << "the music plays on after the intro";
+        } else {
+            EXPECT_TRUE(started().empty()) << "silent, and the end leaves the music off";
+            EXPECT_FALSE(audio->musicSource->isPlaying());
+        }
+    }
 }
 
 TEST_F(IntroMovieTest, TheIntroShowsTheTeamAboveTheMenus) {

@@ -104,7 +104,7 @@ TEST_F(PauseDialogTest, PauseFreezesTheBattleAndClosingRestoresTheStatesFromBefo
     }
 }
 
-TEST_F(PauseDialogTest, ASecondShowKeepsTheStatesSavedByTheFirst) {
+TEST_F(PauseDialogTest, ASecondShowKeepsTheStatesSavedByTheFirstAndOnlyOneCloseRestoresThem) {
     PauseDialog::Show();
     Handle<PauseDialog> first(open());
     PauseDialog::Show();
@@ -115,6 +115,17 @@ TEST_F(PauseDialogTest, ASecondShowKeepsTheStatesSavedByTheFirst) {
     EXPECT_FALSE(animations->paused);
     // Closing when closed does nothing.
     PauseDialog::Hide();
+    EXPECT_TRUE(dialogs->blurStack.empty());
+
+    // Destroyed with the dialog layer's contents, say, it still gives the battle back.
+    timer->paused = true;
+    PauseDialog::Show();
+    Object::Destroy(open()->gameObject());
+    Frames(1);
+    EXPECT_EQ(open(), nullptr);
+    EXPECT_TRUE(timer->paused) << "as it was before";
+    EXPECT_FALSE(animations->paused);
+    EXPECT_TRUE(layer->activeSelf());
     EXPECT_TRUE(dialogs->blurStack.empty());
 }
 

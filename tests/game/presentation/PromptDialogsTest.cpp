@@ -183,6 +183,11 @@ TEST_F(PromptDialogsTest, PrivacyConsentLeadsToAUserNameOfAtLeastEightCharacters
     // Seven characters: the error replaces the prompt and the dialog stays. A close now saves nothing.
     Handle<Dialog> nameOpen(name);
     TypeInto(name, "<b>.cl.");
+    // The field shows what was typed, markup and codes as they stand.
+    engine::Text* typed =
+        name->gameObject()->GetComponentInChildren<engine::InputField>()->textComponent.Get();
+    EXPECT_EQ(typed->text(), "<b>.cl.");
+    EXPECT_FALSE(typed->supportRichText());
     Press(name, 0);
     EXPECT_TRUE(nameOpen);
     EXPECT_EQ(name->contentText->text(), "Username should be at least 8 characters long!");
