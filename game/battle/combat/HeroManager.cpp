@@ -17,7 +17,6 @@
 #include "game/battle/board/GameEngine.h"
 #include "game/battle/board/Grid.h"
 #include "game/battle/board/OptionalManager.h"
-#include "game/battle/combat/CombatSeams.h"
 #include "game/battle/combat/Enemy.h"
 #include "game/battle/combat/FloatText.h"
 #include "game/battle/combat/GameCharacter.h"
@@ -275,11 +274,14 @@ void HeroManager::ChooseLeader(const PendingActionPtr& invoker) {
     for (const AbilityPtr& ability : user->passiveAbilities) {
         if (!ability->AddPassiveStatusIcon()) continue;
         // The copy flies now, side by side with the others; the lasting icon follows its landing.
-        if (StatusEffect* copy = CombatSeams::CreateStatusEffect(*ability, BONUS_ICON_TEXT); copy && flying)
+        if (StatusEffect* copy =
+                StatusEffect::CreateStatusEffect(ability.get(), "", BONUS_ICON_TEXT, nullptr);
+            copy && flying)
             flying->Fly(invoker, copy->gameObject(), from, to, BONUS_ICON_DELAY, BONUS_ICON_FLIGHT, {},
                         std::nullopt, false, 0, true);
         invoker->AddAction([ability](PendingActionPtr) {
-            ability->teamBonusStatusEffect = CombatSeams::CreateStatusEffect(*ability, BONUS_ICON_TEXT);
+            ability->teamBonusStatusEffect =
+                StatusEffect::CreateStatusEffect(ability.get(), "", BONUS_ICON_TEXT, nullptr);
         });
     }
 }

@@ -56,6 +56,7 @@ protected:
         engine::Object* statusRow = MakeRect(canvas, "StatusRow", {600, 60});
         statusRow->transform.SetAnchoredPosition({0, 280});
         battle->statusEffectsParent = statusRow;
+        flying->statusEffectPrefab = StatusEffect::Prefab();
         battle->colorSquarePrefab = engine::Template("ColorSquare", [](engine::Object& root) {
             root.transform.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
             root.transform.SetSizeDelta({50, 50});
