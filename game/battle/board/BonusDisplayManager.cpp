@@ -14,7 +14,7 @@
 #include "game/battle/board/Line.h"
 #include "game/battle/board/LinkTestDisplay.h"
 #include "game/battle/board/OptionalManager.h"
-#include "game/battle/board/TurnSeams.h"
+#include "game/battle/combat/HeroManager.h"
 #include "game/presentation/AudioManager.h"
 #include "game/presentation/EffectsManager.h"
 #include "game/sequencing/AnimationManager.h"
@@ -162,7 +162,7 @@ void BonusDisplayManager::AnimateBonusPart(const PendingActionPtr& invoker,
     const Grid* grid = OptionalManager<Grid>();
     const float base = grid ? grid->baseLineBonus : 1;
     if (bonus > base && (index == 0 || bonus > bonusSteps[index - 1]))
-        TurnSeams::ApplyInstantLineBonus(bonus);
+        if (HeroManager* team = OptionalManager<HeroManager>()) team->ApplyInstantLineBonus(bonus);
     PlayClip(&AudioManager::clipBonusMatch);
     if (pause) invoker->AddPause(ROW_PAUSE);
 }
@@ -240,7 +240,8 @@ void BonusDisplayManager::SkipBonusAnimation() {
     if (animationDoneEnoughToNotBeWorthSkipping || skipBonusAnimation) return;
     skipBonusAnimation = true;
     const Grid* grid = OptionalManager<Grid>();
-    TurnSeams::ApplyInstantLineBonus(grid ? grid->GetLineBonus() : 1);
+    if (HeroManager* team = OptionalManager<HeroManager>())
+        team->ApplyInstantLineBonus(grid ? grid->GetLineBonus() : 1);
 }
 
 engine::Template BonusDisplayManager::Prefab() {

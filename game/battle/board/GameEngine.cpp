@@ -22,7 +22,6 @@
 #include "game/battle/board/MouseManager.h"
 #include "game/battle/board/NumberHighlight.h"
 #include "game/battle/board/OptionalManager.h"
-#include "game/battle/board/TurnSeams.h"
 #include "game/battle/combat/Enemy.h"
 #include "game/battle/combat/GameCharacter.h"
 #include "game/battle/combat/Health.h"
@@ -254,7 +253,6 @@ void GameEngine::ReadyTurn(const PendingActionPtr& invoker) {
     invoker->AddAction([](PendingActionPtr) {
         if (HeroManager* team = OptionalManager<HeroManager>()) {
             team->Reset();
-            TurnSeams::ResetHeroes(*team);
         }
         if (LevelManager* level = OptionalManager<LevelManager>()) level->Reset();
     });
@@ -325,7 +323,8 @@ void GameEngine::OnAddLine(const std::shared_ptr<Line>& line) {
     const ColorEnum color = line->color();
     const int matches = line->GetMatches();
     bool multiAttack = false;
-    const int aoeLinksNeeded = TurnSeams::AoeLinksNeeded();
+    const HeroManager* team = OptionalManager<HeroManager>();
+    const int aoeLinksNeeded = team ? team->aoeLinksNeeded : HeroManager::AOE_LINKS_NEEDED;
     for (Hero* hero : HeroesTaking(color)) {
         hero->pendingMatches += 1;
         // Only the link that brings the count exactly to the threshold is announced.
@@ -440,19 +439,19 @@ void GameEngine::FlySymbols(const PendingActionPtr& node, const std::shared_ptr<
                 engine::Tweens::NewSequence()
                     ->AppendInterval(AnimationManager::FLYING_ICON_DURATION - 0.05f)
                     ->OnComplete([held] {
-                        if (Hero* arrived = held.Get()) TurnSeams::OnAddPower(*arrived, true);
+                        if (Hero* arrived = held.Get()) arrived->OnAddPower(nullptr, true);
                     });
             flight->AddAction([held, k, matches](PendingActionPtr) {
                 Hero* arrived = held.Get();
                 if (!arrived) return;
                 arrived->turnMultiplier += Line::GetPartialScore(k);
-                TurnSeams::RefreshHero(*arrived);
-                TurnSeams::OnAddPower(*arrived, false);
+                arrived->RefreshUI();
+                arrived->OnAddPower(nullptr, false);
                 if (k + 1 != matches) return;
                 arrived->numMatches += 1;
                 arrived->pendingMatches -= 1;
-                if (arrived->numMatches >= TurnSeams::AoeLinksNeeded())
-                    TurnSeams::EnableAOEAttack(*arrived, true);
+                const HeroManager* team = OptionalManager<HeroManager>();
+                if (team && arrived->numMatches >= team->aoeLinksNeeded) arrived->EnableAOEAttack(true);
             });
         }
     }
@@ -541,7 +540,7 @@ void GameEngine::StopTurn(bool skipHeroTurn) {
     root->AddAction(pause);
     root->AddAction([](PendingActionPtr step) {
         if (MouseManager* mouse = OptionalManager<MouseManager>()) mouse->ChangeState(&mouse->defaultState);
-        TurnSeams::DoHeroTurn(step);
+        if (HeroManager* team = OptionalManager<HeroManager>()) team->DoHeroTurn(step);
     });
     // 15, 16
     root->AddAction(pause);
@@ -580,7 +579,7 @@ void GameEngine::ChargeStep(const PendingActionPtr& step) {
         for (const engine::Handle<Hero>& member : team->heroes)
             if (Hero* hero = member.Get()) {
                 hero->turnMultiplierBeforeBonus = hero->turnMultiplier;
-                if (hero->turnMultiplier > 0 && !noAbilities) TurnSeams::ApplyAbilityCharge(step, *hero);
+                if (hero->turnMultiplier > 0 && !noAbilities) hero->ApplyAbilityCharge(step, false, 0);
             }
     if (Health* wall = Wall()) wall->healBeforeBonus = wall->heal;
 }

@@ -6,7 +6,6 @@
 #include <set>
 
 #include "engine/particles/ParticleSystem.h"
-#include "game/battle/board/TurnSeams.h"
 #include "game/player/UserData.h"
 #include "game/presentation/ObjectPool.h"
 #include "tests/game/battle/board/TurnFixture.h"
@@ -312,7 +311,8 @@ TEST_F(TurnTest, TheMultiAttackBannerMarksTheLinkThatBringsAHeroExactlyToFive) {
     StartTurns();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        battle->noMultiAttack = c.noMultiAttack;
+        // As the team's level start sets it.
+        team->aoeLinksNeeded = c.noMultiAttack ? HeroManager::NO_AOE_LINKS : HeroManager::AOE_LINKS_NEEDED;
         Paint(ROWS);
         hero->numMatches = c.arrived;
         hero->pendingMatches = c.flying;
@@ -327,6 +327,7 @@ TEST_F(TurnTest, TheMultiAttackBannerMarksTheLinkThatBringsAHeroExactlyToFive) {
         Seconds(2.5);
         EXPECT_EQ(Banners(), 0);
         EXPECT_EQ(hero->aoeBonus, c.arrived + 1 >= 5 && !c.noMultiAttack);
+        hero->EnableAOEAttack(false);
         battle->StopTurn(false);
         PlayUntilReady();
     }
