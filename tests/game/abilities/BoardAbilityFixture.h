@@ -92,7 +92,7 @@ protected:
     AbilityUser* AddEnemy(ColorEnum color) {
         CharacterData& record = Character(color);
         record.eTemplateData = &enemyStats;
-        record.ePower = 10;
+        record.ePower = 1000;
         GameCharacter* character =
             Bot(enemiesParent, "Enemy" + std::to_string(levels->enemies.size() + 1), record);
         auto* enemy = character->gameObject()->AddComponent<Enemy>();
