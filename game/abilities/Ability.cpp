@@ -12,6 +12,7 @@
 #include "game/abilities/AbilityUser.h"
 #include "game/battle/board/GameEngine.h"
 #include "game/battle/board/Grid.h"
+#include "game/battle/board/MouseManager.h"
 #include "game/battle/board/OptionalManager.h"
 #include "game/battle/combat/Enemy.h"
 #include "game/battle/combat/GameCharacter.h"
@@ -203,7 +204,8 @@ void Ability::CheckAndStartReactivation(AbilityTrigger trigger, int turns) {
 bool Ability::TryExecuteActive(const PendingActionPtr& invoker) {
     const bool first = IsFirstActiveAbility();
     if (!invoker || (first && chargeNeeded() > 0)) return true;
-    AbilitySeams::ChangeInputToDefault();
+    // Input waits while the hero uses its ability.
+    if (MouseManager* mouse = OptionalManager<MouseManager>()) mouse->ChangeState(&mouse->defaultState);
     if (first) invoker->AddPause(AnimationManager::FLOATING_TEXT_DURATION * 0.25f);
     engine::Vec3 home{};
     if (AbilityUser* user = owner.Get()) {
@@ -259,7 +261,11 @@ bool Ability::TryExecuteActive(const PendingActionPtr& invoker) {
         });
     });
     invoker->AddAction([self](PendingActionPtr step) { self->AfterExecuteActive(step); });
-    invoker->AddAction([](PendingActionPtr) { AbilitySeams::ReturnInputToReady(); });
+    // Back to the ready state, unless something else has switched input meanwhile.
+    invoker->AddAction([](PendingActionPtr) {
+        MouseManager* mouse = OptionalManager<MouseManager>();
+        if (mouse && mouse->currentState == &mouse->defaultState) mouse->ChangeState(&mouse->readyState);
+    });
     return true;
 }
 

@@ -27,14 +27,6 @@ void AbilitySeams::RefreshHero(Hero&) {
     Trace("Hero.RefreshUI");
 }
 
-void AbilitySeams::ChangeInputToDefault() {
-    Trace("MouseManager.ChangeState defaultState");
-}
-
-void AbilitySeams::ReturnInputToReady() {
-    Trace("MouseManager.ChangeState readyState");
-}
-
 StatusEffect* AbilitySeams::CreateStatusEffect(Ability* ability, const std::string& iconText,
                                                Enemy* targetEnemy) {
     Trace("StatusEffect.CreateStatusEffect " + iconText);

@@ -20,7 +20,6 @@
 #include "game/battle/combat/Hero.h"
 #include "game/battle/combat/HeroManager.h"
 #include "game/battle/combat/StatusEffect.h"
-#include "game/content/CharacterData.h"
 #include "game/presentation/EffectsManager.h"
 #include "game/presentation/FlyingIconManager.h"
 #include "game/sequencing/AnimationManager.h"
@@ -131,10 +130,8 @@ int ChangeColorsAbility::OwnerEnemyDamage() const {
 }
 
 ColorEnum ChangeColorsAbility::OwnerEnemyColor() const {
-    // Stands for Enemy.color until the enemy bot carries its own: the colour of its character record.
-    if (!OwnerEnemy()) return ColorEnum::None;
-    GameCharacter* character = gameCharacter();
-    return character && character->characterData ? character->characterData->color : ColorEnum::None;
+    Enemy* enemy = OwnerEnemy();
+    return enemy ? enemy->color() : ColorEnum::None;
 }
 
 engine::Vec3 ChangeColorsAbility::SourcePoint(float x, float y) const {

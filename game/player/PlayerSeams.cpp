@@ -1,7 +1,11 @@
 #include "game/player/PlayerSeams.h"
 
 #include "engine/core/Log.h"
+#include "engine/services/PublishingService.h"
+#include "game/battle/board/OptionalManager.h"
+#include "game/player/UserDataManager.h"
 #include "game/presentation/AudioManager.h"
+#include "game/presentation/MovieManager.h"
 
 namespace {
 
@@ -36,16 +40,21 @@ std::vector<const CharacterData*> PlayerSeams::BattleTeam() {
     return {};
 }
 
-void PlayerSeams::StopIntroMovie() {
-    Trace("MovieManager.StopIntroMovie");
-}
-
 void PlayerSeams::MapView(bool /*leaveIfDone*/, bool /*forceReload*/) {
     Trace("MainMenu.MapView");
 }
 
 void PlayerSeams::LoadFirstView() {
     Trace("MainMenu.LoadFirstView");
+    // A new player sees the intro first; everyone else the map.
+    UserDataManager* users = OptionalManager<UserDataManager>();
+    MovieManager* movies = OptionalManager<MovieManager>();
+    if (users && users->userData->levelsCompleted.empty() && movies) {
+        engine::PublishingService::Current().SetIconSize(engine::PublishingService::IconSize::Small);
+        movies->PlayIntroMovie();
+        return;
+    }
+    MapView(true, false);
 }
 
 void PlayerSeams::ForgetMapBody() {

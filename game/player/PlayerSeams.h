@@ -26,11 +26,9 @@ public:
     // The character record of each hero of the player's team in battle (HeroManager.heroes), in team
     // order; empty until the battle team exists.
     static std::vector<const CharacterData*> BattleTeam();
-    // MovieManager.StopIntroMovie.
-    static void StopIntroMovie();
     // MainMenu.MapView(none, leaveIfDone, forceReload).
     static void MapView(bool leaveIfDone, bool forceReload);
-    // MainMenu.LoadFirstView.
+    // MainMenu.LoadFirstView: the intro for a player without a completed level, else the map.
     static void LoadFirstView();
     // Sets the main menu's map view's bodyData to none, when there is a map view.
     static void ForgetMapBody();

@@ -8,12 +8,14 @@
 #include "engine/io/Files.h"
 #include "engine/io/NrbfCodec.h"
 #include "engine/io/NrbfError.h"
+#include "game/battle/board/OptionalManager.h"
 #include "game/battle/combat/LevelData.h"
 #include "game/battle/combat/LevelManager.h"
 #include "game/content/CharacterData.h"
 #include "game/content/GameDataManager.h"
 #include "game/player/LogError.h"
 #include "game/player/PlayerSeams.h"
+#include "game/presentation/MovieManager.h"
 #include "game/tools/simulators/EconomySimulator.h"
 #include "game/tools/simulators/ProgressSimulator.h"
 
@@ -40,8 +42,8 @@ std::vector<uint8_t> UserDataManager::Serialize(const UserData& record) {
 std::shared_ptr<UserData> UserDataManager::Deserialize(std::span<const uint8_t> bytes) {
     // An older file lacks some lists; a damaged one may hold none for any of them. Either way the list
     // reads as empty, and Migrate learns which were missing.
-    auto record = std::make_shared<UserData>(engine::NrbfCodec::Read<UserData>(
-        bytes, [](const engine::NrbfFlatGraph& graph, UserData& read) {
+    auto record = std::make_shared<UserData>(
+        engine::NrbfCodec::Read<UserData>(bytes, [](const engine::NrbfFlatGraph& graph, UserData& read) {
             engine::ForEachNrbfMember<UserData>([&](const auto& member) {
                 using Field = std::remove_cvref_t<decltype(read.*member.field)>;
                 if constexpr (engine::nrbf_detail::IsVector<Field>::value) {
@@ -191,7 +193,7 @@ void UserDataManager::LoadUserFromAltBackup() {
 
 void UserDataManager::FinishTutorial() {
     ResetUser();
-    PlayerSeams::StopIntroMovie();
+    if (MovieManager* movies = OptionalManager<MovieManager>()) movies->StopIntroMovie();
     userData->FinishTutorial();
     PlayerSeams::MapView(false, true);
     SaveUser(true, false);

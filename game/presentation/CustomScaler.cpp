@@ -35,8 +35,9 @@ void CustomScaler::SetScale() {
     surface->SetScaleFactor(factor);
     const engine::Screen& screen = engine::Screen::Current();
     std::ostringstream line;
-    line << "sw:" << screen.width() << " sh:" << screen.height() << " res:" << screen.currentResolution().ToString()
-         << " dpi:" << screen.dpi() << " fs:" << (screen.fullScreen() ? "True" : "False")
-         << " px:" << surface->pixelRect().height << " sf:" << factor;
+    line << "sw:" << screen.width() << " sh:" << screen.height()
+         << " res:" << screen.currentResolution().ToString() << " dpi:" << screen.dpi()
+         << " fs:" << (screen.fullScreen() ? "True" : "False") << " px:" << surface->pixelRect().height
+         << " sf:" << factor;
     engine::Log::Debug(line.str());
 }

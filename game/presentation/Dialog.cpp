@@ -1,5 +1,6 @@
 #include "game/presentation/Dialog.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
@@ -11,6 +12,7 @@
 #include "game/player/MetricsManager.h"
 #include "game/presentation/DialogManager.h"
 #include "game/presentation/IconInText.h"
+#include "game/presentation/PointerDownHandler.h"
 #include "game/presentation/PresentationSeams.h"
 
 namespace {
@@ -114,7 +116,8 @@ void Dialog::CloseWithoutSubmit() {
 void Dialog::UnblurEarly() {
     if (!unblurOnClose) return;
     unblurOnClose = false;
-    if (DialogManager* dialogs = DialogManager::instance()) dialogs->Unblur();
+    // At the end of a run the manager may be gone before its dialogs.
+    if (DialogManager* dialogs = blurOwner.Get()) dialogs->Unblur(blurEntryId);
 }
 
 void Dialog::ManualDestroy() {
@@ -123,6 +126,8 @@ void Dialog::ManualDestroy() {
 }
 
 void Dialog::OnDestroy() {
+    // Destroyed with a parent, say: the entry goes all the same, or the screen would stay dimmed.
+    UnblurEarly();
     engine::Tweens::Kill(static_cast<const engine::Component*>(this));
     engine::Tweens::Kill(gameObject()->transform);
 }
@@ -187,11 +192,17 @@ void Dialog::AddLinkToButton(engine::Button* buttonToModify, const std::string& 
     if (!buttonToModify) return;
     buttonToModify->onClick.RemoveAllListeners();
     engine::Object* object = buttonToModify->gameObject();
+    if (!object->GetComponent<PointerDownHandler>()) object->AddComponent<PointerDownHandler>();
     auto* trigger = object->GetComponent<engine::EventTrigger>();
     if (!trigger) trigger = object->AddComponent<engine::EventTrigger>();
     trigger->triggers.clear();
     engine::Handle<Dialog> self(this);
     trigger->Add(engine::EventTriggerType::PointerDown, [self, url, metricCat](engine::PointerEventData&) {
+        DialogManager* dialogs = DialogManager::instance();
+        if (!dialogs || !dialogs->IsAuthoredAddress(url)) {
+            engine::Log::Error("Not opening " + url + ": not one of the game's pages");
+            return;
+        }
         PresentationSeams::OpenPage(url);
         if (metricCat)
             if (MetricsManager* metrics = MetricsManager::instance()) metrics->LogUserMetric(*metricCat, 1);

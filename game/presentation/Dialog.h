@@ -23,6 +23,7 @@ class Text;
 }  // namespace engine
 
 class Dialog;
+class DialogManager;
 using DialogCallback = std::function<void(Dialog*)>;
 // Button labels; none hides the buttons' container, an empty list shows it with no buttons.
 using ButtonLabels = std::optional<std::vector<std::string>>;
@@ -62,8 +63,11 @@ public:
     engine::Handle<engine::Object> mainParent;
     // A pressed button or a close keeps the dialog open; the callback must close it.
     bool noAutoDestroy = false;
-    // Destroying the dialog pops one dimmer entry.
+    // Destroying the dialog removes its dimmer entry (blurEntryId).
     bool unblurOnClose = false;
+    // The dimmer entry the dialog owns while unblurOnClose is set, and the manager that holds it.
+    int blurEntryId = 0;
+    engine::Handle<DialogManager> blurOwner;
     // The last generated button pressed; -1 until one is.
     int buttonClicked = -1;
     DialogCallback onSubmit;
@@ -79,9 +83,9 @@ public:
     // The close controls' handler: always destroys the dialog, after the callback (buttonClicked as it is).
     void HandleCloseButton();
     void CloseWithoutSubmit();
-    // Pops the dialog's dimmer entry once, then destroys the dialog.
+    // Removes the dialog's dimmer entry once, then destroys the dialog.
     void ManualDestroy();
-    // Pops the dimmer entry now and leaves the dialog open.
+    // Removes the dialog's own dimmer entry now (not whatever entry is on top) and leaves the dialog open.
     void UnblurEarly();
     // New content, its inline icons made again.
     void SetContentText(const std::string& content);
@@ -94,7 +98,8 @@ public:
     void CenterContentText();
     void MakeButtonsEvenSmaller();
     // The button opens the page on pointer down (not on click) and destroys the dialog unless
-    // noAutoDestroy; metricCat, when given, is recorded with value 1. No callback, no buttonClicked.
+    // noAutoDestroy; metricCat, when given, is recorded with value 1. No callback, no buttonClicked. An
+    // address that is not one of the game's own pages is refused (logged) and the button does nothing.
     void AddLinkToButton(engine::Button* buttonToModify, const std::string& url,
                          const std::optional<std::string>& metricCat);
     void MoveToTop();

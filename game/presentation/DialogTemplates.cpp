@@ -19,18 +19,19 @@
 #include "game/presentation/Dialog.h"
 #include "game/presentation/DialogManager.h"
 #include "game/presentation/IconInText.h"
+#include "game/presentation/TemplateParts.h"
 
 using engine::Alignment;
 using engine::Color;
 using engine::FontStyle;
 using engine::Object;
 using engine::Vec2;
+using Parts = TemplateParts;
 
 namespace {
 
-constexpr Color INK = Color::FromBytes(58, 44, 32);
+constexpr Color INK = TemplateParts::INK;
 constexpr Color PAPER = Color::FromBytes(250, 243, 226);
-constexpr Color CLOSE_RED = Color::FromBytes(214, 72, 60);
 constexpr Color MASK_SHADE = Color::FromBytes(8, 10, 24, 150);
 // Space between a panel's edge and its parts.
 constexpr float MARGIN = 48;
@@ -40,62 +41,16 @@ constexpr int CONTENT_FONT = 44;
 // Inline icons a little taller than the content's letters.
 constexpr float CONTENT_ICON_SIZE = 60;
 
-engine::SpritePtr Art(const char* key) {
-    return engine::SpriteLibrary::Current().Find(key);
-}
-
-// A rectangle placed at an anchor point of its parent.
-Object* Place(Object* parent, const char* name, Vec2 anchor, Vec2 pivot, Vec2 position, Vec2 size) {
-    Object* object = Object::Create(name, parent);
-    object->transform.SetAnchors(anchor, anchor);
-    object->transform.SetPivot(pivot);
-    object->transform.SetSizeDelta(size);
-    object->transform.SetAnchoredPosition(position);
-    return object;
-}
-
-// A rectangle that fills its parent less the insets.
-Object* Inset(Object* parent, const char* name, float left, float right, float top, float bottom) {
-    Object* object = Object::Create(name, parent);
-    object->transform.SetAnchors({0, 0}, {1, 1});
-    object->transform.SetSizeDelta({-(left + right), -(top + bottom)});
-    object->transform.SetAnchoredPosition({(left - right) / 2, (bottom - top) / 2});
-    return object;
-}
-
-Object* Fill(Object* parent, const char* name) {
-    return Inset(parent, name, 0, 0, 0, 0);
-}
-
-engine::Image* Picture(Object* object, const char* spriteKey, Color tint = Color::White()) {
-    auto* image = object->AddComponent<engine::Image>();
-    if (spriteKey) image->SetSprite(Art(spriteKey));
-    image->SetColor(tint);
-    return image;
-}
-
-// A text that lets taps through to what lies under it.
-engine::Text* Words(Object* object, int fontSize, Alignment alignment, Color color,
-                    FontStyle style = FontStyle::Normal) {
-    auto* text = object->AddComponent<engine::Text>();
-    text->SetFontSize(fontSize);
-    text->SetAlignment(alignment);
-    text->SetColor(color);
-    text->SetFontStyle(style);
-    text->SetRaycastTarget(false);
-    return text;
-}
-
 engine::Template MakeButton(const char* name, const char* spriteKey, Vec2 size, int largestText) {
     return engine::Template(name, [spriteKey, size, largestText](Object& root) {
         root.transform.SetSizeDelta(size);
-        Picture(&root, spriteKey);
+        Parts::Picture(&root, spriteKey);
         root.AddComponent<engine::Button>();
         auto* element = root.AddComponent<engine::LayoutElement>();
         element->preferredWidth = size.x;
         element->preferredHeight = size.y;
-        engine::Text* label = Words(Inset(&root, "Label", 16, 16, 10, 14), largestText,
-                                    Alignment::MiddleCenter, Color::White(), FontStyle::Bold);
+        engine::Text* label = Parts::Words(Parts::Inset(&root, "Label", 16, 16, 10, 14), largestText,
+                                           Alignment::MiddleCenter, Color::White(), FontStyle::Bold);
         label->SetResizeTextForBestFit(true);
         label->SetResizeTextMinSize(20);
         label->SetResizeTextMaxSize(largestText);
@@ -124,21 +79,21 @@ Frame MakeFrame(Object& root, Vec2 anchor, Vec2 position, Vec2 size, const char*
     root.transform.SetSizeDelta({0, 0});
     auto* dialog = root.AddComponent<Dialog>();
     engine::Handle<Dialog> self(dialog);
-    if (masked) dialog->mask = Picture(Fill(&root, "Mask"), nullptr, MASK_SHADE);
+    if (masked) dialog->mask = Parts::Picture(Parts::Fill(&root, "Mask"), nullptr, MASK_SHADE);
 
-    Object* fullscreen = Fill(&root, "FullscreenClose");
-    Picture(fullscreen, nullptr, Color::Clear());
+    Object* fullscreen = Parts::Fill(&root, "FullscreenClose");
+    Parts::Picture(fullscreen, nullptr, Color::Clear());
     dialog->fullscreenCloseButton = fullscreen->AddComponent<engine::Button>();
     dialog->fullscreenCloseButton->onClick.AddListener(CloseHandler(self));
     fullscreen->SetActive(false);
 
-    Object* panel = Place(&root, "Panel", anchor, {0.5f, 0.5f}, position, size);
-    if (panelSprite) Picture(panel, panelSprite);
+    Object* panel = Parts::Place(&root, "Panel", anchor, {0.5f, 0.5f}, position, size);
+    if (panelSprite) Parts::Picture(panel, panelSprite);
     panel->AddComponent<engine::Group>();
     dialog->mainParent = panel;
 
-    Object* tap = Fill(panel, "TapToClose");
-    Picture(tap, nullptr, Color::Clear());
+    Object* tap = Parts::Fill(panel, "TapToClose");
+    Parts::Picture(tap, nullptr, Color::Clear());
     auto* tapButton = tap->AddComponent<engine::Button>();
     tapButton->onClick.AddListener(CloseHandler(self));
     tapButton->SetEnabled(false);
@@ -147,15 +102,15 @@ Frame MakeFrame(Object& root, Vec2 anchor, Vec2 position, Vec2 size, const char*
 }
 
 void AddTitle(Frame& f) {
-    Object* title =
-        Place(f.panel, "Title", {0.5f, 1}, {0.5f, 1}, {0, -MARGIN}, {f.size.x - 2 * MARGIN, TITLE_HEIGHT});
-    f.dialog->titleText = Words(title, TITLE_FONT, Alignment::MiddleCenter, INK, FontStyle::Bold);
+    Object* title = Parts::Place(f.panel, "Title", {0.5f, 1}, {0.5f, 1}, {0, -MARGIN},
+                                 {f.size.x - 2 * MARGIN, TITLE_HEIGHT});
+    f.dialog->titleText = Parts::Words(title, TITLE_FONT, Alignment::MiddleCenter, INK, FontStyle::Bold);
 }
 
 // The content text (with its inline icons) filling the content container, which sits inside the panel
 // less the insets.
 void AddContent(Frame& f, float top, float bottom, Alignment alignment, bool withExtraObject = false) {
-    Object* content = Inset(f.panel, "ContentParent", MARGIN, MARGIN, top, bottom);
+    Object* content = Parts::Inset(f.panel, "ContentParent", MARGIN, MARGIN, top, bottom);
     f.dialog->contentParent = content;
     Object* text;
     if (withExtraObject) {
@@ -171,16 +126,16 @@ void AddContent(Frame& f, float top, float bottom, Alignment alignment, bool wit
         extra->AddComponent<engine::LayoutElement>();
         f.dialog->extraGameObjectParent = extra;
     } else {
-        text = Fill(content, "Content");
+        text = Parts::Fill(content, "Content");
     }
-    f.dialog->contentText = Words(text, CONTENT_FONT, alignment, INK);
+    f.dialog->contentText = Parts::Words(text, CONTENT_FONT, alignment, INK);
     text->AddComponent<IconInText>()->size = CONTENT_ICON_SIZE;
 }
 
 void AddButtons(Frame& f, float bottom, float height, bool stacked, engine::Template normal,
                 engine::Template small) {
     Object* row =
-        Place(f.panel, "Buttons", {0.5f, 0}, {0.5f, 0}, {0, bottom}, {f.size.x - 2 * MARGIN, height});
+        Parts::Place(f.panel, "Buttons", {0.5f, 0}, {0.5f, 0}, {0, bottom}, {f.size.x - 2 * MARGIN, height});
     engine::LinearLayoutGroup* group;
     if (stacked)
         group = row->AddComponent<engine::VerticalLayoutGroup>();
@@ -196,19 +151,17 @@ void AddButtons(Frame& f, float bottom, float height, bool stacked, engine::Temp
 }
 
 void AddClose(Frame& f) {
-    Object* close = Place(f.panel, "Close", {1, 1}, {0.5f, 0.5f}, {-30, -30}, {96, 96});
-    Picture(close, "circle", CLOSE_RED);
-    f.dialog->closeButton = close->AddComponent<engine::Button>();
-    f.dialog->closeButton->onClick.AddListener(CloseHandler(engine::Handle<Dialog>(f.dialog)));
-    Words(Fill(close, "X"), 52, Alignment::MiddleCenter, Color::White(), FontStyle::Bold)->SetText("X");
+    f.dialog->closeButton = Parts::CloseControl(f.panel, CloseHandler(engine::Handle<Dialog>(f.dialog)));
 }
 
 // A white box to type into; typed text is shown as it stands, never read as markup.
 void AddInput(Frame& f, float bottom, float height) {
-    Object* box = Place(f.panel, "Input", {0.5f, 0}, {0.5f, 0}, {0, bottom}, {f.size.x - 2 * MARGIN, height});
-    Picture(box, "white", Color::White());
+    Object* box =
+        Parts::Place(f.panel, "Input", {0.5f, 0}, {0.5f, 0}, {0, bottom}, {f.size.x - 2 * MARGIN, height});
+    Parts::Picture(box, "white", Color::White());
     auto* field = box->AddComponent<engine::InputField>();
-    engine::Text* typed = Words(Inset(box, "Typed", 20, 20, 12, 12), 40, Alignment::UpperLeft, INK);
+    engine::Text* typed =
+        Parts::Words(Parts::Inset(box, "Typed", 20, 20, 12, 12), 40, Alignment::UpperLeft, INK);
     typed->SetSupportRichText(false);
     field->textComponent = typed;
 }
@@ -238,10 +191,10 @@ engine::Template StoryBox(const char* name, bool masked) {
 engine::Template Bubble(const char* name, float tailAt) {
     return engine::Template(name, [tailAt](Object& root) {
         Frame f = MakeFrame(root, {0.5f, 0.5f}, {0, 260}, {780, 340}, nullptr);
-        Object* tail = Place(f.panel, "Tail", {tailAt, 0}, {0.5f, 0.5f}, {0, 24}, {96, 96});
+        Object* tail = Parts::Place(f.panel, "Tail", {tailAt, 0}, {0.5f, 0.5f}, {0, 24}, {96, 96});
         tail->transform.SetLocalEulerAngles({0, 0, 45});
-        f.dialog->speechBubble = Picture(tail, "white", PAPER);
-        Picture(Fill(f.panel, "Bubble"), "dialogFrame");
+        f.dialog->speechBubble = Parts::Picture(tail, "white", PAPER);
+        Parts::Picture(Parts::Fill(f.panel, "Bubble"), "dialogFrame");
         AddContent(f, MARGIN + 30, MARGIN, Alignment::MiddleCenter);
         AddClose(f);
     });
@@ -348,7 +301,7 @@ namespace {
 
 // A container over the whole screen that draws, and is hit, on its own sorting.
 Object* Layer(Object* canvas, const char* name, int sortingOrder) {
-    Object* layer = Fill(canvas, name);
+    Object* layer = Parts::Fill(canvas, name);
     auto* surface = layer->AddComponent<engine::Surface>();
     surface->SetOverrideSorting(true);
     surface->SetSortingLayerName(DialogManager::DIALOG_LAYER);
@@ -362,10 +315,10 @@ Object* Layer(Object* canvas, const char* name, int sortingOrder) {
 void DialogTemplates::BuildDialogLayer(DialogManager& manager, engine::Object* canvas) {
     // Made before the dialogs' container: on the same order, the dialogs draw over it.
     Object* dimmer = Layer(canvas, "Dimmer", DialogManager::DIALOG_SORTING_ORDER);
-    Picture(dimmer, nullptr, Color::Black())->SetAlpha(0);
+    Parts::Picture(dimmer, nullptr, Color::Black())->SetAlpha(0);
     dimmer->AddComponent<engine::Group>();
-    Object* tapTarget = Fill(dimmer, "Vignette");
-    Picture(tapTarget, nullptr, Color::Clear());
+    Object* tapTarget = Parts::Fill(dimmer, "Vignette");
+    Parts::Picture(tapTarget, nullptr, Color::Clear());
     tapTarget->AddComponent<engine::Button>()->SetInteractable(false);
     dimmer->SetActive(false);
 

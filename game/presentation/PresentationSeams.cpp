@@ -8,7 +8,9 @@
 #include "engine/ui/Text.h"
 #include "game/battle/board/ColorEnumHelper.h"
 #include "game/battle/board/GameEngine.h"
+#include "game/player/UserDataManager.h"
 #include "game/presentation/FlyingIconManager.h"
+#include "game/presentation/OnOffButton.h"
 
 namespace {
 
@@ -41,4 +43,45 @@ engine::Object* PresentationSeams::CreateStatusBadge(const std::string& iconText
 
 void PresentationSeams::OpenPage(const std::string& url) {
     Trace("MainMenu.OpenPage " + url);
+}
+
+void PresentationSeams::RefreshHomeSettingsView() {
+    Trace("MainMenu.homeView.settingsView.RefreshUI");
+}
+
+void PresentationSeams::LoadSettingsView(engine::Object* object) {
+    Trace("SettingsView.Load");
+    if (!object) return;
+    UserDataManager* users = UserDataManager::instance();
+    const UserData* record = users ? users->userData.get() : nullptr;
+    for (OnOffButton* button : object->GetComponentsInChildren<OnOffButton>(true)) {
+        const std::string title = button->gameObject()->name;
+        bool value = false;
+        if (record) {
+            if (title == "SOUND") value = record->sfxEnabled;
+            if (title == "MUSIC") value = record->musicEnabled;
+            if (title == "BATTERY SAVER") value = record->batterySaverEnabled;
+        }
+        button->Load([title] { Trace("SettingsView change " + title); }, title, value);
+    }
+}
+
+void PresentationSeams::QuitLevel() {
+    Trace("GameEngine.OnQuit");
+}
+
+void PresentationSeams::HideAllViews() {
+    Trace("MainMenu.SwitchActiveView none");
+}
+
+void PresentationSeams::LogNavigation(engine::Object* object) {
+    Trace("MainMenu.CheckAndLogNavigationMetric " + (object ? object->name : std::string("none")));
+}
+
+void PresentationSeams::HomeView() {
+    Trace("MainMenu.HomeView");
+}
+
+void PresentationSeams::PickBodyView() {
+    Trace("MainMenu.PickBodyView");
 }

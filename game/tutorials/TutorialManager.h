@@ -2,14 +2,17 @@
 // over by the link checks, and the game events reported to it.
 #pragma once
 
+#include <map>
 #include <string>
 
+#include "engine/core/Handle.h"
 #include "game/sequencing/Singleton.h"
 #include "game/tutorials/TeachError.h"
 #include "game/tutorials/Tutorial.h"
 #include "game/tutorials/TutorialTrigger.h"
 
 class Line;
+class LinkTestDisplay;
 
 class TutorialManager : public Singleton<TutorialManager> {
 public:
@@ -23,6 +26,8 @@ public:
     Tutorial* tutorial = nullptr;
     // The step that has started and not yet ended, or none.
     TutorialStepPtr currentStep;
+    // The link test strip a script shows, or none; no script shows one today.
+    engine::Handle<LinkTestDisplay> linkTestDisplay;
 
     // A rejected link: floats errorText over the link's last square ("" floats nothing), then runs the
     // current step's mistake actions. A single tap never counts against the allowed mistakes.
@@ -32,4 +37,12 @@ public:
     void SetCurrentDialogContentText(const std::string& content);
     // Reports a game event; with no script running it does nothing.
     void TriggerTutorialStep(TutorialTrigger trigger);
+
+    // The level tutorials by level number; scripts register themselves here.
+    static inline std::map<int, Tutorial*> levelTutorials;
+    // The level tutorial registered for that number, or none.
+    static Tutorial* GetTutorial(int levelNum) {
+        auto found = levelTutorials.find(levelNum);
+        return found == levelTutorials.end() ? nullptr : found->second;
+    }
 };

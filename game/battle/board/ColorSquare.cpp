@@ -53,12 +53,15 @@ void ColorSquare::SetColor(ColorEnum value) {
         if (value == ColorEnum::Empty && boardSquare())
             for (engine::Image* image : {bgImage.Get(), colorImage.Get()})
                 if (image) image->SetColor({1, 1, 1, 0});
+        // A blocker is never redrawn by the looks below, so it starts from the normal look: on a square that
+        // looked empty (an Empty square, a square of another colour in a link) it would stay invisible.
+        if (value == ColorEnum::Blocker && boardSquare()) NormalLook(true);
     }
     RefreshUI(true);
 }
 
 void ColorSquare::RefreshUI(bool immediately) {
-    // A blocker keeps whatever alphas its images had.
+    // A blocker keeps the look it was given when it was placed.
     if (_color == ColorEnum::None || _color == ColorEnum::Blocker) return;
 
     GridSquare* square = boardSquare();

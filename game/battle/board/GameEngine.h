@@ -3,6 +3,7 @@
 // level's statistics, the turn-timer state, and the object templates and scene objects many parts use.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -25,7 +26,10 @@ class ParticleSystem;
 class Text;
 }  // namespace engine
 
+class DrawParticle;
 class Line;
+class MatchHighlight;
+class NumberHighlight;
 
 // The per-level switches and statistics are the fields of GameEngineLevelState.
 class GameEngine : public Singleton<GameEngine>, public GameEngineLevelState {
@@ -131,6 +135,13 @@ public:
     // Holds the level's background.
     engine::Handle<engine::Object> backgroundsParent;
     engine::Handle<engine::Text> tutorialFeedbackText;
+    // The trail behind the finger while a link is drawn, and a second one for development.
+    engine::Handle<DrawParticle> drawParticle;
+    engine::Handle<DrawParticle> debugParticle;
+    // Tutorial markers: the rings of the link's first and fourth squares, and five numbered markers.
+    engine::Handle<MatchHighlight> squareHighlight1;
+    engine::Handle<MatchHighlight> squareHighlight2;
+    std::vector<engine::Handle<NumberHighlight>> numberHighlights;
     engine::Handle<engine::Object> tutorialPathDrawer;
     engine::Handle<engine::Image> gridBG;
     engine::Handle<engine::Object> helpButton;
@@ -161,6 +172,24 @@ public:
     // Draws the path of a rejected link while the level delays its link clear. The mistake display is not
     // built yet: for now this only records that a mistake line is showing.
     void DrawMistakeLine(Line* line, TeachError error);
+
+    // ---- the turn as the pointer states meet it. The turn engine is not built yet: each of these stands
+    // in for its operation, writes a "[seam]" debug line and does only the part named here.
+    // Ends either mistake display; for now only clears the two flags.
+    void FinishShowingMistake(bool fromError);
+    // Starts the turn timer: for now BASE_TIME_PER_TURN seconds on the game clock; when it fires while a
+    // link is drawn it marks the time done, otherwise it stops the turn.
+    void StartTurn();
+    // Rewards an accepted link; for now nothing beyond the trace.
+    void OnAddLine(const std::shared_ptr<Line>& line);
+    // Ends the player's half of the turn: for now only the timer, the flags, the switch to the bonus
+    // display state and the hiding of the tutorial markers; the end-of-turn pipeline is not queued.
+    void StopTurn(bool skipHeroTurn);
+    // Starts the free-movement period: freeMovementTime seconds on the game clock, then
+    // StopFreeMovementTurn.
+    void StartFreeMovementTurn();
+    // Ends the period: for now the timer, the switch back to the ready state and free movement off.
+    void StopFreeMovementTurn();
 
 protected:
     void Start() override;

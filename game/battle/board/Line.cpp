@@ -11,6 +11,10 @@
 #include "game/battle/board/GameEngine.h"
 #include "game/battle/board/Grid.h"
 #include "game/battle/board/GridSquare.h"
+#include "game/battle/board/LinkTestDisplay.h"
+#include "game/battle/board/MatchHighlight.h"
+#include "game/battle/board/MouseManager.h"
+#include "game/battle/board/NumberHighlight.h"
 #include "game/battle/board/OptionalManager.h"
 #include "game/battle/combat/LevelData.h"
 #include "game/battle/combat/LevelManager.h"
@@ -27,6 +31,24 @@ std::optional<int> LevelNumber() {
     return levels->levelData->GetInUseLevelNum();
 }
 
+MatchHighlight* EndMarker(const GameEngine* battle, int which) {
+    if (!battle) return nullptr;
+    return (which == 1 ? battle->squareHighlight1 : battle->squareHighlight2).Get();
+}
+
+NumberHighlight* NumberMarker(const GameEngine* battle, size_t index) {
+    if (!battle || index >= battle->numberHighlights.size()) return nullptr;
+    return battle->numberHighlights[index].Get();
+}
+
+// Runs `marker` on every number marker.
+template <class F>
+void EachNumberMarker(const GameEngine* battle, F marker) {
+    if (!battle) return;
+    for (const engine::Handle<NumberHighlight>& handle : battle->numberHighlights)
+        if (NumberHighlight* highlight = handle.Get()) marker(*highlight);
+}
+
 }  // namespace
 
 ColorEnum Line::color() const {
@@ -36,22 +58,49 @@ ColorEnum Line::color() const {
 void Line::AddGridSquareState(const GridSquareState& state) {
     gridSquareStates.push_back(state);
     if (GridSquare* square = state.GridSquare()) square->SetLine(weak_from_this().lock(), true);
+
+    if (TutorialManager* tutorials = OptionalManager<TutorialManager>())
+        if (LinkTestDisplay* strip = tutorials->linkTestDisplay.Get()) strip->SetSquare(state.color);
+    GameEngine* battle = OptionalManager<GameEngine>();
+    if (!battle) return;
+    const size_t count = gridSquareStates.size();
+    const engine::Vec3 position = GlobalPosOf(static_cast<int>(count) - 1);
+    if (battle->doMatchHighlighting) {
+        if (count == 1) {
+            if (MatchHighlight* first = EndMarker(battle, 1)) first->Show(position, state.color);
+            if (MatchHighlight* fourth = EndMarker(battle, 2)) fourth->Hide();
+        } else if (count == 4) {
+            if (MatchHighlight* fourth = EndMarker(battle, 2)) fourth->Show(position, state.color);
+        }
+    }
+    // Square k gets marker k, which keeps the number it was lined up with; a fifth gets the red cross.
+    if (battle->doNumberHighlighting && count <= 5)
+        if (NumberHighlight* marker = NumberMarker(battle, count - 1))
+            marker->Show(position, 5 - static_cast<int>(count));
 }
 
-bool Line::IsValid(bool draggedDiagonally) {
+bool Line::IsValid() {
     const int count = static_cast<int>(gridSquareStates.size());
     // Links are made by a press on a square, so they are never empty; an empty one is simply not valid.
     if (count == 0) return false;
     GameEngine* battle = GameEngine::instance();
     const std::optional<int> level = LevelNumber();
+    MouseManager* mouse = OptionalManager<MouseManager>();
+    const bool draggedDiagonally = mouse && mouse->drawState.draggedDiagonally;
+    auto hideFirstEnd = [&] {
+        if (MatchHighlight* first = EndMarker(battle, 1)) first->Hide();
+    };
 
     TeachError kind = TeachError::NONE;
     std::string errorText;
     if (draggedDiagonally) {
         kind = TeachError::NO_DIAGONALS;
         errorText = NO_DIAGONALS_TEXT;
+        EachNumberMarker(battle, [](NumberHighlight& marker) { marker.Hide(); });
     } else if (count == 1) {
         kind = TeachError::NO_TAP;
+        hideFirstEnd();
+        if (NumberHighlight* marker = NumberMarker(battle, 0)) marker->Error();
         // Only the very first lesson teaches about single taps; anywhere else a tap is quietly dropped.
         bool firstLessonBeforeAnyTurn = level == 1 && battle && battle->turnsTaken == 0;
         if (!firstLessonBeforeAnyTurn) return false;
@@ -60,12 +109,18 @@ bool Line::IsValid(bool draggedDiagonally) {
     } else if (count <= 3) {
         kind = TeachError::TOO_SHORT;
         errorText = TOO_SHORT_TEXT;
+        hideFirstEnd();
+        EachNumberMarker(battle, [](NumberHighlight& marker) { marker.Error(); });
     } else if (count >= 5) {
         kind = TeachError::TOO_LONG;
         errorText = TOO_LONG_TEXT;
+        if (NumberHighlight* marker = NumberMarker(battle, 4)) marker->Error();
     } else if (gridSquareStates[0].color != gridSquareStates[3].color) {
         kind = TeachError::NO_MATCH;
         errorText = NO_MATCH_TEXT;
+        for (int which : {1, 2})
+            if (MatchHighlight* end = EndMarker(battle, which)) end->Error();
+        EachNumberMarker(battle, [](NumberHighlight& marker) { marker.Hide(); });
     }
 
     TutorialManager* tutorials = OptionalManager<TutorialManager>();
@@ -88,7 +143,11 @@ bool Line::IsValid(bool draggedDiagonally) {
         }
         if (kind == TeachError::NO_TAP) return false;
         int minMatches = battle ? battle->minMatches : 2;
-        if (GetMatches() >= minMatches) return true;
+        if (GetMatches() >= minMatches) {
+            for (int which : {1, 2})
+                if (MatchHighlight* end = EndMarker(battle, which)) end->Success();
+            return true;
+        }
         // Well formed, but the lesson asks for more matching symbols.
         if (tutorials) {
             tutorials->SetCurrentDialogContentText("Good! But find a link with <b>" +

@@ -31,12 +31,13 @@ public:
     // The first record's colour; None while the link is empty.
     virtual ColorEnum color() const;
 
-    // Appends a record and links the square now at its position to this link, relighting it.
+    // Appends a record and links the square now at its position to this link, relighting it; feeds the
+    // tutorial aids the level shows (the link test strip, the end and number markers).
     void AddGridSquareState(const GridSquareState& state);
     // Judges the finished link: true when it is accepted. A rejected link floats its error text (or hands
-    // it to the tutorial engine on levels that teach on mistakes). draggedDiagonally: the finger moved
-    // diagonally while drawing it.
-    bool IsValid(bool draggedDiagonally = false);
+    // it to the tutorial engine on levels that teach on mistakes). A link the finger drew diagonally (the
+    // draw state says so) is rejected. The tutorial markers show the verdict.
+    bool IsValid();
     // Floats an error text over record squareIndex's cell; "No match!" also over the first record's.
     void FloatErrorText(const std::string& errorText, int squareIndex);
     // Joins the board's links of the turn.

@@ -10,6 +10,7 @@
 #include "game/battle/combat/Enemy.h"
 #include "game/battle/combat/LevelManager.h"
 #include "game/battle/combat/StatusEffect.h"
+#include "game/presentation/DeltaSlider.h"
 
 namespace {
 
@@ -24,46 +25,36 @@ void CombatSeams::OnLose() {
     if (GameEngine* battle = OptionalManager<GameEngine>()) battle->gameOver = true;
 }
 
-void CombatSeams::StartDestroyingEnemy(Enemy* enemy) {
-    Trace("LevelManager.StartDestroyingEnemy");
-    if (!enemy || enemy->destroyed) return;
-    enemy->destroyed = true;
-    if (LevelManager* levels = OptionalManager<LevelManager>())
-        std::erase_if(levels->liveEnemies,
-                      [enemy](const engine::Handle<Enemy>& e) { return e.Get() == enemy; });
+void CombatSeams::OnWin() {
+    Trace("GameEngine.OnWin");
 }
 
-void CombatSeams::FinishDestroyingEnemy(Enemy* enemy) {
-    Trace("LevelManager.FinishDestroyingEnemy");
-    if (!enemy) return;
-    if (LevelManager* levels = OptionalManager<LevelManager>())
-        std::erase_if(levels->enemies, [enemy](const engine::Handle<Enemy>& e) { return e.Get() == enemy; });
-    enemy->OnEnemyDestroy();
-    engine::Object::Destroy(enemy->gameObject());
-}
-
-void CombatSeams::RefreshDangerText() {
-    Trace("LevelManager.RefreshDangerText");
+void CombatSeams::AnimateWaveText(const PendingActionPtr&) {
+    Trace("GameEngine.AnimateWaveText");
 }
 
 void CombatSeams::ToggleAllOverlayTips(bool show) {
     Trace(std::string("GameEngine.ToggleAllOverlayTips ") + (show ? "true" : "false"));
 }
 
-void CombatSeams::StartRecordingDelta(DeltaSlider*) {
+void CombatSeams::StartRecordingDelta(DeltaSlider* strip) {
     Trace("DeltaSlider.StartRecordingDelta");
+    if (strip) strip->StartRecordingDelta();
 }
 
-void CombatSeams::RefreshDelta(DeltaSlider*, bool, float) {
+void CombatSeams::RefreshDelta(DeltaSlider* strip, bool thenApply, float delay) {
     Trace("DeltaSlider.RefreshUI");
+    if (strip) strip->RefreshUI(thenApply, delay);
 }
 
-void CombatSeams::StopRecordingDelta(DeltaSlider*) {
+void CombatSeams::StopRecordingDelta(DeltaSlider* strip) {
     Trace("DeltaSlider.StopRecordingDelta");
+    if (strip) strip->StopRecordingDelta(nullptr);
 }
 
-void CombatSeams::MarkDeltaDead(DeltaSlider*) {
+void CombatSeams::MarkDeltaDead(DeltaSlider* strip) {
     Trace("DeltaSlider.dead");
+    if (strip) strip->dead = true;
 }
 
 void CombatSeams::LabelStatusEffect(StatusEffect* icon, const std::string& text) {

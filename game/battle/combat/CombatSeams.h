@@ -1,11 +1,12 @@
-// The calls the wall, the hit points and the shields make into parts of the game that are not built yet
-// (the loss, the enemy's death in the level manager, the delta strips of bars,
-// status icons, danger marks and the menus' bot cards). Each stands for the operation its comment names,
-// writes one debug line "[seam] <operation>" and does the least that keeps its caller working; when the
-// operation is built, its seam calls it.
+// The calls the battle's combat side makes into parts of the game that are not built yet (the loss, the
+// win and the wave banner, the delta strips of bars, status icons and the menus' bot cards). Each stands for
+// the operation its comment names, writes one debug line "[seam] <operation>" and does the least that keeps
+// its caller working; when the operation is built, its seam calls it.
 #pragma once
 
 #include <string>
+
+#include "game/sequencing/PendingAction.h"
 
 namespace engine {
 class Object;
@@ -21,19 +22,15 @@ public:
     // GameEngine.OnLose: ends the level as lost; ignored once the game is over. For now only sets
     // gameOver, so a fallen wall loses once.
     static void OnLose();
-    // LevelManager.StartDestroyingEnemy(enemy): for now sets destroyed and takes the enemy off the live
-    // list, so that nothing targets it or runs its turn again.
-    static void StartDestroyingEnemy(Enemy* enemy);
-    // LevelManager.FinishDestroyingEnemy(enemy): for now drops it from the level's enemies, tells the
-    // board it is gone (colour restrictions and darkness) and destroys its object. No kill is tallied yet.
-    static void FinishDestroyingEnemy(Enemy* enemy);
-    // LevelManager.RefreshDangerText: the enemies' danger marks follow the wall.
-    static void RefreshDangerText();
+    // GameEngine.OnWin: the level is won.
+    static void OnWin();
+    // GameEngine.AnimateWaveText(node): the wave banner.
+    static void AnimateWaveText(const PendingActionPtr& node);
     // GameEngine.ToggleAllOverlayTips(show).
     static void ToggleAllOverlayTips(bool show);
 
     // DeltaSlider.StartRecordingDelta, RefreshUI(thenApply, delay), StopRecordingDelta(invoker) and its
-    // dead flag, on a strip of a health bar; nothing is shown yet.
+    // dead flag, on a strip of a health bar.
     static void StartRecordingDelta(DeltaSlider* strip);
     static void RefreshDelta(DeltaSlider* strip, bool thenApply, float delay);
     static void StopRecordingDelta(DeltaSlider* strip);

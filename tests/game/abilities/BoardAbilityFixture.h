@@ -52,9 +52,12 @@ protected:
     void StandWall() {
         wall->maxHealth = 1000;
         wall->damage = 0;
-        ice->StartGame();
-        engine::Tweens::KillAll();
-        ice->StopAllRoutines();
+        if (ice->cubes.empty()) {
+            ice->StartGame();
+            // Every cube stands at once, without the growth that runs from cube to cube.
+            engine::Tweens::KillAll();
+            ice->StopAllRoutines();
+        }
         for (auto& cube : ice->cubes) {
             cube->alive = true;
             cube->GetComponent<engine::Group>()->SetAlpha(1);
@@ -96,6 +99,7 @@ protected:
         GameCharacter* character =
             Bot(enemiesParent, "Enemy" + std::to_string(levels->enemies.size() + 1), record);
         auto* enemy = character->gameObject()->AddComponent<Enemy>();
+        enemy->gameCharacter = character;
         enemy->statusEffectsParent = MakeRect(character->gameObject(), "Icons", {200, 40});
         levels->enemies.push_back(enemy);
         levels->liveEnemies.push_back(enemy);

@@ -41,10 +41,10 @@ protected:
             for (const MetricsEvent& event : queue.events) recorded.push_back(event.category);
         };
         sprites = engine::Object::Create("SpriteReferencesManager")->AddComponent<SpriteReferencesManager>();
-        ServeSprites({"ltblue",          "green",   "dkblue", "red",     "purple",     "recovery",
-                      "empty",           "bomb",    "slime",  "blocker", "poison",     "donut",
-                      "medicine",        "damage",  "health", "cost",    "helpButton", "upgradeSmall",
-                      "smallBlueButton", "notFound"});
+        ServeSprites({"ltblue",          "green",     "dkblue",     "red",     "purple",     "recovery",
+                      "empty",           "bomb",      "slime",      "blocker", "poison",     "donut",
+                      "medicine",        "damage",    "health",     "cost",    "helpButton", "upgradeSmall",
+                      "smallBlueButton", "settingOn", "settingOff", "notFound"});
         sprites->notFoundSpriteName = "notFound";
 
         battle->iconPrefab = DialogTemplates::Icon();

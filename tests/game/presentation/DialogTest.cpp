@@ -12,6 +12,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteArt.h"
 #include "game/presentation/IconInText.h"
+#include "game/presentation/PointerDownHandler.h"
 #include "tests/game/presentation/DialogFixture.h"
 
 using engine::Handle;
@@ -107,16 +108,37 @@ TEST_F(DialogTest, ATapOnTheDimmerOfADialogWithACloseButtonSubmitsMinusOneAndPop
     EXPECT_FALSE(dimmer()->activeSelf());
 }
 
-TEST_F(DialogTest, ADimmerEntryOutlivingItsDialogIgnoresTaps) {
+TEST_F(DialogTest, ADimmedDialogDestroyedWithItsParentTakesItsDimmerAlong) {
     Answers answers;
+    Object* holder = Object::Create("Holder", dialogs->dialogsParent.Get());
     Dialog* dialog = dialogs->ShowSmall("Quit?", "Yes", "", true, true, answers.Record(), false);
-    // Destroyed with its parent, say: not through ManualDestroy, so the entry stays.
-    Object::Destroy(dialog->gameObject());
-    Frames(1);
+    dialog->gameObject()->SetParent(holder, false);
     ASSERT_EQ(dialogs->blurStack.size(), 1u);
+    // Not through ManualDestroy: the screen must not stay dimmed and blocking taps.
+    Object::Destroy(holder);
+    Frames(1);
+    EXPECT_TRUE(dialogs->blurStack.empty());
+    EXPECT_FALSE(dimmer()->activeSelf());
     TapAt(OUTSIDE_PANELS);
     EXPECT_TRUE(answers.clicked.empty());
-    EXPECT_EQ(dialogs->blurStack.size(), 1u);
+}
+
+TEST_F(DialogTest, ADimmedDialogOpeningTheNextFromItsCallbackLeavesTheNewcomersEntry) {
+    Dialog* second = nullptr;
+    Dialog* first = dialogs->ShowSmall(
+        "Go on?", "Yes", "", false, true,
+        [&](Dialog*) { second = dialogs->ShowSmall("Next", "OK", "", true, true, nullptr, false); }, false);
+    Frames(1);
+    Tap(first->buttons[0]->gameObject());
+    ASSERT_NE(second, nullptr);
+    // The first dialog's entry went, the second's stays, with its tap handler.
+    ASSERT_EQ(dialogs->blurStack.size(), 1u);
+    EXPECT_EQ(dialogs->blurStack[0].id, second->blurEntryId);
+    EXPECT_TRUE(dimmerButton()->interactable());
+    Handle<Dialog> open(second);
+    TapAt(OUTSIDE_PANELS);
+    EXPECT_FALSE(open);
+    EXPECT_TRUE(dialogs->blurStack.empty());
 }
 
 TEST_F(DialogTest, StackedDimmersReapplyTheLowerEntryOnUnblur) {
@@ -155,29 +177,46 @@ TEST_F(DialogTest, StackedDimmersReapplyTheLowerEntryOnUnblur) {
 TEST_F(DialogTest, ADimmedDialogPopsItsEntryOnceHoweverItCloses) {
     Dialog* early = dialogs->ShowSmall("Hi", "OK", "", false, true, nullptr, false);
     dialogs->Blur("Dialogs", nullptr, 0, 0.5f, 0);
-    // Out of turn: it pops the top entry, not its own.
+    // Out of turn: it removes its own entry, and the top one stays in force.
     early->UnblurEarly();
-    EXPECT_EQ(dialogs->blurStack.size(), 1u);
-    EXPECT_EQ(dimmerSurface()->sortingOrder(), 1);
+    ASSERT_EQ(dialogs->blurStack.size(), 1u);
+    EXPECT_EQ(dialogs->blurStack[0].sortingOrder, 0);
+    EXPECT_EQ(dimmerSurface()->sortingOrder(), 0);
     early->ManualDestroy();
+    Frames(1);
     EXPECT_EQ(dialogs->blurStack.size(), 1u);
 
     // A link opens its page on press and closes the dialog without an answer.
     Answers answers;
     Dialog* linked =
         dialogs->ShowSmall("Read it", {"Privacy Policy", "Accept"}, "", false, true, answers.Record(), false);
-    linked->AddLinkToButton(linked->buttons[0].Get(), "https://example.org/privacy", "GDPRDialogViewPolicy");
+    linked->AddLinkToButton(linked->buttons[0].Get(), dialogs->privacyPolicyUrl, "GDPRDialogViewPolicy");
     Handle<Dialog> open(linked);
+    EXPECT_NE(linked->buttons[0]->GetComponent<PointerDownHandler>(), nullptr);
     Frames(1);
     engine::Pointer::Press(ScreenCentre(linked->buttons[0]->gameObject()));
     Frames(1);
-    EXPECT_TRUE(engine::Log::Contains("[seam] MainMenu.OpenPage https://example.org/privacy"));
+    EXPECT_TRUE(engine::Log::Contains("[seam] MainMenu.OpenPage " + dialogs->privacyPolicyUrl));
     EXPECT_FALSE(open);
     EXPECT_TRUE(answers.clicked.empty());
     EXPECT_EQ(dialogs->blurStack.size(), 1u);
     EXPECT_EQ(recorded, (std::vector<std::string>{"GDPRDialogViewPolicy"}));
     engine::Pointer::Release();
     Frames(1);
+
+    // An address that is not one of the game's pages is never opened.
+    Dialog* foreign = dialogs->ShowSmall("Read it", {"Elsewhere", "OK"}, "", false, false, nullptr, false);
+    foreign->AddLinkToButton(foreign->buttons[0].Get(), "file:///etc/passwd", "Elsewhere");
+    open = foreign;
+    Frames(1);
+    engine::Pointer::Press(ScreenCentre(foreign->buttons[0]->gameObject()));
+    Frames(1);
+    engine::Pointer::Release();
+    Frames(1);
+    EXPECT_FALSE(engine::Log::Contains("OpenPage file:"));
+    EXPECT_TRUE(engine::Log::Contains("Not opening file:///etc/passwd", engine::LogLevel::Error));
+    EXPECT_TRUE(open);
+    EXPECT_EQ(recorded.size(), 1u);
 }
 
 TEST_F(DialogTest, StoryTemplateSwitchesAtNineCompletedLevels) {

@@ -125,21 +125,23 @@ TEST_F(ColorSquareTest, AFlyingCopyIsLitAtOnceAndKeepsItsSymbolImage) {
     EXPECT_EQ(visual->colorImage->sprite()->name, "heartLit");
 }
 
-TEST_F(ColorSquareTest, ABlockerKeepsTheAlphasItsImagesHad) {
+TEST_F(ColorSquareTest, ABlockerShowsItsNormalLookWhateverTheSquareLookedBefore) {
     Build();
-    Paint({"llllll", "llllll", "llllll", "llllll", "llllll", "lgllll"});
+    Paint({"llllll", "llllll", "llllll", "llllll", "llllll", "lgllle"});
     LinePtr line = Draw({{0, 0}, {1, 0}, {2, 0}, {3, 0}});
     Seconds(SETTLE);
     ASSERT_EQ(LookOf({1, 0}), EMPTY);
     ASSERT_EQ(LookOf({0, 0}), LIT);
-    At(1, 0)->ChangeColor(ColorEnum::Blocker);
-    At(0, 0)->ChangeColor(ColorEnum::Blocker);
-    EXPECT_EQ(LookOf({1, 0}), EMPTY);
-    EXPECT_EQ(LookOf({0, 0}), LIT);
-    EXPECT_EQ(Visual(At(1, 0))->bgImage->sprite()->name, "blocker");
+    ASSERT_EQ(LookOf({5, 0}), EMPTY);
+    // Placed on a square of another colour inside a link, on a lit one and on an Empty square.
+    for (int col : {1, 0, 5}) At(col, 0)->ChangeColor(ColorEnum::Blocker);
+    for (int col : {1, 0, 5}) EXPECT_EQ(LookOf({col, 0}), NORMAL) << col;
+    EXPECT_EQ(Visual(At(5, 0))->bgImage->sprite()->name, "blocker");
+    EXPECT_EQ(Visual(At(5, 0))->bgImage->color().r, 1);
+    // The looks of links and darkness pass it by.
     line->RemoveFromGrid();
     Seconds(SETTLE);
-    EXPECT_EQ(LookOf({1, 0}), EMPTY);
+    EXPECT_EQ(LookOf({1, 0}), NORMAL);
 }
 
 TEST_F(ColorSquareTest, GrownEndPointsShrinkBackWhenTheLinkIsReleased) {

@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "game/battle/board/MouseManager.h"
 #include "tests/game/battle/board/BoardFixture.h"
 
 namespace {
@@ -12,6 +13,7 @@ class LineTest : public BoardFixture {
 protected:
     LineTest() {
         tutorials = metrics->gameObject()->AddComponent<TutorialManager>();
+        mouse = metrics->gameObject()->AddComponent<MouseManager>();
         script.id = "Tutorial1";
         script.extraIDForMetrics = "_x";
         script.tutorialSteps = {std::make_shared<TutorialStep>(), std::make_shared<TutorialStep>(),
@@ -43,6 +45,7 @@ protected:
     }
 
     TutorialManager* tutorials = nullptr;
+    MouseManager* mouse = nullptr;
     Tutorial script;
     TutorialStepPtr step = std::make_shared<TutorialStep>();
     std::vector<TeachError> handed;
@@ -187,7 +190,8 @@ TEST_F(LineTest, JudgingALinkGivesItsResultTextTutorialHandOverAndMetric) {
         ClearFlyingLayer();
 
         LinePtr line = BottomRowLink(c.link);
-        EXPECT_EQ(line->IsValid(c.diagonal), c.valid);
+        mouse->drawState.draggedDiagonally = c.diagonal;
+        EXPECT_EQ(line->IsValid(), c.valid);
         EXPECT_EQ(FloatingTextStrings(), c.texts);
         if (c.handedOver) {
             EXPECT_EQ(handed, std::vector<TeachError>{*c.handedOver});

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/render/HeadlessDevice.h"
+#include "engine/render/Renderer.h"
 #include "tests/game/battle/combat/CombatFixture.h"
 
 namespace {
@@ -216,6 +218,27 @@ TEST_F(IceWallTest, LevelStartClearsTheWall) {
     battle->noWall = false;
     ice->PreStartGame();
     EXPECT_TRUE(decoration->activeSelf());
+}
+
+TEST_F(IceWallTest, ADamagedWallShowsItsHoleAtTheCentre) {
+    auto& renderer = engine::Renderer::Current();
+    renderer.SetDevice(engine::HeadlessDevice::Create(1000, 1000));
+    StandWall(100);
+    for (IceWallHitSpot& spot : ice->GetHitSpots(36.0f / 51, 0)) ice->Explode(spot);
+    Seconds(1);
+    if (const char* path = std::getenv("NANOLINK_WALL_PNG")) renderer.SaveScreenshot(path);
+
+    engine::Pixmap frame = renderer.ReadFrame();
+    auto at = [&](const IceCube* cube) {
+        // World positions are screen pixels from the bottom-left corner.
+        engine::Vec3 p = cube->restPosition();
+        return frame.At(static_cast<int>(p.x), 999 - static_cast<int>(p.y));
+    };
+    // The cubes at the ends stand in their pale yellow; the central one is gone to the background.
+    const engine::Rgba edge = at(ice->cubes[0].Get());
+    const engine::Rgba hole = at(ice->cubes[IceWall::CENTRAL_CUBE_INDEX].Get());
+    EXPECT_GT(edge.r + edge.g, 2 * 150);
+    EXPECT_LT(hole.r + hole.g, 2 * 60);
 }
 
 }  // namespace

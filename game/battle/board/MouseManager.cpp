@@ -1,0 +1,35 @@
+#include "game/battle/board/MouseManager.h"
+
+void MouseManager::ProcessClick(engine::Object* object) {
+    if (!suspendInput) currentState->ProcessClick(object);
+}
+
+void MouseManager::ProcessDown(engine::Object* object) {
+    if (!suspendInput) currentState->ProcessDown(object);
+}
+
+void MouseManager::ProcessUp(engine::Object* object) {
+    if (!suspendInput) currentState->ProcessUp(object);
+}
+
+void MouseManager::ProcessEnter(engine::Object* object) {
+    if (!suspendInput) currentState->ProcessEnter(object);
+}
+
+void MouseManager::ProcessExit(engine::Object* object) {
+    if (!suspendInput) currentState->ProcessExit(object);
+}
+
+void MouseManager::ChangeState(MouseState* state, bool noLeave) {
+    if (!state) return;
+    if (!noLeave) currentState->LeaveState();
+    currentState = state;
+}
+
+void MouseManager::StartGame() {
+    currentState = &drawState;
+}
+
+void MouseManager::Update() {
+    currentState->ProcessUpdate();
+}

@@ -1,0 +1,33 @@
+#include "game/presentation/MovieManager.h"
+
+#include "engine/core/Object.h"
+#include "game/battle/board/OptionalManager.h"
+#include "game/player/UserDataManager.h"
+#include "game/presentation/AudioManager.h"
+#include "game/presentation/FlyingIconManager.h"
+#include "game/presentation/PresentationSeams.h"
+
+void MovieManager::PlayIntroMovie() {
+    PresentationSeams::HideAllViews();
+    StopIntroMovie();
+    if (AudioManager* audio = AudioManager::instance.Get()) audio->StopMusic();
+    FlyingIconManager* flying = FlyingIconManager::instance();
+    engine::Object* parent = flying ? flying->flyingIconsParent.Get() : nullptr;
+    // Drawn above the menus.
+    engine::Object* intro = engine::Instantiate(introMoviePrefab, parent, false);
+    introMovie = intro;
+    PresentationSeams::LogNavigation(intro);
+}
+
+void MovieManager::StopIntroMovie() {
+    engine::Object* intro = introMovie.Get();
+    if (!intro) return;
+    engine::Object::Destroy(intro);
+    introMovie.Reset();
+    if (AudioManager* audio = AudioManager::instance.Get()) audio->CheckAndStartOrStopMusic();
+    UserDataManager* users = OptionalManager<UserDataManager>();
+    if (users && !users->userData->levelsCompleted.empty())
+        PresentationSeams::HomeView();
+    else
+        PresentationSeams::PickBodyView();
+}

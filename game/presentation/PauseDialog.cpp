@@ -1,0 +1,135 @@
+#include "game/presentation/PauseDialog.h"
+
+#include "engine/core/Object.h"
+#include "engine/core/Template.h"
+#include "engine/services/PublishingService.h"
+#include "engine/tween/TweenRunner.h"
+#include "engine/ui/Text.h"
+#include "game/battle/board/GameEngine.h"
+#include "game/battle/board/Grid.h"
+#include "game/battle/board/OptionalManager.h"
+#include "game/battle/combat/LevelData.h"
+#include "game/battle/combat/LevelManager.h"
+#include "game/presentation/DialogManager.h"
+#include "game/presentation/FlyingIconManager.h"
+#include "game/presentation/PresentationSeams.h"
+#include "game/sequencing/AnimationManager.h"
+#include "game/sequencing/Timer.h"
+
+namespace {
+
+void SetFlyingLayerShown(bool shown) {
+    if (FlyingIconManager* flying = OptionalManager<FlyingIconManager>())
+        if (engine::Object* layer = flying->flyingIconsParent.Get()) layer->SetActive(shown);
+}
+
+void SetText(const engine::Handle<engine::Text>& text, const std::string& value) {
+    if (engine::Text* label = text.Get()) label->SetText(value);
+}
+
+}  // namespace
+
+void PauseDialog::Show() {
+    if (currentDialog) return;
+    GameEngine* battle = GameEngine::instance();
+    DialogManager* dialogs = DialogManager::instance();
+    if (!battle || !dialogs) return;
+    AnimationManager* animations = OptionalManager<AnimationManager>();
+    Timer* timer = OptionalManager<Timer>();
+    timerWasPaused = timer && timer->paused;
+    animationManagerWasPaused = animations && animations->paused;
+
+    if (animations) animations->paused = true;
+    // Only what plays now is stopped, so that only it plays again on closing.
+    pausedTweens.clear();
+    engine::TweenRunner::Current().ForEachLive([](engine::Tween& tween) {
+        if (!tween.IsPlaying()) return;
+        tween.Pause();
+        pausedTweens.push_back(tween.weak_from_this());
+    });
+    if (timer) timer->paused = true;
+    SetFlyingLayerShown(false);
+
+    engine::Object* object =
+        engine::Instantiate(battle->pauseDialogPrefab, dialogs->dialogsParent.Get(), false);
+    auto* dialog = object->GetComponent<PauseDialog>();
+    if (!dialog) dialog = object->AddComponent<PauseDialog>();
+    currentDialog = dialog;
+    dialog->RefreshUI();
+    PresentationSeams::LoadSettingsView(object);
+    _dimmerEntry = dialogs->Blur(
+        DialogManager::DIALOG_LAYER, [] { Hide(); }, DIMMER_SORTING_ORDER,
+        DialogManager::DIALOG_DIMMER_OPACITY, 0);
+}
+
+void PauseDialog::Hide() {
+    PauseDialog* dialog = currentDialog.Get();
+    if (!dialog) return;
+    engine::PublishingService::Current().SetIconSize(engine::PublishingService::IconSize::Small);
+    engine::Object::Destroy(dialog->gameObject());
+    currentDialog.Reset();
+    // Its own entry: a confirmation still open over it keeps its own.
+    if (DialogManager* dialogs = OptionalManager<DialogManager>()) dialogs->Unblur(_dimmerEntry);
+    _dimmerEntry = 0;
+    SetFlyingLayerShown(true);
+
+    if (AnimationManager* animations = OptionalManager<AnimationManager>())
+        animations->paused = animationManagerWasPaused;
+    for (const auto& paused : pausedTweens)
+        if (engine::TweenPtr tween = paused.lock()) tween->Play();
+    pausedTweens.clear();
+    if (Timer* timer = OptionalManager<Timer>()) timer->paused = timerWasPaused;
+}
+
+void PauseDialog::OnDestroy() {
+    if (currentDialog.Get() == this) Hide();
+}
+
+void PauseDialog::Help() {
+    Hide();
+    if (DialogManager* dialogs = DialogManager::instance()) dialogs->ShowReferenceGuide(0);
+}
+
+void PauseDialog::Quit() {
+    LevelManager* levels = OptionalManager<LevelManager>();
+    const LevelData* level = levels ? levels->levelData : nullptr;
+    if (!level || !level->isEvent) {
+        Hide();
+        PresentationSeams::QuitLevel();
+        return;
+    }
+    DialogManager* dialogs = DialogManager::instance();
+    if (!dialogs) return;
+    constexpr int QUIT = 1;
+    dialogs->ShowSmall(
+        "<b>This is an event! Are you sure you want to quit and lose a chance?</b>", {"Cancel", "Quit"}, "",
+        true, true,
+        [](Dialog* answered) {
+            if (answered->buttonClicked != QUIT) return;
+            Hide();
+            PresentationSeams::QuitLevel();
+        },
+        true);
+}
+
+std::string PauseDialog::PercentText(float factor) {
+    std::string text = Grid::LineBonusToText(factor);
+    return text.empty() ? "0%" : text;
+}
+
+void PauseDialog::RefreshUI() {
+    LevelManager* levels = OptionalManager<LevelManager>();
+    const LevelData* level = levels ? levels->levelData : nullptr;
+    if (level)
+        SetText(levelName,
+                level->isEvent ? level->displayName : "Level " + std::to_string(level->GetInUseLevelNum()));
+
+    GameEngine* battle = GameEngine::instance();
+    if (!battle) return;
+    // Before the first turn has ended there is no average.
+    const float bonus =
+        battle->turnsTaken > 0 ? battle->totalTeamBonusForGame / static_cast<float>(battle->turnsTaken) : 0;
+    SetText(bonusText, PercentText(bonus + 1));
+    SetText(wallHealthText, PercentText(battle->lowestHealthPercent + 1));
+    SetText(turnCountText, std::to_string(battle->turnsTaken));
+}

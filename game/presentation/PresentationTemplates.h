@@ -1,0 +1,28 @@
+// The looks of the presentation's panels, built in code: the pause dialog, the battle and meta help
+// guides with their pages, the reference square, the overlay tip, the practice-links panel and the
+// animated intro. Sizes are in units of the 1152 by 2048 design.
+#pragma once
+
+#include "engine/core/Template.h"
+
+class GameEngine;
+class MovieManager;
+
+class PresentationTemplates {
+public:
+    static engine::Template PauseDialog();
+    static engine::Template ReferenceGuide();
+    static engine::Template MetaReferenceGuide();
+    // One square of a guide diagram: a symbol visual with its number badge.
+    static engine::Template ReferenceSquare();
+    static engine::Template OverlayTip();
+    static engine::Template PracticeLinksDialog();
+    // The intro, about INTRO_LENGTH seconds: its animator starts the music and reports the end.
+    static engine::Template IntroMovie();
+    static constexpr float INTRO_LENGTH = 9;
+
+    // Fills the battle engine's pause, guide, tip and practice templates and the intro of the movie
+    // manager.
+    static void AssignTo(GameEngine& battle);
+    static void AssignTo(MovieManager& movies);
+};

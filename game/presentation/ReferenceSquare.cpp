@@ -1,0 +1,57 @@
+#include "game/presentation/ReferenceSquare.h"
+
+#include <string>
+
+#include "engine/core/Object.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/battle/board/ColorEnumHelper.h"
+#include "game/battle/board/ColorSquare.h"
+#include "game/content/SpriteReferencesManager.h"
+
+ColorSquare* ReferenceSquare::visual() const {
+    return GetComponent<ColorSquare>();
+}
+
+void ReferenceSquare::RefreshUI() {
+    if (color == ColorEnum::None) return;
+    ColorSquare* square = visual();
+    engine::Image* image = square ? square->bgImage.Get() : nullptr;
+    if (image) {
+        SpriteReferencesManager::SetSprite(ColorEnumHelper::ColorEnumToSpriteKey(color), *image);
+        float alpha;
+        if (forLinkTest)
+            // The hidden middle of a test link.
+            alpha = color == ColorEnum::EmptyTest && (number == 2 || number == 3) ? 0 : 1;
+        else
+            alpha = matched ? 1 : UNMATCHED_ALPHA;
+        image->SetColor(engine::Color(1, 1, 1, alpha));
+    }
+    if (number <= 0) {
+        if (square && square->textBG) square->textBG->gameObject()->SetActive(false);
+        if (square && square->text) square->text->SetText("");
+    } else {
+        ShowNumber(number);
+    }
+    if (matched && !forLinkTest && image) {
+        engine::Transform& t = image->transform();
+        engine::Tweens::Kill(t);
+        engine::Tweens::Kill(static_cast<const engine::Component*>(image));
+        t.SetLocalScale({1, 1, 1});
+        engine::Tweens::Scale(t, {PULSE_SCALE, PULSE_SCALE, 1}, PULSE_DURATION)
+            ->SetLoops(-1, engine::LoopType::Yoyo);
+    }
+}
+
+void ReferenceSquare::ShowNumber(int shown) {
+    ColorSquare* square = visual();
+    if (!square) return;
+    if (square->textBG) square->textBG->gameObject()->SetActive(true);
+    engine::Text* text = square->text.Get();
+    if (!text) return;
+    text->gameObject()->SetActive(true);
+    text->SetText(std::to_string(shown));
+    bool large = forLinkTest ? (shown == 1 || shown == 4) : matched;
+    text->SetFontSize(large ? LARGE_FONT : SMALL_FONT);
+}

@@ -1,0 +1,66 @@
+#include "game/presentation/TemplateParts.h"
+
+#include "engine/core/Object.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/SpriteLibrary.h"
+
+using engine::Alignment;
+using engine::Color;
+using engine::FontStyle;
+using engine::Object;
+using engine::Vec2;
+
+engine::SpritePtr TemplateParts::Art(const char* key) {
+    return engine::SpriteLibrary::Current().Find(key);
+}
+
+Object* TemplateParts::Place(Object* parent, const char* name, Vec2 anchor, Vec2 pivot, Vec2 position,
+                             Vec2 size) {
+    Object* object = Object::Create(name, parent);
+    object->transform.SetAnchors(anchor, anchor);
+    object->transform.SetPivot(pivot);
+    object->transform.SetSizeDelta(size);
+    object->transform.SetAnchoredPosition(position);
+    return object;
+}
+
+Object* TemplateParts::Inset(Object* parent, const char* name, float left, float right, float top,
+                             float bottom) {
+    Object* object = Object::Create(name, parent);
+    object->transform.SetAnchors({0, 0}, {1, 1});
+    object->transform.SetSizeDelta({-(left + right), -(top + bottom)});
+    object->transform.SetAnchoredPosition({(left - right) / 2, (bottom - top) / 2});
+    return object;
+}
+
+Object* TemplateParts::Fill(Object* parent, const char* name) {
+    return Inset(parent, name, 0, 0, 0, 0);
+}
+
+engine::Image* TemplateParts::Picture(Object* object, const char* spriteKey, Color tint) {
+    auto* image = object->AddComponent<engine::Image>();
+    if (spriteKey) image->SetSprite(Art(spriteKey));
+    image->SetColor(tint);
+    return image;
+}
+
+engine::Text* TemplateParts::Words(Object* object, int fontSize, Alignment alignment, Color color,
+                                   FontStyle style) {
+    auto* text = object->AddComponent<engine::Text>();
+    text->SetFontSize(fontSize);
+    text->SetAlignment(alignment);
+    text->SetColor(color);
+    text->SetFontStyle(style);
+    text->SetRaycastTarget(false);
+    return text;
+}
+
+engine::Button* TemplateParts::CloseControl(Object* panel, std::function<void()> onClick) {
+    Object* close = Place(panel, "Close", {1, 1}, {0.5f, 0.5f}, {-30, -30}, {96, 96});
+    Picture(close, "circle", CLOSE_RED);
+    auto* button = close->AddComponent<engine::Button>();
+    button->onClick.AddListener(std::move(onClick));
+    Words(Fill(close, "X"), 52, Alignment::MiddleCenter, Color::White(), FontStyle::Bold)->SetText("X");
+    return button;
+}

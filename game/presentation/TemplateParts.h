@@ -1,0 +1,41 @@
+// The small builders every template of the presentation is made of: rectangles placed at an anchor or
+// inset in their parent, pictures by sprite key and texts that let taps through. Sizes are in units of
+// the 1152 by 2048 design.
+#pragma once
+
+#include <functional>
+
+#include "engine/core/Math.h"
+#include "engine/ui/Alignment.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
+
+namespace engine {
+class Button;
+class Image;
+class Object;
+}  // namespace engine
+
+class TemplateParts {
+public:
+    // The ink of the panels' texts and the red of their close controls.
+    static constexpr engine::Color INK = engine::Color::FromBytes(58, 44, 32);
+    static constexpr engine::Color CLOSE_RED = engine::Color::FromBytes(214, 72, 60);
+
+    // The drawn picture of a key, or none.
+    static engine::SpritePtr Art(const char* key);
+    // A rectangle placed at an anchor point of its parent.
+    static engine::Object* Place(engine::Object* parent, const char* name, engine::Vec2 anchor,
+                                 engine::Vec2 pivot, engine::Vec2 position, engine::Vec2 size);
+    // A rectangle that fills its parent less the insets.
+    static engine::Object* Inset(engine::Object* parent, const char* name, float left, float right, float top,
+                                 float bottom);
+    static engine::Object* Fill(engine::Object* parent, const char* name);
+    static engine::Image* Picture(engine::Object* object, const char* spriteKey,
+                                  engine::Color tint = engine::Color::White());
+    // A text that lets taps through to what lies under it.
+    static engine::Text* Words(engine::Object* object, int fontSize, engine::Alignment alignment,
+                               engine::Color color, engine::FontStyle style = engine::FontStyle::Normal);
+    // The red round close control in a panel's top-right corner, calling onClick.
+    static engine::Button* CloseControl(engine::Object* panel, std::function<void()> onClick);
+};
