@@ -342,7 +342,7 @@ void Enemy::HitWall(const PendingActionPtr& arrival, const IceWallHitSpot& spot,
         engine::Object* bounce = engine::Instantiate(*projectilePrefab);
         bounce->transform.SetLocalScale(bounce->transform.localScale() * 0.5f);
         const engine::Vec3 direction{engine::Random::Range(-1.0f, 1.0f), 1, 0};
-        const engine::Vec3 away = direction / direction.Length() * 3;
+        const engine::Vec3 away = direction / direction.Length() * (3 * WORLD_UNIT);
         flying->Fly(AnimationManager::GetNewRootAction(), bounce, spot.pos, spot.pos + away, 0, 0.5f, {},
                     engine::Ease::OutCirc);
         return;

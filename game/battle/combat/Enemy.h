@@ -44,6 +44,9 @@ public:
     static constexpr float STEP_SHRINK = 0.08f;
     // The scale by turns left never falls below this, however many turns abilities add.
     static constexpr float MIN_DISTANCE_SCALE = 0.2f;
+    // One world unit of the phone layout the game was drawn for, in this game's units: the small world
+    // offsets of the enemy side (the crate's landing, the target marker, a bounce) are given in it.
+    static constexpr float WORLD_UNIT = 100;
     // The seconds before an enemy's own projectiles leave.
     static constexpr float OWN_ATTACK_DELAY = 0.15f;
 

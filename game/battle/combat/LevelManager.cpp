@@ -270,7 +270,9 @@ void LevelManager::SetCurrentTarget(Enemy* enemy, bool clearOnReselect) {
     Enemy* target = _currentTarget.Get();
     if (marker) marker->gameObject()->SetActive(target != nullptr);
     if (!target) return;
-    if (marker) marker->transform().SetPosition(target->transform().position() - engine::Vec3{0, 0.5f, 0});
+    if (marker)
+        marker->transform().SetPosition(target->transform().position() -
+                                        engine::Vec3{0, 0.5f * Enemy::WORLD_UNIT, 0});
     TriggerTutorial(TutorialTrigger::TARGET_ANIMAL);
 }
 
@@ -316,7 +318,7 @@ void LevelManager::StartDestroyingEnemy(Enemy* enemy) {
     GameCharacter* character = enemy->gameCharacter.Get();
     engine::Image* portrait = character ? character->image.Get() : nullptr;
     engine::Transform& place = portrait ? portrait->transform() : enemy->transform();
-    const engine::Vec3 landing = place.position() - engine::Vec3{0, 0.5f, 0};
+    const engine::Vec3 landing = place.position() - engine::Vec3{0, 0.5f * Enemy::WORLD_UNIT, 0};
 
     engine::Handle<engine::Object> crate;
     if (engine::Object* picture =

@@ -48,7 +48,7 @@ TEST_F(EnemyDeathTest, TheCrateHidesTheEnemyAt0Point6SecondsAndTheLaterHalfDestr
         engine::Object* crate = dying->gameObject()->GetChild(dying->gameObject()->childCount() - 1);
         const float scale = dying->transform().localScale().y;
         EXPECT_NEAR(crate->transform.position().y - dying->gameCharacter->image->transform().position().y,
-                    800 * scale - 0.5f, 0.01f)
+                    800 * scale - 50, 0.01f)
             << c.order;
 
         Seconds(c.finishAfter);

@@ -149,6 +149,20 @@ TEST_F(LevelManagerTest, TheWinComesOneSecondAfterTheLastWaveOnItsOwnTree) {
     EXPECT_EQ(Seams("OnWin"), 1);
 }
 
+TEST_F(LevelManagerTest, TheFinishWaveAidKillsTheWaveAndBringsTheNext) {
+    StartLevel(campaign[6]);
+    LoadWave(1);
+    levels->CheatFinishWave();
+    EXPECT_TRUE(levels->liveEnemies.empty());
+    Seconds(2);
+    EXPECT_EQ(levels->currentWave, 2);
+    EXPECT_EQ(levels->liveEnemies.size(), 2u);
+    // The deaths were finished on the way: all three are tallied.
+    size_t killed = 0;
+    for (const auto& [rarity, ids] : levels->enemiesKilled) killed += ids.size();
+    EXPECT_EQ(killed, 3u);
+}
+
 TEST_F(LevelManagerTest, NoMoreEnemiesOnlyAfterTheLastWave) {
     StartLevel(campaign[6]);
     levels->currentWave = 1;
@@ -184,7 +198,7 @@ TEST_F(LevelManagerTest, APressSetsAndClearsTheTarget) {
     levels->SetCurrentTarget(enemies[1], true);
     EXPECT_EQ(levels->currentTarget(), enemies[1]);
     EXPECT_TRUE(marker->activeSelf());
-    EXPECT_EQ(marker->transform.position(), (enemies[1]->transform().position() - engine::Vec3{0, 0.5f, 0}));
+    EXPECT_EQ(marker->transform.position(), (enemies[1]->transform().position() - engine::Vec3{0, 50, 0}));
     levels->SetCurrentTarget(enemies[2], true);
     EXPECT_EQ(levels->currentTarget(), enemies[2]);
     levels->SetCurrentTarget(enemies[2], true);
