@@ -6,7 +6,6 @@
 #include "engine/core/Random.h"
 #include "engine/core/Template.h"
 #include "game/abilities/AbilityData.h"
-#include "game/abilities/AbilitySeams.h"
 #include "game/abilities/AbilityUser.h"
 #include "game/battle/board/ColorEnumHelper.h"
 #include "game/battle/board/ColorSquare.h"
@@ -330,7 +329,7 @@ std::string ChangeColorsAbility::statusEffectDescription() const {
 
 void ChangeColorsAbility::OnEnemySpawned(const PendingActionPtr& invoker) {
     (void)invoker;
-    if (Steals()) AbilitySeams::CreateStatusEffect(this, "Steal", OwnerEnemy());
+    if (Steals()) StatusEffect::CreateStatusEffect(this, "", "Steal", OwnerEnemy());
 }
 
 void ChangeColorsAbility::SetDataFields2(std::vector<AbilityDataFieldListElement>& fields) const {

@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "game/abilities/AbilityData.h"
-#include "game/abilities/AbilitySeams.h"
 #include "game/abilities/AbilityUser.h"
 #include "game/battle/board/ColorDropRestriction.h"
 #include "game/battle/board/ColorEnumHelper.h"
@@ -11,6 +10,7 @@
 #include "game/battle/board/Grid.h"
 #include "game/battle/board/OptionalManager.h"
 #include "game/battle/combat/Enemy.h"
+#include "game/battle/combat/StatusEffect.h"
 #include "game/presentation/FlyingIconManager.h"
 #include "game/sequencing/AnimationManager.h"
 
@@ -29,8 +29,8 @@ void DropRestrictionAbility::DoIt() {
     Enemy* enemy = user->GetComponent<Enemy>();
     const int turns = data->IntField("turns");
     for (ColorEnum color : Colors()) {
-        StatusEffect* icon = AbilitySeams::CreateStatusEffect(
-            this, "No " + ColorEnumHelper::ColorEnumToIconInText(color), enemy);
+        StatusEffect* icon = StatusEffect::CreateStatusEffect(
+            this, "", "No " + ColorEnumHelper::ColorEnumToIconInText(color), enemy);
         auto restriction = std::make_shared<ColorDropRestriction>();
         restriction->Init(icon, color, turns);
         grid->RegisterDropRestriction(restriction);

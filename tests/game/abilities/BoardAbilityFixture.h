@@ -27,6 +27,7 @@ protected:
         engine::Object* canvas = grid->gameObject()->parent();
         battle->statusEffectsParent = MakeRect(canvas, "TeamIcons", {400, 60});
         battle->statusEffectsParent->transform.SetAnchoredPosition({0, 300});
+        flying->statusEffectPrefab = StatusEffect::Prefab();
 
         wall = team->gameObject()->AddComponent<Health>();
         engine::Object* wallObject = MakeRect(canvas, "IceWall", {1000, 200});
@@ -150,8 +151,7 @@ protected:
         for (int i = 0; i < row->childCount(); ++i) {
             engine::Object* icon = row->GetChild(i);
             if (icon->isPendingDestroy() || !icon->GetComponent<StatusEffect>()) continue;
-            auto* text = icon->GetComponentInChildren<engine::Text>(true);
-            texts.push_back(text ? text->text() : icon->name);
+            texts.push_back(icon->GetComponent<StatusEffect>()->iconText);
         }
         return texts;
     }
