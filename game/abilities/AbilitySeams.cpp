@@ -15,10 +15,6 @@ void Trace(const std::string& operation) {
 
 }  // namespace
 
-void AbilitySeams::RefreshHero(Hero&) {
-    Trace("Hero.RefreshUI");
-}
-
 void AbilitySeams::EnableFreeMovement(int seconds) {
     Trace("GameEngine.EnableFreeMovement " + std::to_string(seconds));
     GameEngine* battle = OptionalManager<GameEngine>();
