@@ -21,45 +21,6 @@ void Trace(const std::string& operation) {
 
 }  // namespace
 
-void CombatSeams::OnLose() {
-    GameEngine* battle = OptionalManager<GameEngine>();
-    if (battle && battle->gameOver) return;
-    Trace("GameEngine.OnLose");
-    if (battle) battle->gameOver = true;
-}
-
-void CombatSeams::OnWin() {
-    GameEngine* battle = OptionalManager<GameEngine>();
-    if (battle && battle->gameOver) return;
-    Trace("GameEngine.OnWin");
-    if (battle) battle->gameOver = true;
-}
-
-void CombatSeams::AnimateWaveText(const PendingActionPtr&) {
-    Trace("GameEngine.AnimateWaveText");
-}
-
-void CombatSeams::ToggleAllOverlayTips(bool show) {
-    Trace(std::string("GameEngine.ToggleAllOverlayTips ") + (show ? "true" : "false"));
-    auto toggleRow = [show](engine::Object* row) {
-        if (!row) return;
-        for (int i = 0; i < row->childCount(); ++i) {
-            auto* icon = row->GetChild(i)->GetComponent<StatusEffect>();
-            if (!icon) continue;
-            if (show)
-                icon->ShowTooltip(true);
-            else
-                icon->CloseTooltip();
-        }
-    };
-    if (GameEngine* battle = OptionalManager<GameEngine>()) toggleRow(battle->statusEffectsParent.Get());
-    if (LevelManager* levels = OptionalManager<LevelManager>())
-        for (const engine::Handle<Enemy>& handle : levels->GetLiveEnemies())
-            if (Enemy* enemy = handle.Get()) toggleRow(enemy->statusEffectsParent.Get());
-    if (HeroManager* team = OptionalManager<HeroManager>())
-        if (Health* wall = team->GetComponent<Health>()) wall->ShowTooltips(show);
-}
-
 int CombatSeams::HeroesWithMultiAttack() {
     Trace("Hero.aoeBonus");
     return 0;

@@ -211,7 +211,7 @@ void Health::Damage(const PendingActionPtr& invoker, int amount, bool testOnly) 
     if (maxHealth - damage > 0) return;
 
     if (!OwnerEnemy(*this)) {
-        CombatSeams::OnLose();
+        if (GameEngine* battle = OptionalManager<GameEngine>()) battle->OnLose();
         return;
     }
     Die(invoker);
@@ -368,5 +368,6 @@ void Health::ShowTooltips(bool visible) {
 
 void Health::ToggleHealthTooltip() {
     engine::Object* health = healthTooltip.Get();
-    CombatSeams::ToggleAllOverlayTips(!health || !health->activeSelf());
+    if (GameEngine* battle = OptionalManager<GameEngine>())
+        battle->ToggleAllOverlayTips(!health || !health->activeSelf());
 }

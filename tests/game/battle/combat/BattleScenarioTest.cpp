@@ -64,13 +64,13 @@ protected:
         Seconds(1.5);
     }
 
-    int Seams(const std::string& operation) {
-        int count = 0;
-        for (const engine::LogLine& line : engine::Log::Captured())
-            if (line.text == "[seam] " + operation) ++count;
-        return count;
+    // How many times the level ended in that way: the level metrics "LevelWin" or "LevelLose".
+    int Ends(const std::string& category) {
+        return static_cast<int>(
+            std::count_if(handedOverLevel.begin(), handedOverLevel.end(),
+                          [&](const LevelMetricsEvent& e) { return e.category == category; }));
     }
-    bool Over() { return Seams("GameEngine.OnWin") > 0 || Seams("GameEngine.OnLose") > 0; }
+    bool Over() { return battle->gameOver; }
 
     // Plays turns of `links` links each until the level ends, at most `turns` of them.
     int Play(int links, int turns) {
@@ -98,8 +98,8 @@ TEST_F(BattleScenarioTest, TheStarterTeamWinsTheFirstLevelOnce) {
 
     const int turns = Play(3, 40);
     Seconds(3);
-    EXPECT_EQ(Seams("GameEngine.OnWin"), 1) << "after " << turns << " turns";
-    EXPECT_EQ(Seams("GameEngine.OnLose"), 0);
+    EXPECT_EQ(Ends("LevelWin"), 1) << "after " << turns << " turns";
+    EXPECT_EQ(Ends("LevelLose"), 0);
     EXPECT_GT(wall->currentHealth(), 0);
     // In the order they fell: the weaker first.
     std::vector<std::string> commons = levels->enemiesKilled[CharacterRarity::COMMON];
@@ -126,8 +126,8 @@ TEST_F(BattleScenarioTest, AHarderFirstLevelWithoutLinksIsLostOnce) {
     StartLevel();
     const int turns = Play(0, 40);
     Seconds(3);
-    EXPECT_EQ(Seams("GameEngine.OnLose"), 1) << "after " << turns << " turns";
-    EXPECT_EQ(Seams("GameEngine.OnWin"), 0);
+    EXPECT_EQ(Ends("LevelLose"), 1) << "after " << turns << " turns";
+    EXPECT_EQ(Ends("LevelWin"), 0);
     EXPECT_LE(wall->currentHealth(), 0);
     EXPECT_TRUE(levels->enemiesKilled.empty());
 }
@@ -137,7 +137,7 @@ TEST_F(BattleScenarioTest, ASurvivalShieldKeepsTheWallAtOneAndTheBattleGoesOn) {
     StartLevel();
     GainShield(ColorEnum::None, 0, -1, 0, true);
     Play(0, 3);
-    EXPECT_EQ(Seams("GameEngine.OnLose"), 0);
+    EXPECT_EQ(Ends("LevelLose"), 0);
     EXPECT_EQ(wall->currentHealth(), 1);
     EXPECT_EQ(battle->turnsTaken, 3);
     EXPECT_FALSE(battle->gameOver);
