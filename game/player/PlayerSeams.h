@@ -1,5 +1,5 @@
 // The calls the save record, its file and the star goals make into parts of the game that are not
-// built yet (menus, top bar, tutorials, audio manager, battle team, simulators). Each stands for the
+// built yet (menus, top bar, tutorials, audio manager, battle team). Each stands for the
 // operation its comment names and, until that exists, writes one debug line "[seam] <operation>" and
 // does nothing else; when the operation is built, its seam calls it.
 #pragma once
@@ -8,7 +8,6 @@
 #include <vector>
 
 class CharacterData;
-class UserData;
 
 class PlayerSeams {
 public:
@@ -32,8 +31,4 @@ public:
     static void LoadFirstView();
     // Sets the main menu's map view's bodyData to none, when there is a map view.
     static void ForgetMapBody();
-    // EconomySimulator.SimulateSessions(userData, sessions, NONE).
-    static void SimulateSessions(UserData& userData, int sessions);
-    // ProgressSimulator.SimulateLevels(userData, levels, NONE, spendLoot).
-    static void SimulateLevels(UserData& userData, int levels, bool spendLoot);
 };
