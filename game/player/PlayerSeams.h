@@ -1,13 +1,11 @@
 // The calls the save record, its file and the star goals make into parts of the game that are not
-// built yet (menus, top bar, tutorials, audio manager, battle team). Each stands for the
+// built yet (menus, top bar, tutorials, audio manager). Each stands for the
 // operation its comment names and, until that exists, writes one debug line "[seam] <operation>" and
 // does nothing else; when the operation is built, its seam calls it.
 #pragma once
 
 #include <string>
 #include <vector>
-
-class CharacterData;
 
 class PlayerSeams {
 public:
@@ -22,9 +20,6 @@ public:
     // The ids of the tutorial engine's collect, play-levels, edit-team and upgrade tutorials, in that
     // order: the scripts' class names.
     static std::vector<std::string> MenuTutorialIDs();
-    // The character record of each hero of the player's team in battle (HeroManager.heroes), in team
-    // order; empty until the battle team exists.
-    static std::vector<const CharacterData*> BattleTeam();
     // MainMenu.MapView(none, leaveIfDone, forceReload).
     static void MapView(bool leaveIfDone, bool forceReload);
     // MainMenu.LoadFirstView: the intro for a player without a completed level, else the map.

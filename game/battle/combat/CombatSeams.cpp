@@ -4,10 +4,11 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
-#include "engine/ui/Text.h"
 #include "game/battle/board/GameEngine.h"
 #include "game/battle/board/OptionalManager.h"
 #include "game/battle/combat/Enemy.h"
+#include "game/battle/combat/Health.h"
+#include "game/battle/combat/HeroManager.h"
 #include "game/battle/combat/LevelManager.h"
 #include "game/battle/combat/StatusEffect.h"
 #include "game/presentation/DeltaSlider.h"
@@ -21,12 +22,17 @@ void Trace(const std::string& operation) {
 }  // namespace
 
 void CombatSeams::OnLose() {
+    GameEngine* battle = OptionalManager<GameEngine>();
+    if (battle && battle->gameOver) return;
     Trace("GameEngine.OnLose");
-    if (GameEngine* battle = OptionalManager<GameEngine>()) battle->gameOver = true;
+    if (battle) battle->gameOver = true;
 }
 
 void CombatSeams::OnWin() {
+    GameEngine* battle = OptionalManager<GameEngine>();
+    if (battle && battle->gameOver) return;
     Trace("GameEngine.OnWin");
+    if (battle) battle->gameOver = true;
 }
 
 void CombatSeams::AnimateWaveText(const PendingActionPtr&) {
@@ -35,6 +41,28 @@ void CombatSeams::AnimateWaveText(const PendingActionPtr&) {
 
 void CombatSeams::ToggleAllOverlayTips(bool show) {
     Trace(std::string("GameEngine.ToggleAllOverlayTips ") + (show ? "true" : "false"));
+    auto toggleRow = [show](engine::Object* row) {
+        if (!row) return;
+        for (int i = 0; i < row->childCount(); ++i) {
+            auto* icon = row->GetChild(i)->GetComponent<StatusEffect>();
+            if (!icon) continue;
+            if (show)
+                icon->ShowTooltip(true);
+            else
+                icon->CloseTooltip();
+        }
+    };
+    if (GameEngine* battle = OptionalManager<GameEngine>()) toggleRow(battle->statusEffectsParent.Get());
+    if (LevelManager* levels = OptionalManager<LevelManager>())
+        for (const engine::Handle<Enemy>& handle : levels->GetLiveEnemies())
+            if (Enemy* enemy = handle.Get()) toggleRow(enemy->statusEffectsParent.Get());
+    if (HeroManager* team = OptionalManager<HeroManager>())
+        if (Health* wall = team->GetComponent<Health>()) wall->ShowTooltips(show);
+}
+
+int CombatSeams::HeroesWithMultiAttack() {
+    Trace("Hero.aoeBonus");
+    return 0;
 }
 
 void CombatSeams::StartRecordingDelta(DeltaSlider* strip) {
@@ -55,12 +83,6 @@ void CombatSeams::StopRecordingDelta(DeltaSlider* strip) {
 void CombatSeams::MarkDeltaDead(DeltaSlider* strip) {
     Trace("DeltaSlider.dead");
     if (strip) strip->dead = true;
-}
-
-void CombatSeams::LabelStatusEffect(StatusEffect* icon, const std::string& text) {
-    Trace("StatusEffect.RefreshUI " + text);
-    if (!icon) return;
-    if (auto* label = icon->gameObject()->GetComponentInChildren<engine::Text>(true)) label->SetText(text);
 }
 
 const CharacterData* CombatSeams::MenuEntryCharacter(engine::Object*) {

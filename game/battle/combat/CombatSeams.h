@@ -1,7 +1,8 @@
 // The calls the battle's combat side makes into parts of the game that are not built yet (the loss, the
-// win and the wave banner, the delta strips of bars, status icons and the menus' bot cards). Each stands for
-// the operation its comment names, writes one debug line "[seam] <operation>" and does the least that keeps
-// its caller working; when the operation is built, its seam calls it.
+// win and the wave banner, the delta strips of bars, the battle's tooltip toggle, the heroes'
+// multi-attack and the menus' bot cards). Each stands for the operation its comment names, writes one
+// debug line "[seam] <operation>" and does the least that keeps its caller working; when the operation
+// is built, its seam calls it.
 #pragma once
 
 #include <string>
@@ -15,19 +16,24 @@ class Object;
 class CharacterData;
 class DeltaSlider;
 class Enemy;
-class StatusEffect;
 
 class CombatSeams {
 public:
-    // GameEngine.OnLose: ends the level as lost; ignored once the game is over. For now only sets
-    // gameOver, so a fallen wall loses once.
+    // GameEngine.OnLose and GameEngine.OnWin: end the level as lost or won; ignored once the game is over.
+    // For now each only sets gameOver, so a level ends once (a second hit on a fallen wall loses nothing
+    // more).
     static void OnLose();
-    // GameEngine.OnWin: the level is won.
     static void OnWin();
     // GameEngine.AnimateWaveText(node): the wave banner.
     static void AnimateWaveText(const PendingActionPtr& node);
-    // GameEngine.ToggleAllOverlayTips(show).
+    // GameEngine.ToggleAllOverlayTips(show): for now does what the battle engine will, so that a tap on a
+    // status icon works: shows (refreshed later) or closes the tooltip of every icon in the battle's row
+    // and in every live enemy's row, and shows or hides the wall's tooltips.
     static void ToggleAllOverlayTips(bool show);
+
+    // The number of the team's heroes whose Hero.aoeBonus is set for this turn: none, while heroes carry
+    // no multi-attack, so no multi-attack shield step is completed yet.
+    static int HeroesWithMultiAttack();
 
     // DeltaSlider.StartRecordingDelta, RefreshUI(thenApply, delay), StopRecordingDelta(invoker) and its
     // dead flag, on a strip of a health bar.
@@ -35,10 +41,6 @@ public:
     static void RefreshDelta(DeltaSlider* strip, bool thenApply, float delay);
     static void StopRecordingDelta(DeltaSlider* strip);
     static void MarkDeltaDead(DeltaSlider* strip);
-
-    // StatusEffect.iconText = text, then StatusEffect.RefreshUI(false): for now the text goes into the
-    // icon's first text.
-    static void LabelStatusEffect(StatusEffect* icon, const std::string& text);
 
     // The character record of a team-editor or collection-book card on `object` (ChangeTeamEntry,
     // BookEntry); none, as no such card exists yet.

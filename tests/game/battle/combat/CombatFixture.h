@@ -159,8 +159,9 @@ protected:
     // A status icon in the battle's row with a text, as the shield abilities make one.
     StatusEffect* MakeIcon() {
         engine::Object* icon = MakeRect(team->gameObject(), "ShieldIcon", {50, 50});
-        MakeRect(icon, "Text", {50, 20})->AddComponent<engine::Text>();
-        return icon->AddComponent<StatusEffect>();
+        auto* effect = icon->AddComponent<StatusEffect>();
+        effect->text = MakeRect(icon, "Text", {50, 20})->AddComponent<engine::Text>();
+        return effect;
     }
 
     HeroShieldDataPtr GainShield(ColorEnum color, float block, int turns, float threshold,
