@@ -2,6 +2,7 @@
 // explosion on the wall, the smoke, the announcement behind the gate, and three magnets grabbing at once.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -95,6 +96,11 @@ TEST_F(MakeBombAbilityTest, ABombCountsDownFromItsTriggerAndHitsTheWallWithItsLa
         EXPECT_NE(std::string("lgdrph").find(ToLetter(bomb->state.color)), std::string::npos)
             << "the square is refilled";
         EXPECT_EQ(wall->damage, c.frozenWall ? 0 : damage);
+        // A hit knocks cubes out of the wall; a bounce or a harmless bomb leaves every cube standing.
+        const bool hit = !c.frozenWall && damage > 0;
+        const auto standing =
+            std::count_if(ice->cubes.begin(), ice->cubes.end(), [](auto& cube) { return cube->alive; });
+        EXPECT_EQ(standing < static_cast<long>(ice->cubes.size()), hit);
 
         for (auto& hero : team->heroes) engine::Object::Destroy(hero->gameObject());
         team->heroes.clear();
