@@ -1,6 +1,6 @@
 // The calls the battle's combat side makes into parts of the game that are not built yet (the loss, the
-// win and the wave banner, the delta strips of bars, the battle's tooltip toggle, the heroes'
-// multi-attack and the menus' bot cards). Each stands for the operation its comment names, writes one
+// win and the wave banner, the delta strips of bars, the battle's tooltip toggle, the turn-timer bar, the
+// heroes' multi-attack and the menus' bot cards). Each stands for the operation its comment names, writes one
 // debug line "[seam] <operation>" and does the least that keeps its caller working; when the operation
 // is built, its seam calls it.
 #pragma once
@@ -28,9 +28,13 @@ public:
     static void AnimateWaveText(const PendingActionPtr& node);
     // GameEngine.ToggleAllOverlayTips(show): for now does what the battle engine will, so that a tap on a
     // status icon works: shows (refreshed later) or closes the tooltip of every icon in the battle's row
-    // and in every live enemy's row, and shows or hides the wall's tooltips.
+    // and in every live enemy's row and of every live enemy's shield, and shows or hides the wall's
+    // tooltips.
     static void ToggleAllOverlayTips(bool show);
 
+    // GameEngine.UpdateStartTimerPosition: the turn-timer bar shortens to the time left by the enemies
+    // that steal time.
+    static void UpdateStartTimerPosition();
     // The number of the team's heroes whose Hero.aoeBonus is set for this turn: none, while heroes carry
     // no multi-attack, so no multi-attack shield step is completed yet.
     static int HeroesWithMultiAttack();

@@ -6,6 +6,7 @@
 #include "game/battle/board/Line.h"
 #include "game/battle/board/OptionalManager.h"
 #include "game/battle/combat/CombatSeams.h"
+#include "game/battle/combat/Enemy.h"
 #include "game/battle/combat/StatusEffect.h"
 #include "game/presentation/AudioManager.h"
 
@@ -21,6 +22,16 @@ float LineBonus() {
 }
 
 }  // namespace
+
+void EnemyShieldData::CreateStatusEffects(Ability* ability, Enemy* targetEnemy) {
+    engine::Object* holder = targetEnemy ? targetEnemy->shieldParent.Get() : nullptr;
+    for (EnemyShieldStep& step : steps) {
+        StatusEffect* icon = StatusEffect::CreateStatusEffect(ability, "", "", targetEnemy);
+        if (icon && holder) icon->gameObject()->SetParent(holder, false);
+        step.statusEffect = icon;
+    }
+    RefreshStatusEffects();
+}
 
 void EnemyShieldData::OnAddLine(const Line& line) {
     if (broken() || regenerating) return;

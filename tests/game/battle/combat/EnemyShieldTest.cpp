@@ -35,14 +35,7 @@ protected:
     EnemyShieldDataPtr Shield(const std::string& written) {
         auto shield = std::make_shared<EnemyShieldData>();
         shield->steps = Steps(written);
-        shield->owner = enemy;
-        engine::Object* holder = MakeRect(enemy->gameObject(), "ShieldSteps", {300, 70});
-        for (EnemyShieldStep& step : shield->steps) {
-            step.statusEffect = StatusEffect::CreateStatusEffect(nullptr, "", "", enemy);
-            step.statusEffect->gameObject()->SetParent(holder, false);
-        }
-        shield->shieldImage = MakeRect(enemy->gameObject(), "ShieldPicture", {150, 150});
-        shield->RefreshStatusEffects();
+        enemy->GainShield(nullptr, shield, MakeRect(canvas, "ShieldPicture", {150, 150}));
         return shield;
     }
 
