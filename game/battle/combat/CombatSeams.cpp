@@ -67,11 +67,6 @@ void CombatSeams::UpdateStartTimerPosition() {
     Trace("GameEngine.UpdateStartTimerPosition");
 }
 
-int CombatSeams::HeroesWithMultiAttack() {
-    Trace("Hero.aoeBonus");
-    return 0;
-}
-
 void CombatSeams::StartRecordingDelta(DeltaSlider* strip) {
     Trace("DeltaSlider.StartRecordingDelta");
     if (strip) strip->StartRecordingDelta();

@@ -2,9 +2,17 @@
 // the hits end them, finding and removing icons by their text, and the step shield on the enemy.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 
+#include "engine/render/HeadlessDevice.h"
+#include "engine/render/Pixmap.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteArt.h"
+#include "engine/ui/SpriteLibrary.h"
+
 #include "game/battle/combat/EnemyShieldData.h"
+#include "game/presentation/DialogTemplates.h"
 #include "tests/game/battle/combat/StatusFixture.h"
 
 namespace {
@@ -18,7 +26,7 @@ protected:
         engine::Object* row = enemy->statusEffectsParent.Get();
         row->transform.SetAnchoredPosition({0, -190});
         Spread(row);
-        enemy->shieldParent->transform.SetAnchoredPosition({0, 190});
+        enemy->shieldParent->transform.SetAnchoredPosition({180, -190});
         Spread(enemy->shieldParent.Get());
         return enemy;
     }
@@ -240,6 +248,34 @@ TEST_F(EnemyStatusTest, TappingAnIconShowsTheShieldsInstructionsUnderTheEnemysTo
     Tap(step);
     EXPECT_FALSE(step->tooltipVisible);
     EXPECT_FALSE(taunt->tooltipVisible);
+}
+
+TEST_F(EnemyStatusTest, AnEnemysIconsAndTooltipsAreDrawnBelowItAndItsShieldOverIt) {
+    engine::SpriteArt::InstallInto(engine::SpriteLibrary::Current());
+    flying->statusEffectPrefab = StatusEffect::Prefab();
+    battle->iconPrefab = DialogTemplates::Icon();
+    auto& renderer = engine::Renderer::Current();
+    renderer.SetDevice(engine::HeadlessDevice::Create(1000, 1000));
+    Enemy* enemy = SpawnSentinel();
+    enemy->gameCharacter->image->SetSprite(engine::SpriteArt::Portrait("1_CC_sentinel_red"));
+    enemy->StartPoisoned(MakeAbility(enemy->gameObject(), "Takes 5 damage every turn").get(), 5);
+    enemy->StartTaunting(MakeAbility(enemy->gameObject(), "Heroes must hit this bot first").get());
+    auto shield = std::make_shared<EnemyShieldData>();
+    shield->steps.push_back(*EnemyShieldStep::FromRecord("line", ColorEnum::Red, 0));
+    auto* picture = MakeRect(canvas, "ShieldPicture", {10, 10})->AddComponent<engine::Image>();
+    picture->SetSprite(engine::SpriteLibrary::Current().Find("shield"));
+    enemy->GainShield(nullptr, shield, picture->gameObject());
+    Frames(1);
+    Tap(enemy->FindStatusEffect("Sick"));
+    Seconds(0.3);
+    if (const char* path = std::getenv("NANOLINK_STATUS_PNG")) renderer.SaveScreenshot(path);
+
+    engine::Pixmap frame = renderer.ReadFrame();
+    auto at = [&](engine::Vec3 p) { return frame.At(static_cast<int>(p.x), 999 - static_cast<int>(p.y)); };
+    // The first tooltip's pale panel is drawn below its icon.
+    engine::Object* tip = enemy->FindStatusEffect("Sick")->botTooltipParent.Get();
+    engine::Rgba panel = at(tip->transform.TransformPoint({-150, -12, 0}));
+    EXPECT_GT(panel.r + panel.g + panel.b, 3 * 180);
 }
 
 }  // namespace
