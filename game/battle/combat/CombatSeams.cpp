@@ -68,10 +68,6 @@ void CombatSeams::ToggleAllOverlayTips(bool show) {
         if (Health* wall = team->GetComponent<Health>()) wall->ShowTooltips(show);
 }
 
-void CombatSeams::UpdateStartTimerPosition() {
-    Trace("GameEngine.UpdateStartTimerPosition");
-}
-
 void CombatSeams::StartRecordingDelta(DeltaSlider* strip) {
     Trace("DeltaSlider.StartRecordingDelta");
     if (strip) strip->StartRecordingDelta();

@@ -1,6 +1,6 @@
 // The calls the battle's combat side makes into parts of the game that are not built yet (the loss, the
-// win and the wave banner, the delta strips of bars, the battle's tooltip toggle, the turn-timer bar and
-// the menus' bot cards). Each stands for the operation its comment names, writes one
+// win and the wave banner, the delta strips of bars, the battle's tooltip toggle and the menus'
+// bot cards). Each stands for the operation its comment names, writes one
 // debug line "[seam] <operation>" and does the least that keeps its caller working; when the operation
 // is built, its seam calls it.
 #pragma once
@@ -32,9 +32,6 @@ public:
     // tooltips.
     static void ToggleAllOverlayTips(bool show);
 
-    // GameEngine.UpdateStartTimerPosition: the turn-timer bar shortens to the time left by the enemies
-    // that steal time.
-    static void UpdateStartTimerPosition();
     // DeltaSlider.StartRecordingDelta, RefreshUI(thenApply, delay), StopRecordingDelta(invoker) and its
     // dead flag, on a strip of a health bar.
     static void StartRecordingDelta(DeltaSlider* strip);

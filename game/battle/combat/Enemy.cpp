@@ -16,7 +16,6 @@
 #include "game/battle/board/GameEngine.h"
 #include "game/battle/board/Grid.h"
 #include "game/battle/board/OptionalManager.h"
-#include "game/battle/combat/CombatSeams.h"
 #include "game/battle/combat/EnemyShieldData.h"
 #include "game/battle/combat/GameCharacter.h"
 #include "game/battle/combat/Health.h"
@@ -324,7 +323,7 @@ void Enemy::StartStealingTime(Ability* ability, int seconds) {
     } else {
         stealingTimeStatusEffect = AddStatusEffect(ability, text);
     }
-    CombatSeams::UpdateStartTimerPosition();
+    if (GameEngine* battle = OptionalManager<GameEngine>()) battle->UpdateStartTimerPosition();
 }
 
 void Enemy::RemoveFrozen() {

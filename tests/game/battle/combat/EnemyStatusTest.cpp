@@ -108,16 +108,17 @@ TEST_F(EnemyStatusTest, EachStartSetsItsStateAndShowsItsIconOnce) {
     }
 }
 
-TEST_F(EnemyStatusTest, DarknessTurnsTheBoardDarkAndFreezingStopsTheAnimation) {
+TEST_F(EnemyStatusTest, DarknessDarkensTheBoardFreezingStopsTheAnimationAndStolenTimeShortensTheTurn) {
     Build();
     Enemy* enemy = SpawnSentinel();
-    TakeSeams();
+    const float fullTurn = battle->timeForCurrentTurn();
     enemy->StartDarkness(nullptr);
     EXPECT_TRUE(grid->darkness());
     enemy->StartFrozen(nullptr);
     EXPECT_EQ(enemy->animator->speed, 0);
     enemy->StartStealingTime(nullptr, 2);
-    EXPECT_EQ(TakeSeams(), std::vector<std::string>{"GameEngine.UpdateStartTimerPosition"});
+    enemy->StartStealingTime(nullptr, 1);
+    EXPECT_FLOAT_EQ(battle->timeForCurrentTurn(), fullTurn - 1);
 }
 
 TEST_F(EnemyStatusTest, HitsAndTurnsEndFreezingReprogrammingAndExtraDamage) {
