@@ -6,6 +6,7 @@
 // Without a display the app says so in one line and exits with status 1.
 #include <SDL.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -58,6 +59,7 @@ bool Parse(int argc, char** argv, Options& o) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const auto started = std::chrono::steady_clock::now();
     Options options;
     if (!Parse(argc, argv, options)) {
         std::fprintf(stderr,
@@ -105,6 +107,11 @@ int main(int argc, char** argv) {
             Uint64 now = SDL_GetPerformanceCounter();
             engine.Frame(static_cast<double>(now - last) / frequency);
             last = now;
+            if (frame == 1) {
+                auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+                    std::chrono::steady_clock::now() - started);
+                engine::Log::Debug("First frame drawn " + std::to_string(ms.count()) + " ms after start");
+            }
             if (capture) status = renderer.SaveScreenshot(options.screenshot) ? 0 : 1;
             if (lastFrame) break;
             // Hold the target frame rate without spinning.

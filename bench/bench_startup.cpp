@@ -1,7 +1,7 @@
 // Start-up and peak memory of the game as a player meets them: each run starts the game's own
-// executable and times it from the start of the process until it exits after its first drawn frame
-// (--frames 1; so its shut-down counts too). The peak resident memory is the kernel's account of the
-// finished process; the longer runs play two seconds (120 frames) first.
+// executable (with --frames N, so that it exits after frame N) and times it from the start of the
+// process to the moment it logs its first drawn frame. The peak resident memory is the kernel's
+// account of the finished process; the longer runs play two seconds (120 frames) first.
 //
 // Headless runs use SDL's dummy video driver (software drawing). Window runs draw into an X display:
 // a private Xvfb when one is installed, else $DISPLAY; without either they are skipped. Set
@@ -94,21 +94,38 @@ Run RunGame(Display display, int frames) {
     for (std::string& e : env) envp.push_back(e.data());
     argv.push_back(nullptr);
     envp.push_back(nullptr);
-    posix_spawn_file_actions_t quiet;
-    posix_spawn_file_actions_init(&quiet);
-    posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&quiet, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    // The game's log lines come through a pipe, read here as they arrive.
+    int log[2];
+    if (pipe(log) != 0) return {};
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_adddup2(&files, log[1], STDERR_FILENO);
+    posix_spawn_file_actions_addclose(&files, log[0]);
     auto start = std::chrono::steady_clock::now();
     pid_t pid = 0;
-    int spawned = posix_spawn(&pid, app, &quiet, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&quiet);
-    if (spawned != 0) return {};
+    int spawned = posix_spawn(&pid, app, &files, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&files);
+    close(log[1]);
+    if (spawned != 0) {
+        close(log[0]);
+        return {};
+    }
+    double firstFrame = -1;
+    std::string text;
+    char buffer[4096];
+    for (ssize_t got; (got = read(log[0], buffer, sizeof buffer)) > 0;) {
+        text.append(buffer, static_cast<size_t>(got));
+        if (firstFrame < 0 && text.find("First frame drawn") != std::string::npos)
+            firstFrame = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    close(log[0]);
     int status = 0;
     rusage usage{};
     if (wait4(pid, &status, 0, &usage) != pid) return {};
     Run run;
-    run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    run.seconds = firstFrame;
+    run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0 && firstFrame >= 0;
     // Linux counts the peak in kilobytes.
     run.peakMegabytes = static_cast<double>(usage.ru_maxrss) / 1024.0;
     return run;
