@@ -41,20 +41,28 @@ int SpeciesOf(const std::string& name) {
 
 constexpr int kPortraitSize = 384;
 
+// The board symbol a lit look is drawn from ("ltblue" for "ltblueLit"); empty for any other key.
+std::string LitBaseOf(const std::string& key) {
+    for (const char* symbol : kSymbols)
+        if (key == std::string(symbol) + "Lit") return symbol;
+    return {};
+}
+
+// The lit look of a board symbol, drawn from the symbol's picture.
+Pixmap LitOf(const std::string& base, const Pixmap& symbol) {
+    Color glow = base == "heart"                       ? art::palette::kHeart
+                 : base == "slime" || base == "poison" ? art::palette::kSlime
+                 : base == "empty" || base == "emptyTest" || base == "blocker" || base == "bomb"
+                     ? Color::White()
+                     : art::ColorOfKey(base);
+    return art::Lit(symbol, art::Lighten(glow, 0.5f).WithAlpha(0.9f));
+}
+
 // Draws the picture of a named key; empty when the key has none.
 Pixmap Draw(const std::string& key, float& pixelsPerUnit) {
-    for (const char* symbol : kSymbols) {
+    for (const char* symbol : kSymbols)
         if (key == symbol) return art::Symbol(key);
-        if (key == std::string(symbol) + "Lit") {
-            std::string base = symbol;
-            Color glow = base == "heart"                       ? art::palette::kHeart
-                         : base == "slime" || base == "poison" ? art::palette::kSlime
-                         : base == "empty" || base == "emptyTest" || base == "blocker" || base == "bomb"
-                             ? Color::White()
-                             : art::ColorOfKey(base);
-            return art::Lit(art::Symbol(base), art::Lighten(glow, 0.5f).WithAlpha(0.9f));
-        }
-    }
+    if (std::string base = LitBaseOf(key); !base.empty()) return LitOf(base, art::Symbol(base));
     for (int s = 1; s <= art::kSpeciesCount; ++s)
         for (int layer = 1; layer <= 3; ++layer)
             if ((layer == 1 || HasExtraLayers(s)) &&
@@ -68,6 +76,14 @@ Pixmap Draw(const std::string& key, float& pixelsPerUnit) {
     // Backgrounds are drawn at half size: two pixels of design size per picture pixel.
     if (pixels.width() == 576 && pixels.height() == 1024) pixelsPerUnit = Sprite::kReferencePixelsPerUnit / 2;
     return pixels;
+}
+
+// The pixels of a key drawn already and still in memory; null otherwise.
+std::shared_ptr<const Pixmap> HeldPixels(const std::string& key) {
+    auto made = Made().find(key);
+    if (made == Made().end() || !made->second || !TextureStore::Holds(made->second->textureId))
+        return nullptr;
+    return TextureStore::Get(made->second->textureId);
 }
 
 using Drawing = std::function<Pixmap(float& pixelsPerUnit)>;
@@ -118,7 +134,10 @@ SpritePtr SpriteArt::Find(const std::string& key) {
     if (auto it = Made().find(key); it != Made().end()) return it->second;
     float ppu = Sprite::kReferencePixelsPerUnit;
     Drawing drawing = DrawingOfKey(key);
-    Pixmap pixels = drawing(ppu);
+    // A lit look is drawn from its symbol's picture when that is at hand.
+    std::string base = LitBaseOf(key);
+    auto symbol = base.empty() ? nullptr : HeldPixels(base);
+    Pixmap pixels = symbol ? LitOf(base, *symbol) : drawing(ppu);
     if (pixels.empty()) return nullptr;
     return Keep(key, std::move(pixels), ppu, drawing);
 }
@@ -247,6 +266,12 @@ void SpriteArt::Prepare(const std::vector<std::string>& paths) {
         Drawing drawing;
         float pixelsPerUnit = Sprite::kReferencePixelsPerUnit;
         Pixmap pixels;
+        // A lit look is drawn from its symbol: one drawn already, or one drawn here (and kept too when
+        // it was asked for), so that no symbol is drawn twice.
+        std::string base;
+        std::shared_ptr<const Pixmap> baseDrawn;
+        bool keepBase = false;
+        Pixmap basePixels;
     };
     std::vector<Job> jobs;
     std::set<std::string> queued;
@@ -259,15 +284,35 @@ void SpriteArt::Prepare(const std::vector<std::string>& paths) {
         job.key = key;
         bool portrait = key.compare(0, prefix.size(), prefix) == 0;
         job.drawing = portrait ? DrawingOfPortrait(key.substr(prefix.size())) : DrawingOfKey(key);
+        job.base = LitBaseOf(key);
+        job.baseDrawn = HeldPixels(job.base);
         jobs.push_back(std::move(job));
     }
+    for (Job& lit : jobs) {
+        if (lit.base.empty() || lit.baseDrawn) continue;
+        auto symbol = std::find_if(jobs.begin(), jobs.end(), [&](const Job& j) { return j.key == lit.base; });
+        if (symbol == jobs.end()) continue;
+        lit.keepBase = true;
+        symbol->key.clear();
+    }
+    jobs.erase(std::remove_if(jobs.begin(), jobs.end(), [](const Job& j) { return j.key.empty(); }),
+               jobs.end());
     // Only the drawing runs on the helpers; the pictures are kept from this thread, in order.
     ParallelFor(static_cast<int>(jobs.size()), [&](int i) {
         Job& job = jobs[static_cast<size_t>(i)];
-        job.pixels = job.drawing(job.pixelsPerUnit);
+        if (job.base.empty()) {
+            job.pixels = job.drawing(job.pixelsPerUnit);
+            return;
+        }
+        if (!job.baseDrawn) job.basePixels = art::Symbol(job.base);
+        job.pixels = LitOf(job.base, job.baseDrawn ? *job.baseDrawn : job.basePixels);
     });
-    for (Job& job : jobs)
+    for (Job& job : jobs) {
+        if (job.keepBase)
+            Keep(job.base, std::move(job.basePixels), Sprite::kReferencePixelsPerUnit,
+                 DrawingOfKey(job.base));
         if (!job.pixels.empty()) Keep(job.key, std::move(job.pixels), job.pixelsPerUnit, job.drawing);
+    }
 }
 
 void SpriteArt::Add(const std::string& key, SpritePtr sprite) {

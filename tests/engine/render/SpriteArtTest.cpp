@@ -169,6 +169,19 @@ TEST(SpriteArtTest, PicturesDrawnTogetherOnHelperThreadsAreTheSameAsDrawnAlone) 
     }
 }
 
+TEST(SpriteArtTest, ALitLookPreparedWithItsSymbolIsTheSameAsDrawnOnItsOwn) {
+    // "green" is drawn once for both; "redLit" after "red" was drawn, from its picture.
+    SpriteArt::Find("red");
+    SpriteArt::Prepare({"greenLit", "green", "redLit"});
+    for (const char* key : {"greenLit", "green", "redLit"}) {
+        SCOPED_TRACE(key);
+        const int id = SpriteArt::Find(key)->textureId;
+        engine::Pixmap prepared = *engine::TextureStore::Get(id);
+        engine::TextureStore::Release(id);
+        EXPECT_TRUE(*engine::TextureStore::Get(id) == prepared) << "drawn again on its own";
+    }
+}
+
 TEST(SpriteArtTest, PixelsLetGoAreDrawnAgainTheSameWhenAskedFor) {
     engine::SpritePtr crate = SpriteArt::Find("crate");
     const int id = crate->textureId;
