@@ -38,6 +38,7 @@
 #include "game/battle/board/NumberHighlight.h"
 #include "game/battle/board/OptionalManager.h"
 #include "game/battle/combat/Enemy.h"
+#include "game/battle/combat/EnemyShieldData.h"
 #include "game/battle/combat/GameCharacter.h"
 #include "game/battle/combat/Health.h"
 #include "game/battle/combat/Hero.h"
@@ -1236,10 +1237,16 @@ void GameEngine::ToggleAllOverlayTips(bool show) {
         }
     };
     toggleRow(statusEffectsParent.Get());
-    // Enemies carry no shield yet, so only their status icons have tooltips.
     if (LevelManager* level = OptionalManager<LevelManager>())
         for (const engine::Handle<Enemy>& handle : level->GetLiveEnemies())
-            if (Enemy* enemy = handle.Get()) toggleRow(enemy->statusEffectsParent.Get());
+            if (Enemy* enemy = handle.Get()) {
+                toggleRow(enemy->statusEffectsParent.Get());
+                if (!enemy->shield) continue;
+                if (show)
+                    enemy->shield->ShowTooltip();
+                else
+                    enemy->shield->CloseTooltip();
+            }
     if (Health* wall = Wall()) wall->ShowTooltips(show);
 }
 

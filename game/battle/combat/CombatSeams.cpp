@@ -7,6 +7,7 @@
 #include "game/battle/board/GameEngine.h"
 #include "game/battle/board/OptionalManager.h"
 #include "game/battle/combat/Enemy.h"
+#include "game/battle/combat/EnemyShieldData.h"
 #include "game/battle/combat/Health.h"
 #include "game/battle/combat/HeroManager.h"
 #include "game/battle/combat/LevelManager.h"
@@ -20,11 +21,6 @@ void Trace(const std::string& operation) {
 }
 
 }  // namespace
-
-int CombatSeams::HeroesWithMultiAttack() {
-    Trace("Hero.aoeBonus");
-    return 0;
-}
 
 void CombatSeams::StartRecordingDelta(DeltaSlider* strip) {
     Trace("DeltaSlider.StartRecordingDelta");

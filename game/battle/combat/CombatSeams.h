@@ -1,7 +1,7 @@
 // The calls the battle's combat side makes into parts of the game that are not built yet (the delta
-// strips of bars, the heroes' multi-attack and the menus' bot cards). Each stands for the operation its
-// comment names, writes one debug line "[seam] <operation>" and does the least that keeps its caller working;
-// when the operation is built, its seam calls it.
+// strips of bars and the menus' bot cards). Each stands for the operation its comment names, writes one
+// debug line "[seam] <operation>" and does the least that keeps its caller working; when the operation
+// is built, its seam calls it.
 #pragma once
 
 #include <string>
@@ -18,10 +18,6 @@ class Enemy;
 
 class CombatSeams {
 public:
-    // The number of the team's heroes whose Hero.aoeBonus is set for this turn: none, while heroes carry
-    // no multi-attack, so no multi-attack shield step is completed yet.
-    static int HeroesWithMultiAttack();
-
     // DeltaSlider.StartRecordingDelta, RefreshUI(thenApply, delay), StopRecordingDelta(invoker) and its
     // dead flag, on a strip of a health bar.
     static void StartRecordingDelta(DeltaSlider* strip);
