@@ -1,0 +1,44 @@
+#include "game/abilities/BreakEnemyShieldAbility.h"
+
+#include "game/abilities/AbilityData.h"
+#include "game/abilities/AbilityMarker.h"
+#include "game/abilities/AbilityTargets.h"
+#include "game/abilities/HeroAbilitySeams.h"
+#include "game/battle/board/GameEngine.h"
+#include "game/battle/combat/Enemy.h"
+
+void BreakEnemyShieldAbility::Execute(const PendingActionPtr& invoker) {
+    Enemy* target = AbilityTargets::CurrentTarget();
+    if (!target || !HeroAbilitySeams::IsCurrentlyShielded(*target)) {
+        target = nullptr;
+        std::vector<Enemy*> enemies = AbilityTargets::LiveEnemies();
+        GameEngine::Shuffle(enemies);
+        for (Enemy* enemy : enemies)
+            if (HeroAbilitySeams::IsCurrentlyShielded(*enemy)) {
+                target = enemy;
+                break;
+            }
+    }
+    if (!target) return;
+    AbilityMarker::FlyText(
+        invoker, "Break!", AbilityMarker::OwnerPosition(*this),
+        AbilityMarker::PositionOf(HeroAbilitySeams::ShieldParent(*target), target->transform().position()));
+    engine::Handle<Enemy> shielded(target);
+    const int turns = data->IntField("turns");
+    invoker->AddAction([shielded, turns](PendingActionPtr) {
+        if (Enemy* enemy = shielded.Get()) HeroAbilitySeams::BreakShield(*enemy, turns);
+    });
+}
+
+void BreakEnemyShieldAbility::SetDescription() {
+    const int turns = data->IntField("turns");
+    description = "Break an enemy shield for ";
+    if (turns == 1)
+        description += "1 turn";
+    else if (turns >= 2)
+        description += std::to_string(turns) + " turns";
+}
+
+void BreakEnemyShieldAbility::SetDataFields2(std::vector<AbilityDataFieldListElement>& fields) const {
+    fields.push_back({"int", "turns", ""});
+}

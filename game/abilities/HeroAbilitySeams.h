@@ -1,0 +1,79 @@
+// The calls the hero abilities make into parts of the battle that are not built yet: the hero's attack,
+// multi-attack, charge and colour override, the team's instant line bonus, the level's targeting and wave
+// check, the enemies' countdowns, status effects and shields, the status icons, and the timer bar and
+// bonus text. Each stands for the operation its comment names, writes one debug line "[seam] <operation>"
+// and does the least: answers that change nothing, so that no ability works before its target does.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Handle.h"
+#include "engine/core/Math.h"
+#include "game/battle/board/ColorEnum.h"
+#include "game/sequencing/PendingAction.h"
+
+namespace engine {
+class Object;
+}
+
+class Ability;
+class Enemy;
+class Hero;
+class StatusEffect;
+
+class HeroAbilitySeams {
+public:
+    // Hero.AttackEnemies(invoker, enemies, damage, hideSourceText, sourcePosition, aoe): no attack yet;
+    // answers false.
+    static bool AttackEnemies(Hero& hero, const PendingActionPtr& invoker,
+                              const std::vector<engine::Handle<Enemy>>& enemies, int damage,
+                              bool hideSourceText, engine::Vec3 sourcePosition, bool aoe);
+    // Hero.EnableAOEAttack(enabled).
+    static void EnableAOEAttack(Hero& hero, bool enabled);
+    // Hero.ApplyAbilityCharge(invoker, bonusCharge, chargeOverride).
+    static void ApplyAbilityCharge(Hero& hero, const PendingActionPtr& invoker, bool bonusCharge,
+                                   int chargeOverride);
+    // Hero.SetColorOverride(color, turns): for now sets the override alone.
+    static void SetColorOverride(Hero& hero, ColorEnum color, int turns);
+    // HeroManager.ApplyInstantLineBonus(bonusSoFar).
+    static void ApplyInstantLineBonus(float bonusSoFar);
+
+    // LevelManager.GetCurrentTarget(color, autoFind, considerTaunts, considerShields): none yet.
+    static Enemy* GetCurrentTarget(ColorEnum color, bool autoFind, bool considerTaunts, bool considerShields);
+    // LevelManager.CheckForNewWave(invoker, triggerWaveClearAbilities, reloadSameEnemies,
+    // triggerBeforeTurnAbilities).
+    static void CheckForNewWave(const PendingActionPtr& invoker, bool triggerWaveClearAbilities,
+                                bool reloadSameEnemies, bool triggerBeforeTurnAbilities);
+    // LevelManager.RestartCurrentWave(invoker).
+    static void RestartCurrentWave(const PendingActionPtr& invoker);
+
+    // Enemy.turnsLeft: 0 for now. Enemy.color: None. Enemy.frozen: false.
+    static int TurnsLeft(const Enemy& enemy);
+    static ColorEnum EnemyColor(const Enemy& enemy);
+    static bool IsFrozen(const Enemy& enemy);
+    // Enemy.UpdateTurnsLeft(invoker, newValue, step).
+    static void UpdateTurnsLeft(Enemy& enemy, const PendingActionPtr& invoker, int newValue, bool step);
+    // Enemy.IsCurrentlyShielded: false for now.
+    static bool IsCurrentlyShielded(const Enemy& enemy);
+    // Enemy.shieldParent: where the enemy's shield is drawn; the enemy itself for now.
+    static engine::Object* ShieldParent(Enemy& enemy);
+    // EnemyShieldData.Break(turns) on the enemy's shield.
+    static void BreakShield(Enemy& enemy, int turns);
+    // Enemy.StartFrozen(ability), StartPoisoned(ability, damage), StartReprogrammed(ability, turns),
+    // StartStealingTime(ability, seconds).
+    static void StartFrozen(Enemy& enemy, Ability* ability);
+    static void StartPoisoned(Enemy& enemy, Ability* ability, int damage);
+    static void StartReprogrammed(Enemy& enemy, Ability* ability, int turns);
+    static void StartStealingTime(Enemy& enemy, Ability* ability, float seconds);
+    // Enemy.OffsetFromStatusEffects(xOffset, yOffset): the enemy's position for now.
+    static engine::Vec3 OffsetFromStatusEffects(Enemy& enemy, float xOffset, float yOffset);
+
+    // StatusEffect.CreateStatusEffect(ability, spriteKey, iconText, targetEnemy): none yet.
+    static StatusEffect* CreateStatusEffect(Ability* ability, const char* spriteKey, const char* iconText,
+                                            Enemy* targetEnemy);
+    // GameEngine.UpdateStartTimerPosition and GameEngine.UpdateBonusText.
+    static void UpdateStartTimerPosition();
+    static void UpdateBonusText();
+    // BonusDisplayManager.finalBonus: the line bonus's figure; none yet.
+    static engine::Object* FinalBonus();
+};
