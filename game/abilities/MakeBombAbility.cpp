@@ -3,15 +3,12 @@
 #include "engine/core/Object.h"
 #include "engine/core/Template.h"
 #include "engine/tween/Tween.h"
-#include "game/battle/board/ColorSquare.h"
-#include "game/battle/board/GameEngine.h"
 #include "game/battle/board/Grid.h"
 #include "game/battle/board/GridSquare.h"
 #include "game/battle/board/GridSquareAttachment.h"
 #include "game/battle/board/OptionalManager.h"
-#include "game/battle/combat/HeroManager.h"
+#include "game/battle/combat/Enemy.h"
 #include "game/presentation/EffectsManager.h"
-#include "game/presentation/FlyingIconManager.h"
 #include "game/sequencing/AnimationManager.h"
 
 void MakeBombAbility::Explode(const PendingActionPtr& invoker, GridSquare* gridSquare,
@@ -33,20 +30,11 @@ void MakeBombAbility::Explode(const PendingActionPtr& invoker, GridSquare* gridS
         const engine::Vec3 from =
             counter ? counter->transform().position() : bombSquare->transform().position();
 
-        GameEngine* battle = GameEngine::instance();
-        FlyingIconManager* flying = OptionalManager<FlyingIconManager>();
-        if (battle && flying) {
-            engine::Object* bomb = engine::Instantiate(battle->colorSquarePrefab);
-            if (Grid* grid = Grid::instance())
-                bomb->transform.SetSize(grid->CalculateGridSquareSize() * 0.5f);
-            ColorSquare* visual = bomb->GetComponent<ColorSquare>();
-            if (!visual) visual = bomb->AddComponent<ColorSquare>();
-            visual->SetColor(ColorEnum::Bomb);
-            engine::Object* wall = battle->wallToShake.Get();
-            flying->Fly(node, bomb, from, wall ? wall->transform.position() : from, 0,
-                        AnimationManager::ATTACK_PROJECTILE_DURATION, {});
-        }
-        node->AddAction([damage](PendingActionPtr hit) { HeroManager::NonEnemyDamage(hit, damage); });
+        // The projectile is a bomb symbol at half a square's size; the attack makes one per cube it hits.
+        Grid* grid = OptionalManager<Grid>();
+        const engine::Template bomb = Enemy::SymbolProjectile(
+            ColorEnum::Bomb, grid ? grid->CalculateGridSquareSize() * 0.5f : engine::Vec2{});
+        Enemy::DoAttack(node, &bomb, from, damage, ColorEnum::None, nullptr, 0);
 
         bombSquare->ChangeColor(ColorEnum::None);
         bombSquare->replaceMe = true;

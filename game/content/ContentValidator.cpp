@@ -1,5 +1,6 @@
 #include "game/content/ContentValidator.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <vector>
@@ -148,6 +149,16 @@ private:
             Fail(LevelFile(level), LevelRecord(level), ContentValidator::RULE_UNIQUE_LEVEL);
     }
 
+    // Whether some wave the level can play has no authored wave (event levels at their hardest).
+    static bool HasRandomWaves(const LevelData& level) {
+        int waveCount = level.isEvent ? MAX_EVENT_WAVES : level.numWaves;
+        for (int wave = 0; wave < waveCount; ++wave)
+            if (std::none_of(level.staticWaves.begin(), level.staticWaves.end(),
+                             [wave](const StaticWaveData& authored) { return authored.wave == wave; }))
+                return true;
+        return false;
+    }
+
     void CheckWaves(const LevelData& level) {
         const char* file = LevelFile(level);
         std::string record = LevelRecord(level);
@@ -190,11 +201,15 @@ private:
                         }
                 for (const CharacterData* wanderer : organ.wanderers)
                     CheckRecolouring(wanderer->GetBaseID(), colors, file, record);
+                const bool hasFillers =
+                    std::any_of(organ.families.begin(), organ.families.end(),
+                                [](CharacterSpecies species) { return species != CharacterSpecies::NONE; });
                 for (const LevelData* level : organ.levels) {
                     CheckLevelId(*level);
                     CheckWaves(*level);
                     std::vector<const CharacterData*> wanderers = organ.GetWanderersForLevel(level);
-                    if (organ.families.empty() || look->primaryColors.empty() || wanderers.empty())
+                    if (wanderers.empty() ||
+                        (HasRandomWaves(*level) && (!hasFillers || look->primaryColors.empty())))
                         Fail(file, LevelRecord(*level), ContentValidator::RULE_RANDOM_WAVES);
                 }
             }

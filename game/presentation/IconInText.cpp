@@ -5,11 +5,13 @@
 #include "engine/core/Object.h"
 #include "engine/core/Template.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Surface.h"
 #include "engine/ui/Text.h"
 #include "game/battle/board/ColorEnumHelper.h"
 #include "game/battle/board/GameEngine.h"
+#include "game/battle/combat/StatusEffect.h"
 #include "game/content/CharacterData.h"
 #include "game/content/SpriteReferencesManager.h"
 #include "game/player/LogError.h"
@@ -38,6 +40,16 @@ engine::Object* PlainIcon(const std::string& spriteKey) {
     if (auto* image = icon->GetComponentInChildren<engine::Image>(true))
         SpriteReferencesManager::SetSprite(spriteKey, *image);
     return icon;
+}
+
+// A status badge as a picture only: the icon without its status behaviour and its button.
+engine::Object* StatusBadge(const std::string& iconText) {
+    StatusEffect* effect = StatusEffect::CreateStatusEffect(nullptr, "", iconText, nullptr);
+    if (!effect) return nullptr;
+    engine::Object* badge = effect->gameObject();
+    if (auto* button = badge->GetComponent<engine::Button>()) engine::Object::Destroy(button);
+    engine::Object::Destroy(effect);
+    return badge;
 }
 
 void Replace(std::string& text, const std::string& from, const std::string& to) {
@@ -83,7 +95,7 @@ engine::Object* IconInText::CreateIcon(char kind, const std::string& payload) {
             return found == keys.end() ? nullptr : PlainIcon(found->second);
         }
         case 's':
-            return payload == "r" ? PresentationSeams::CreateStatusBadge("Repair") : nullptr;
+            return payload == "r" ? StatusBadge("Repair") : nullptr;
         default:
             return nullptr;
     }

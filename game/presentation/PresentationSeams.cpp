@@ -3,9 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Template.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
 #include "game/battle/board/ColorEnumHelper.h"
 #include "game/battle/board/GameEngine.h"
 #include "game/player/UserDataManager.h"
@@ -29,16 +27,6 @@ engine::Object* PresentationSeams::CreateSparePart(ColorEnum color, CharacterSpe
     if (auto* image = part->GetComponentInChildren<engine::Image>(true))
         image->SetColor(ColorEnumHelper::ColorEnumToColor(color));
     return part;
-}
-
-engine::Object* PresentationSeams::CreateStatusBadge(const std::string& iconText) {
-    Trace("StatusEffect.CreateStatusEffect " + iconText);
-    FlyingIconManager* flying = FlyingIconManager::instance();
-    if (!flying) return nullptr;
-    engine::Object* badge = engine::Instantiate(flying->statusEffectPrefab);
-    if (auto* text = badge->GetComponentInChildren<engine::Text>(true)) text->SetText(iconText);
-    if (auto* button = badge->GetComponent<engine::Button>()) engine::Object::Destroy(button);
-    return badge;
 }
 
 void PresentationSeams::OpenPage(const std::string& url) {

@@ -1,5 +1,5 @@
 // The calls the presentation services make into parts of the game that are not built yet (spare-part
-// cards, status icons, the main menu and its views, the turn engine). Each stands for
+// cards, the main menu and its views, the turn engine). Each stands for
 // the operation its comment names, writes one debug line "[seam] <operation>" and does the least that
 // keeps its caller working; when the operation is built, its seam calls it. The fields stand for the
 // state of those parts that the services read.
@@ -21,11 +21,6 @@ public:
     // SparePart.Create(colour, species): for now an instance of the battle engine's spare-part template
     // with its first image tinted in the colour's display colour. None without a battle engine.
     static engine::Object* CreateSparePart(ColorEnum color, CharacterSpecies species);
-    // StatusEffect.CreateStatusEffect(none, none, iconText, none) with its StatusEffect and button
-    // removed, the picture of an inline status badge: for now an instance of the flying-icon manager's
-    // status template showing the text in its first text, without its button. None without that
-    // manager.
-    static engine::Object* CreateStatusBadge(const std::string& iconText);
     // MainMenu.OpenPage(url): the platform opens the web page.
     static void OpenPage(const std::string& url);
 

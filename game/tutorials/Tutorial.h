@@ -1,6 +1,7 @@
 // One tutorial or story script, as far as the battle reads it.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,4 +17,10 @@ public:
     std::string extraIDForMetrics;
     // The queue of steps still to run.
     std::vector<TutorialStepPtr> tutorialSteps;
+    // A level tutorial: the player does not choose a team; the line-up is the first owned bots.
+    bool hideTeamSelection = false;
+    // A level tutorial: character ids that replace the level's reward drops; none keeps the drops.
+    std::optional<std::vector<std::string>> setRewardAnimals;
+    // A level tutorial: the rewards screen shows the first three rewards in one crate.
+    bool threeRewardsInOneCrate = false;
 };

@@ -24,6 +24,8 @@ void TutorialManager::HandleMistake(Line* line, TeachError teachError, const std
 
 void TutorialManager::SetCurrentDialogContentText(const std::string&) {}
 
-void TutorialManager::TriggerTutorialStep(TutorialTrigger) {
+void TutorialManager::TriggerTutorialStep(TutorialTrigger trigger) {
     // Scripts and their step runner are not built yet: with none running every event is dropped.
+    engine::Log::Debug("[seam] TutorialManager.TriggerTutorialStep " +
+                       std::to_string(static_cast<int>(trigger)));
 }

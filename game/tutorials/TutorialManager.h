@@ -2,6 +2,7 @@
 // over by the link checks, and the game events reported to it.
 #pragma once
 
+#include <map>
 #include <string>
 
 #include "engine/core/Handle.h"
@@ -36,4 +37,12 @@ public:
     void SetCurrentDialogContentText(const std::string& content);
     // Reports a game event; with no script running it does nothing.
     void TriggerTutorialStep(TutorialTrigger trigger);
+
+    // The level tutorials by level number; scripts register themselves here.
+    static inline std::map<int, Tutorial*> levelTutorials;
+    // The level tutorial registered for that number, or none.
+    static Tutorial* GetTutorial(int levelNum) {
+        auto found = levelTutorials.find(levelNum);
+        return found == levelTutorials.end() ? nullptr : found->second;
+    }
 };

@@ -1,10 +1,11 @@
 #include "game/battle/board/BonusDisplayMouseState.h"
 
 #include "engine/core/Object.h"
-#include "game/battle/board/BoardSeams.h"
+#include "game/battle/board/OptionalManager.h"
 #include "game/battle/combat/Enemy.h"
+#include "game/battle/combat/LevelManager.h"
 
 void BonusDisplayMouseState::ProcessDown(engine::Object* object) {
     if (Enemy* enemy = object ? object->GetComponent<Enemy>() : nullptr)
-        BoardSeams::SetCurrentTarget(enemy, true);
+        if (LevelManager* levels = OptionalManager<LevelManager>()) levels->SetCurrentTarget(enemy, true);
 }

@@ -10,7 +10,6 @@
 #include "engine/ui/Group.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/battle/board/BoardSeams.h"
 #include "game/battle/board/ColorSquare.h"
 #include "game/battle/board/DrawParticle.h"
 #include "game/battle/board/GameEngine.h"
@@ -22,6 +21,7 @@
 #include "game/battle/board/NumberHighlight.h"
 #include "game/battle/board/OptionalManager.h"
 #include "game/battle/combat/Enemy.h"
+#include "game/battle/combat/LevelManager.h"
 #include "game/presentation/AudioManager.h"
 #include "game/presentation/EffectsManager.h"
 #include "game/presentation/FlyingIconManager.h"
@@ -104,7 +104,7 @@ void DrawMouseState::ProcessDown(engine::Object* object) {
     GridSquare* square = object ? object->GetComponent<GridSquare>() : nullptr;
     if (!square || !square->CanLink()) {
         if (Enemy* enemy = object ? object->GetComponent<Enemy>() : nullptr)
-            BoardSeams::SetCurrentTarget(enemy, true);
+            if (LevelManager* levels = OptionalManager<LevelManager>()) levels->SetCurrentTarget(enemy, true);
         return;
     }
 
@@ -354,19 +354,11 @@ void DrawMouseState::FirePoison(const Line& line) {
         if (!badge)
             engine::Log::Warning("the poison symbol on " + square->key() +
                                  " has no badge; it does no damage");
-        if (battle) {
-            engine::Object* symbol = engine::Instantiate(battle->colorSquarePrefab);
-            if (FlyingIconManager* flying = OptionalManager<FlyingIconManager>())
-                if (engine::Object* layer = flying->flyingIconsParent.Get()) symbol->SetParent(layer, false);
-            if (grid) symbol->transform.SetSize(grid->CalculateGridSquareSize());
-            ColorSquare* visual = symbol->GetComponent<ColorSquare>();
-            if (!visual) visual = symbol->AddComponent<ColorSquare>();
-            visual->SetColor(ColorEnum::Poison);
-            const engine::Vec3 source =
-                badge ? badge->transform().position() : square->transform().position();
-            BoardSeams::EnemyDoAttack(AnimationManager::GetNewRootAction(), symbol, source,
-                                      badge ? badge->damage : 0, ColorEnum::None);
-        }
+        const engine::Template symbol = Enemy::SymbolProjectile(
+            ColorEnum::Poison, grid ? grid->CalculateGridSquareSize() : engine::Vec2{});
+        const engine::Vec3 source = badge ? badge->transform().position() : square->transform().position();
+        Enemy::DoAttack(AnimationManager::GetNewRootAction(), &symbol, source, badge ? badge->damage : 0,
+                        ColorEnum::None, nullptr, 0);
         square->ChangeColor(ColorEnum::None);
         square->replaceMe = true;
     }

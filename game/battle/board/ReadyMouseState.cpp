@@ -4,13 +4,14 @@
 #include "engine/ui/Text.h"
 #include "game/abilities/AbilityTip.h"
 #include "game/abilities/AbilityUser.h"
-#include "game/battle/board/BoardSeams.h"
 #include "game/battle/board/GameEngine.h"
 #include "game/battle/board/GridSquare.h"
 #include "game/battle/board/MouseManager.h"
+#include "game/battle/board/OptionalManager.h"
 #include "game/battle/combat/Enemy.h"
 #include "game/battle/combat/GameCharacter.h"
 #include "game/battle/combat/Hero.h"
+#include "game/battle/combat/LevelManager.h"
 #include "game/presentation/FlyingIconManager.h"
 
 void ReadyMouseState::ProcessDown(engine::Object* object) {
@@ -34,14 +35,15 @@ void ReadyMouseState::ProcessDown(engine::Object* object) {
     }
 
     if (Enemy* enemy = object->GetComponent<Enemy>()) {
-        BoardSeams::SetCurrentTarget(enemy, true);
+        if (LevelManager* levels = OptionalManager<LevelManager>()) levels->SetCurrentTarget(enemy, true);
         return;
     }
 
     if (Hero* hero = object->GetComponent<Hero>()) {
         GameCharacter* character = hero->gameCharacter.Get();
         if (character && character->stunnedTurns() != 0) return;
-        if (BoardSeams::AreHeroesSilenced()) {
+        LevelManager* levels = OptionalManager<LevelManager>();
+        if (levels && levels->AreHeroesSilenced()) {
             FlyingIconManager* flying = FlyingIconManager::instance();
             engine::Object* text = FlyingIconManager::CreateText(hero->transform().position(), CANT_USE_TEXT);
             if (!text) return;

@@ -4,10 +4,11 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
-#include "engine/ui/Text.h"
 #include "game/battle/board/GameEngine.h"
 #include "game/battle/board/OptionalManager.h"
 #include "game/battle/combat/Enemy.h"
+#include "game/battle/combat/Health.h"
+#include "game/battle/combat/HeroManager.h"
 #include "game/battle/combat/LevelManager.h"
 #include "game/battle/combat/StatusEffect.h"
 #include "game/presentation/DeltaSlider.h"
@@ -25,30 +26,38 @@ void CombatSeams::OnLose() {
     if (GameEngine* battle = OptionalManager<GameEngine>()) battle->gameOver = true;
 }
 
-void CombatSeams::StartDestroyingEnemy(Enemy* enemy) {
-    Trace("LevelManager.StartDestroyingEnemy");
-    if (!enemy || enemy->destroyed) return;
-    enemy->destroyed = true;
-    if (LevelManager* levels = OptionalManager<LevelManager>())
-        std::erase_if(levels->liveEnemies,
-                      [enemy](const engine::Handle<Enemy>& e) { return e.Get() == enemy; });
+void CombatSeams::OnWin() {
+    Trace("GameEngine.OnWin");
 }
 
-void CombatSeams::FinishDestroyingEnemy(Enemy* enemy) {
-    Trace("LevelManager.FinishDestroyingEnemy");
-    if (!enemy) return;
-    if (LevelManager* levels = OptionalManager<LevelManager>())
-        std::erase_if(levels->enemies, [enemy](const engine::Handle<Enemy>& e) { return e.Get() == enemy; });
-    enemy->OnEnemyDestroy();
-    engine::Object::Destroy(enemy->gameObject());
-}
-
-void CombatSeams::RefreshDangerText() {
-    Trace("LevelManager.RefreshDangerText");
+void CombatSeams::AnimateWaveText(const PendingActionPtr&) {
+    Trace("GameEngine.AnimateWaveText");
 }
 
 void CombatSeams::ToggleAllOverlayTips(bool show) {
     Trace(std::string("GameEngine.ToggleAllOverlayTips ") + (show ? "true" : "false"));
+    auto toggleRow = [show](engine::Object* row) {
+        if (!row) return;
+        for (int i = 0; i < row->childCount(); ++i) {
+            auto* icon = row->GetChild(i)->GetComponent<StatusEffect>();
+            if (!icon) continue;
+            if (show)
+                icon->ShowTooltip(true);
+            else
+                icon->CloseTooltip();
+        }
+    };
+    if (GameEngine* battle = OptionalManager<GameEngine>()) toggleRow(battle->statusEffectsParent.Get());
+    if (LevelManager* levels = OptionalManager<LevelManager>())
+        for (const engine::Handle<Enemy>& handle : levels->GetLiveEnemies())
+            if (Enemy* enemy = handle.Get()) toggleRow(enemy->statusEffectsParent.Get());
+    if (HeroManager* team = OptionalManager<HeroManager>())
+        if (Health* wall = team->GetComponent<Health>()) wall->ShowTooltips(show);
+}
+
+int CombatSeams::HeroesWithMultiAttack() {
+    Trace("Hero.aoeBonus");
+    return 0;
 }
 
 void CombatSeams::StartRecordingDelta(DeltaSlider* strip) {
@@ -69,12 +78,6 @@ void CombatSeams::StopRecordingDelta(DeltaSlider* strip) {
 void CombatSeams::MarkDeltaDead(DeltaSlider* strip) {
     Trace("DeltaSlider.dead");
     if (strip) strip->dead = true;
-}
-
-void CombatSeams::LabelStatusEffect(StatusEffect* icon, const std::string& text) {
-    Trace("StatusEffect.RefreshUI " + text);
-    if (!icon) return;
-    if (auto* label = icon->gameObject()->GetComponentInChildren<engine::Text>(true)) label->SetText(text);
 }
 
 const CharacterData* CombatSeams::MenuEntryCharacter(engine::Object*) {

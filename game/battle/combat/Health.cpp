@@ -1,4 +1,5 @@
 #include "game/battle/combat/Health.h"
+#include "game/battle/combat/LevelManager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -133,7 +134,7 @@ void Health::Die(const PendingActionPtr& invoker) {
         CombatSeams::MarkDeltaDead(strip);
     }
     if (DeltaSlider* strip = deltaGainSlider.Get()) CombatSeams::MarkDeltaDead(strip);
-    CombatSeams::StartDestroyingEnemy(enemy);
+    if (LevelManager* levels = OptionalManager<LevelManager>()) levels->StartDestroyingEnemy(enemy);
 
     // A hit dealt outside any action tree still finishes the death, on a tree of its own.
     PendingActionPtr steps = invoker ? invoker : AnimationManager::GetNewRootAction();
@@ -145,7 +146,9 @@ void Health::Die(const PendingActionPtr& invoker) {
             battle->TriggerAbilities(node, AbilityTrigger::AFTER_THIS_ENEMY_DIES, e->gameObject());
     });
     steps->AddAction([dying](PendingActionPtr) {
-        if (Enemy* e = dying.Get()) CombatSeams::FinishDestroyingEnemy(e);
+        Enemy* e = dying.Get();
+        LevelManager* levels = OptionalManager<LevelManager>();
+        if (e && levels) levels->FinishDestroyingEnemy(e);
     });
 }
 
@@ -254,7 +257,8 @@ void Health::RefreshUI() {
             CombatSeams::StartRecordingDelta(restarts);
         }
     }
-    if (iceWall) CombatSeams::RefreshDangerText();
+    if (iceWall)
+        if (LevelManager* levels = OptionalManager<LevelManager>()) levels->RefreshDangerText();
 }
 
 void Health::InitDeltaSlider() {

@@ -2,7 +2,6 @@
 
 #include "engine/core/Object.h"
 #include "game/battle/board/OptionalManager.h"
-#include "game/battle/combat/CombatSeams.h"
 #include "game/battle/combat/FloatText.h"
 #include "game/battle/combat/Health.h"
 #include "game/battle/combat/HeroManager.h"
@@ -26,7 +25,9 @@ void HeroShieldData::Init(StatusEffect* icon, ColorEnum newColor, float newBlock
     turnsLeft = newTurnsLeft;
     wallThreshold = newWallThreshold;
     survivalShield = newSurvivalShield;
-    CombatSeams::LabelStatusEffect(icon, survivalShield ? "Survive" : "Shield");
+    if (!icon) return;
+    icon->iconText = survivalShield ? "Survive" : "Shield";
+    icon->RefreshUI(false);
 }
 
 float HeroShieldData::ModifyDamage(float damage, ColorEnum hitColor, bool calculateOnly) {

@@ -7,13 +7,22 @@
 
 #include "game/battle/board/ColorEnum.h"
 #include "game/battle/combat/StaticWaveData.h"
+#include "game/content/CharacterRarity.h"
 #include "game/content/OrganEnum.h"
 #include "game/content/StarData.h"
 
 class CharacterData;
+class Enemy;
+class Tutorial;
 
 class LevelData {
 public:
+    // Chance that an enemy of a random wave takes one of the secondary colours.
+    static constexpr float secondaryColorRate = 0.3f;
+    // Chance that an enemy of a random wave is a wanderer; in the first wave it is higher.
+    static constexpr float wandererRate = 0.3f;
+    static constexpr float firstWaveWandererRate = 0.5f;
+
     // The record's asset name: the level id that save records and usage events use.
     std::string name;
     // Number of waves of a campaign level (event levels take theirs from the difficulty).
@@ -76,6 +85,59 @@ public:
     std::vector<const CharacterData*> GetFillersLtBlue() const;
     // The wanderers that may join the level's random waves.
     std::vector<const CharacterData*> GetWanderers() const;
-    // Whether the level can be played.
+    // Whether the level can be played: it has a first authored wave, wanderers, and, when any of its waves
+    // is random, fillers and primary colours to draw them from.
     bool IsConfigured() const;
+    // Whether some wave from 0 to realNumWaves - 1 has no authored wave and is drawn at random.
+    bool HasRandomWaves() const;
+
+    // The level's tutorial script; none for an event level.
+    Tutorial* GetTutorial() const;
+    // Level of every bot this level drops (the rarity does not change it).
+    int GetDropLevel(CharacterRarity rarity) const;
+    // Levels below 6 keep their enemies at the wall: they start at 1 turn left and stay there.
+    bool GetEnemiesAlwaysAtWall() const { return GetInUseLevelNum() < 6; }
+    // The level's health factor, a stored 0 read as 1.
+    float GetHealthDifficulty() const { return healthDifficulty == 0 ? 1 : healthDifficulty; }
+
+    // ---- waves
+    // The boss: in the last authored wave, the enemy at position 1 when it has more than one, else the
+    // first. None for a level without an enemy in its last authored wave.
+    const CharacterData* GetBoss() const;
+    // The character ids of wave `index` in enemy order; creates the enemies unless simulateOnly. Writes the
+    // level manager's wave bookkeeping either way.
+    std::vector<std::string> LoadWave(int index, bool simulateOnly);
+    // The ids of every wave of the level, without creating enemies; random waves draw anew on each call.
+    std::vector<std::string> GetSimulatedNanobotsEncountered();
+    // Creates one enemy of the wave being loaded, in the level manager's holder and lists.
+    Enemy* CreateGameEnemy(const std::string& id, float instanceDifficulty, float healthDifficulty,
+                           int enemyIndex, bool isStatic);
+    // Appends a new empty authored wave for the index.
+    StaticWaveData& AddStaticWave(int wave);
+    // Distinct characters of the authored waves (later waves first, rarest first within a wave), then
+    // the fillers in the level's colours; cut to `count` (-1 for all).
+    std::vector<const CharacterData*> GetSampleAnimals(int count) const;
+
+    // ---- difficulty and strength estimates
+    // The enemy level of this level in play, fed to the enemy stat curves.
+    float GetLevelInstanceDifficulty() const;
+    static float GetLevelInstanceDifficulty(int levelNum, float difficulty);
+    // Strength of one wave: an authored wave's enemies summed, a random one as its size times the
+    // random-wave average. Scaled by the level's enemy level, or by the raw difficulty factor only.
+    float GetEScore(int wave, bool scaledForLevelNum) const;
+    float GetAverageEScoreForRandomWaves(bool scaledForLevelNum) const;
+    // The strongest of waves 0 to numWaves - 1 (numWaves also on event levels); 0 without waves.
+    float GetHighestWaveEScore(bool scaledForLevelNum) const;
+    // The highest health, and damage, of any enemy the level can field; the scale of the health bars.
+    int GetHighestEnemyEHealth() const;
+    int GetHighestEnemyEDamage() const;
+
+private:
+    // A new id for a random wave's enemy: a wanderer (at the wave's wanderer chance, while the level has
+    // a first wanderer) or a filler, in a secondary (at secondaryColorRate) or a primary colour.
+    std::string DrawRandomEnemyID(int index, float wandererChance) const;
+    // Every enemy the level can field at its own level and health factor: authored entries, fillers and
+    // named wanderers.
+    template <class Visit>
+    void ForEachPossibleEnemy(Visit visit) const;
 };

@@ -225,6 +225,9 @@ TEST(ContentValidator, EachBrokenRuleNamesItsFileRecordAndRule) {
              f["campaign.json"]["bodies"][0]["organs"][2]["wanderers"] = json(4, "3_UC1_sentinel_red");
          },
          "campaign.json", "level \"L13\"", ContentValidator::RULE_RANDOM_WAVES},
+        {"random waves without fillers",
+         [](Files& f) { f["campaign.json"]["bodies"][0]["organs"][0]["families"] = {"NONE"}; },
+         "campaign.json", "level \"L1\"", ContentValidator::RULE_RANDOM_WAVES},
         {"a short campaign", [](Files& f) { f["campaign.json"]["bodies"][0]["organs"].erase(2); },
          "campaign.json", "", ContentValidator::RULE_CAMPAIGN_SHAPE},
         {"an organ kind without its look",

@@ -5,6 +5,10 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/ui/Group.h"
 #include "game/battle/board/DrawParticle.h"
+#include "game/battle/combat/Health.h"
+#include "game/battle/combat/HeroManager.h"
+#include "game/battle/combat/IceCube.h"
+#include "game/battle/combat/IceWall.h"
 #include "tests/game/battle/board/PointerFixture.h"
 
 namespace {
@@ -184,6 +188,23 @@ TEST_F(DrawMouseStateTest, ScriptedDragsMakeTheirLinks) {
 
 TEST_F(DrawMouseStateTest, AValidLinkWearsDownTheBlockersBesideItAndFiresItsPoisonAtTheWall) {
     AddEffects();
+    // A wall of 100 with its 51 cubes standing, for the poison to hit.
+    engine::Object* canvas = grid->gameObject()->parent();
+    engine::Object* teamObject = MakeRect(canvas, "Team", {400, 100});
+    teamObject->AddComponent<HeroManager>();
+    Health* wall = teamObject->AddComponent<Health>();
+    wall->maxHealth = 100;
+    IceWall* ice = MakeRect(canvas, "IceWall", {1000, 200})->AddComponent<IceWall>();
+    ice->cubeTemplate = engine::Template("IceCube", [](engine::Object& root) {
+        root.transform.SetSizeDelta({60, 60});
+        root.AddComponent<engine::Group>();
+        root.AddComponent<IceCube>();
+    });
+    wall->iceWall = ice;
+    ice->StartGame();
+    for (auto& cube : ice->cubes) cube->alive = true;
+    battle->colorSquarePrefab =
+        engine::Template("Symbol", [](engine::Object& root) { root.AddComponent<ColorSquare>(); });
     // The link (0,0) up to (0,1), along to (2,1): a poison symbol second, a blocker below its bend beside
     // two of its squares, another at its end with one hit left.
     Paint({"dddddd", "pdpdpd", "dpdpdp", "gggggg", "xllwgg", "lwgggg"});
@@ -198,7 +219,13 @@ TEST_F(DrawMouseStateTest, AValidLinkWearsDownTheBlockersBesideItAndFiresItsPois
 
     Run("P00 M01 M11 M21 F U");
     ASSERT_EQ(grid->lines.size(), 1u);
-    EXPECT_EQ(SeamCalls("Enemy.DoAttack 7"), 1);
+    // 7 of 100 costs 3 cubes: three poison symbols fly at the wall, and the first to land hits it.
+    int flyingPoison = 0;
+    for (int i = 0; i < flying->flyingIconsParent->childCount(); ++i)
+        if (auto* symbol = flying->flyingIconsParent->GetChild(i)->GetComponent<ColorSquare>())
+            flyingPoison += symbol->color() == ColorEnum::Poison;
+    EXPECT_EQ(flyingPoison, 3);
+    EXPECT_EQ(wall->damage, 0);
     EXPECT_TRUE(twice->IsBlocker());
     EXPECT_EQ(twice->attachment->countsLeft, 1);
     EXPECT_EQ(twice->attachment->text->text(), "1");
@@ -208,6 +235,7 @@ TEST_F(DrawMouseStateTest, AValidLinkWearsDownTheBlockersBesideItAndFiresItsPois
     EXPECT_NE(lastHit->state.color, ColorEnum::None);
     EXPECT_NE(poison->state.color, ColorEnum::Poison);
     EXPECT_TRUE(grid->hasBlockers);
+    EXPECT_EQ(wall->damage, 7);
     EXPECT_EQ(twice->state.row, 0);
 }
 

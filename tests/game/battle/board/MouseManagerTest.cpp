@@ -2,8 +2,8 @@
 // picks the target, suspended input, state changes and menu clicks.
 #include <gtest/gtest.h>
 
-#include "game/battle/board/BoardSeams.h"
 #include "game/battle/combat/Enemy.h"
+#include "game/battle/combat/LevelManager.h"
 #include "tests/game/battle/board/PointerFixture.h"
 
 namespace {
@@ -15,7 +15,6 @@ protected:
         Paint({"dddddd", "pdpdpd", "dpdpdp", "gggggg", "rrrrrr", "llllll"});
         engine::Object* canvas = grid->gameObject()->parent();
         enemy = MakeTarget<Enemy>(canvas, "Enemy", {500, 900});
-        BoardSeams::currentTarget.Reset();
         Frames(1);
     }
 
@@ -41,10 +40,10 @@ TEST_F(MouseManagerTest, EnemyPressesPickTheTargetInTheReadyDrawAndBonusStatesOn
         SCOPED_TRACE(c.state);
         mouse->ChangeState(StateNamed(c.state), true);
         Tap(enemy->gameObject());
-        EXPECT_EQ(BoardSeams::currentTarget.Get(), c.targets ? enemy : nullptr);
+        EXPECT_EQ(levels->currentTarget(), c.targets ? enemy : nullptr);
         // Pressing the target again clears it.
         Tap(enemy->gameObject());
-        EXPECT_EQ(BoardSeams::currentTarget.Get(), nullptr);
+        EXPECT_EQ(levels->currentTarget(), nullptr);
         EXPECT_EQ(StateName(), c.state);
     }
 }

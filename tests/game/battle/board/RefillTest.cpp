@@ -325,24 +325,12 @@ TEST_F(RefillTest, ABombCountsDownAtEachTurnStartAndItsSquareIsRefilledWhenItGoe
     EXPECT_EQ(badge->text->text(), "1");
 
     grid->Reset(AnimationManager::GetNewRootAction());
-    // It shakes for half a second, then the square empties and a small bomb flies to the wall.
+    // It shakes for half a second, then the square empties. This level has no wall, so the bomb's attack
+    // has nothing to hit, and the refill queued after the bombs replaces the square at once.
     Seconds(0.4);
     EXPECT_EQ(bomb->state.color, ColorEnum::Bomb);
     Seconds(0.25);
-    EXPECT_EQ(bomb->state.color, ColorEnum::None);
-    EXPECT_TRUE(bomb->replaceMe);
     EXPECT_FALSE(bomb->attachment);
-    engine::Object* layer = flying->flyingIconsParent.Get();
-    bool bombFlying = false;
-    for (int i = 0; i < layer->childCount(); ++i)
-        if (auto* visual = layer->GetChild(i)->GetComponent<ColorSquare>())
-            bombFlying = bombFlying || visual->color() == ColorEnum::Bomb;
-    EXPECT_TRUE(bombFlying);
-    EXPECT_FALSE(engine::Log::Contains("7 damage"));
-
-    // The damage lands with the bomb; the refill queued after the bombs then replaces the square.
-    Seconds(0.8);
-    EXPECT_TRUE(engine::Log::Contains("the wall takes 7 damage"));
     EXPECT_NE(std::string("lgdrph").find(ToLetter(bomb->state.color)), std::string::npos);
     EXPECT_FALSE(bomb->replaceMe);
     // Everything above it in its column moved down one place.

@@ -15,7 +15,8 @@ protected:
         engine::Object* object = MakeRect(grid->gameObject()->parent(), "Enemy", {100, 100});
         Enemy* enemy = object->AddComponent<Enemy>();
         enemy->darkness = darkness;
-        levels->liveEnemies.push_back(enemy);
+        levels->enemies.push_back(enemy);
+        levels->RefreshLiveEnemies();
         Health* health = object->AddComponent<Health>();
         health->slider = MakeRect(object, "Bar", {100, 10})->AddComponent<engine::Slider>();
         health->StartGame(nullptr, maxHealth);
@@ -169,12 +170,11 @@ TEST_F(HealthTest, EnemyDiesOnceAndLeavesTheField) {
     EXPECT_FALSE(battle->gameOver);
 
     Frames(2);
-    EXPECT_FALSE(enemyObject);
+    EXPECT_TRUE(levels->enemies.empty());
     EXPECT_FALSE(grid->darkness());
-    int finished = 0;
-    for (const engine::LogLine& line : engine::Log::Captured())
-        finished += line.text == "[seam] LevelManager.FinishDestroyingEnemy";
-    EXPECT_EQ(finished, 1);
+    // Its crate falls for 0.6 s before it goes.
+    Seconds(0.6);
+    EXPECT_FALSE(enemyObject);
 }
 
 TEST_F(HealthTest, EnemyStartedWithoutMaximumGetsOne) {

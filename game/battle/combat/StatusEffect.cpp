@@ -1,0 +1,199 @@
+#include "game/battle/combat/StatusEffect.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/SpriteLibrary.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/VerticalLayoutGroup.h"
+#include "game/abilities/Ability.h"
+#include "game/abilities/AbilityUser.h"
+#include "game/battle/board/OptionalManager.h"
+#include "game/battle/combat/CombatSeams.h"
+#include "game/battle/combat/Enemy.h"
+#include "game/content/SpriteReferencesManager.h"
+#include "game/presentation/FlyingIconManager.h"
+#include "game/presentation/IconInText.h"
+#include "game/tutorials/TutorialManager.h"
+
+namespace {
+
+engine::Text* TextIn(const engine::Handle<engine::Object>& tooltip) {
+    engine::Object* object = tooltip.Get();
+    return object ? object->GetComponentInChildren<engine::Text>(true) : nullptr;
+}
+
+void InitIcons(engine::Text* text, bool refresh) {
+    if (!text) return;
+    if (auto* icons = text->GetComponent<IconInText>()) icons->Init(refresh);
+}
+
+// One tooltip of the template: a panel as wide as `width` whose height follows its wrapped text, hidden.
+engine::Object* MakeTooltip(engine::Object& root, const char* name, engine::Vec2 anchor, engine::Vec2 pivot,
+                            engine::Vec2 position) {
+    constexpr float WIDTH = 360;
+    constexpr float PADDING = 14;
+    engine::Object* tip = engine::Object::Create(name, &root);
+    tip->transform.SetAnchors(anchor, anchor);
+    tip->transform.SetPivot(pivot);
+    tip->transform.SetSizeDelta({WIDTH, 2 * PADDING});
+    tip->transform.SetAnchoredPosition(position);
+    auto* panel = tip->AddComponent<engine::Image>();
+    panel->SetSprite(engine::SpriteLibrary::Current().Find("panel"));
+    auto* column = tip->AddComponent<engine::VerticalLayoutGroup>();
+    column->padding = {PADDING, PADDING, PADDING, PADDING};
+    column->childForceExpandHeight = false;
+    tip->AddComponent<engine::ContentSizeFitter>()->verticalFit =
+        engine::ContentSizeFitter::Fit::PreferredSize;
+
+    engine::Object* label = engine::Object::Create("Text", tip);
+    label->transform.SetSizeDelta({WIDTH - 2 * PADDING, 0});
+    auto* text = label->AddComponent<engine::Text>();
+    text->SetFontSize(28);
+    text->SetColor(engine::Color::Black());
+    text->SetSupportRichText(true);
+    text->SetAlignment(engine::Alignment::MiddleCenter);
+    text->SetHorizontalOverflow(engine::Text::HorizontalOverflow::Wrap);
+    label->AddComponent<IconInText>()->size = 34;
+    tip->SetActive(false);
+    return tip;
+}
+
+}  // namespace
+
+StatusEffect* StatusEffect::CreateStatusEffect(Ability* ability, const std::string& spriteKey,
+                                               const std::string& iconText, Enemy* targetEnemy) {
+    FlyingIconManager* flying = OptionalManager<FlyingIconManager>();
+    if (!flying || flying->statusEffectPrefab.empty()) {
+        engine::Log::Warning("No status icon template for \"" + iconText + "\"");
+        return nullptr;
+    }
+    engine::Object* object = engine::Instantiate(flying->statusEffectPrefab);
+    StatusEffect* effect = object->GetComponent<StatusEffect>();
+    if (!effect) effect = object->AddComponent<StatusEffect>();
+    effect->iconText = iconText;
+    effect->spriteKey = spriteKey;
+    effect->InitFromAbility(ability, targetEnemy);
+    return effect;
+}
+
+void StatusEffect::InitFromAbility(Ability* newAbility, Enemy* newTargetEnemy) {
+    if (newAbility || newTargetEnemy) {
+        engine::Object* row = nullptr;
+        if (newTargetEnemy)
+            row = newTargetEnemy->statusEffectsParent.Get();
+        else if (AbilityUser* owner = newAbility->owner.Get())
+            row = owner->statusEffectsParent();
+        if (row) gameObject()->SetParent(row, false);
+    }
+    ability = newAbility ? newAbility->weak_from_this() : std::weak_ptr<Ability>();
+    targetEnemy = newTargetEnemy;
+    if (newAbility) {
+        const std::string tip = newAbility->statusEffectDescription();
+        for (engine::Text* tipText : {TextIn(rightTooltipParent), TextIn(botTooltipParent)})
+            if (tipText) tipText->SetText(tip);
+    }
+    RefreshUI(false);
+    CloseTooltip();
+}
+
+void StatusEffect::RefreshUI(bool refreshIcons) {
+    if (engine::Text* label = text.Get()) {
+        label->SetText(iconText);
+        InitIcons(label, refreshIcons);
+    }
+    if (!spriteKey.empty())
+        if (engine::Image* picture = icon.Get()) SpriteReferencesManager::SetSprite(spriteKey, *picture);
+}
+
+void StatusEffect::UpdateTooltipText(const std::string& tip) {
+    for (engine::Text* tipText : {TextIn(rightTooltipParent), TextIn(botTooltipParent)}) {
+        if (!tipText) continue;
+        tipText->SetText(tip);
+        InitIcons(tipText, true);
+    }
+}
+
+void StatusEffect::ShowTooltip(bool refreshLater) {
+    if (Enemy* enemy = targetEnemy.Get()) {
+        if (engine::Object* tip = botTooltipParent.Get()) {
+            tip->SetActive(true);
+            InitIcons(TextIn(botTooltipParent), false);
+            float offset = BOTTOM_TOOLTIP_OFFSET;
+            if (engine::Object* row = enemy->statusEffectsParent.Get()) {
+                for (int i = 0; i < row->childCount(); ++i) {
+                    engine::Object* child = row->GetChild(i);
+                    if (child == gameObject()) break;
+                    if (auto* before = child->GetComponent<StatusEffect>())
+                        if (engine::Object* beforeTip = before->botTooltipParent.Get())
+                            offset -= beforeTip->transform.size().y;
+                }
+            }
+            tip->transform.SetAnchoredPosition({0, offset});
+        }
+        if (refreshLater && gameObject()->activeInHierarchy()) StartRoutine(RefreshTooltipLater());
+    } else if (engine::Object* tip = rightTooltipParent.Get()) {
+        tip->SetActive(true);
+        InitIcons(TextIn(rightTooltipParent), false);
+    }
+    tooltipVisible = true;
+}
+
+engine::Routine StatusEffect::RefreshTooltipLater() {
+    co_await engine::WaitForSeconds(TOOLTIP_REFRESH_DELAY);
+    ShowTooltip(false);
+}
+
+void StatusEffect::CloseTooltip() {
+    for (engine::Object* tip : {rightTooltipParent.Get(), botTooltipParent.Get()})
+        if (tip) tip->SetActive(false);
+    tooltipVisible = false;
+}
+
+void StatusEffect::HandleClick() {
+    if (tooltipVisible) {
+        CombatSeams::ToggleAllOverlayTips(false);
+        return;
+    }
+    CombatSeams::ToggleAllOverlayTips(true);
+    if (TutorialManager* tutorials = OptionalManager<TutorialManager>())
+        tutorials->TriggerTutorialStep(TutorialTrigger::TAP_STATUS_EFFECT);
+}
+
+void StatusEffect::Awake() {
+    // An inline badge loses this component and its button; the handle keeps a late tap from reaching it.
+    if (auto* button = GetComponent<engine::Button>())
+        button->onClick.AddListener([self = engine::Handle<StatusEffect>(this)] {
+            if (StatusEffect* effect = self.Get()) effect->HandleClick();
+        });
+}
+
+engine::Template StatusEffect::Prefab() {
+    return engine::Template("StatusEffect", [](engine::Object& root) {
+        constexpr float SIZE = 70;
+        root.transform.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+        root.transform.SetSizeDelta({SIZE, SIZE});
+        auto* effect = root.AddComponent<StatusEffect>();
+        effect->icon = root.AddComponent<engine::Image>();
+        effect->icon->SetSprite(engine::SpriteLibrary::Current().Find("badge"));
+        root.AddComponent<engine::Button>();
+
+        engine::Object* label = engine::Object::Create("Text", &root);
+        label->transform.SetAnchors({0, 0}, {1, 1});
+        label->transform.SetSizeDelta({40, 0});
+        auto* text = label->AddComponent<engine::Text>();
+        text->SetFontSize(24);
+        text->SetFontStyle(engine::FontStyle::Bold);
+        text->SetColor(engine::Color::White());
+        text->SetSupportRichText(true);
+        text->SetAlignment(engine::Alignment::MiddleCenter);
+        label->AddComponent<IconInText>()->size = 30;
+        effect->text = text;
+
+        effect->rightTooltipParent = MakeTooltip(root, "RightTooltip", {1, 0.5f}, {0, 0.5f}, {10, 0});
+        effect->botTooltipParent =
+            MakeTooltip(root, "BotTooltip", {0.5f, 0}, {0.5f, 1}, {0, BOTTOM_TOOLTIP_OFFSET});
+    });
+}
