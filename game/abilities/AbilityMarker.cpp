@@ -3,7 +3,6 @@
 #include "engine/core/Object.h"
 #include "game/abilities/Ability.h"
 #include "game/abilities/AbilityUser.h"
-#include "game/abilities/HeroAbilitySeams.h"
 #include "game/battle/board/GameEngine.h"
 #include "game/battle/board/OptionalManager.h"
 #include "game/battle/combat/Enemy.h"
@@ -56,7 +55,7 @@ void AbilityMarker::FlyToBonusIcon(const PendingActionPtr& node, const std::shar
     const engine::Vec3 from = OwnerPosition(*ability);
     FlyText(node, "Bonus", from, PositionOf(battle ? battle->statusEffectsParent.Get() : nullptr, from));
     node->AddAction([ability, landed = std::move(landed)](PendingActionPtr step) {
-        landed(HeroAbilitySeams::CreateStatusEffect(ability.get(), "", "Bonus", nullptr), step);
+        landed(StatusEffect::CreateStatusEffect(ability.get(), "", "Bonus", nullptr), step);
     });
 }
 

@@ -4,7 +4,6 @@
 
 #include "game/abilities/Ability.h"
 #include "game/abilities/AbilityUser.h"
-#include "game/abilities/HeroAbilitySeams.h"
 #include "game/battle/board/OptionalManager.h"
 #include "game/battle/combat/Enemy.h"
 #include "game/battle/combat/Hero.h"
@@ -65,27 +64,27 @@ std::vector<Enemy*> AbilityTargets::LiveEnemies() {
 }
 
 Enemy* AbilityTargets::CurrentTarget() {
-    return HeroAbilitySeams::GetCurrentTarget(ColorEnum::None, false, false, false);
+    LevelManager* levels = OptionalManager<LevelManager>();
+    return levels ? levels->GetCurrentTarget(ColorEnum::None, false, false, false) : nullptr;
 }
 
 void AbilityTargets::SortByCountdown(std::vector<Enemy*>& enemies) {
-    std::stable_sort(enemies.begin(), enemies.end(), [](const Enemy* a, const Enemy* b) {
-        return HeroAbilitySeams::TurnsLeft(*a) < HeroAbilitySeams::TurnsLeft(*b);
-    });
+    std::stable_sort(enemies.begin(), enemies.end(),
+                     [](const Enemy* a, const Enemy* b) { return a->turnsLeft() < b->turnsLeft(); });
 }
 
 std::vector<Enemy*> AbilityTargets::CurrentTargetThenByCountdown(int targets, bool passOverFrozen) {
     std::vector<Enemy*> others = LiveEnemies();
     std::vector<Enemy*> chosen;
     Enemy* target = CurrentTarget();
-    if (target && !(passOverFrozen && HeroAbilitySeams::IsFrozen(*target))) {
+    if (target && !(passOverFrozen && target->frozen)) {
         chosen.push_back(target);
         std::erase(others, target);
     }
     SortByCountdown(others);
     for (Enemy* enemy : others) {
         if (targets > 0 && static_cast<int>(chosen.size()) >= targets) break;
-        if (passOverFrozen && HeroAbilitySeams::IsFrozen(*enemy)) continue;
+        if (passOverFrozen && enemy->frozen) continue;
         chosen.push_back(enemy);
     }
     return chosen;

@@ -6,9 +6,11 @@
 #include "game/abilities/AbilityText.h"
 #include "game/abilities/HeroAbilitySeams.h"
 #include "game/battle/board/ColorEnumHelper.h"
+#include "game/battle/board/OptionalManager.h"
 #include "game/battle/combat/Enemy.h"
 #include "game/battle/combat/GameCharacter.h"
 #include "game/battle/combat/Hero.h"
+#include "game/battle/combat/LevelManager.h"
 
 void AttackAbility::Execute(const PendingActionPtr& invoker) {
     Hero* hero = AbilityTargets::OwnerHero(*this, "AttackAbility");
@@ -19,7 +21,7 @@ void AttackAbility::Execute(const PendingActionPtr& invoker) {
     std::vector<engine::Handle<Enemy>> chosen;
     if (color != ColorEnum::None) {
         for (Enemy* enemy : AbilityTargets::LiveEnemies()) {
-            if (HeroAbilitySeams::EnemyColor(*enemy) != color) continue;
+            if (enemy->color() != color) continue;
             chosen.push_back(enemy);
             if (count > 0 && static_cast<int>(chosen.size()) == count) break;
         }
@@ -27,7 +29,8 @@ void AttackAbility::Execute(const PendingActionPtr& invoker) {
         for (Enemy* enemy : AbilityTargets::LiveEnemies()) chosen.push_back(enemy);
     } else if (count == 1) {
         // The enemy the heroes' own attacks would take.
-        if (Enemy* target = HeroAbilitySeams::GetCurrentTarget(hero->color(), true, true, true))
+        LevelManager* levels = OptionalManager<LevelManager>();
+        if (Enemy* target = levels ? levels->GetCurrentTarget(hero->color(), true, true, true) : nullptr)
             chosen.push_back(target);
     }
 
@@ -36,13 +39,16 @@ void AttackAbility::Execute(const PendingActionPtr& invoker) {
         AbilityMarker::OwnerPosition(*this), false);
     // From the popup the check comes after the whole use instead.
     if (hit && !IsActive())
-        invoker->AddAction(
-            [](PendingActionPtr node) { HeroAbilitySeams::CheckForNewWave(node, true, false, false); });
+        invoker->AddAction([](PendingActionPtr node) {
+            if (LevelManager* levels = OptionalManager<LevelManager>())
+                levels->CheckForNewWave(node, true, false, false);
+        });
 }
 
 void AttackAbility::AfterExecuteActive(const PendingActionPtr& invoker) {
     // A cleared wave is replaced at once, and the new wave's before-turn abilities run.
-    HeroAbilitySeams::CheckForNewWave(invoker, true, false, true);
+    if (LevelManager* levels = OptionalManager<LevelManager>())
+        levels->CheckForNewWave(invoker, true, false, true);
 }
 
 void AttackAbility::SetDescription() {

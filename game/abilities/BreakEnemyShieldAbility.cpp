@@ -5,16 +5,17 @@
 #include "game/abilities/AbilityTargets.h"
 #include "game/abilities/HeroAbilitySeams.h"
 #include "game/battle/board/GameEngine.h"
+#include "game/battle/board/OptionalManager.h"
 #include "game/battle/combat/Enemy.h"
 
 void BreakEnemyShieldAbility::Execute(const PendingActionPtr& invoker) {
     Enemy* target = AbilityTargets::CurrentTarget();
-    if (!target || !HeroAbilitySeams::IsCurrentlyShielded(*target)) {
+    if (!target || !target->IsCurrentlyShielded()) {
         target = nullptr;
         std::vector<Enemy*> enemies = AbilityTargets::LiveEnemies();
         GameEngine::Shuffle(enemies);
         for (Enemy* enemy : enemies)
-            if (HeroAbilitySeams::IsCurrentlyShielded(*enemy)) {
+            if (enemy->IsCurrentlyShielded()) {
                 target = enemy;
                 break;
             }
@@ -22,7 +23,7 @@ void BreakEnemyShieldAbility::Execute(const PendingActionPtr& invoker) {
     if (!target) return;
     AbilityMarker::FlyText(
         invoker, "Break!", AbilityMarker::OwnerPosition(*this),
-        AbilityMarker::PositionOf(HeroAbilitySeams::ShieldParent(*target), target->transform().position()));
+        AbilityMarker::PositionOf(target->shieldParent.Get(), target->transform().position()));
     engine::Handle<Enemy> shielded(target);
     const int turns = data->IntField("turns");
     invoker->AddAction([shielded, turns](PendingActionPtr) {

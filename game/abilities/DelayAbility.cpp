@@ -6,7 +6,6 @@
 #include "game/abilities/AbilityMarker.h"
 #include "game/abilities/AbilityTargets.h"
 #include "game/abilities/AbilityText.h"
-#include "game/abilities/HeroAbilitySeams.h"
 #include "game/battle/board/OptionalManager.h"
 #include "game/battle/combat/Enemy.h"
 #include "game/presentation/EffectsManager.h"
@@ -64,8 +63,7 @@ void DelayAbility::Execute(const PendingActionPtr& invoker) {
             Enemy* delayed = target.Get();
             if (!delayed) return;
             PendingActionPtr countdowns = outer.lock();
-            HeroAbilitySeams::UpdateTurnsLeft(*delayed, countdowns ? countdowns : node,
-                                              HeroAbilitySeams::TurnsLeft(*delayed) + turns, true);
+            delayed->UpdateTurnsLeft(countdowns ? countdowns : node, delayed->turnsLeft() + turns, true);
             if (EffectsManager* effects = OptionalManager<EffectsManager>())
                 effects->SmallSmoke(delayed->transform().position(), ColorEnum::White);
         });

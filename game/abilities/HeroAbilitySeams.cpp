@@ -38,48 +38,6 @@ void HeroAbilitySeams::ApplyInstantLineBonus(float) {
     Trace("HeroManager.ApplyInstantLineBonus");
 }
 
-Enemy* HeroAbilitySeams::GetCurrentTarget(ColorEnum, bool, bool, bool) {
-    Trace("LevelManager.GetCurrentTarget");
-    return nullptr;
-}
-
-void HeroAbilitySeams::CheckForNewWave(const PendingActionPtr&, bool, bool, bool) {
-    Trace("LevelManager.CheckForNewWave");
-}
-
-void HeroAbilitySeams::RestartCurrentWave(const PendingActionPtr&) {
-    Trace("LevelManager.RestartCurrentWave");
-}
-
-int HeroAbilitySeams::TurnsLeft(const Enemy&) {
-    Trace("Enemy.turnsLeft");
-    return 0;
-}
-
-ColorEnum HeroAbilitySeams::EnemyColor(const Enemy&) {
-    Trace("Enemy.color");
-    return ColorEnum::None;
-}
-
-bool HeroAbilitySeams::IsFrozen(const Enemy&) {
-    Trace("Enemy.frozen");
-    return false;
-}
-
-void HeroAbilitySeams::UpdateTurnsLeft(Enemy&, const PendingActionPtr&, int, bool) {
-    Trace("Enemy.UpdateTurnsLeft");
-}
-
-bool HeroAbilitySeams::IsCurrentlyShielded(const Enemy&) {
-    Trace("Enemy.IsCurrentlyShielded");
-    return false;
-}
-
-engine::Object* HeroAbilitySeams::ShieldParent(Enemy& enemy) {
-    Trace("Enemy.shieldParent");
-    return enemy.gameObject();
-}
-
 void HeroAbilitySeams::BreakShield(Enemy&, int) {
     Trace("EnemyShieldData.Break");
 }
@@ -103,11 +61,6 @@ void HeroAbilitySeams::StartStealingTime(Enemy&, Ability*, float) {
 engine::Vec3 HeroAbilitySeams::OffsetFromStatusEffects(Enemy& enemy, float, float) {
     Trace("Enemy.OffsetFromStatusEffects");
     return enemy.transform().position();
-}
-
-StatusEffect* HeroAbilitySeams::CreateStatusEffect(Ability*, const char*, const char*, Enemy*) {
-    Trace("StatusEffect.CreateStatusEffect");
-    return nullptr;
 }
 
 void HeroAbilitySeams::UpdateStartTimerPosition() {

@@ -1,8 +1,8 @@
 // The calls the hero abilities make into parts of the battle that are not built yet: the hero's attack,
-// multi-attack, charge and colour override, the team's instant line bonus, the level's targeting and wave
-// check, the enemies' countdowns, status effects and shields, the status icons, and the timer bar and
-// bonus text. Each stands for the operation its comment names, writes one debug line "[seam] <operation>"
-// and does the least: answers that change nothing, so that no ability works before its target does.
+// multi-attack, charge and colour override, the team's instant line bonus, the enemies' status effects and
+// the shield they carry, and the timer bar and bonus text. Each stands for the operation its comment names,
+// writes one debug line "[seam] <operation>" and does the least: answers that change nothing, so that no
+// ability works before its target does.
 #pragma once
 
 #include <vector>
@@ -38,25 +38,6 @@ public:
     // HeroManager.ApplyInstantLineBonus(bonusSoFar).
     static void ApplyInstantLineBonus(float bonusSoFar);
 
-    // LevelManager.GetCurrentTarget(color, autoFind, considerTaunts, considerShields): none yet.
-    static Enemy* GetCurrentTarget(ColorEnum color, bool autoFind, bool considerTaunts, bool considerShields);
-    // LevelManager.CheckForNewWave(invoker, triggerWaveClearAbilities, reloadSameEnemies,
-    // triggerBeforeTurnAbilities).
-    static void CheckForNewWave(const PendingActionPtr& invoker, bool triggerWaveClearAbilities,
-                                bool reloadSameEnemies, bool triggerBeforeTurnAbilities);
-    // LevelManager.RestartCurrentWave(invoker).
-    static void RestartCurrentWave(const PendingActionPtr& invoker);
-
-    // Enemy.turnsLeft: 0 for now. Enemy.color: None. Enemy.frozen: false.
-    static int TurnsLeft(const Enemy& enemy);
-    static ColorEnum EnemyColor(const Enemy& enemy);
-    static bool IsFrozen(const Enemy& enemy);
-    // Enemy.UpdateTurnsLeft(invoker, newValue, step).
-    static void UpdateTurnsLeft(Enemy& enemy, const PendingActionPtr& invoker, int newValue, bool step);
-    // Enemy.IsCurrentlyShielded: false for now.
-    static bool IsCurrentlyShielded(const Enemy& enemy);
-    // Enemy.shieldParent: where the enemy's shield is drawn; the enemy itself for now.
-    static engine::Object* ShieldParent(Enemy& enemy);
     // EnemyShieldData.Break(turns) on the enemy's shield.
     static void BreakShield(Enemy& enemy, int turns);
     // Enemy.StartFrozen(ability), StartPoisoned(ability, damage), StartReprogrammed(ability, turns),
@@ -68,9 +49,6 @@ public:
     // Enemy.OffsetFromStatusEffects(xOffset, yOffset): the enemy's position for now.
     static engine::Vec3 OffsetFromStatusEffects(Enemy& enemy, float xOffset, float yOffset);
 
-    // StatusEffect.CreateStatusEffect(ability, spriteKey, iconText, targetEnemy): none yet.
-    static StatusEffect* CreateStatusEffect(Ability* ability, const char* spriteKey, const char* iconText,
-                                            Enemy* targetEnemy);
     // GameEngine.UpdateStartTimerPosition and GameEngine.UpdateBonusText.
     static void UpdateStartTimerPosition();
     static void UpdateBonusText();

@@ -3,12 +3,12 @@
 #include "game/abilities/AbilityData.h"
 #include "game/abilities/AbilityMarker.h"
 #include "game/abilities/AbilityText.h"
-#include "game/abilities/HeroAbilitySeams.h"
 #include "game/battle/board/ColorEnumHelper.h"
 #include "game/battle/board/GameEngine.h"
 #include "game/battle/board/OptionalManager.h"
 #include "game/battle/combat/HeroManager.h"
 #include "game/battle/combat/HeroShieldData.h"
+#include "game/battle/combat/StatusEffect.h"
 
 void HeroShieldAbility::Execute(const PendingActionPtr& invoker) {
     GameEngine* battle = OptionalManager<GameEngine>();
@@ -23,7 +23,7 @@ void HeroShieldAbility::Execute(const PendingActionPtr& invoker) {
         const AbilityData& record = *self->data;
         const float threshold = record.FloatField("wallThreshold");
         auto shield = std::make_shared<HeroShieldData>();
-        shield->Init(HeroAbilitySeams::CreateStatusEffect(self.get(), "", "", nullptr),
+        shield->Init(StatusEffect::CreateStatusEffect(self.get(), "", "", nullptr),
                      record.ColorField("color"), record.FloatField("blockPercent"),
                      self->IsPassive() ? -1 : record.IntField("turns"), threshold > 0 ? threshold : 0, false);
         team->GainShield(shield);
