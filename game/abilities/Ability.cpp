@@ -8,7 +8,6 @@
 #include "engine/ui/Surface.h"
 #include "game/abilities/AbilityBar.h"
 #include "game/abilities/AbilityData.h"
-#include "game/abilities/AbilitySeams.h"
 #include "game/abilities/AbilityUser.h"
 #include "game/battle/board/GameEngine.h"
 #include "game/battle/board/Grid.h"
@@ -82,7 +81,7 @@ engine::Object* Ability::OwnerObject() const {
 void Ability::SetChargeNeeded(int value) {
     _chargeNeeded = std::max(0, value);
     if (GameCharacter* character = gameCharacter())
-        if (Hero* hero = character->GetComponent<Hero>()) AbilitySeams::RefreshHero(*hero);
+        if (Hero* hero = character->GetComponent<Hero>()) hero->RefreshUI();
     if (AbilityUser* user = owner.Get())
         if (AbilityBar* bar = user->abilityBar.Get()) bar->RefreshUI();
 }

@@ -3,8 +3,11 @@
 #include "game/battle/board/ColorEnumHelper.h"
 #include "game/battle/board/GameEngine.h"
 #include "game/battle/board/Grid.h"
+#include "game/battle/board/OptionalManager.h"
+#include "game/battle/combat/GameCharacter.h"
+#include "game/battle/combat/Hero.h"
+#include "game/battle/combat/HeroManager.h"
 #include "game/content/CharacterData.h"
-#include "game/player/PlayerSeams.h"
 
 namespace {
 
@@ -36,7 +39,12 @@ StarData::Battle StarData::CurrentBattle() {
         battle.abilitiesUsed = engine->abilitiesUsed;
         battle.didLinkRepair = engine->didLinkRepair;
     }
-    battle.team = PlayerSeams::BattleTeam();
+    if (HeroManager* team = OptionalManager<HeroManager>())
+        for (const engine::Handle<Hero>& member : team->heroes) {
+            const Hero* hero = member.Get();
+            const GameCharacter* character = hero ? hero->gameCharacter.Get() : nullptr;
+            if (character && character->characterData) battle.team.push_back(character->characterData);
+        }
     return battle;
 }
 

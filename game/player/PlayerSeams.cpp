@@ -36,10 +36,6 @@ std::vector<std::string> PlayerSeams::MenuTutorialIDs() {
     return {"CollectAnimalsTutorial", "PlayTutorialLevelsTutorial", "EditTeamTutorial", "UpgradeTutorial"};
 }
 
-std::vector<const CharacterData*> PlayerSeams::BattleTeam() {
-    return {};
-}
-
 void PlayerSeams::MapView(bool /*leaveIfDone*/, bool /*forceReload*/) {
     Trace("MainMenu.MapView");
 }

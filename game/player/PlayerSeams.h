@@ -1,5 +1,5 @@
 // The calls the save record, its file and the star goals make into parts of the game that are not
-// built yet (menus, top bar, tutorials, audio manager, battle team, simulators). Each stands for the
+// built yet (menus, top bar, tutorials, audio manager, simulators). Each stands for the
 // operation its comment names and, until that exists, writes one debug line "[seam] <operation>" and
 // does nothing else; when the operation is built, its seam calls it.
 #pragma once
@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-class CharacterData;
 class UserData;
 
 class PlayerSeams {
@@ -23,9 +22,6 @@ public:
     // The ids of the tutorial engine's collect, play-levels, edit-team and upgrade tutorials, in that
     // order: the scripts' class names.
     static std::vector<std::string> MenuTutorialIDs();
-    // The character record of each hero of the player's team in battle (HeroManager.heroes), in team
-    // order; empty until the battle team exists.
-    static std::vector<const CharacterData*> BattleTeam();
     // MainMenu.MapView(none, leaveIfDone, forceReload).
     static void MapView(bool leaveIfDone, bool forceReload);
     // MainMenu.LoadFirstView: the intro for a player without a completed level, else the map.

@@ -3,19 +3,25 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Object.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/abilities/AbilityTrigger.h"
 #include "game/battle/board/ColorEnumHelper.h"
+#include "game/battle/board/ColorSquare.h"
 #include "game/battle/board/GameEngine.h"
 #include "game/battle/board/OptionalManager.h"
+#include "game/battle/combat/ColorSquareIcon.h"
 #include "game/battle/combat/CombatSeams.h"
 #include "game/battle/combat/Enemy.h"
 #include "game/battle/combat/FloatText.h"
 #include "game/battle/combat/GameCharacter.h"
+#include "game/battle/combat/Hero.h"
 #include "game/battle/combat/HeroManager.h"
 #include "game/battle/combat/IceWall.h"
 #include "game/content/CharacterData.h"
@@ -30,6 +36,13 @@ namespace {
 constexpr int NO_WALL_HEALTH = 10000;
 // How long the repair figure flies to the number.
 constexpr float REPAIR_FLIGHT_DURATION = 0.25f;
+// The hearts that build the wall: a little larger than a colour badge, in the health sprite; they leave
+// a quarter second apart after the cubes appear, and each flight takes 0.75 seconds.
+constexpr float HEART_MARGIN = 20;
+constexpr const char* HEART_SPRITE = "health";
+constexpr float WALL_BUILD_PAUSE = 0.5f;
+constexpr float HEART_STAGGER = 0.25f;
+constexpr float HEART_FLIGHT = 0.75f;
 
 engine::Object* ObjectOf(const engine::Handle<engine::Text>& text) {
     engine::Text* t = text.Get();
@@ -70,7 +83,7 @@ void Health::PreStartGame() {
     if (engine::Text* repair = repairLabel.Get()) repair->SetText("");
 }
 
-void Health::StartGame(const PendingActionPtr&, int newMaxHealth) {
+void Health::StartGame(const PendingActionPtr& invoker, int newMaxHealth) {
     recovery = 0;
     damage = 0;
     heal = 0;
@@ -99,7 +112,85 @@ void Health::StartGame(const PendingActionPtr&, int newMaxHealth) {
         maxHealth = NO_WALL_HEALTH;
         return;
     }
-    // The heroes' hearts fly in and build the maximum up from 0 (the hero team's start appends them).
+    if (!invoker) return;
+    BuildWall(invoker);
+}
+
+void Health::BuildWall(const PendingActionPtr& invoker) {
+    // The heart of each hero, in team order; made by the hearts step, flown by the build step.
+    auto hearts = std::make_shared<std::vector<engine::Handle<engine::Object>>>();
+    invoker->AddPause(AnimationManager::REFRESH_DURATION);
+    invoker->AddAction([hearts](PendingActionPtr) {
+        HeroManager* team = OptionalManager<HeroManager>();
+        FlyingIconManager* flying = OptionalManager<FlyingIconManager>();
+        if (!team) return;
+        for (const engine::Handle<Hero>& member : team->heroes) {
+            Hero* hero = member.Get();
+            GameCharacter* character = hero ? hero->gameCharacter.Get() : nullptr;
+            engine::Object* heart =
+                character ? CreateColorSquareIcon(ColorEnum::Heart, character->colorImageSize + HEART_MARGIN,
+                                                  std::to_string(character->health()))
+                          : nullptr;
+            hearts->emplace_back(heart);
+            if (!heart) continue;
+            if (auto* visual = heart->GetComponent<ColorSquare>()) {
+                if (engine::Image* symbol = visual->bgImage.Get())
+                    SpriteReferencesManager::SetSprite(HEART_SPRITE, *symbol);
+                if (engine::Image* lit = visual->colorImage.Get())
+                    SpriteReferencesManager::SetSprite(HEART_SPRITE, *lit);
+                hero->wallHealthContributionText = visual->text;
+            }
+            if (flying) heart->SetParent(flying->flyingIconsParent.Get(), false);
+            heart->transform.SetPosition(hero->transform().position());
+        }
+    });
+    // Raised now, so that the team bonuses' steps land between the hearts and the build.
+    if (GameEngine* battle = OptionalManager<GameEngine>())
+        battle->TriggerAbilities(invoker, AbilityTrigger::BEFORE_BUILD_WALL, nullptr);
+    invoker->AddPause(WALL_BUILD_PAUSE);
+    engine::Handle<Health> self(this);
+    invoker->AddAction([self, hearts](PendingActionPtr) {
+        Health* wall = self.Get();
+        HeroManager* team = OptionalManager<HeroManager>();
+        if (!wall || !team) return;
+        if (IceWall* ice = wall->iceWall.Get()) ice->StartGame();
+        engine::Text* number = wall->label.Get();
+        if (number) number->SetText("0");
+        FlyingIconManager* flying = OptionalManager<FlyingIconManager>();
+        PendingActionPtr landing = AnimationManager::GetNewRootAction();
+        const engine::Vec3 to = number ? number->transform().position() : wall->transform().position();
+        std::vector<engine::Handle<Hero>> builders = team->heroes;
+        for (size_t k = 0; k < builders.size(); ++k) {
+            Hero* hero = builders[k].Get();
+            engine::Object* heart = k < hearts->size() ? (*hearts)[k].Get() : nullptr;
+            if (heart && hero && flying)
+                flying->Fly(landing, heart, hero->transform().position(), to,
+                            HEART_STAGGER * static_cast<float>(k), HEART_FLIGHT, {});
+            engine::Handle<Hero> builder = builders[k];
+            landing->AddAction([self, builder](PendingActionPtr) {
+                Health* h = self.Get();
+                Hero* landed = builder.Get();
+                if (!h || !landed) return;
+                h->maxHealth += landed->wallHealthContribution;
+                if (GameCharacter* character = landed->gameCharacter.Get())
+                    h->recovery += character->recovery();
+                if (engine::Text* shown = h->label.Get()) {
+                    shown->SetText(std::to_string(h->maxHealth));
+                    // The pop runs beside the landings, which keep their quarter second apart.
+                    EffectsManager::SlowPop(nullptr, shown->gameObject());
+                }
+            });
+        }
+        landing->AddAction([self, builders](PendingActionPtr) {
+            Health* h = self.Get();
+            if (!h) return;
+            int total = 0;
+            for (const engine::Handle<Hero>& member : builders)
+                if (Hero* hero = member.Get()) total += hero->wallHealthContribution;
+            h->maxHealth = total;
+            h->RefreshUI();
+        });
+    });
 }
 
 void Health::Damage(const PendingActionPtr& invoker, int amount, bool testOnly) {

@@ -67,7 +67,13 @@ public:
     // Level start, on the wall: empties the label (in white) and the repair label.
     void PreStartGame();
     // Resets; an enemy takes `maxHealth` (at least 1). The wall empties its label and takes 10000 on a
-    // level without a wall; the heroes build the rest of it up.
+    // level without a wall; otherwise the heroes' hearts build it up as steps of invoker:
+    //   1. a short pause;
+    //   2. a heart showing each hero's health stat appears at the hero;
+    //   3. the BEFORE_BUILD_WALL abilities (team bonuses may change the shares and their hearts);
+    //   4. a pause of 0.5 s;
+    //   5. the cubes appear and the number shows 0; on a tree of its own the hearts fly into the number
+    //      a quarter second apart, each adding its hero's share and recovery as it lands.
     void StartGame(const PendingActionPtr& invoker, int maxHealth);
     // Takes `amount` from the bonus health first, then from the health. testOnly changes damage alone
     // (the bonus stays) and shows nothing. Amounts of 0 or less, and any damage while frozen, do nothing.
@@ -88,6 +94,8 @@ public:
     void ToggleHealthTooltip();
 
 private:
+    // The wall's build-up from the heroes' hearts.
+    void BuildWall(const PendingActionPtr& invoker);
     // Runs the death of the enemy this health belongs to.
     void Die(const PendingActionPtr& invoker);
 

@@ -1,12 +1,42 @@
 #include "game/battle/combat/Hero.h"
 
+#include <cmath>
 #include <memory>
+#include <string>
 
+#include "engine/animator/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/core/Random.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/SpriteLibrary.h"
+#include "engine/ui/Surface.h"
+#include "engine/ui/Text.h"
+#include "game/abilities/Ability.h"
+#include "game/abilities/AbilityBar.h"
+#include "game/abilities/AbilityUser.h"
+#include "game/battle/board/ColorEnumHelper.h"
+#include "game/battle/board/GameEngine.h"
+#include "game/battle/board/OptionalManager.h"
+#include "game/battle/combat/ColorSquareIcon.h"
+#include "game/battle/combat/CombatSeams.h"
+#include "game/battle/combat/Enemy.h"
 #include "game/battle/combat/GameCharacter.h"
+#include "game/battle/combat/HeroCropHelper.h"
+#include "game/battle/combat/HeroManager.h"
+#include "game/battle/combat/LevelData.h"
+#include "game/battle/combat/LevelManager.h"
+#include "game/battle/combat/StatusEffect.h"
 #include "game/content/CharacterData.h"
+#include "game/content/SpriteReferencesManager.h"
+#include "game/presentation/AudioManager.h"
+#include "game/presentation/EffectsManager.h"
+#include "game/presentation/FlyingIconManager.h"
+#include "game/sequencing/AnimationManager.h"
 
 namespace {
 
@@ -23,6 +53,30 @@ engine::SpritePtr CutSprite(const engine::Sprite& source, const engine::Rect& re
     sprite->region = {rect.x, source.textureSize.y - rect.y - rect.height, rect.width, rect.height};
     sprite->pivot = {0.5f, 0.5f};
     return sprite;
+}
+
+engine::Vec3 PositionOf(const engine::Object* object, const engine::Transform& fallback) {
+    return object ? object->transform.position() : fallback.position();
+}
+
+template <class T>
+engine::Object* ObjectOf(const engine::Handle<T>& handle) {
+    T* component = handle.Get();
+    return component ? component->gameObject() : nullptr;
+}
+
+void SetTrigger(const engine::Handle<engine::Animator>& animator, const std::string& trigger) {
+    if (engine::Animator* states = animator.Get()) states->SetTrigger(trigger);
+}
+
+// A fast pop of the leader's first team-bonus icon, when the leader and that icon exist.
+void PopLeaderIcon() {
+    HeroManager* team = OptionalManager<HeroManager>();
+    Hero* leader = team ? team->teamBonusHero.Get() : nullptr;
+    AbilityUser* user = leader ? leader->GetComponent<AbilityUser>() : nullptr;
+    if (!user || user->passiveAbilities.empty()) return;
+    if (StatusEffect* icon = user->passiveAbilities.front()->teamBonusStatusEffect.Get())
+        EffectsManager::FastPop(nullptr, icon->gameObject());
 }
 
 }  // namespace
@@ -75,4 +129,353 @@ void Hero::CropHeroImage(float cropHeight, float xOffset, float yOffset, float s
         upperImage->transform().SetSize(crop->upperSize);
         upperImage->transform().SetAnchoredPosition(crop->upperPosition);
     }
+}
+
+int Hero::damage() const {
+    const GameCharacter* character = gameCharacter.Get();
+    const int stat = character ? character->damage() : 0;
+    return static_cast<int>(std::ceil(static_cast<float>(stat) * turnMultiplier));
+}
+
+void Hero::StartGame() {
+    if (!gameCharacter) gameCharacter = GetComponent<GameCharacter>();
+    if (engine::Object* glow = ObjectOf(frameGlowImage)) glow->SetActive(false);
+    if (engine::Object* glow = ObjectOf(backGlowImage)) glow->SetActive(false);
+    colorOverride = ColorEnum::None;
+    colorOverrideTurns = 0;
+
+    auto* user = GetComponent<AbilityUser>();
+    if (user) user->StartGame();
+
+    GameCharacter* character = gameCharacter.Get();
+    wallHealthContribution = character ? character->health() : 0;
+    abilityChargeMultiplier = 1;
+    turnMultiplier = 0;
+    numMatches = 0;
+    pendingMatches = 0;
+    RefreshUI();
+    RefreshColorSprites();
+
+    if (AbilityBar* bar = user ? user->abilityBar.Get() : nullptr) {
+        if (DeltaSlider* strip = bar->deltaGainSlider.Get()) CombatSeams::StartRecordingDelta(strip);
+        if (DeltaSlider* strip = bar->deltaLoseSlider.Get()) CombatSeams::StartRecordingDelta(strip);
+    }
+
+    if (const CharacterData* record = character ? character->characterData : nullptr)
+        CropHeroImage(record->cropHeight, record->cropXOffset, record->cropYOffset, record->cropScale);
+    if (auto* crop = GetComponent<HeroCropHelper>()) crop->StartGame();
+}
+
+void Hero::RefreshUI() {
+    engine::Text* label = damageText.Get();
+    if (!label) return;
+    label->SetText(turnMultiplier == 0 ? "" : std::to_string(damage()));
+}
+
+void Hero::RefreshColorSprites() {
+    const ColorEnum shown = color();
+    GameCharacter* character = gameCharacter.Get();
+    engine::Image* badge = character ? character->colorImage.Get() : nullptr;
+    if (badge) SpriteReferencesManager::SetSprite(ColorEnumHelper::ColorEnumToSpriteKey(shown), *badge);
+    for (engine::Image* copy : {aoeColorLeft.Get(), aoeColorRight.Get()})
+        if (copy && badge) copy->SetSprite(badge->sprite());
+    if (engine::Image* frame = frameImage.Get())
+        SpriteReferencesManager::SetSprite(ColorEnumHelper::ColorEnumToString(shown) + "FrameSm", *frame);
+}
+
+void Hero::SetColorOverride(ColorEnum newOverride, int turns) {
+    colorOverride = newOverride;
+    colorOverrideTurns = turns;
+    RefreshColorSprites();
+}
+
+void Hero::Reset() {
+    if (auto* user = GetComponent<AbilityUser>())
+        for (const AbilityPtr& ability : user->activeAbilities) ability->Reset();
+    if (GameCharacter* character = gameCharacter.Get(); character && character->stunnedTurns() > 0)
+        character->SetStunnedTurns(character->stunnedTurns() - 1);
+    if (colorOverrideTurns > 0) {
+        colorOverrideTurns -= 1;
+        if (colorOverrideTurns == 0) SetColorOverride(ColorEnum::None, 0);
+    }
+    if (engine::Object* marker = slime.Get()) engine::Object::Destroy(marker);
+    slime = nullptr;
+    turnMultiplier = 0;
+    numMatches = 0;
+    pendingMatches = 0;
+    EnableAOEAttack(false);
+    RefreshUI();
+}
+
+void Hero::EnableAOEAttack(bool enabled) {
+    GameCharacter* character = gameCharacter.Get();
+    engine::Image* badge = character ? character->colorImage.Get() : nullptr;
+    if (enabled) {
+        if (aoeBonus) return;
+        aoeBonus = true;
+        if (!badge) return;
+        const engine::Vec3 badgeLocal = badge->transform().localPosition();
+        for (engine::Image* copy : {aoeColorLeft.Get(), aoeColorRight.Get()}) {
+            if (!copy) continue;
+            copy->transform().SetPosition(badge->transform().position());
+            const float x = copy == aoeColorLeft.Get() ? AOE_LEFT_X : AOE_RIGHT_X;
+            engine::Tweens::LocalMove(copy->transform(), {x, badgeLocal.y, 0},
+                                      AnimationManager::MOVE_DURATION);
+        }
+        return;
+    }
+    if (!aoeBonus || permanentAOEBonus) return;
+    aoeBonus = false;
+    if (!badge) return;
+    for (engine::Image* copy : {aoeColorLeft.Get(), aoeColorRight.Get()})
+        if (copy)
+            engine::Tweens::LocalMove(copy->transform(), badge->transform().localPosition(),
+                                      AnimationManager::MOVE_DURATION);
+}
+
+void Hero::OnAddPower(const PendingActionPtr& invoker, bool firstOfLine) {
+    if (engine::Object* label = ObjectOf(damageText)) EffectsManager::Pop(invoker, label);
+    if (!firstOfLine) return;
+    BackGlow();
+    SetTrigger(animator, "getPower");
+    if (engine::ParticleSystem* sparks = getPowerParticle.Get()) sparks->Play();
+}
+
+void Hero::BackGlow() {
+    for (engine::Image* glow : {backGlowImage.Get(), frameGlowImage.Get()}) {
+        if (!glow) continue;
+        engine::Tweens::Kill(static_cast<const engine::Component*>(glow));
+        EffectsManager::ActivateAndFadeInGraphic(*glow, true, 1, 0.25f);
+    }
+}
+
+void Hero::ApplyAbilityCharge(const PendingActionPtr& invoker, bool bonusCharge, int chargeOverride) {
+    PendingActionPtr steps = invoker ? invoker : AnimationManager::GetNewRootAction();
+    GameEngine* battle = OptionalManager<GameEngine>();
+    EffectsManager* effects = OptionalManager<EffectsManager>();
+    if (battle && effects && !battle->abilityFireworksPrefab.empty())
+        effects->PlayAtLocation(battle->abilityFireworksPrefab,
+                                PositionOf(abilityEffectSource.Get(), transform()));
+    steps->AddPause(0.5f);
+    engine::Handle<Hero> self(this);
+    steps->AddAction([self, bonusCharge, chargeOverride](PendingActionPtr) {
+        Hero* hero = self.Get();
+        if (!hero) return;
+        const float base =
+            bonusCharge ? hero->turnMultiplierBeforeBonus * BONUS_CHARGE_SHARE : hero->turnMultiplier;
+        LevelManager* levels = OptionalManager<LevelManager>();
+        const float levelFactor =
+            levels && levels->levelData ? levels->levelData->abilityChargeMultiplier : 1;
+        float charge = base * CHARGE_PER_POWER * levelFactor;
+        if (hero->abilityChargeMultiplier != 1) {
+            charge *= hero->abilityChargeMultiplier;
+            PopLeaderIcon();
+        }
+        const float amount = chargeOverride != 0 ? static_cast<float>(chargeOverride) : charge;
+        if (auto* user = hero->GetComponent<AbilityUser>())
+            user->ChargeAbility(static_cast<int>(std::floor(amount)));
+    });
+}
+
+bool Hero::AttackEnemies(const PendingActionPtr& invoker, const std::vector<engine::Handle<Enemy>>& enemies,
+                         int damage, bool hideSourceText, engine::Vec3 sourcePosition, bool aoe) {
+    bool didAnAttack = false;
+    for (const engine::Handle<Enemy>& enemy : enemies) didAnAttack = didAnAttack || enemy.Get();
+    const engine::Handle<Enemy> firstEnemy = enemies.empty() ? engine::Handle<Enemy>() : enemies.front();
+    PendingActionPtr steps = invoker ? invoker : AnimationManager::GetNewRootAction();
+    engine::Handle<Hero> self(this);
+
+    steps->AddAction(
+        [self, enemies, damage, hideSourceText, sourcePosition, aoe](PendingActionPtr node) {
+            Hero* hero = self.Get();
+            if (!hero) return;
+            GameCharacter* character = hero->gameCharacter.Get();
+            engine::Image* badge = character ? character->colorImage.Get() : nullptr;
+            for (const engine::Handle<Enemy>& target : enemies) {
+                Enemy* enemy = target.Get();
+                if (!enemy) continue;
+                engine::Vec3 source = sourcePosition;
+                if (aoe) {
+                    // The projectiles leave from the badge nearest the enemy's slot.
+                    const int slot = enemy->enemyPositionIndex;
+                    engine::Image* from = slot <= 1   ? hero->aoeColorLeft.Get()
+                                          : slot == 2 ? badge
+                                                      : hero->aoeColorRight.Get();
+                    if (from) source = from->transform().position();
+                }
+                const bool doubleHit = enemy->color() == hero->color();
+                if (doubleHit)
+                    hero->AttackEnemyHelper(AnimationManager::GetNewRootAction(), target, damage, false,
+                                            false, source);
+                node->AddAction([self, target, damage, doubleHit, hideSourceText,
+                                 source](PendingActionPtr child) {
+                    if (Hero* attacker = self.Get())
+                        attacker->AttackEnemyHelper(child, target, damage, doubleHit, hideSourceText, source);
+                });
+            }
+        },
+        true);
+
+    steps->AddAction([self, didAnAttack, firstEnemy, damage, hideSourceText, aoe](PendingActionPtr node) {
+        HeroManager* team = OptionalManager<HeroManager>();
+        // Only a single-target hero attack splashes; abilities pass hideSourceText false.
+        if (!didAnAttack || !team || team->splashKillingAttack <= 0 || !firstEnemy.Get() || !hideSourceText ||
+            aoe)
+            return;
+        Enemy* first = firstEnemy.Get();
+        const engine::Vec3 from = PositionOf(first->hitSpot.Get(), first->transform());
+        node->AddAction([self, firstEnemy, damage, hideSourceText, aoe, from](PendingActionPtr child) {
+            Enemy* hit = firstEnemy.Get();
+            if (hit && !hit->destroyed) return;
+            Hero* hero = self.Get();
+            HeroManager* splashing = OptionalManager<HeroManager>();
+            LevelManager* levels = OptionalManager<LevelManager>();
+            if (!hero || !splashing || !levels) return;
+            Enemy* next = levels->GetCurrentTarget(hero->color(), true, true, true);
+            if (!next) return;
+            PopLeaderIcon();
+            const int splash =
+                static_cast<int>(std::floor(static_cast<float>(damage) * splashing->splashKillingAttack));
+            hero->AttackEnemies(child, {engine::Handle<Enemy>(next)}, splash, hideSourceText, from, aoe);
+        });
+    });
+    return didAnAttack;
+}
+
+engine::Object* Hero::MakeDamageSquare(int damage) const {
+    const GameCharacter* character = gameCharacter.Get();
+    const float size = character ? character->colorImageSize : 0;
+    return CreateColorSquareIcon(color(), size, std::to_string(damage));
+}
+
+void Hero::AttackEnemyHelper(const PendingActionPtr& invoker, engine::Handle<Enemy> target, int damage,
+                             bool delay, bool hideSourceText, engine::Vec3 sourcePosition) {
+    SetTrigger(animator, "attack");
+    BackGlow();
+    Enemy* enemy = target.Get();
+    FlyingIconManager* flying = OptionalManager<FlyingIconManager>();
+    engine::Object* projectile = MakeDamageSquare(damage);
+    if (enemy && flying && projectile) {
+        const engine::Vec3 to = PositionOf(enemy->hitSpot.Get(), enemy->transform());
+        engine::Handle<engine::Text> label = damageText;
+        flying->Fly(
+            invoker, projectile, sourcePosition, to, delay ? DOUBLE_HIT_DELAY : PROJECTILE_DELAY,
+            AnimationManager::ATTACK_PROJECTILE_DURATION,
+            [label, hideSourceText] {
+                if (engine::Text* shown = label.Get(); shown && hideSourceText) shown->SetText("");
+            },
+            engine::Ease::InCirc);
+    } else if (projectile) {
+        engine::Object::Destroy(projectile);
+    }
+
+    engine::Handle<Hero> self(this);
+    invoker->AddAction([self, target, damage](PendingActionPtr node) {
+        Enemy* hit = target.Get();
+        if (!hit || hit->destroyed) return;
+        if (!hit->IsCurrentlyShielded()) {
+            hit->ApplyHeroDamage(node, damage, true);
+            return;
+        }
+        if (engine::Object* shield = hit->shieldImage.Get()) {
+            engine::Tweens::ShakeScale(shield->transform, 0.3f, 0.3f, 20, 90, true);
+            if (AudioManager* audio = AudioManager::instance.Get()) audio->PlayEffect(audio->clipWallBounce);
+        }
+        Hero* hero = self.Get();
+        FlyingIconManager* flying = OptionalManager<FlyingIconManager>();
+        engine::Object* bounce = hero ? hero->MakeDamageSquare(damage) : nullptr;
+        if (!bounce) return;
+        if (!flying) {
+            engine::Object::Destroy(bounce);
+            return;
+        }
+        const engine::Vec3 spot = PositionOf(hit->hitSpot.Get(), hit->transform());
+        const engine::Vec3 direction{engine::Random::Range(-1.0f, 1.0f), 1, 0};
+        const engine::Vec3 away = direction * (3 / direction.Length());
+        flying->Fly(AnimationManager::GetNewRootAction(), bounce, spot, spot + away, 0,
+                    AnimationManager::ATTACK_PROJECTILE_DURATION, {}, engine::Ease::OutCirc);
+    });
+}
+
+void Hero::PrepForCelebrationAnimation() {
+    if (!GetComponent<engine::RectMask>()) gameObject()->AddComponent<engine::RectMask>();
+}
+
+namespace {
+
+engine::Object* Part(engine::Object* parent, const char* name, engine::Vec2 position, engine::Vec2 size) {
+    engine::Object* o = engine::Object::Create(name, parent);
+    o->transform.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    o->transform.SetSizeDelta(size);
+    o->transform.SetAnchoredPosition(position);
+    return o;
+}
+
+engine::Image* PartImage(engine::Object* parent, const char* name, engine::Vec2 position, engine::Vec2 size,
+                         engine::Color tint = engine::Color::White()) {
+    auto* image = Part(parent, name, position, size)->AddComponent<engine::Image>();
+    image->SetColor(tint);
+    return image;
+}
+
+engine::Text* PartText(engine::Object* parent, const char* name, engine::Vec2 position, engine::Vec2 size,
+                       int fontSize) {
+    auto* text = Part(parent, name, position, size)->AddComponent<engine::Text>();
+    text->SetFontSize(fontSize);
+    text->SetAlignment(engine::Alignment::MiddleCenter);
+    return text;
+}
+
+}  // namespace
+
+engine::Template Hero::Prefab() {
+    return engine::Template("Hero", [](engine::Object& root) {
+        root.transform.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+        root.transform.SetSizeDelta({201, 201});
+        auto* character = root.AddComponent<GameCharacter>();
+        auto* hero = root.AddComponent<Hero>();
+        auto* user = root.AddComponent<AbilityUser>();
+        root.AddComponent<HeroCropHelper>();
+        hero->gameCharacter = character;
+
+        engine::Image* backGlow = PartImage(&root, "BackGlow", {0, 0}, {240, 240}, {1, 1, 0.7f, 1});
+        backGlow->SetSprite(engine::SpriteLibrary::Current().Find("circle"));
+        hero->backGlowImage = backGlow;
+        character->image = PartImage(&root, "Portrait", {-2, 7.5f}, {163.5f, 160});
+        character->imageTopHalf = PartImage(&root, "PortraitTop", {-2, 90}, {163.5f, 100});
+        hero->frameImage = PartImage(&root, "Frame", {0, 0}, {201, 201});
+        hero->frameGlowImage = PartImage(&root, "FrameGlow", {0, 0}, {211, 211}, {1, 1, 0.7f, 1});
+        // The two copies sit under the badge until a multi-attack slides them out.
+        hero->aoeColorLeft = PartImage(&root, "AoeColorLeft", {-82, 82}, {50, 50});
+        hero->aoeColorRight = PartImage(&root, "AoeColorRight", {-82, 82}, {50, 50});
+        character->colorImage = PartImage(&root, "ColorBadge", {-82, 82}, {50, 50});
+        engine::Image* stunned = PartImage(&root, "Stunned", {0, 0}, {120, 120}, {1, 1, 1, 0.8f});
+        character->stunnedImage = stunned;
+        character->stunnedText = PartText(stunned->gameObject(), "Turns", {0, 0}, {120, 120}, 48);
+        stunned->gameObject()->SetActive(false);
+
+        engine::Text* damage = PartText(&root, "Damage", {0, 0}, {200, 90}, 72);
+        damage->SetColor(engine::Color::White());
+        // The label draws above the other heroes until the game ends.
+        auto* own = damage->gameObject()->AddComponent<engine::Surface>();
+        own->SetOverrideSorting(true);
+        own->SetSortingOrder(1);
+        hero->damageText = damage;
+
+        engine::Object* barObject = Part(&root, "AbilityBar", {0, -125}, {190, 28});
+        auto* bar = barObject->AddComponent<AbilityBar>();
+        bar->slider = barObject->AddComponent<engine::Slider>();
+        auto* glow = engine::Object::Create("Glow", barObject)->AddComponent<engine::ParticleSystem>();
+        glow->main.playOnAwake = false;
+        glow->main.loop = true;
+        bar->abilityGlow = glow;
+        user->abilityBar = bar;
+
+        hero->abilityEffectSource = Part(&root, "AbilityEffectSource", {0, 40}, {10, 10});
+        auto* sparks = engine::Object::Create("GetPower", &root)->AddComponent<engine::ParticleSystem>();
+        sparks->main.playOnAwake = false;
+        hero->getPowerParticle = sparks;
+        backGlow->gameObject()->SetActive(false);
+        hero->frameGlowImage.Get()->gameObject()->SetActive(false);
+    });
 }
