@@ -10,6 +10,7 @@
 #include "game/battle/board/GameEngine.h"
 #include "game/battle/board/Grid.h"
 #include "game/battle/board/OptionalManager.h"
+#include "game/battle/combat/HeroManager.h"
 #include "game/battle/combat/StatusEffect.h"
 #include "game/presentation/EffectsManager.h"
 
@@ -48,7 +49,8 @@ void AddBonusAbility::DoIt(const PendingActionPtr& node) {
         grid->baseLineBonus += bonus;
         HeroAbilitySeams::UpdateBonusText();
         if (engine::Object* shown = figure.Get()) EffectsManager::Pop(step, shown);
-        HeroAbilitySeams::ApplyInstantLineBonus(grid->GetLineBonus());
+        if (HeroManager* team = OptionalManager<HeroManager>())
+            team->ApplyInstantLineBonus(grid->GetLineBonus());
     });
 }
 

@@ -4,7 +4,6 @@
 #include "game/abilities/AbilityMarker.h"
 #include "game/abilities/AbilityTargets.h"
 #include "game/abilities/AbilityText.h"
-#include "game/abilities/HeroAbilitySeams.h"
 #include "game/battle/board/ColorEnumHelper.h"
 #include "game/battle/board/OptionalManager.h"
 #include "game/battle/combat/Enemy.h"
@@ -34,9 +33,9 @@ void AttackAbility::Execute(const PendingActionPtr& invoker) {
             chosen.push_back(target);
     }
 
-    const bool hit = HeroAbilitySeams::AttackEnemies(
-        *hero, invoker, chosen, AbilityText::OwnerDamageTimes(*this, data->FloatField("multiplier")), false,
-        AbilityMarker::OwnerPosition(*this), false);
+    const bool hit = hero->AttackEnemies(invoker, chosen,
+                                         AbilityText::OwnerDamageTimes(*this, data->FloatField("multiplier")),
+                                         false, AbilityMarker::OwnerPosition(*this), false);
     // From the popup the check comes after the whole use instead.
     if (hit && !IsActive())
         invoker->AddAction([](PendingActionPtr node) {

@@ -6,7 +6,6 @@
 #include "game/abilities/AbilityData.h"
 #include "game/abilities/AbilityMarker.h"
 #include "game/abilities/AbilityTargets.h"
-#include "game/abilities/HeroAbilitySeams.h"
 #include "game/battle/board/ColorEnumHelper.h"
 #include "game/battle/board/ColorSquare.h"
 #include "game/battle/board/GameEngine.h"
@@ -64,7 +63,7 @@ void ChangeHeroColorAbility::Execute(const PendingActionPtr& invoker) {
                     child->AddAction([target, newColor, turns](PendingActionPtr landed) {
                         Hero* hero = target.Get();
                         if (!hero) return;
-                        HeroAbilitySeams::SetColorOverride(*hero, newColor, turns);
+                        hero->SetColorOverride(newColor, turns);
                         if (GameEngine* engine = OptionalManager<GameEngine>())
                             engine->TriggerAbilities(landed, AbilityTrigger::HERO_COLOR_CHANGE, nullptr);
                     });

@@ -9,7 +9,6 @@
 #include "game/abilities/AbilityTargets.h"
 #include "game/abilities/AbilityText.h"
 #include "game/abilities/AbilityUser.h"
-#include "game/abilities/HeroAbilitySeams.h"
 #include "game/battle/board/ColorEnumHelper.h"
 #include "game/battle/board/OptionalManager.h"
 #include "game/battle/combat/GameCharacter.h"
@@ -49,8 +48,8 @@ void ChargeAbilityAbility::Execute(const PendingActionPtr& invoker) {
                             AbilityMarker::PositionOf(badge ? badge->gameObject() : nullptr,
                                                       charged->transform().position()),
                             "Bonus!", BONUS_FONT_SIZE));
-                    HeroAbilitySeams::ApplyAbilityCharge(
-                        *charged, child, true,
+                    charged->ApplyAbilityCharge(
+                        child, true,
                         AbilityText::FloorTimes(percent, static_cast<float>(ability->FullCharge())));
                 });
             }

@@ -4,7 +4,6 @@
 
 #include "engine/core/Log.h"
 #include "game/battle/combat/Enemy.h"
-#include "game/battle/combat/Hero.h"
 
 namespace {
 
@@ -13,30 +12,6 @@ void Trace(const std::string& operation) {
 }
 
 }  // namespace
-
-bool HeroAbilitySeams::AttackEnemies(Hero&, const PendingActionPtr&,
-                                     const std::vector<engine::Handle<Enemy>>&, int, bool, engine::Vec3,
-                                     bool) {
-    Trace("Hero.AttackEnemies");
-    return false;
-}
-
-void HeroAbilitySeams::EnableAOEAttack(Hero&, bool) {
-    Trace("Hero.EnableAOEAttack");
-}
-
-void HeroAbilitySeams::ApplyAbilityCharge(Hero&, const PendingActionPtr&, bool, int) {
-    Trace("Hero.ApplyAbilityCharge");
-}
-
-void HeroAbilitySeams::SetColorOverride(Hero& hero, ColorEnum color, int) {
-    Trace("Hero.SetColorOverride");
-    hero.colorOverride = color;
-}
-
-void HeroAbilitySeams::ApplyInstantLineBonus(float) {
-    Trace("HeroManager.ApplyInstantLineBonus");
-}
 
 void HeroAbilitySeams::BreakShield(Enemy&, int) {
     Trace("EnemyShieldData.Break");

@@ -1,8 +1,7 @@
-// The calls the hero abilities make into parts of the battle that are not built yet: the hero's attack,
-// multi-attack, charge and colour override, the team's instant line bonus, the enemies' status effects and
-// the shield they carry, and the timer bar and bonus text. Each stands for the operation its comment names,
-// writes one debug line "[seam] <operation>" and does the least: answers that change nothing, so that no
-// ability works before its target does.
+// The calls the hero abilities make into parts of the battle that are not built yet: the enemies' status
+// effects and the shield they carry, and the timer bar and bonus text. Each stands for the operation its
+// comment names, writes one debug line "[seam] <operation>" and does the least: answers that change nothing,
+// so that no ability works before its target does.
 #pragma once
 
 #include <vector>
@@ -23,21 +22,6 @@ class StatusEffect;
 
 class HeroAbilitySeams {
 public:
-    // Hero.AttackEnemies(invoker, enemies, damage, hideSourceText, sourcePosition, aoe): no attack yet;
-    // answers false.
-    static bool AttackEnemies(Hero& hero, const PendingActionPtr& invoker,
-                              const std::vector<engine::Handle<Enemy>>& enemies, int damage,
-                              bool hideSourceText, engine::Vec3 sourcePosition, bool aoe);
-    // Hero.EnableAOEAttack(enabled).
-    static void EnableAOEAttack(Hero& hero, bool enabled);
-    // Hero.ApplyAbilityCharge(invoker, bonusCharge, chargeOverride).
-    static void ApplyAbilityCharge(Hero& hero, const PendingActionPtr& invoker, bool bonusCharge,
-                                   int chargeOverride);
-    // Hero.SetColorOverride(color, turns): for now sets the override alone.
-    static void SetColorOverride(Hero& hero, ColorEnum color, int turns);
-    // HeroManager.ApplyInstantLineBonus(bonusSoFar).
-    static void ApplyInstantLineBonus(float bonusSoFar);
-
     // EnemyShieldData.Break(turns) on the enemy's shield.
     static void BreakShield(Enemy& enemy, int turns);
     // Enemy.StartFrozen(ability), StartPoisoned(ability, damage), StartReprogrammed(ability, turns),

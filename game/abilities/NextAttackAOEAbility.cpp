@@ -4,7 +4,6 @@
 #include "game/abilities/AbilityData.h"
 #include "game/abilities/AbilityMarker.h"
 #include "game/abilities/AbilityTargets.h"
-#include "game/abilities/HeroAbilitySeams.h"
 #include "game/battle/board/GameEngine.h"
 #include "game/battle/board/OptionalManager.h"
 #include "game/battle/combat/GameCharacter.h"
@@ -36,7 +35,7 @@ void NextAttackAOEAbility::DoIt() {
     // A stunned hero is not replaced by another.
     for (Hero* hero : heroes) {
         GameCharacter* character = hero->gameCharacter.Get();
-        if (!character || character->stunnedTurns() == 0) HeroAbilitySeams::EnableAOEAttack(*hero, true);
+        if (!character || character->stunnedTurns() == 0) hero->EnableAOEAttack(true);
     }
     if (IsActive()) CheckAndStartReactivation(AbilityTrigger::BEFORE_TURN, data->IntField("turns") - 1);
 }
