@@ -51,6 +51,8 @@ void AttackAbility::AfterExecuteActive(const PendingActionPtr& invoker) {
 }
 
 void AttackAbility::SetDescription() {
+    const bool autoAttack = IsPassive() && data->trigger == AbilityTrigger::BEFORE_TURN;
+    if (!IsActive() && !autoAttack) return;
     const ColorEnum color = data->ColorField("color");
     const int count = data->IntField("count");
     const std::string multiplier = AbilityText::Number(data->FloatField("multiplier"));
@@ -62,7 +64,7 @@ void AttackAbility::SetDescription() {
 
     if (IsActive())
         description = "Attack " + targets + " with " + multiplier + "x .id. (" + damage + " damage)";
-    else if (IsPassive() && data->trigger == AbilityTrigger::BEFORE_TURN)
+    else
         description = multiplier + "x auto-attack (" + damage + ")" + " vs " + targets + " every turn";
 }
 

@@ -176,6 +176,19 @@ TEST(ContentValidator, EachBrokenRuleNamesItsFileRecordAndRule) {
          },
          "characters.json", "character \"1_CC_sentinel_red\" enemy ability 2",
          "\"AttackAbility\" " + std::string(ContentValidator::RULE_ABILITY_LIST)},
+        {"a colour change on an enemy, which has no hero to read",
+         [](Files& f) {
+             FindCharacter(
+                 f, "1_CC_sentinel_red")["enemyAbilities"] = {{{"className", "ChangeHeroColorAbility"}}};
+         },
+         "characters.json", "character \"1_CC_sentinel_red\" enemy ability 1",
+         "\"ChangeHeroColorAbility\" " + std::string(ContentValidator::RULE_ABILITY_LIST)},
+        {"time stealing on a hero, which is no enemy",
+         [](Files& f) {
+             FindCharacter(f, "1_CC_sentinel_red")["activeAbilities"] = {{{"className", "TimeStealAbility"}}};
+         },
+         "characters.json", "character \"1_CC_sentinel_red\" active ability 1",
+         "\"TimeStealAbility\" " + std::string(ContentValidator::RULE_ABILITY_LIST)},
         {"a level id used twice", [](Files& f) { FirstLevel(f)["id"] = "L2"; }, "campaign.json",
          "level \"L2\"", ContentValidator::RULE_UNIQUE_LEVEL},
         {"an event level with a campaign level's id",
