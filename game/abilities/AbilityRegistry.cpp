@@ -7,15 +7,22 @@
 #include "game/abilities/AddBonusHealthAbility.h"
 #include "game/abilities/AttackAbility.h"
 #include "game/abilities/BreakEnemyShieldAbility.h"
+#include "game/abilities/ChangeColorsAbility.h"
 #include "game/abilities/ChangeHeroColorAbility.h"
 #include "game/abilities/ChargeAbilityAbility.h"
 #include "game/abilities/DelayAbility.h"
 #include "game/abilities/DrainAbilityChargeAbility.h"
+#include "game/abilities/DropRestrictionAbility.h"
+#include "game/abilities/DuplicateColorsAbility.h"
 #include "game/abilities/ExtraTimeAbility.h"
+#include "game/abilities/FreeMovementAbility.h"
 #include "game/abilities/FreezeEnemyAbility.h"
 #include "game/abilities/FreezeWallAbility.h"
 #include "game/abilities/HealAbility.h"
 #include "game/abilities/HeroShieldAbility.h"
+#include "game/abilities/LineOfColorAbility.h"
+#include "game/abilities/MakeBombAbility.h"
+#include "game/abilities/MakeEmptiesAbility.h"
 #include "game/abilities/NextAttackAOEAbility.h"
 #include "game/abilities/PoisonEnemyAbility.h"
 #include "game/abilities/ReprogramEnemyAbility.h"
@@ -40,15 +47,15 @@ std::shared_ptr<Ability> Make() {
 // Grouped by family; a null factory marks a class its family has not built yet.
 constexpr std::array<AbilityRegistry::Entry, 52> ENTRIES = {{
     // Board recolouring: any list.
-    {"ChangeColorsAbility", nullptr, ANY},
-    {"LineOfColorAbility", nullptr, ANY},
-    {"DuplicateColorsAbility", nullptr, ANY},
+    {"ChangeColorsAbility", &Make<ChangeColorsAbility>, ANY},
+    {"LineOfColorAbility", &Make<LineOfColorAbility>, ANY},
+    {"DuplicateColorsAbility", &Make<DuplicateColorsAbility>, ANY},
     // Bombs and empty squares: enemies only.
-    {"MakeBombAbility", nullptr, E},
-    {"MakeEmptiesAbility", nullptr, E},
+    {"MakeBombAbility", &Make<MakeBombAbility>, E},
+    {"MakeEmptiesAbility", &Make<MakeEmptiesAbility>, E},
     // Drop restriction and free movement: any list.
-    {"DropRestrictionAbility", nullptr, ANY},
-    {"FreeMovementAbility", nullptr, ANY},
+    {"DropRestrictionAbility", &Make<DropRestrictionAbility>, ANY},
+    {"FreeMovementAbility", &Make<FreeMovementAbility>, ANY},
     // Hero abilities against enemies.
     {"AttackAbility", &Make<AttackAbility>, A | P},
     {"NextAttackAOEAbility", &Make<NextAttackAOEAbility>, A | P},

@@ -22,12 +22,17 @@ void Trace(const std::string& operation) {
 }  // namespace
 
 void CombatSeams::OnLose() {
+    GameEngine* battle = OptionalManager<GameEngine>();
+    if (battle && battle->gameOver) return;
     Trace("GameEngine.OnLose");
-    if (GameEngine* battle = OptionalManager<GameEngine>()) battle->gameOver = true;
+    if (battle) battle->gameOver = true;
 }
 
 void CombatSeams::OnWin() {
+    GameEngine* battle = OptionalManager<GameEngine>();
+    if (battle && battle->gameOver) return;
     Trace("GameEngine.OnWin");
+    if (battle) battle->gameOver = true;
 }
 
 void CombatSeams::AnimateWaveText(const PendingActionPtr&) {

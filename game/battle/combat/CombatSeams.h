@@ -19,10 +19,10 @@ class Enemy;
 
 class CombatSeams {
 public:
-    // GameEngine.OnLose: ends the level as lost; ignored once the game is over. For now only sets
-    // gameOver, so a fallen wall loses once.
+    // GameEngine.OnLose and GameEngine.OnWin: end the level as lost or won; ignored once the game is over.
+    // For now each only sets gameOver, so a level ends once (a second hit on a fallen wall loses nothing
+    // more).
     static void OnLose();
-    // GameEngine.OnWin: the level is won.
     static void OnWin();
     // GameEngine.AnimateWaveText(node): the wave banner.
     static void AnimateWaveText(const PendingActionPtr& node);
