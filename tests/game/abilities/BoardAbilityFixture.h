@@ -22,8 +22,15 @@ class BoardAbilityFixture : public AbilityFixture {
 protected:
     BoardAbilityFixture() {
         engine::Random::Seed(27);
-        battle->colorSquarePrefab =
-            engine::Template("Symbol", [](engine::Object& root) { root.AddComponent<ColorSquare>(); });
+        // Flying copies draw their symbol over the whole of whatever size they are given.
+        battle->colorSquarePrefab = engine::Template("Symbol", [](engine::Object& root) {
+            root.transform.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+            auto* visual = root.AddComponent<ColorSquare>();
+            engine::Object* symbol = engine::Object::Create("Symbol", &root);
+            symbol->transform.SetAnchors({0, 0}, {1, 1});
+            symbol->transform.SetSizeDelta({0, 0});
+            visual->bgImage = symbol->AddComponent<engine::Image>();
+        });
         engine::Object* canvas = grid->gameObject()->parent();
         battle->statusEffectsParent = MakeRect(canvas, "TeamIcons", {400, 60});
         battle->statusEffectsParent->transform.SetAnchoredPosition({0, 300});

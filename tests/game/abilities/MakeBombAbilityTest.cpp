@@ -2,11 +2,18 @@
 // explosion on the wall, the smoke, the announcement behind the gate, and three magnets grabbing at once.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/HeadlessDevice.h"
+#include "engine/render/Pixmap.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteArt.h"
+#include "engine/ui/SpriteLibrary.h"
 #include "game/abilities/MakeEmptiesAbility.h"
 #include "game/presentation/ObjectPool.h"
 #include "game/presentation/ObjectPoolEntry.h"
@@ -89,6 +96,11 @@ TEST_F(MakeBombAbilityTest, ABombCountsDownFromItsTriggerAndHitsTheWallWithItsLa
         EXPECT_NE(std::string("lgdrph").find(ToLetter(bomb->state.color)), std::string::npos)
             << "the square is refilled";
         EXPECT_EQ(wall->damage, c.frozenWall ? 0 : damage);
+        // A hit knocks cubes out of the wall; a bounce or a harmless bomb leaves every cube standing.
+        const bool hit = !c.frozenWall && damage > 0;
+        const auto standing =
+            std::count_if(ice->cubes.begin(), ice->cubes.end(), [](auto& cube) { return cube->alive; });
+        EXPECT_EQ(standing < static_cast<long>(ice->cubes.size()), hit);
 
         for (auto& hero : team->heroes) engine::Object::Destroy(hero->gameObject());
         team->heroes.clear();
@@ -209,4 +221,44 @@ TEST_F(MakeBombAbilityTest, AnEnemyThatEmptiesItsOwnColourEachTurnShowsTheStealS
         EXPECT_EQ(magnet->statusEffectDescription(),
                   c.steals ? "Steals all .cr. every turn" : magnet->description);
     }
+}
+
+TEST_F(MakeBombAbilityTest, MagnetsAndBombsDrawOverTheBoard) {
+    engine::SpriteArt::InstallInto(engine::SpriteLibrary::Current());
+    auto& renderer = engine::Renderer::Current();
+    renderer.SetDevice(engine::HeadlessDevice::Create(1000, 1000));
+    // The flying layer above the board, as in the battle.
+    flying->flyingIconsParent->SetAsLastSibling();
+    AbilityUser* thief = AddEnemy(ColorEnum::Red);
+    Make(thief, thief->enemyAbilities,
+         Ability("MakeEmptiesAbility", AbilityTrigger::BEFORE_TURN,
+                 {Int("count", 3), Color("old1", ColorEnum::Red), Color("new1", ColorEnum::Empty)}));
+    AbilityUser* bomber = AddEnemy(ColorEnum::Green);
+    bomber->transform().SetAnchoredPosition({250, 0});
+    Make(bomber, bomber->enemyAbilities,
+         Ability("MakeBombAbility", AbilityTrigger::BEFORE_TURN,
+                 {Int("count", 2), Color("old1", ColorEnum::Green), Color("new1", ColorEnum::Bomb)}));
+    Paint(FIVE_REDS);
+
+    battle->TriggerAbilities(AnimationManager::GetNewRootAction(), AbilityTrigger::BEFORE_TURN, nullptr);
+    // The magnets have reached their squares and shake there.
+    Seconds(1.4);
+    if (const char* path = std::getenv("NANOLINK_MAGNETS_PNG")) renderer.SaveScreenshot(path);
+    engine::Pixmap frame = renderer.ReadFrame();
+    engine::Object* layer = flying->flyingIconsParent.Get();
+    int magnetsDrawn = 0;
+    for (int i = 0; i < layer->childCount(); ++i) {
+        engine::Object* magnet = layer->GetChild(i);
+        if (magnet->name != "EnemyMagnetEffect") continue;
+        // The bend of the horseshoe is grey; the board under it is not.
+        const engine::Vec2 bend = ScreenCentre(magnet->FindChild("Bend"));
+        const engine::Rgba pixel = frame.At(static_cast<int>(bend.x), 999 - static_cast<int>(bend.y));
+        magnetsDrawn += std::abs(pixel.r - pixel.b) < 30 && pixel.r > 100 && pixel.r < 200;
+    }
+    EXPECT_EQ(magnetsDrawn, 3);
+
+    Seconds(3);
+    if (const char* path = std::getenv("NANOLINK_BOMBS_PNG")) renderer.SaveScreenshot(path);
+    EXPECT_EQ(Squares(ColorEnum::Bomb), 2);
+    EXPECT_EQ(Squares(ColorEnum::Empty), 3);
 }
