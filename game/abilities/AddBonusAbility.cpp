@@ -3,10 +3,11 @@
 #include <algorithm>
 
 #include "engine/core/Object.h"
+#include "engine/ui/Text.h"
 #include "game/abilities/AbilityData.h"
 #include "game/abilities/AbilityMarker.h"
 #include "game/abilities/AbilityText.h"
-#include "game/abilities/HeroAbilitySeams.h"
+#include "game/battle/board/BonusDisplayManager.h"
 #include "game/battle/board/GameEngine.h"
 #include "game/battle/board/Grid.h"
 #include "game/battle/board/OptionalManager.h"
@@ -38,7 +39,9 @@ void AddBonusAbility::DoIt(const PendingActionPtr& node) {
     const float bonus = data->FloatField("bonus");
     const engine::Vec3 owner = AbilityMarker::OwnerPosition(*this);
     StatusEffect* icon = activeStatusEffect.Get();
-    engine::Object* finalBonus = HeroAbilitySeams::FinalBonus();
+    BonusDisplayManager* display = OptionalManager<BonusDisplayManager>();
+    engine::Text* figureText = display ? display->finalBonus.Get() : nullptr;
+    engine::Object* finalBonus = figureText ? figureText->gameObject() : nullptr;
     const engine::Vec3 from = AbilityMarker::PositionOf(icon ? icon->gameObject() : nullptr, owner);
     AbilityMarker::FlyText(node, AbilityText::Percent(bonus), from,
                            AbilityMarker::PositionOf(finalBonus, from));
@@ -47,7 +50,7 @@ void AddBonusAbility::DoIt(const PendingActionPtr& node) {
         Grid* grid = OptionalManager<Grid>();
         if (!grid) return;
         grid->baseLineBonus += bonus;
-        HeroAbilitySeams::UpdateBonusText();
+        if (GameEngine* battle = OptionalManager<GameEngine>()) battle->UpdateBonusText();
         if (engine::Object* shown = figure.Get()) EffectsManager::Pop(step, shown);
         if (HeroManager* team = OptionalManager<HeroManager>())
             team->ApplyInstantLineBonus(grid->GetLineBonus());

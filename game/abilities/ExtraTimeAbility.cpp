@@ -2,7 +2,6 @@
 
 #include "game/abilities/AbilityData.h"
 #include "game/abilities/AbilityMarker.h"
-#include "game/abilities/HeroAbilitySeams.h"
 #include "game/battle/board/GameEngine.h"
 #include "game/battle/board/OptionalManager.h"
 #include "game/battle/combat/StatusEffect.h"
@@ -25,8 +24,10 @@ void ExtraTimeAbility::Execute(const PendingActionPtr& invoker) {
 
 void ExtraTimeAbility::DoIt() {
     // The turn's bonus time is cleared when the turn stops, so the seconds count for this turn only.
-    if (GameEngine* battle = OptionalManager<GameEngine>()) battle->bonusTime += data->IntField("seconds");
-    HeroAbilitySeams::UpdateStartTimerPosition();
+    if (GameEngine* battle = OptionalManager<GameEngine>()) {
+        battle->bonusTime += data->IntField("seconds");
+        battle->UpdateStartTimerPosition();
+    }
     if (IsActive()) CheckAndStartReactivation(AbilityTrigger::BEFORE_TURN, data->IntField("turns") - 1);
 }
 

@@ -37,16 +37,3 @@ engine::Vec3 HeroAbilitySeams::OffsetFromStatusEffects(Enemy& enemy, float, floa
     Trace("Enemy.OffsetFromStatusEffects");
     return enemy.transform().position();
 }
-
-void HeroAbilitySeams::UpdateStartTimerPosition() {
-    Trace("GameEngine.UpdateStartTimerPosition");
-}
-
-void HeroAbilitySeams::UpdateBonusText() {
-    Trace("GameEngine.UpdateBonusText");
-}
-
-engine::Object* HeroAbilitySeams::FinalBonus() {
-    Trace("BonusDisplayManager.finalBonus");
-    return nullptr;
-}

@@ -1,7 +1,6 @@
 // The calls the hero abilities make into parts of the battle that are not built yet: the enemies' status
-// effects and the shield they carry, and the timer bar and bonus text. Each stands for the operation its
-// comment names, writes one debug line "[seam] <operation>" and does the least: answers that change nothing,
-// so that no ability works before its target does.
+// effects and the shield they carry. Each stands for the operation its comment names, writes one debug
+// line "[seam] <operation>" and does the least, so that no ability works before its target does.
 #pragma once
 
 #include <vector>
@@ -32,10 +31,4 @@ public:
     static void StartStealingTime(Enemy& enemy, Ability* ability, float seconds);
     // Enemy.OffsetFromStatusEffects(xOffset, yOffset): the enemy's position for now.
     static engine::Vec3 OffsetFromStatusEffects(Enemy& enemy, float xOffset, float yOffset);
-
-    // GameEngine.UpdateStartTimerPosition and GameEngine.UpdateBonusText.
-    static void UpdateStartTimerPosition();
-    static void UpdateBonusText();
-    // BonusDisplayManager.finalBonus: the line bonus's figure; none yet.
-    static engine::Object* FinalBonus();
 };
