@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <functional>
 
 #include "engine/core/Random.h"
 #include "game/battle/combat/LevelData.h"
@@ -37,7 +38,8 @@ protected:
 
     // The level start: the wall and the board are prepared, the level's enemies and the team start, then
     // the first turn gets ready.
-    void StartLevel() {
+    // beforeFirstTurn runs once the team stands, before the first turn gets ready.
+    void StartLevel(const std::function<void()>& beforeFirstTurn = {}) {
         battle->ResetPerLevelState();
         levels->eventLevelDifficulty = 0;
         levels->levelData = level;
@@ -47,6 +49,9 @@ protected:
         levels->StartGame(level);
         PendingActionPtr start = AnimationManager::GetNewRootAction();
         ASSERT_TRUE(team->StartGame(start, 0));
+        start->AddAction([beforeFirstTurn](PendingActionPtr) {
+            if (beforeFirstTurn) beforeFirstTurn();
+        });
         start->AddAction([this](PendingActionPtr node) { battle->ReadyTurn(node); });
         Settle();
     }
@@ -142,15 +147,7 @@ TEST_F(BattleScenarioTest, TheStarterTeamWinsTheFirstLevelOnce) {
 
 TEST_F(BattleScenarioTest, TheFirstTurnBringsTheWaveInBeforeItsOwnAbilitiesAndLaterTurnsSkipThem) {
     // The starter hero asks each trigger of the turn's start through its own probe, before the first turn.
-    battle->ResetPerLevelState();
-    levels->levelData = level;
-    ice->PreStartGame();
-    wall->PreStartGame();
-    Build(6, 6);
-    levels->StartGame(level);
-    PendingActionPtr start = AnimationManager::GetNewRootAction();
-    ASSERT_TRUE(team->StartGame(start, 0));
-    start->AddAction([this](PendingActionPtr) {
+    StartLevel([this] {
         auto* user = team->heroes[0]->GetComponent<AbilityUser>();
         for (AbilityTrigger trigger : {AbilityTrigger::AFTER_THIS_ENEMY_BEGINS_APPROACH,
                                        AbilityTrigger::BEFORE_FIRST_TURN, AbilityTrigger::BEFORE_TURN}) {
@@ -159,8 +156,6 @@ TEST_F(BattleScenarioTest, TheFirstTurnBringsTheWaveInBeforeItsOwnAbilitiesAndLa
             record.SetUpAbility(std::make_shared<LoggingAbility>(), user, user->activeAbilities);
         }
     });
-    start->AddAction([this](PendingActionPtr node) { battle->ReadyTurn(node); });
-    Settle();
     ASSERT_EQ(levels->liveEnemies.size(), 2u);
     const std::vector<std::string> first = {
         "[seam] GameEngine.AnimateWaveText", "asked AFTER_THIS_ENEMY_BEGINS_APPROACH",
