@@ -1012,6 +1012,7 @@ void GameEngine::AnimateWaveText(const PendingActionPtr& invoker) {
     const int n = level->levelData->realNumWaves();
     const int w = c + 2;
     if (n < w) return;
+    engine::Log::Debug("wave banner " + std::to_string(w) + " of " + std::to_string(n));
     const bool finalWave = w == n;
     engine::Image* sign = bossSign.Get();
     if (finalWave) {

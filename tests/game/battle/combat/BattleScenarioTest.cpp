@@ -103,7 +103,9 @@ protected:
     std::vector<std::string> TurnLog() const {
         std::vector<std::string> lines;
         for (const engine::LogLine& line : engine::Log::Captured())
-            if (line.text == "[seam] GameEngine.AnimateWaveText" || line.text.rfind("asked ", 0) == 0)
+            if (line.text.rfind("wave banner ", 0) == 0)
+                lines.push_back("wave banner");
+            else if (line.text.rfind("asked ", 0) == 0)
                 lines.push_back(line.text);
         return lines;
     }
@@ -157,9 +159,9 @@ TEST_F(BattleScenarioTest, TheFirstTurnBringsTheWaveInBeforeItsOwnAbilitiesAndLa
         }
     });
     ASSERT_EQ(levels->liveEnemies.size(), 2u);
-    const std::vector<std::string> first = {
-        "[seam] GameEngine.AnimateWaveText", "asked AFTER_THIS_ENEMY_BEGINS_APPROACH",
-        "asked AFTER_THIS_ENEMY_BEGINS_APPROACH", "asked BEFORE_FIRST_TURN", "asked BEFORE_TURN"};
+    const std::vector<std::string> first = {"wave banner", "asked AFTER_THIS_ENEMY_BEGINS_APPROACH",
+                                            "asked AFTER_THIS_ENEMY_BEGINS_APPROACH",
+                                            "asked BEFORE_FIRST_TURN", "asked BEFORE_TURN"};
     EXPECT_EQ(TurnLog(), first);
 
     engine::Log::ClearCaptured();
@@ -167,7 +169,7 @@ TEST_F(BattleScenarioTest, TheFirstTurnBringsTheWaveInBeforeItsOwnAbilitiesAndLa
     // Enemies that attacked begin their approach again in their own turn; no wave comes in.
     const std::vector<std::string> later = TurnLog();
     EXPECT_EQ(std::count(later.begin(), later.end(), "asked BEFORE_FIRST_TURN"), 0);
-    EXPECT_EQ(std::count(later.begin(), later.end(), "[seam] GameEngine.AnimateWaveText"), 0);
+    EXPECT_EQ(std::count(later.begin(), later.end(), "wave banner"), 0);
     ASSERT_FALSE(later.empty());
     EXPECT_EQ(later.back(), "asked BEFORE_TURN");
     EXPECT_EQ(std::count(later.begin(), later.end(), "asked BEFORE_TURN"), 1);
