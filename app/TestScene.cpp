@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/SoundBank.h"
@@ -78,6 +80,63 @@ private:
     double started_ = -1;
 };
 
+// A board picture in the letters the tutorials use: l g d r p h, and the hazards b s w x e.
+const char* const kRows[] = {"lgdrpl", "hlwgdr", "pblrsg", "dgxhlp", "rlgedh", "gphlrd", "lrdgpl"};
+const char* const kBots[] = {"1_CC_sentinel_ltblue", "3_UC1_gremillion_green", "7_EL_decimator_dkblue",
+                             "1_CC_retrobot_red", "6_EC_bloodnaught_purple"};
+const char* const kColours[] = {"ltblue", "green", "dkblue", "red", "purple"};
+const char* const kItems[] = {"donut", "medicine", "damage", "health", "recovery",
+                              "cost",  "crate",    "shield", "delay",  "upgradeSmall"};
+
+std::string SymbolKey(char c) {
+    switch (c) {
+        case 'l':
+            return "ltblue";
+        case 'g':
+            return "green";
+        case 'd':
+            return "dkblue";
+        case 'r':
+            return "red";
+        case 'p':
+            return "purple";
+        case 'h':
+            return "heart";
+        case 'b':
+            return "bomb";
+        case 's':
+            return "slime";
+        case 'w':
+            return "blocker";
+        case 'x':
+            return "poison";
+        default:
+            return "empty";
+    }
+}
+
+// Every picture the scene shows, so that they can be drawn together before it asks for each in turn.
+std::vector<std::string> SceneArt() {
+    std::vector<std::string> keys = {"battleBackground",
+                                     "panel",
+                                     "heroBoxBG",
+                                     "enemyHealthBarFill_red",
+                                     "dialogFrame",
+                                     "filledStarEndLevel",
+                                     "white",
+                                     "smallBlueButton",
+                                     "softDot"};
+    for (const char* row : kRows)
+        for (const char* c = row; *c; ++c) {
+            keys.push_back(SymbolKey(*c));
+            keys.push_back(SymbolKey(*c) + "Lit");
+        }
+    for (const char* bot : kBots) keys.push_back(std::string(engine::SpriteArt::kPortraitPath) + bot);
+    for (const char* colour : kColours) keys.push_back(std::string(colour) + "FrameSm");
+    for (const char* item : kItems) keys.push_back(item);
+    return keys;
+}
+
 engine::Surface* MakeSurface(const std::string& name, const std::string& layer, bool hits) {
     Object* o = Object::Create(name);
     auto* surface = o->AddComponent<engine::Surface>();
@@ -118,45 +177,17 @@ engine::Text* Label(Object* parent, const std::string& text, Vec2 centre, Vec2 s
 }
 
 void Board(Object* surface, engine::AudioSource* sound) {
-    // A board picture in the letters the tutorials use: l g d r p h, and the hazards b s w x e.
-    const char* rows[] = {"lgdrpl", "hlwgdr", "pblrsg", "dgxhlp", "rlgedh", "gphlrd", "lrdgpl"};
     constexpr float kSquare = 170;
-    auto keyOf = [](char c) -> std::string {
-        switch (c) {
-            case 'l':
-                return "ltblue";
-            case 'g':
-                return "green";
-            case 'd':
-                return "dkblue";
-            case 'r':
-                return "red";
-            case 'p':
-                return "purple";
-            case 'h':
-                return "heart";
-            case 'b':
-                return "bomb";
-            case 's':
-                return "slime";
-            case 'w':
-                return "blocker";
-            case 'x':
-                return "poison";
-            default:
-                return "empty";
-        }
-    };
     Picture(surface, "panel", {0, -330}, {6 * kSquare + 40, 7 * kSquare + 40}, Color(1, 1, 1, 0.55f));
     for (int row = 0; row < 7; ++row)
         for (int col = 0; col < 6; ++col) {
             Vec2 centre{(col - 2.5f) * kSquare, -330 + (3 - row) * kSquare};
-            std::string key = keyOf(rows[row][col]);
+            std::string key = SymbolKey(kRows[row][col]);
             auto* square = Picture(surface, key, centre, {kSquare - 10, kSquare - 10});
             square->SetRaycastTarget(true);
             auto* lit = Picture(square->gameObject(), key + "Lit", {0, 0}, {kSquare - 10, kSquare - 10});
             // The light-blue link drawn down the left shows the lit look.
-            lit->SetAlpha(rows[row][col] == 'l' && col < 2 ? 1.0f : 0.0f);
+            lit->SetAlpha(kRows[row][col] == 'l' && col < 2 ? 1.0f : 0.0f);
             auto* button = square->gameObject()->AddComponent<engine::Button>();
             button->onClick.AddListener([lit, sound] {
                 lit->SetAlpha(lit->alpha() > 0.5f ? 0.0f : 1.0f);
@@ -166,19 +197,16 @@ void Board(Object* surface, engine::AudioSource* sound) {
 }
 
 void Heroes(Object* surface) {
-    const char* bots[] = {"1_CC_sentinel_ltblue", "3_UC1_gremillion_green", "7_EL_decimator_dkblue",
-                          "1_CC_retrobot_red", "6_EC_bloodnaught_purple"};
-    const char* colours[] = {"ltblue", "green", "dkblue", "red", "purple"};
     for (int i = 0; i < 5; ++i) {
         Vec2 centre{(i - 2) * 215.0f, 520};
         Picture(surface, "heroBoxBG", centre, {200, 240});
         auto* portrait = Picture(surface, "portrait", centre + Vec2{0, 10}, {190, 190});
-        portrait->SetSprite(engine::SpriteArt::Portrait(bots[i]));
-        Picture(surface, std::string(colours[i]) + "FrameSm", centre + Vec2{0, 10}, {200, 200});
+        portrait->SetSprite(engine::SpriteArt::Portrait(kBots[i]));
+        Picture(surface, std::string(kColours[i]) + "FrameSm", centre + Vec2{0, 10}, {200, 200});
     }
     // The colour badges go on top of every box.
     for (int i = 0; i < 5; ++i)
-        Picture(surface, colours[i], Vec2{(i - 2) * 215.0f, 520} + Vec2{62, -82}, {64, 64});
+        Picture(surface, kColours[i], Vec2{(i - 2) * 215.0f, 520} + Vec2{62, -82}, {64, 64});
     auto* health = Picture(surface, "enemyHealthBarFill_red", {0, 380}, {1000, 40});
     health->SetType(engine::Image::Type::Filled);
     health->SetFillAmount(0.62f);
@@ -196,9 +224,7 @@ void Dialog(Object* surface, engine::AudioSource* sound) {
     Picture(window, "white", {0, 0}, {700, 130}, Color(0, 0, 0, 0.15f));
     Object* strip = Rect(window, "strip", {0, 0}, {1400, 120});
     strip->AddComponent<Sway>();
-    const char* items[] = {"donut", "medicine", "damage", "health", "recovery",
-                           "cost",  "crate",    "shield", "delay",  "upgradeSmall"};
-    for (int i = 0; i < 10; ++i) Picture(strip, items[i], {(i - 4.5f) * 140.0f, 0}, {110, 110});
+    for (int i = 0; i < 10; ++i) Picture(strip, kItems[i], {(i - 4.5f) * 140.0f, 0}, {110, 110});
     auto* button = Picture(dialog, "smallBlueButton", {0, -220}, {360, 130});
     button->SetRaycastTarget(true);
     Label(button->gameObject(), "Continue", {0, 4}, {340, 110}, 44, Color::White());
@@ -223,6 +249,11 @@ void Sparks(Vec2 screenCentre) {
 }
 
 }  // namespace
+
+void PrepareTestScene() {
+    std::jthread sounds([] { engine::SoundBank::Prepare({"music1", "clip2Link", "clipButton"}); });
+    engine::SpriteArt::Prepare(SceneArt());
+}
 
 void BuildTestScene(const TestSceneOptions& options) {
     engine::SortingLayers::Declare({"Background", "Default", "Board", "Dialogs"});

@@ -11,6 +11,9 @@ struct TestSceneOptions {
     bool music = true;
 };
 
+// Draws the scene's pictures and makes its sounds, on helper threads; needs no engine, so it can run
+// while the window opens. The scene makes what is missing itself when it is built.
+void PrepareTestScene();
 // Builds the scene in the current engine.
 void BuildTestScene(const TestSceneOptions& options);
 

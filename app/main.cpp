@@ -2,14 +2,17 @@
 //
 //   nanolink [--size WxH] [--screenshot PATH] [--frames N] [--warp P] [--mute]
 //
-// --screenshot saves frame N (default 30) as a PNG and exits. Without a display the app says so in one
-// line and exits with status 1.
+// --frames N exits after frame N; --screenshot saves that frame (frame 30 unless given) as a PNG.
+// Without a display the app says so in one line and exits with status 1.
 #include <SDL.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
+#include <thread>
 
 #include "app/TestScene.h"
 #include "engine/audio/Audio.h"
@@ -25,7 +28,8 @@ struct Options {
     int width = 576;
     int height = 1024;
     std::string screenshot;
-    int frames = 30;
+    // 0: until the window is closed.
+    int frames = 0;
     float warp = -1;
     bool mute = false;
 };
@@ -55,12 +59,17 @@ bool Parse(int argc, char** argv, Options& o) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const auto started = std::chrono::steady_clock::now();
     Options options;
     if (!Parse(argc, argv, options)) {
         std::fprintf(stderr,
                      "usage: nanolink [--size WxH] [--screenshot PATH] [--frames N] [--warp P] [--mute]\n");
         return 2;
     }
+    if (!options.screenshot.empty() && options.frames == 0) options.frames = 30;
+    // The first screen's pictures and sounds are made on helper threads while the window and the sound
+    // device open (each of those takes a good part of start-up on its own).
+    std::jthread preparing(app::PrepareTestScene);
     std::string error;
     // The window outlives the engine, whose renderer draws into it.
     auto window = engine::Window::Open("nanolink", options.width, options.height, &error);
@@ -68,6 +77,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "nanolink: no display available (%s)\n", error.c_str());
         return 1;
     }
+    // SDL's video is up: the sound device may open beside the drawing device.
+    std::unique_ptr<engine::MixerAudio> mixer;
+    std::jthread opening;
+    if (!options.mute) opening = std::jthread([&mixer] { mixer = engine::MixerAudio::Open(); });
     int status = 0;
     {
         engine::Engine engine;
@@ -78,9 +91,9 @@ int main(int argc, char** argv) {
             return 1;
         }
         renderer.SetDevice(std::move(device));
-        if (!options.mute)
-            if (auto mixer = engine::MixerAudio::Open())
-                engine.GetService<engine::Audio>().SetBackend(std::move(mixer));
+        if (opening.joinable()) opening.join();
+        if (mixer) engine.GetService<engine::Audio>().SetBackend(std::move(mixer));
+        preparing.join();
         app::BuildTestScene({options.warp, !options.mute});
 
         Uint64 last = SDL_GetPerformanceCounter();
@@ -88,15 +101,19 @@ int main(int argc, char** argv) {
         long frame = 0;
         while (window->PumpEvents(engine)) {
             ++frame;
-            bool capture = !options.screenshot.empty() && frame == options.frames;
+            bool lastFrame = frame == options.frames;
+            bool capture = lastFrame && !options.screenshot.empty();
             if (capture) renderer.device()->KeepNextFrame();
             Uint64 now = SDL_GetPerformanceCounter();
             engine.Frame(static_cast<double>(now - last) / frequency);
             last = now;
-            if (capture) {
-                status = renderer.SaveScreenshot(options.screenshot) ? 0 : 1;
-                break;
+            if (frame == 1) {
+                auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+                    std::chrono::steady_clock::now() - started);
+                engine::Log::Debug("First frame drawn " + std::to_string(ms.count()) + " ms after start");
             }
+            if (capture) status = renderer.SaveScreenshot(options.screenshot) ? 0 : 1;
+            if (lastFrame) break;
             // Hold the target frame rate without spinning.
             double frameSeconds = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
             double budget = 1.0 / engine.targetFrameRate();
