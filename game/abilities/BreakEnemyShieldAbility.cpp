@@ -3,10 +3,10 @@
 #include "game/abilities/AbilityData.h"
 #include "game/abilities/AbilityMarker.h"
 #include "game/abilities/AbilityTargets.h"
-#include "game/abilities/HeroAbilitySeams.h"
 #include "game/battle/board/GameEngine.h"
 #include "game/battle/board/OptionalManager.h"
 #include "game/battle/combat/Enemy.h"
+#include "game/battle/combat/EnemyShieldData.h"
 
 void BreakEnemyShieldAbility::Execute(const PendingActionPtr& invoker) {
     Enemy* target = AbilityTargets::CurrentTarget();
@@ -27,7 +27,8 @@ void BreakEnemyShieldAbility::Execute(const PendingActionPtr& invoker) {
     engine::Handle<Enemy> shielded(target);
     const int turns = data->IntField("turns");
     invoker->AddAction([shielded, turns](PendingActionPtr) {
-        if (Enemy* enemy = shielded.Get()) HeroAbilitySeams::BreakShield(*enemy, turns);
+        Enemy* enemy = shielded.Get();
+        if (enemy && enemy->shield) enemy->shield->Break(turns);
     });
 }
 

@@ -4,14 +4,14 @@
 #include "game/abilities/AbilityMarker.h"
 #include "game/abilities/AbilityTargets.h"
 #include "game/abilities/AbilityText.h"
-#include "game/abilities/HeroAbilitySeams.h"
+#include "game/battle/combat/Enemy.h"
 
 void FreezeEnemyAbility::Execute(const PendingActionPtr& invoker) {
     AbilityPtr self = shared_from_this();
     AbilityMarker::FlyToEach(
         invoker, "Freeze!", AbilityMarker::OwnerPosition(*this),
         AbilityTargets::CurrentTargetThenByCountdown(data->IntField("targets"), true),
-        [self](Enemy& enemy, const PendingActionPtr&) { HeroAbilitySeams::StartFrozen(enemy, self.get()); });
+        [self](Enemy& enemy, const PendingActionPtr&) { enemy.StartFrozen(self.get()); });
 }
 
 void FreezeEnemyAbility::SetDescription() {

@@ -4,7 +4,7 @@
 #include "game/abilities/AbilityMarker.h"
 #include "game/abilities/AbilityTargets.h"
 #include "game/abilities/AbilityText.h"
-#include "game/abilities/HeroAbilitySeams.h"
+#include "game/battle/combat/Enemy.h"
 
 void PoisonEnemyAbility::Execute(const PendingActionPtr& invoker) {
     auto self = std::static_pointer_cast<PoisonEnemyAbility>(shared_from_this());
@@ -12,9 +12,8 @@ void PoisonEnemyAbility::Execute(const PendingActionPtr& invoker) {
         invoker, "Poison!", AbilityMarker::OwnerPosition(*this),
         AbilityTargets::CurrentTargetThenByCountdown(data->IntField("targets"), false),
         [self](Enemy& enemy, const PendingActionPtr&) {
-            HeroAbilitySeams::StartPoisoned(
-                enemy, self.get(),
-                AbilityText::OwnerDamageTimes(*self, self->data->FloatField("multiplier")));
+            enemy.StartPoisoned(self.get(),
+                                AbilityText::OwnerDamageTimes(*self, self->data->FloatField("multiplier")));
         });
 }
 

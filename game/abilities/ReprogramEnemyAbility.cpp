@@ -3,7 +3,7 @@
 #include "game/abilities/AbilityData.h"
 #include "game/abilities/AbilityMarker.h"
 #include "game/abilities/AbilityTargets.h"
-#include "game/abilities/HeroAbilitySeams.h"
+#include "game/battle/combat/Enemy.h"
 
 void ReprogramEnemyAbility::Execute(const PendingActionPtr& invoker) {
     Enemy* target = AbilityTargets::CurrentTarget();
@@ -16,8 +16,7 @@ void ReprogramEnemyAbility::Execute(const PendingActionPtr& invoker) {
     AbilityPtr self = shared_from_this();
     AbilityMarker::FlyToEach(invoker, "Reprogram!", AbilityMarker::OwnerPosition(*this), {target},
                              [self](Enemy& enemy, const PendingActionPtr&) {
-                                 HeroAbilitySeams::StartReprogrammed(enemy, self.get(),
-                                                                     self->data->IntField("turns"));
+                                 enemy.StartReprogrammed(self.get(), self->data->IntField("turns"));
                              });
 }
 

@@ -7,7 +7,6 @@
 #include "game/abilities/AbilityData.h"
 #include "game/abilities/AbilityMarker.h"
 #include "game/abilities/AbilityTargets.h"
-#include "game/abilities/HeroAbilitySeams.h"
 #include "game/battle/board/GameEngine.h"
 #include "game/battle/board/OptionalManager.h"
 #include "game/battle/combat/Enemy.h"
@@ -49,7 +48,7 @@ void TimeStealAbility::Execute(const PendingActionPtr& invoker) {
     if (!enemy || !flying) return;
 
     engine::Object* effect = engine::Instantiate(EffectPrefab(), flying->flyingIconsParent.Get());
-    effect->transform.SetPosition(HeroAbilitySeams::OffsetFromStatusEffects(*enemy, 0, EFFECT_OFFSET_Y));
+    effect->transform.SetPosition(enemy->OffsetFromStatusEffects(0, EFFECT_OFFSET_Y));
     effect->transform.SetLocalScale(SMALL);
     auto swell = engine::Tweens::NewSequence();
     swell->Append(engine::Tweens::Scale(effect->transform, SWOLLEN, SWELL_DURATION));
@@ -74,9 +73,7 @@ void TimeStealAbility::Execute(const PendingActionPtr& invoker) {
     engine::Handle<Enemy> thief(enemy);
     AbilityPtr self = shared_from_this();
     invoker->AddAction([flown, thief, self](PendingActionPtr) {
-        if (Enemy* owner = thief.Get())
-            HeroAbilitySeams::StartStealingTime(*owner, self.get(),
-                                                static_cast<float>(self->data->IntField("seconds")));
+        if (Enemy* owner = thief.Get()) owner->StartStealingTime(self.get(), self->data->IntField("seconds"));
         // The effect stays on the flying layer, which is emptied when the level ends.
         engine::Object* object = flown.Get();
         if (!object) return;

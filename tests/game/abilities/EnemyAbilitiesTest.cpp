@@ -140,3 +140,50 @@ TEST_F(EnemyAbilitiesTest, MultiAttackFromThePopupLastsItsTurnsWithItsIconUntilT
     EXPECT_FALSE(ability->activeStatusEffect.Get());
     EXPECT_EQ(ability->description, "All bots multi-attack for 3 turns");
 }
+
+TEST_F(EnemyAbilitiesTest, StatusAbilitiesLandOnTheEnemiesTheyChoose) {
+    struct Case {
+        AbilityData record;
+        // Whether the selected target (countdown 2) is frozen already; whether a target is selected.
+        bool targetFrozen, selected;
+        // What each enemy (countdowns 3, 1, 2) shows afterwards: frozen, poison per turn, reprogrammed.
+        std::vector<bool> frozen;
+        std::vector<int> poison, reprogrammed;
+    } cases[] = {
+        {Record("FreezeEnemyAbility", {Int("targets", 1)}),
+         true,
+         true,
+         {false, true, true},
+         {0, 0, 0},
+         {0, 0, 0}},
+        {Record("PoisonEnemyAbility", {Int("targets", 1), Float("multiplier", 0.5f)}),
+         true,
+         true,
+         {false, false, true},
+         {0, 0, 20},
+         {0, 0, 0}},
+        {Record("ReprogramEnemyAbility", {Int("turns", 2)}),
+         false,
+         false,
+         {false, false, false},
+         {0, 0, 0},
+         {0, 2, 0}},
+    };
+    for (const Case& c : cases) {
+        for (Hero* hero : Heroes()) engine::Object::Destroy(hero->gameObject());
+        team->heroes.clear();
+        levels->enemies.clear();
+        levels->liveEnemies.clear();
+        Frames(1);
+        Hero* hero = LoadTeam({HeroBot(ColorEnum::Red, {c.record})}).front();
+        std::vector<Enemy*> enemies = {AddEnemyAt(3, 0), AddEnemyAt(1, 1), AddEnemyAt(2, 2)};
+        levels->SetCurrentTarget(c.selected ? enemies[2] : nullptr, false);
+        enemies[2]->frozen = c.targetFrozen;
+        Use(hero);
+        for (size_t i = 0; i < enemies.size(); ++i) {
+            EXPECT_EQ(enemies[i]->frozen, c.frozen[i]) << c.record.className << " " << i;
+            EXPECT_EQ(enemies[i]->poisonedDamage, c.poison[i]) << c.record.className << " " << i;
+            EXPECT_EQ(enemies[i]->reprogrammedTurns, c.reprogrammed[i]) << c.record.className << " " << i;
+        }
+    }
+}
