@@ -145,3 +145,13 @@ TEST_F(ShippedContentTest, AbilityRecordsNameAllowedClassesThatFireAndReachHeroe
         }
     }
 }
+
+TEST_F(ShippedContentTest, EveryAbilityClassIsCarriedByABot) {
+    std::set<std::string> carried;
+    for (const CharacterData* bot : data().characterDatas)
+        for (const auto* records :
+             {&bot->activeAbilityDatas, &bot->passiveAbilityDatas, &bot->enemyAbilityDatas})
+            for (const AbilityData& record : *records) carried.insert(record.className);
+    for (const AbilityRegistry::Entry& entry : AbilityRegistry::Entries())
+        EXPECT_TRUE(carried.count(entry.className)) << entry.className;
+}
