@@ -45,10 +45,15 @@ void GameData::InitDictionary() {
 }
 
 CharacterData* GameData::GetCharacterDataById(const std::string& id) const {
+    if (CharacterData* bot = FindCharacterData(id)) return bot;
+    LogError::Log("Couldn't find " + id + " in dictionary!", true);
+    return nullptr;
+}
+
+CharacterData* GameData::FindCharacterData(const std::string& id) const {
     if (auto it = characterDataByID.find(id); it != characterDataByID.end()) return it->second;
     for (CharacterData* bot : characterDatas)
         if (bot->name == id) return bot;
-    LogError::Log("Couldn't find " + id + " in dictionary!", true);
     return nullptr;
 }
 

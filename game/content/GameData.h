@@ -54,6 +54,8 @@ public:
     void InitDictionary();
     // The character with that id; a missing id is a fatal error.
     CharacterData* GetCharacterDataById(const std::string& id) const;
+    // The character with that id, or none, without an error.
+    CharacterData* FindCharacterData(const std::string& id) const;
     // The first look of that organ kind, or none.
     const OrganTypeData* GetOrganTypeData(OrganEnum organ) const;
     // The level index of a body's first level (for a body not in the campaign, the number of all levels).
