@@ -1,6 +1,6 @@
 // The calls the content database makes into parts of the game that are not built yet (the level's drop
-// rules). Each stands for the operation its comment names and writes
-// one debug line "[seam] <operation>"; when the operation is built, its seam calls it.
+// rules). Each stands for the operation its comment names and writes one debug line "[seam] <operation>";
+// when the operation is built, its seam calls it.
 #pragma once
 
 #include <string>
