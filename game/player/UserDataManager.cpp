@@ -133,9 +133,12 @@ std::shared_ptr<UserData> UserDataManager::ReadSaveFile(const std::string& path,
         engine::Log::Warning(std::string("The save file cannot be read: ") + error.what());
     }
     if (record) {
+        // Without content (the maintainers' tools, or content that is not installed) only the record's
+        // own rules are checked: no bot would be known.
         GameDataManager::Init();
         const GameData* content =
             GameDataManager::hasInstance() ? &GameDataManager::instance()->gameData : nullptr;
+        if (content && content->characterDatas.empty()) content = nullptr;
         if (record->DropBrokenEntries(content) == 0) return record;
         // The record goes on without the entries; the file as it was stays beside it.
         repaired = true;
