@@ -11,7 +11,6 @@
 #include "game/content/BodyData.h"
 #include "game/content/CharacterData.h"
 #include "game/content/CharacterTemplateData.h"
-#include "game/content/ContentSeams.h"
 #include "game/content/OrganData.h"
 #include "game/content/OrganTypeData.h"
 #include "game/player/LogError.h"
@@ -347,6 +346,6 @@ std::shared_ptr<UserLootData> GameData::GetRandomUncommonRareEpicDrop(const User
     drop->quantity = 1;
     drop->characterID = id;
     const LevelData* next = userData.GetNextLevelData(true);
-    drop->level = next ? ContentSeams::GetDropLevel(*next, rarity) : 1;
+    drop->level = next ? next->GetDropLevel(rarity) : 1;
     return drop;
 }
