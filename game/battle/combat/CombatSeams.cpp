@@ -22,26 +22,6 @@ void Trace(const std::string& operation) {
 
 }  // namespace
 
-void CombatSeams::StartRecordingDelta(DeltaSlider* strip) {
-    Trace("DeltaSlider.StartRecordingDelta");
-    if (strip) strip->StartRecordingDelta();
-}
-
-void CombatSeams::RefreshDelta(DeltaSlider* strip, bool thenApply, float delay) {
-    Trace("DeltaSlider.RefreshUI");
-    if (strip) strip->RefreshUI(thenApply, delay);
-}
-
-void CombatSeams::StopRecordingDelta(DeltaSlider* strip) {
-    Trace("DeltaSlider.StopRecordingDelta");
-    if (strip) strip->StopRecordingDelta(nullptr);
-}
-
-void CombatSeams::MarkDeltaDead(DeltaSlider* strip) {
-    Trace("DeltaSlider.dead");
-    if (strip) strip->dead = true;
-}
-
 const CharacterData* CombatSeams::MenuEntryCharacter(engine::Object*) {
     return nullptr;
 }

@@ -1,5 +1,5 @@
-// The calls the battle's combat side makes into parts of the game that are not built yet (the delta
-// strips of bars and the menus' bot cards). Each stands for the operation its comment names, writes one
+// The calls the battle's combat side makes into parts of the game that are not built yet (the menus' bot
+// cards). Each stands for the operation its comment names, writes one
 // debug line "[seam] <operation>" and does the least that keeps its caller working; when the operation
 // is built, its seam calls it.
 #pragma once
@@ -13,18 +13,10 @@ class Object;
 }
 
 class CharacterData;
-class DeltaSlider;
 class Enemy;
 
 class CombatSeams {
 public:
-    // DeltaSlider.StartRecordingDelta, RefreshUI(thenApply, delay), StopRecordingDelta(invoker) and its
-    // dead flag, on a strip of a health bar.
-    static void StartRecordingDelta(DeltaSlider* strip);
-    static void RefreshDelta(DeltaSlider* strip, bool thenApply, float delay);
-    static void StopRecordingDelta(DeltaSlider* strip);
-    static void MarkDeltaDead(DeltaSlider* strip);
-
     // The character record of a team-editor or collection-book card on `object` (ChangeTeamEntry,
     // BookEntry); none, as no such card exists yet.
     static const CharacterData* MenuEntryCharacter(engine::Object* object);
