@@ -126,10 +126,6 @@ void GameEngine::TriggerAbilities(const PendingActionPtr& invoker, AbilityTrigge
 
 namespace {
 
-void Trace(const std::string& operation) {
-    engine::Log::Debug("[seam] " + operation);
-}
-
 void Tell(TutorialTrigger trigger) {
     if (TutorialManager* tutorials = OptionalManager<TutorialManager>())
         tutorials->TriggerTutorialStep(trigger);
