@@ -1,23 +1,28 @@
-// nanolink: opens the portrait game window and runs the frame loop.
+// nanolink: opens the portrait game window on the battle of the player's next campaign level and runs
+// the frame loop.
 //
-//   nanolink [--size WxH] [--screenshot PATH] [--frames N] [--warp P] [--mute]
+//   nanolink [--level ID] [--team N] [--difficulty D] [--size WxH] [--screenshot PATH] [--frames N]
+//            [--headless] [--mute] [--content DIR]
 //
-// --screenshot saves frame N (default 30) as a PNG and exits. Without a display the app says so in one
-// line and exits with status 1.
+// --level starts any level (a name such as Level_1_1_1, or its number in the campaign), --team one of
+// the three saved teams (0 to 2), --difficulty an event level's difficulty (0 to 2). --screenshot saves
+// frame N (default 120) as a PNG and exits; with --headless it draws without a window, on frames of a
+// sixtieth of a second. Without a display (and without --headless) the app says so in one line and exits
+// with status 1.
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 
-#include "app/TestScene.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/MixerAudio.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
+#include "engine/render/HeadlessDevice.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
+#include "game/battle/combat/BattleScene.h"
 
 namespace {
 
@@ -25,10 +30,19 @@ struct Options {
     int width = 576;
     int height = 1024;
     std::string screenshot;
-    int frames = 30;
-    float warp = -1;
+    int frames = 120;
+    bool headless = false;
     bool mute = false;
+    BattleScene::Opening opening;
 };
+
+bool Number(const char* text, int low, int high, int& out) {
+    char* end = nullptr;
+    long value = std::strtol(text, &end, 10);
+    if (!end || *end != '\0' || value < low || value > high) return false;
+    out = static_cast<int>(value);
+    return true;
+}
 
 bool Parse(int argc, char** argv, Options& o) {
     for (int i = 1; i < argc; ++i) {
@@ -40,16 +54,30 @@ bool Parse(int argc, char** argv, Options& o) {
         } else if (arg == "--screenshot" && more) {
             o.screenshot = argv[++i];
         } else if (arg == "--frames" && more) {
-            o.frames = std::max(1, std::atoi(argv[++i]));
-        } else if (arg == "--warp" && more) {
-            o.warp = static_cast<float>(std::atof(argv[++i]));
+            if (!Number(argv[++i], 1, 1 << 30, o.frames)) return false;
+        } else if (arg == "--level" && more) {
+            o.opening.level = argv[++i];
+        } else if (arg == "--team" && more) {
+            if (!Number(argv[++i], 0, 2, o.opening.teamIndex)) return false;
+        } else if (arg == "--difficulty" && more) {
+            if (!Number(argv[++i], 0, 2, o.opening.eventLevelDifficulty)) return false;
+        } else if (arg == "--content" && more) {
+            o.opening.contentFolder = argv[++i];
+        } else if (arg == "--headless") {
+            o.headless = true;
         } else if (arg == "--mute") {
             o.mute = true;
         } else {
             return false;
         }
     }
-    return true;
+    return !o.headless || !o.screenshot.empty();
+}
+
+// The content next to the sources, unless NANOLINK_CONTENT names another folder.
+std::string DefaultContentFolder() {
+    if (const char* folder = std::getenv("NANOLINK_CONTENT"); folder && *folder) return folder;
+    return NANOLINK_CONTENT_DIR;
 }
 
 }  // namespace
@@ -58,45 +86,61 @@ int main(int argc, char** argv) {
     Options options;
     if (!Parse(argc, argv, options)) {
         std::fprintf(stderr,
-                     "usage: nanolink [--size WxH] [--screenshot PATH] [--frames N] [--warp P] [--mute]\n");
+                     "usage: nanolink [--level ID] [--team 0-2] [--difficulty 0-2] [--size WxH] "
+                     "[--screenshot PATH [--frames N] [--headless]] [--mute] [--content DIR]\n");
         return 2;
     }
+    if (options.opening.contentFolder.empty()) options.opening.contentFolder = DefaultContentFolder();
+    options.opening.music = !options.mute;
+
     std::string error;
     // The window outlives the engine, whose renderer draws into it.
-    auto window = engine::Window::Open("nanolink", options.width, options.height, &error);
-    if (!window) {
-        std::fprintf(stderr, "nanolink: no display available (%s)\n", error.c_str());
-        return 1;
+    std::unique_ptr<engine::Window> window;
+    if (!options.headless) {
+        window = engine::Window::Open("nanolink", options.width, options.height, &error);
+        if (!window) {
+            std::fprintf(stderr, "nanolink: no display available (%s)\n", error.c_str());
+            return 1;
+        }
     }
     int status = 0;
     {
         engine::Engine engine;
         auto& renderer = engine.GetService<engine::Renderer>();
-        auto device = window->CreateDevice();
+        std::unique_ptr<engine::RenderDevice> device;
+        if (window)
+            device = window->CreateDevice();
+        else
+            device = engine::HeadlessDevice::Create(options.width, options.height);
         if (!device) {
-            std::fprintf(stderr, "nanolink: the window can not be drawn into (%s)\n", SDL_GetError());
+            std::fprintf(stderr, "nanolink: nothing to draw into (%s)\n", SDL_GetError());
             return 1;
         }
         renderer.SetDevice(std::move(device));
-        if (!options.mute)
+        if (!options.mute && window)
             if (auto mixer = engine::MixerAudio::Open())
                 engine.GetService<engine::Audio>().SetBackend(std::move(mixer));
-        app::BuildTestScene({options.warp, !options.mute});
+        BattleScene* scene = BattleScene::Build();
+        if (!scene->Open(options.opening)) {
+            std::fprintf(stderr, "nanolink: the game can not start (see the log above)\n");
+            return 1;
+        }
 
         Uint64 last = SDL_GetPerformanceCounter();
         const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
         long frame = 0;
-        while (window->PumpEvents(engine)) {
+        while (!window || window->PumpEvents(engine)) {
             ++frame;
             bool capture = !options.screenshot.empty() && frame == options.frames;
             if (capture) renderer.device()->KeepNextFrame();
             Uint64 now = SDL_GetPerformanceCounter();
-            engine.Frame(static_cast<double>(now - last) / frequency);
+            engine.Frame(window ? static_cast<double>(now - last) / frequency : 1.0 / 60);
             last = now;
             if (capture) {
                 status = renderer.SaveScreenshot(options.screenshot) ? 0 : 1;
                 break;
             }
+            if (!window) continue;
             // Hold the target frame rate without spinning.
             double frameSeconds = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
             double budget = 1.0 / engine.targetFrameRate();

@@ -11,6 +11,7 @@
 #include "game/battle/combat/HeroManager.h"
 #include "game/battle/combat/LevelManager.h"
 #include "game/battle/combat/StatusEffect.h"
+#include "game/menus/MenuSeams.h"
 #include "game/presentation/DeltaSlider.h"
 
 namespace {
@@ -26,6 +27,7 @@ void CombatSeams::OnLose() {
     if (battle && battle->gameOver) return;
     Trace("GameEngine.OnLose");
     if (battle) battle->gameOver = true;
+    MenuSeams::OnLevelEnded(false);
 }
 
 void CombatSeams::OnWin() {
@@ -33,6 +35,7 @@ void CombatSeams::OnWin() {
     if (battle && battle->gameOver) return;
     Trace("GameEngine.OnWin");
     if (battle) battle->gameOver = true;
+    MenuSeams::OnLevelEnded(true);
 }
 
 void CombatSeams::AnimateWaveText(const PendingActionPtr&) {

@@ -20,8 +20,8 @@ class Enemy;
 class CombatSeams {
 public:
     // GameEngine.OnLose and GameEngine.OnWin: end the level as lost or won; ignored once the game is over.
-    // For now each only sets gameOver, so a level ends once (a second hit on a fallen wall loses nothing
-    // more).
+    // For now each sets gameOver, so a level ends once (a second hit on a fallen wall loses nothing
+    // more), and hands the end to the menus' stand-in.
     static void OnLose();
     static void OnWin();
     // GameEngine.AnimateWaveText(node): the wave banner.
