@@ -3,6 +3,13 @@
 #include <array>
 
 #include "game/abilities/Ability.h"
+#include "game/abilities/ChangeColorsAbility.h"
+#include "game/abilities/DropRestrictionAbility.h"
+#include "game/abilities/DuplicateColorsAbility.h"
+#include "game/abilities/FreeMovementAbility.h"
+#include "game/abilities/LineOfColorAbility.h"
+#include "game/abilities/MakeBombAbility.h"
+#include "game/abilities/MakeEmptiesAbility.h"
 
 namespace {
 
@@ -20,15 +27,15 @@ std::shared_ptr<Ability> Make() {
 // Grouped by family; a null factory marks a class its family has not built yet.
 constexpr std::array<AbilityRegistry::Entry, 52> ENTRIES = {{
     // Board recolouring: any list.
-    {"ChangeColorsAbility", nullptr, ANY},
-    {"LineOfColorAbility", nullptr, ANY},
-    {"DuplicateColorsAbility", nullptr, ANY},
+    {"ChangeColorsAbility", &Make<ChangeColorsAbility>, ANY},
+    {"LineOfColorAbility", &Make<LineOfColorAbility>, ANY},
+    {"DuplicateColorsAbility", &Make<DuplicateColorsAbility>, ANY},
     // Bombs and empty squares: enemies only.
-    {"MakeBombAbility", nullptr, E},
-    {"MakeEmptiesAbility", nullptr, E},
+    {"MakeBombAbility", &Make<MakeBombAbility>, E},
+    {"MakeEmptiesAbility", &Make<MakeEmptiesAbility>, E},
     // Drop restriction and free movement: any list.
-    {"DropRestrictionAbility", nullptr, ANY},
-    {"FreeMovementAbility", nullptr, ANY},
+    {"DropRestrictionAbility", &Make<DropRestrictionAbility>, ANY},
+    {"FreeMovementAbility", &Make<FreeMovementAbility>, ANY},
     // Hero abilities against enemies.
     {"AttackAbility", nullptr, A | P},
     {"NextAttackAOEAbility", nullptr, A | P},

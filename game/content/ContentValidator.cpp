@@ -109,6 +109,11 @@ private:
             if (!entry->Allows(list))
                 Fail(ContentLoader::CHARACTERS_FILE, record,
                      Quoted(ability.className) + " " + ContentValidator::RULE_ABILITY_LIST);
+            // Without it a bomb or magnet changes no square: no bomb is placed and its owner never attacks.
+            const bool changesSquares =
+                ability.className == "MakeBombAbility" || ability.className == "MakeEmptiesAbility";
+            if (changesSquares && ability.ColorField("new1") == ColorEnum::None)
+                Fail(ContentLoader::CHARACTERS_FILE, record, ContentValidator::RULE_BOARD_NEW1);
         }
     }
 

@@ -37,6 +37,8 @@ public:
         "the campaign needs a first organ of 5 levels and a last body with a third organ of 5 levels";
     static constexpr const char* RULE_ABILITY_CLASS = "unknown ability class";
     static constexpr const char* RULE_ABILITY_LIST = "is not written for this list of a bot";
+    static constexpr const char* RULE_BOARD_NEW1 =
+        "a bomb or magnet ability needs the colour its squares become in \"new1\"";
     static constexpr const char* RULE_SOUND = "unknown sound";
     static constexpr const char* RULE_EFFECT = "an effect template needs a name";
 

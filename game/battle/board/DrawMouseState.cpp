@@ -346,7 +346,6 @@ void DrawMouseState::HitBlockers(const Line& line) {
 }
 
 void DrawMouseState::FirePoison(const Line& line) {
-    GameEngine* battle = OptionalManager<GameEngine>();
     Grid* grid = OptionalManager<Grid>();
     for (GridSquare* square : line.GetGridSquares()) {
         if (!square || square->state.color != ColorEnum::Poison) continue;

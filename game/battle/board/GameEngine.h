@@ -1,6 +1,30 @@
 // The battle engine and battle context: one scene-wide object that runs one level at a time and holds
 // what the rest of the game reads and sets about the running level: the switches tutorials set, the
 // level's statistics, the turn-timer state, and the object templates and scene objects many parts use.
+//
+// A turn has two halves. The player's half starts at the ready turn (ReadyTurn, appended to a tree):
+//   a. the board comes up, the bonus panel goes, bombs count down and the board refills;
+//   b. (an empty step);
+//   c. heroes and enemies do their per-turn upkeep;
+//   d. the next wave comes in when the field is clear (with its banner and arrival);
+//   e. (an empty step);
+//   f. on the level's first turn only, the BEFORE_FIRST_TURN abilities;
+//   g. the BEFORE_TURN abilities, then the tutorial's AFTER_TURN_EFFECTS;
+//   h. the ready step: input to the ready state, the timer bar at its start, the hint 2 s later.
+// After the last wave the ready turn only runs the wave check, which leads to the win.
+// The turn timer starts with the turn's first valid link (StartTurn) and every link lengthens it. When
+// it fires, or when a rule ends the turn early, StopTurn queues the resolving half on a new root:
+//    1. slime flies to the heroes;            10. the tutorial's AFTER_BONUS;
+//    2. the board goes down (0.5 s);          11. the BEFORE_ATTACK abilities;
+//    3. the heroes' ability charge;           12. the wall's repair;
+//    4. a pause of 0.75 s;                    13. a pause of 0.1 s;
+//    5. the bonus panel's count-up;           14. the heroes attack;
+//    6. a pause of 0.5 s;                     15. a pause of 0.1 s;
+//    7. the BEFORE_BONUS abilities;           16. the tutorial's AFTER_HERO_ATTACK;
+//    8. the team-bonus total;                 17. the board comes up and the enemies take their turn;
+//    9. a pause of 0.1 s;                     18. the wall's lowest health is noted; the next ready turn.
+// A quick stop (skipHeroTurn) leaves out the panel and the pauses of 2, 4, 6 and shortens 9, 13 and 15
+// to nothing; noBonus leaves out 4 to 6 and 8; noAbilities the pause of 2 and the charge.
 #pragma once
 
 #include <memory>
@@ -13,6 +37,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Template.h"
 #include "game/abilities/AbilityTrigger.h"
+#include "game/battle/board/ColorEnum.h"
 #include "game/battle/board/GameEngineLevelState.h"
 #include "game/sequencing/PendingAction.h"
 #include "game/sequencing/ScheduledAction.h"
@@ -27,6 +52,7 @@ class Text;
 }  // namespace engine
 
 class DrawParticle;
+class Hero;
 class Line;
 class MatchHighlight;
 class NumberHighlight;
@@ -173,18 +199,35 @@ public:
     // built yet: for now this only records that a mistake line is showing.
     void DrawMistakeLine(Line* line, TeachError error);
 
-    // ---- the turn as the pointer states meet it. The turn engine is not built yet: each of these stands
-    // in for its operation, writes a "[seam]" debug line and does only the part named here.
+    // ---- the turn (see the order above)
+    // Seconds of the turn timer: the base, the level's extra time and the granted bonus time, less what
+    // the live enemies steal. Not limited below: a turn with no time left ends at the next fixed step.
+    float timeForCurrentTurn() const;
+    // Appends the ready turn to invoker.
+    void ReadyTurn(const PendingActionPtr& invoker);
+    // Starts the turn timer. When it fires while a link is drawn, the time is marked done and the link's
+    // release stops the turn; otherwise it stops the turn at once.
+    void StartTurn();
+    // The bar at the start of a turn: stolen seconds drain it before the turn starts; bonus time that
+    // makes the turn longer than the base and extra time leaves it full.
+    void UpdateStartTimerPosition();
+    // Bar local x = its full x + offsetX (0 full, -maxTimerBarOffset empty); shown while not empty.
+    void SetTimerBarPosition(float offsetX);
+    // Rewards an accepted link: bonus time, the enemies' reactions, the booking and symbols for each hero
+    // of its colour (or repair for a heart link), the multi-attack banner, sounds and bursts.
+    void OnAddLine(const std::shared_ptr<Line>& line);
+    // The bonus panel's figure shows the line bonus now (a bonus ability changed it); nothing at no bonus.
+    void UpdateBonusText();
+    // Ends the player's half and queues the resolving half; ignored once the level is over or the turn
+    // is already stopped.
+    void StopTurn(bool skipHeroTurn);
+
+    // A loose board symbol from colorSquarePrefab on the flying layer, at the board's square size.
+    engine::Object* CreateLooseSymbol(ColorEnum color) const;
+
+    // ---- stand-ins for the mistake display, which is not built yet: it writes a "[seam]" debug line.
     // Ends either mistake display; for now only clears the two flags.
     void FinishShowingMistake(bool fromError);
-    // Starts the turn timer: for now BASE_TIME_PER_TURN seconds on the game clock; when it fires while a
-    // link is drawn it marks the time done, otherwise it stops the turn.
-    void StartTurn();
-    // Rewards an accepted link; for now nothing beyond the trace.
-    void OnAddLine(const std::shared_ptr<Line>& line);
-    // Ends the player's half of the turn: for now only the timer, the flags, the switch to the bonus
-    // display state and the hiding of the tutorial markers; the end-of-turn pipeline is not queued.
-    void StopTurn(bool skipHeroTurn);
     // Starts the free-movement period: freeMovementTime seconds on the game clock, then
     // StopFreeMovementTurn.
     void StartFreeMovementTurn();
@@ -193,4 +236,18 @@ public:
 
 protected:
     void Start() override;
+    // The timer bar follows the running timer, 0.3 s ahead.
+    void Update() override;
+
+private:
+    void ReadyStep();
+    // Shows a hint unless the turn has a link, or a link is being drawn.
+    void OnHintTime();
+    void OnTurnTimer(const ScheduledActionPtr& fired);
+    // Step 3 of the resolving half.
+    void ChargeStep(const PendingActionPtr& step);
+    // The symbols of one link flying side by side into node: to each hero of its colour, or to the wall.
+    void FlySymbols(const PendingActionPtr& node, const std::shared_ptr<Line>& line);
+    // Fades the board's group transparency, not waited for.
+    void FadeBoard(float alpha);
 };

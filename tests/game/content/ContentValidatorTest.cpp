@@ -176,6 +176,21 @@ TEST(ContentValidator, EachBrokenRuleNamesItsFileRecordAndRule) {
          },
          "characters.json", "character \"1_CC_sentinel_red\" enemy ability 2",
          "\"AttackAbility\" " + std::string(ContentValidator::RULE_ABILITY_LIST)},
+        {"a bomb ability that names no colour for its squares",
+         [](Files& f) {
+             FindCharacter(f, "1_CC_sentinel_red")["enemyAbilities"] = {
+                 {{"className", "MakeBombAbility"},
+                  {"fields", {{{"name", "count"}, {"type", "int"}, {"value", 2}}}}}};
+         },
+         "characters.json", "character \"1_CC_sentinel_red\" enemy ability 1",
+         ContentValidator::RULE_BOARD_NEW1},
+        {"a magnet ability without fields",
+         [](Files& f) {
+             FindCharacter(f,
+                           "1_CC_sentinel_red")["enemyAbilities"] = {{{"className", "MakeEmptiesAbility"}}};
+         },
+         "characters.json", "character \"1_CC_sentinel_red\" enemy ability 1",
+         ContentValidator::RULE_BOARD_NEW1},
         {"a level id used twice", [](Files& f) { FirstLevel(f)["id"] = "L2"; }, "campaign.json",
          "level \"L2\"", ContentValidator::RULE_UNIQUE_LEVEL},
         {"an event level with a campaign level's id",

@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 #include <string>
 
+#include "game/battle/combat/StaticWaveData.h"
 #include "game/content/ContentLoader.h"
 #include "tests/game/content/ContentFixture.h"
 
@@ -90,4 +92,24 @@ TEST_F(ShippedContentTest, LessonLevelsHoldTheBadbotsTheirArrowsPointAt) {
     // Levels 1 to 6 are played on authored waves only.
     for (int number = 1; number <= 6; ++number)
         EXPECT_EQ(static_cast<int>(Level(number)->staticWaves.size()), Level(number)->numWaves) << number;
+}
+
+TEST_F(ShippedContentTest, EveryBoardAbilityIsHeldByABotThatMeetsThePlayer) {
+    // The bots of the campaign's authored waves: met as enemies, and won as rewards.
+    std::set<const CharacterData*> met;
+    for (const BodyData* body : data().allBodies)
+        for (const OrganData* organ : body->organs)
+            for (const LevelData* level : organ->levels)
+                for (const StaticWaveData& wave : level->staticWaves)
+                    for (const CharacterInstanceData& enemy : wave.enemyInstances) met.insert(enemy.cData);
+    for (const char* className :
+         {"ChangeColorsAbility", "LineOfColorAbility", "DuplicateColorsAbility", "MakeBombAbility",
+          "MakeEmptiesAbility", "DropRestrictionAbility", "FreeMovementAbility"}) {
+        bool held = false;
+        for (const CharacterData* bot : met)
+            for (const auto* list :
+                 {&bot->activeAbilityDatas, &bot->passiveAbilityDatas, &bot->enemyAbilityDatas})
+                for (const AbilityData& ability : *list) held = held || ability.className == className;
+        EXPECT_TRUE(held) << className;
+    }
 }

@@ -146,7 +146,8 @@ TEST_F(DrawMouseStateTest, ScriptedDragsMakeTheirLinks) {
          .texts = {"Too short!"},
          .state = "draw"},
         {.name = "the timer firing mid-drag: the link still counts and its release stops the turn",
-         .script = "P05 M15 M25 M35 F U P00 M10 M20 W5.2 ?draw M30 F U",
+         // 5 s and the first link's 1.5 s of bonus time.
+         .script = "P05 M15 M25 M35 F U P00 M10 M20 W6.7 ?draw M30 F U",
          .link = bottomFour,
          .links = 2,
          .state = "bonus",
@@ -174,9 +175,11 @@ TEST_F(DrawMouseStateTest, ScriptedDragsMakeTheirLinks) {
         EXPECT_EQ(grid->lines.size(), c.links);
         EXPECT_EQ(FloatingTextStrings(), c.texts);
         EXPECT_EQ(StateName(), c.state);
-        EXPECT_EQ(SeamCalls("GameEngine.StopTurn"), c.stopTurns);
-        EXPECT_EQ(SeamCalls("GameEngine.OnAddLine"), static_cast<int>(c.links));
-        EXPECT_EQ(SeamCalls("GameEngine.StartTurn"), c.links > 0 ? 1 : 0);
+        EXPECT_EQ(battle->turnsTaken, c.stopTurns);
+        // The turn's first valid link started the timer.
+        if (!c.freeMovement) {
+            EXPECT_EQ(battle->timerAction || battle->turnsTaken > 0, c.links > 0);
+        }
         // Released or not, no square is left marked by a link that is not on the board.
         for (const engine::Handle<GridSquare>& square : grid->gridSquares)
             if (LinePtr line = square->line())
@@ -270,7 +273,6 @@ TEST_F(DrawMouseStateTest, AGoodLinkHeldOnScreenIgnoresPressesUntilItClears) {
     EXPECT_FALSE(feedback->activeSelf());
     EXPECT_FLOAT_EQ(alpha(5, 5), 1);
     EXPECT_FALSE(battle->showingMistakeLine);
-    EXPECT_EQ(SeamCalls("GameEngine.OnAddLine"), 1);
 }
 
 TEST_F(DrawMouseStateTest, TheTrailHalvesItsWayToEachSquareThenRunsOutAfterTheRelease) {

@@ -1,6 +1,6 @@
 // Whole battles of the shipped content, headless on real frames with a seeded random source: a small
-// driver makes the battle engine's turn calls in the engine's order (level start, ready turn, links, stop
-// turn) until the level is won or lost.
+// driver starts the level, hands links to the battle engine and stops its turns, and the battle engine's
+// own turn runs the rest, until the level is won or lost.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -38,75 +38,22 @@ protected:
         levels->StartGame(level);
         PendingActionPtr start = AnimationManager::GetNewRootAction();
         ASSERT_TRUE(team->StartGame(start, 0));
-        start->AddAction([this](PendingActionPtr node) { ReadyTurn(node, true); });
+        start->AddAction([this](PendingActionPtr node) { battle->ReadyTurn(node); });
         Settle();
     }
 
-    // The next turn gets ready: a cleared last wave only runs the wave check (which leads to the win);
-    // otherwise the team and the enemies reset, the wave check runs and the turn's abilities fire.
-    void ReadyTurn(const PendingActionPtr& node, bool first) {
-        if (levels->NoMoreEnemies()) {
-            levels->CheckForNewWave(node, true, false, false);
-            return;
-        }
-        node->AddAction([this](PendingActionPtr) {
-            team->Reset();
-            levels->Reset();
-        });
-        node->AddAction([this](PendingActionPtr step) { levels->CheckForNewWave(step, true, false, false); });
-        node->AddAction([this, first](PendingActionPtr step) {
-            if (first) battle->TriggerAbilities(step, AbilityTrigger::BEFORE_FIRST_TURN, nullptr);
-            battle->TriggerAbilities(step, AbilityTrigger::BEFORE_TURN, nullptr);
-        });
-    }
-
-    // A valid link of four light-blue symbols along the bottom row: it powers the heroes of its colour as
-    // its symbols arrive.
+    // A valid link of four light-blue symbols along the bottom row, handed to the battle engine as the
+    // link drawing hands it over: it powers the heroes of its colour as its symbols arrive.
     void AddLink() {
         Paint({"dgrpgd", "grpdgr", "rpdgrp", "pdgrpd", "dgrpgd", "lllldg"});
         LinePtr line = Link({{0, 0}, {1, 0}, {2, 0}, {3, 0}});
         grid->lines.push_back(line);
-        for (const auto& live : levels->GetLiveEnemies())
-            if (Enemy* enemy = live.Get()) enemy->OnAddLine(line.get());
-        const int matches = line->GetMatches();
-        for (const auto& member : team->heroes) {
-            Hero* hero = member.Get();
-            if (!hero || hero->color() != line->color() || hero->gameCharacter->stunnedTurns() > 0) continue;
-            for (int i = 0; i < matches; ++i) hero->turnMultiplier += Line::GetPartialScore(i);
-            hero->RefreshUI();
-            hero->numMatches += 1;
-            if (hero->numMatches >= team->aoeLinksNeeded) hero->EnableAOEAttack(true);
-        }
+        battle->OnAddLine(line);
     }
 
-    // The end of the drawing phase, each step after the one before: charge, the line bonus, the repair,
-    // the heroes' attacks, the board's end of turn, the enemies' turn; then the next turn gets ready.
+    // The end of the drawing phase: the battle engine's whole resolving half, up to the next ready turn.
     void StopTurn() {
-        PendingActionPtr node = AnimationManager::GetNewRootAction();
-        node->AddAction([this](PendingActionPtr step) {
-            for (const auto& member : team->heroes)
-                if (Hero* hero = member.Get()) {
-                    hero->turnMultiplierBeforeBonus = hero->turnMultiplier;
-                    if (hero->turnMultiplier > 0 && !battle->noAbilities)
-                        hero->ApplyAbilityCharge(step, false, 0);
-                }
-            wall->healBeforeBonus = wall->heal;
-            battle->TriggerAbilities(step, AbilityTrigger::BEFORE_BONUS, nullptr);
-        });
-        node->AddAction([this](PendingActionPtr step) {
-            team->ApplyInstantLineBonus(grid->GetLineBonus());
-            battle->TriggerAbilities(step, AbilityTrigger::BEFORE_ATTACK, nullptr);
-        });
-        node->AddAction([this](PendingActionPtr step) {
-            if (wall->heal > 0) wall->Heal(step);
-        });
-        node->AddAction([this](PendingActionPtr step) { team->DoHeroTurn(step); });
-        node->AddAction([this](PendingActionPtr) { grid->OnEndTurn(); });
-        node->AddAction([this](PendingActionPtr step) { levels->DoEnemyTurn(step); });
-        node->AddAction([this](PendingActionPtr step) {
-            battle->turnsTaken += 1;
-            ReadyTurn(step, false);
-        });
+        battle->StopTurn(false);
         Settle();
     }
 
@@ -130,6 +77,8 @@ protected:
         int played = 0;
         while (!Over() && played < turns) {
             for (int i = 0; i < links; ++i) AddLink();
+            // The symbols land before the time runs out.
+            Settle();
             StopTurn();
             ++played;
         }
