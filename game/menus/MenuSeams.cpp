@@ -87,27 +87,7 @@ void MenuSeams::StartGame(LevelData* level, int team, int difficulty) {
 
     PendingActionPtr start = AnimationManager::GetNewRootAction();
     start->AddAction([heroes, team](PendingActionPtr step) { heroes->StartGame(step, team); });
-    start->AddAction([](PendingActionPtr step) { ReadyTurn(step); });
-}
-
-void MenuSeams::ReadyTurn(const PendingActionPtr& node) {
-    Trace("GameEngine.ReadyTurn");
-    LevelManager* levels = OptionalManager<LevelManager>();
-    HeroManager* heroes = OptionalManager<HeroManager>();
-    if (!levels || !heroes) return;
-    if (levels->NoMoreEnemies()) {
-        levels->CheckForNewWave(node, true, false, false);
-        return;
-    }
-    node->AddAction([heroes, levels](PendingActionPtr) {
-        heroes->Reset();
-        levels->Reset();
-    });
-    node->AddAction([levels](PendingActionPtr step) { levels->CheckForNewWave(step, true, false, false); });
-    node->AddAction([](PendingActionPtr) {
-        if (MouseManager* mouse = OptionalManager<MouseManager>()) mouse->ChangeState(&mouse->readyState);
-        if (Grid* grid = OptionalManager<Grid>()) grid->ShowHint();
-    });
+    start->AddAction([battle](PendingActionPtr step) { battle->ReadyTurn(step); });
 }
 
 void MenuSeams::OnLevelEnded(bool won) {

@@ -9,7 +9,6 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
-#include "game/sequencing/PendingAction.h"
 
 class LevelData;
 
@@ -51,8 +50,6 @@ protected:
     void Update() override;
 
 private:
-    // GameEngine.ReadyTurn: for now the upkeep, the wave check and the ready state with the hint.
-    static void ReadyTurn(const PendingActionPtr& node);
     // GameEngine.OnGameEnd: every action tree, timer callback, flying icon and the hint go, input rests.
     void CleanUp();
 

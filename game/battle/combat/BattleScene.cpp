@@ -25,6 +25,7 @@
 #include "engine/ui/Text.h"
 #include "game/abilities/AbilityTip.h"
 #include "game/abilities/AbilityUser.h"
+#include "game/battle/board/BonusDisplayManager.h"
 #include "game/battle/board/ColorSquare.h"
 #include "game/battle/board/DrawParticle.h"
 #include "game/battle/board/GameEngine.h"
@@ -380,6 +381,10 @@ void BuildBoard(BattleScene& scene, Object* canvas) {
     grid->hintLine = Trail(canvas, "HintLine", Color::FromBytes(255, 255, 200), 40)->gameObject();
     engine::ParticleSystem* link = Trail(canvas, "LinkTrail", Color::FromBytes(255, 240, 140), 60);
     battle.drawParticle = link->gameObject()->AddComponent<DrawParticle>();
+
+    // The bonus panel counts up over the board at the end of a turn.
+    Object* bonus = engine::Instantiate(BonusDisplayManager::Prefab(), canvas);
+    bonus->transform.SetAnchoredPosition(BattleScene::BOARD_CENTRE);
 }
 
 void BuildOverlays(BattleScene& scene, Object* canvas) {

@@ -3,107 +3,11 @@
 // and the menus' stand-ins carry the game on after a win or a loss.
 #include <gtest/gtest.h>
 
-#include <string>
-
-#include "engine/core/Object.h"
-#include "engine/io/Files.h"
-#include "engine/render/HeadlessDevice.h"
-#include "engine/render/Renderer.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/DrawOrder.h"
-#include "engine/ui/Pointer.h"
-#include "game/battle/board/ColorEnumHelper.h"
-#include "game/battle/board/GameEngine.h"
-#include "game/battle/board/Grid.h"
-#include "game/battle/board/GridSquare.h"
-#include "game/battle/board/MouseManager.h"
-#include "game/battle/combat/BattleScene.h"
-#include "game/battle/combat/CombatSeams.h"
-#include "game/battle/combat/GameCharacter.h"
-#include "game/battle/combat/Health.h"
-#include "game/battle/combat/Hero.h"
-#include "game/battle/combat/HeroManager.h"
-#include "game/battle/combat/LevelData.h"
-#include "game/battle/combat/LevelManager.h"
-#include "game/content/CharacterData.h"
-#include "game/content/GameDataManager.h"
-#include "game/menus/MenuSeams.h"
-#include "game/player/LogError.h"
-#include "game/player/UserData.h"
-#include "game/player/UserDataManager.h"
-#include "game/presentation/EffectsManager.h"
-#include "game/presentation/FlyingIconManager.h"
-#include "game/presentation/PauseDialog.h"
-#include "game/sequencing/AnimationManager.h"
-#include "game/sequencing/Timer.h"
-#include "tests/support/EngineTest.h"
+#include "tests/game/battle/combat/BattleSceneFixture.h"
 
 namespace {
 
-class BattleSceneTest : public testing_support::EngineTest {
-protected:
-    // Half the design size: every point of the design is half as many pixels.
-    static constexpr int WIDTH = 576;
-    static constexpr int HEIGHT = 1024;
-
-    BattleSceneTest() {
-        EffectsManager::glowParticles.clear();
-        EffectsManager::jitters.clear();
-        EffectsManager::currentPulse.Reset();
-        FlyingIconManager::trackedObjects.clear();
-        FlyingIconManager::keptErrorTexts.clear();
-        PauseDialog::currentDialog.Reset();
-        PauseDialog::pausedTweens.clear();
-        LogError::loggedErrors = 0;
-        engine::Files::Delete(engine::Files::PersistentDataPath() + "/user.dat");
-        engine::Renderer::Current().SetDevice(engine::HeadlessDevice::Create(WIDTH, HEIGHT));
-        scene = BattleScene::Build();
-    }
-    // The scene is whole: no part is missing a manager, a picture or a template.
-    void TearDown() override {
-        for (const engine::LogLine& line : engine::Log::Captured())
-            EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
-        EXPECT_EQ(LogError::loggedErrors, 0);
-    }
-    ~BattleSceneTest() override {
-        engine::SortingLayers::Declare({});
-        Grid::rows = Grid::cols = 6;
-    }
-
-    static std::string ContentFolder() {
-        const char* source = std::getenv("NANOLINK_SOURCE_DIR");
-        const std::string root =
-            source ? source : std::string(__FILE__).substr(0, std::string(__FILE__).rfind("/tests/"));
-        return root + "/assets/content";
-    }
-    bool Open(const std::string& level = "") {
-        BattleScene::Opening opening;
-        opening.contentFolder = ContentFolder();
-        opening.level = level;
-        opening.music = false;
-        return scene->Open(opening);
-    }
-    // Frames until the first turn is ready for links, at most ten seconds.
-    bool UntilReady() {
-        for (int i = 0; i < 600; ++i) {
-            MouseManager* mouse = scene->mouse.Get();
-            if (mouse->currentState == &mouse->readyState) return true;
-            Frames(1);
-        }
-        return false;
-    }
-    std::string LevelName() const {
-        const LevelData* level = scene->levels->levelData;
-        return level ? level->name : "";
-    }
-
-    engine::Rgba PixelAt(const engine::Pixmap& frame, engine::Vec2 screen) const {
-        return frame.At(static_cast<int>(screen.x), HEIGHT - 1 - static_cast<int>(screen.y));
-    }
-    static engine::Vec2 ScreenOf(const engine::Object* object) { return object->transform.position().xy(); }
-
-    BattleScene* scene = nullptr;
-};
+using BattleSceneTest = BattleSceneFixture;
 
 TEST_F(BattleSceneTest, AFreshPlayerOpensOnTheFirstLevelWithTheStarterTeamAndTheBoardIsDrawn) {
     ASSERT_TRUE(Open());
@@ -172,6 +76,19 @@ TEST_F(BattleSceneTest, AfterAWinTheNextLevelStartsAndTheSaveHoldsTheWinAfterALo
     ASSERT_TRUE(UntilReady());
     EXPECT_EQ(LevelName(), "Level_1_1_2");
     EXPECT_EQ(MenuSeams::current->levelsLost, 1);
+}
+
+TEST_F(BattleSceneTest, AScriptedPlayerWinsTheFirstLevelByDrawingHintLinksAndPausingOnce) {
+    ASSERT_TRUE(Open());
+    ASSERT_TRUE(UntilReady());
+    PlayByHints(300, 4);
+    EXPECT_GT(linksDrawn, 0);
+    EXPECT_EQ(MenuSeams::current->levelsLost, 0);
+    ASSERT_EQ(MenuSeams::current->levelsWon, 1) << "after " << linksDrawn << " links";
+    const auto saved = UserDataManager::Deserialize(
+        engine::Files::ReadAll(engine::Files::PersistentDataPath() + "/user.dat"));
+    ASSERT_TRUE(saved);
+    EXPECT_TRUE(saved->GetCompletedLevel("Level_1_1_1"));
 }
 
 TEST_F(BattleSceneTest, TheMaintainersOptionStartsAnyLevelByNameOrNumberAndRefusesAnUnknownOne) {
