@@ -4,21 +4,25 @@
 //   nanolink [--level ID] [--team N] [--difficulty D] [--size WxH] [--screenshot PATH] [--frames N]
 //            [--headless] [--mute] [--content DIR]
 //
+// --frames N exits after frame N; --screenshot saves that frame (frame 120 unless given) as a PNG.
 // --level starts any level (a name such as Level_1_1_1, or its number in the campaign), --team one of
-// the three saved teams (0 to 2), --difficulty an event level's difficulty (0 to 2). --screenshot saves
-// frame N (default 120) as a PNG and exits; with --headless it draws without a window, on frames of a
-// sixtieth of a second. Without a display (and without --headless) the app says so in one line and exits
-// with status 1.
+// the three saved teams (0 to 2), --difficulty an event level's difficulty (0 to 2). With --headless the
+// game draws without a window, on frames of a sixtieth of a second, and needs --screenshot. Without a display
+// (and without --headless) the app says so in one line and exits with status 1.
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
+#include <thread>
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/MixerAudio.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/render/HeadlessDevice.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
@@ -30,7 +34,8 @@ struct Options {
     int width = 576;
     int height = 1024;
     std::string screenshot;
-    int frames = 120;
+    // 0: until the window is closed.
+    int frames = 0;
     bool headless = false;
     bool mute = false;
     BattleScene::Opening opening;
@@ -83,6 +88,7 @@ std::string DefaultContentFolder() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const auto started = std::chrono::steady_clock::now();
     Options options;
     if (!Parse(argc, argv, options)) {
         std::fprintf(stderr,
@@ -92,6 +98,10 @@ int main(int argc, char** argv) {
     }
     if (options.opening.contentFolder.empty()) options.opening.contentFolder = DefaultContentFolder();
     options.opening.music = !options.mute;
+    if (!options.screenshot.empty() && options.frames == 0) options.frames = 120;
+    // The battle's pictures and sounds are made on helper threads while the window and the sound device
+    // open (each of those takes a good part of start-up on its own).
+    std::jthread preparing(BattleScene::PrepareArt);
 
     std::string error;
     // The window outlives the engine, whose renderer draws into it.
@@ -103,6 +113,10 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
+    // SDL's video is up: the sound device may open beside the drawing device.
+    std::unique_ptr<engine::MixerAudio> mixer;
+    std::jthread opening;
+    if (!options.mute && window) opening = std::jthread([&mixer] { mixer = engine::MixerAudio::Open(); });
     int status = 0;
     {
         engine::Engine engine;
@@ -117,9 +131,9 @@ int main(int argc, char** argv) {
             return 1;
         }
         renderer.SetDevice(std::move(device));
-        if (!options.mute && window)
-            if (auto mixer = engine::MixerAudio::Open())
-                engine.GetService<engine::Audio>().SetBackend(std::move(mixer));
+        if (opening.joinable()) opening.join();
+        if (mixer) engine.GetService<engine::Audio>().SetBackend(std::move(mixer));
+        preparing.join();
         BattleScene* scene = BattleScene::Build();
         if (!scene->Open(options.opening)) {
             std::fprintf(stderr, "nanolink: the game can not start (see the log above)\n");
@@ -131,15 +145,19 @@ int main(int argc, char** argv) {
         long frame = 0;
         while (!window || window->PumpEvents(engine)) {
             ++frame;
-            bool capture = !options.screenshot.empty() && frame == options.frames;
+            bool lastFrame = frame == options.frames;
+            bool capture = lastFrame && !options.screenshot.empty();
             if (capture) renderer.device()->KeepNextFrame();
             Uint64 now = SDL_GetPerformanceCounter();
             engine.Frame(window ? static_cast<double>(now - last) / frequency : 1.0 / 60);
             last = now;
-            if (capture) {
-                status = renderer.SaveScreenshot(options.screenshot) ? 0 : 1;
-                break;
+            if (frame == 1) {
+                auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+                    std::chrono::steady_clock::now() - started);
+                engine::Log::Debug("First frame drawn " + std::to_string(ms.count()) + " ms after start");
             }
+            if (capture) status = renderer.SaveScreenshot(options.screenshot) ? 0 : 1;
+            if (lastFrame) break;
             if (!window) continue;
             // Hold the target frame rate without spinning.
             double frameSeconds = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;

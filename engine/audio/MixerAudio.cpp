@@ -24,7 +24,8 @@ std::unique_ptr<MixerAudio> MixerAudio::Open() {
     // No format changes allowed: SDL converts to the device, so every chunk is 16-bit stereo.
     if (Mix_OpenAudioDevice(kDeviceRate, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) {
         Log::Warning(std::string("No sound device, the game stays silent: ") + Mix_GetError());
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        // SDL's audio stays up until SDL_Quit: closing it now waits on SDL's device watcher for about a
+        // tenth of a second, which a start without sound would spend doing nothing.
         return nullptr;
     }
     Mix_AllocateChannels(kChannels);

@@ -1,10 +1,12 @@
 #include "engine/audio/SoundBank.h"
 
+#include <algorithm>
 #include <functional>
 #include <map>
 
 #include "engine/audio/Synth.h"
 #include "engine/core/Log.h"
+#include "engine/core/Parallel.h"
 
 namespace engine {
 
@@ -442,6 +444,21 @@ AudioClipRef SoundBank::Get(const std::string& name) {
     }
     made[name] = clip;
     return clip;
+}
+
+void SoundBank::Prepare(const std::vector<std::string>& names) {
+    std::vector<std::string> missing;
+    for (const std::string& name : names)
+        if (Has(name) && !Made().count(name) &&
+            std::find(missing.begin(), missing.end(), name) == missing.end())
+            missing.push_back(name);
+    // Only the synthesis runs on the helpers; the sounds are kept from this thread.
+    std::vector<AudioClipRef> made(missing.size());
+    ParallelFor(static_cast<int>(missing.size()), [&](int i) {
+        const std::string& name = missing[static_cast<size_t>(i)];
+        made[static_cast<size_t>(i)] = Recipes().at(name)(name);
+    });
+    for (size_t i = 0; i < missing.size(); ++i) Made()[missing[i]] = made[i];
 }
 
 bool SoundBank::Has(const std::string& name) {

@@ -28,7 +28,8 @@ Synth& Synth::Add(const Tone& tone) {
         if (at >= static_cast<int>(mix_.size())) break;
         float t = static_cast<float>(i) / rate;
         float progress = static_cast<float>(i) / static_cast<float>(count);
-        float hz = tone.startHz * std::pow(ratio, progress);
+        // A steady pitch needs no power (1 to any power is 1: the same sample either way).
+        float hz = ratio == 1.0f ? tone.startHz : tone.startHz * std::pow(ratio, progress);
         if (tone.vibratoHz > 0) hz *= 1.0f + tone.vibratoDepth * std::sin(2.0f * kPi * tone.vibratoHz * t);
         phase += hz / rate;
         phase -= std::floor(phase);

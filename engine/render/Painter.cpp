@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <mutex>
 
 #include "engine/ui/Font.h"
 
@@ -34,20 +36,28 @@ void Painter::Cover(const Shape& shape, const Rect& bounds, float reach, F&& col
     int y1 = std::min(target_.height(), static_cast<int>(std::ceil(bounds.y + bounds.height)) + 1);
     // Tiles whose centre lies further outside than the tile's half diagonal plus the reach are skipped:
     // a distance changes by at most one pixel per pixel moved (the joins and cuts only overestimate
-    // how close a shape is), so nothing in them would draw.
+    // how close a shape is), so nothing in them would draw. Tiles as deep inside are drawn without
+    // asking the shape again: every pixel in them is at least half a pixel in, which the callers
+    // treat alike.
     constexpr int kTile = 8;
     const float skip = reach + kTile * 0.7072f;
+    const float inside = -0.5f - kTile * 0.7072f;
+    constexpr float kDeep = -std::numeric_limits<float>::infinity();
     for (int ty = y0; ty < y1; ty += kTile)
         for (int tx = x0; tx < x1; tx += kTile) {
             int ex = std::min(tx + kTile, x1), ey = std::min(ty + kTile, y1);
             Vec2 centre{(tx + ex) * 0.5f, (ty + ey) * 0.5f};
-            if (shape.DistanceAt(centre) > skip) continue;
-            for (int y = ty; y < ey; ++y)
+            float d = shape.DistanceAt(centre);
+            if (d > skip) continue;
+            bool deep = d < inside;
+            for (int y = ty; y < ey; ++y) {
+                Rgba* row = &target_.At(0, y);
                 for (int x = tx; x < ex; ++x) {
                     Vec2 p{x + 0.5f, y + 0.5f};
-                    Color c = colourAt(p, shape.DistanceAt(p));
-                    if (c.a > 0) BlendOver(target_.At(x, y), c);
+                    Color c = colourAt(p, deep ? kDeep : shape.DistanceAt(p));
+                    if (c.a > 0) BlendOver(row[x], c);
                 }
+            }
         }
 }
 
@@ -74,6 +84,9 @@ void Painter::Glow(const Shape& shape, float radius, Color color) {
 void Painter::Text(const std::string& utf8, Vec2 centre, int pixelHeight, Color color, bool bold, int outline,
                    Color outlineColor) {
     if (utf8.empty()) return;
+    // Pictures may be drawn on several threads; the fonts and SDL_ttf are shared and not made for that.
+    static std::mutex fonts;
+    std::lock_guard<std::mutex> hold(fonts);
     TTF_Font* font = Font::Get(bold ? FontStyle::Bold : FontStyle::Normal, pixelHeight).ttf();
     if (!font) return;
     auto draw = [&](int outlinePixels, Color tint) {

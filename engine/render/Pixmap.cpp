@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 
@@ -12,8 +13,12 @@
 namespace engine {
 
 namespace {
+// Rounds like std::lround (halves away from zero) without the library call: this runs for every
+// pixel of every picture drawn.
 uint8_t Byte(float v) {
-    return static_cast<uint8_t>(std::lround(Clamp01(v) * 255.0f));
+    float x = Clamp01(v) * 255.0f;
+    int whole = static_cast<int>(x);
+    return static_cast<uint8_t>(whole + (x - static_cast<float>(whole) >= 0.5f ? 1 : 0));
 }
 }  // namespace
 
@@ -29,10 +34,21 @@ Pixmap::Pixmap(int width, int height, Rgba fill)
 void BlendOver(Rgba& dst, Color src) {
     float sa = Clamp01(src.a);
     if (sa <= 0) return;
-    float da = dst.a / 255.0f;
+    // An opaque colour replaces what is under it: the general sum below gives exactly the same.
+    if (sa >= 1) {
+        dst = {Byte(src.r), Byte(src.g), Byte(src.b), 255};
+        return;
+    }
+    // Byte values as fractions, looked up rather than divided for every pixel (the same floats).
+    static const auto unit = [] {
+        std::array<float, 256> table{};
+        for (int i = 0; i < 256; ++i) table[static_cast<size_t>(i)] = static_cast<float>(i) / 255.0f;
+        return table;
+    }();
+    float da = unit[dst.a];
     float outA = sa + da * (1 - sa);
     if (outA <= 0) return;
-    auto mix = [&](uint8_t d, float s) { return (s * sa + d / 255.0f * da * (1 - sa)) / outA; };
+    auto mix = [&](uint8_t d, float s) { return (s * sa + unit[d] * da * (1 - sa)) / outA; };
     dst = {Byte(mix(dst.r, src.r)), Byte(mix(dst.g, src.g)), Byte(mix(dst.b, src.b)), Byte(outA)};
 }
 
@@ -47,26 +63,34 @@ void Pixmap::Blend(const Pixmap& src, int x, int y) {
 }
 
 void Pixmap::BleedEdges(int passes) {
-    for (int pass = 0; pass < passes; ++pass) {
-        std::vector<Rgba> next = pixels_;
-        for (int y = 0; y < height_; ++y)
-            for (int x = 0; x < width_; ++x) {
-                if (At(x, y).a) continue;
+    if (empty()) return;
+    const size_t w = static_cast<size_t>(width_);
+    auto coloured = [](Rgba p) { return (p.a | p.r | p.g | p.b) != 0; };
+    // Each pass reads the pixels as they were before it: the rows above and at the pixel are kept as
+    // they were, the row below is not written yet.
+    std::vector<Rgba> above(w), here(w);
+    for (int pass = 0; pass < passes; ++pass)
+        for (int y = 0; y < height_; ++y) {
+            Rgba* row = pixels_.data() + Index(0, y);
+            std::copy(row, row + w, here.begin());
+            // Colours carried by earlier passes count too: their alpha stays 0 but rgb is set.
+            const Rgba* lines[] = {y > 0 ? above.data() : nullptr, here.data(),
+                                   y + 1 < height_ ? row + w : nullptr};
+            for (size_t x = 0; x < w; ++x) {
+                if (here[x].a) continue;
+                size_t from = x > 0 ? x - 1 : 0, to = std::min(x + 1, w - 1);
                 int r = 0, g = 0, b = 0, n = 0;
-                for (int oy = -1; oy <= 1; ++oy)
-                    for (int ox = -1; ox <= 1; ++ox) {
-                        if (!Contains(x + ox, y + oy)) continue;
-                        Rgba p = At(x + ox, y + oy);
-                        // Colours carried by earlier passes count too: their alpha stays 0 but rgb is set.
-                        if (!p.a && !(p.r | p.g | p.b)) continue;
-                        r += p.r, g += p.g, b += p.b, ++n;
-                    }
+                for (const Rgba* line : lines) {
+                    if (!line) continue;
+                    for (size_t i = from; i <= to; ++i)
+                        if (coloured(line[i])) r += line[i].r, g += line[i].g, b += line[i].b, ++n;
+                }
                 if (n)
-                    next[Index(x, y)] = {static_cast<uint8_t>(r / n), static_cast<uint8_t>(g / n),
-                                         static_cast<uint8_t>(b / n), 0};
+                    row[x] = {static_cast<uint8_t>(r / n), static_cast<uint8_t>(g / n),
+                              static_cast<uint8_t>(b / n), 0};
             }
-        pixels_ = std::move(next);
-    }
+            std::swap(above, here);
+        }
 }
 
 bool Pixmap::SavePNG(const std::string& path) const {

@@ -30,6 +30,8 @@ public:
     const Rgba* data() const { return pixels_.data(); }
     Rgba* data() { return pixels_.data(); }
     int pitch() const { return width_ * 4; }
+    // The same size and the same pixels.
+    bool operator==(const Pixmap&) const = default;
 
     // Lays `src` over this pixmap with its top-left corner at (x, y), source over.
     void Blend(const Pixmap& src, int x, int y);

@@ -151,7 +151,7 @@ void Renderer::DrawImage(Image& image, const engine::DrawItem& item) {
     const Sprite* sprite = image.sprite().get();
     int textureId = sprite ? sprite->textureId : -1;
     // A sprite without pixels (made headless, with no texture) draws as its plain rectangle.
-    if (textureId >= 0 && !TextureStore::Get(textureId)) textureId = -1;
+    if (textureId >= 0 && !TextureStore::Exists(textureId)) textureId = -1;
     const Affine& m = item.toScreen;
 
     // Blended towards its colour: the plain picture, then its silhouette in the colour at the colour's

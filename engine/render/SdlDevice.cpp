@@ -62,6 +62,7 @@ SDL_Texture* SdlDevice::TextureFor(int textureId) {
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     textures_[textureId] = {texture, version};
+    if (releaseUploaded_) TextureStore::Release(textureId);
     return texture;
 }
 

@@ -37,6 +37,9 @@ protected:
     virtual void Present() = 0;
     Pixmap ReadRenderer();
 
+    // Whether the texture store may let pixels go once they are uploaded (those it can draw again).
+    bool releaseUploaded_ = false;
+
 private:
     struct Uploaded {
         SDL_Texture* texture = nullptr;

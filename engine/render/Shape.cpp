@@ -25,17 +25,35 @@ Rect Grow(const Rect& r, float by) {
     return {r.x - by, r.y - by, r.width + 2 * by, r.height + 2 * by};
 }
 
-float PolygonDistance(const std::vector<Vec2>& v, Vec2 p) {
-    float d = Dot(p - v[0], p - v[0]);
-    float s = 1;
+// A polygon's edge from corner i towards corner j (the one before it), kept with its length squared
+// so that each distance asked for only walks the corners.
+struct Edge {
+    Vec2 from;
+    Vec2 to;
+    Vec2 along;
+    float lengthSquared;
+};
+
+std::vector<Edge> EdgesOf(const std::vector<Vec2>& v) {
+    std::vector<Edge> edges;
     for (size_t i = 0, j = v.size() - 1; i < v.size(); j = i, ++i) {
         Vec2 e = v[j] - v[i];
-        Vec2 w = p - v[i];
-        float ee = Dot(e, e);
+        edges.push_back({v[i], v[j], e, Dot(e, e)});
+    }
+    return edges;
+}
+
+float PolygonDistance(const std::vector<Edge>& edges, Vec2 p) {
+    float d = Dot(p - edges[0].from, p - edges[0].from);
+    float s = 1;
+    for (const Edge& edge : edges) {
+        Vec2 e = edge.along;
+        Vec2 w = p - edge.from;
+        float ee = edge.lengthSquared;
         float t = ee > 0 ? std::clamp(Dot(w, e) / ee, 0.0f, 1.0f) : 0.0f;
         Vec2 b = w - e * t;
         d = std::min(d, Dot(b, b));
-        bool c1 = p.y >= v[i].y, c2 = p.y<v[j].y, c3 = e.x * w.y> e.y * w.x;
+        bool c1 = p.y >= edge.from.y, c2 = p.y<edge.to.y, c3 = e.x * w.y> e.y * w.x;
         if ((c1 && c2 && c3) || (!c1 && !c2 && !c3)) s = -s;
     }
     return s * std::sqrt(d);
@@ -83,8 +101,9 @@ Shape Shape::RoundRect(Rect rect, float cornerRadius) {
 Shape Shape::Polygon(std::vector<Vec2> corners, float rounding) {
     Rect bounds{corners[0].x, corners[0].y, 0, 0};
     for (Vec2 c : corners) bounds = Hull(bounds, {c.x, c.y, 0, 0});
-    return Shape([v = std::move(corners), rounding](Vec2 p) { return PolygonDistance(v, p) - rounding; },
-                 Grow(bounds, rounding));
+    return Shape(
+        [edges = EdgesOf(corners), rounding](Vec2 p) { return PolygonDistance(edges, p) - rounding; },
+        Grow(bounds, rounding));
 }
 
 Shape Shape::RegularPolygon(Vec2 centre, int sides, float radius, float rotationDegrees, float rounding) {

@@ -4,6 +4,7 @@
 // character id. InstallInto puts them in an engine's sprite library, where the game finds them by name.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -38,16 +39,26 @@ public:
     // key the path names, with or without folders ("Symbols/ltblue" is "ltblue"); null when none.
     static SpritePtr LoadResource(const std::string& path);
 
-    // Adds every named sprite to an engine's library under its key (drawing what was not drawn yet), the
-    // placeholder under kPlaceholderKey, and each given resource name (portrait paths such as
-    // "Images/Zaziveze/1_CC_sentinel_ltblue", folder paths such as "Symbols/ltblue") that resolves.
+    // The key a resource name is kept under: the name itself for a portrait path or a key, the name
+    // after the folders for a folder path; empty when nothing is drawn for it.
+    static std::string KeyOf(const std::string& path);
+
+    // Puts every named sprite in an engine's library under its key, the placeholder under
+    // kPlaceholderKey, and each given resource name (portrait paths such as
+    // "Images/Zaziveze/1_CC_sentinel_ltblue", folder paths such as "Symbols/ltblue") that resolves. Each
+    // is drawn the first time the library is asked for it.
     static void InstallInto(SpriteLibrary& library, const std::vector<std::string>& resourceNames = {});
+    // Draws what a screen is about to show (keys and resource names, as LoadResource takes them) on
+    // several threads at once, so that its first frame does not wait for each picture in turn. What is
+    // drawn already or unknown is skipped.
+    static void Prepare(const std::vector<std::string>& paths);
     // Adds or replaces a sprite under a key.
     static void Add(const std::string& key, SpritePtr sprite);
-    // Keeps the pixels in the texture store and makes a sprite of the whole picture.
+    // Keeps the pixels in the texture store and makes a sprite of the whole picture. With `remake`, the
+    // drawing that made the pixels, the store may let them go once a device has uploaded them.
     static SpritePtr FromPixmap(const std::string& name, Pixmap pixels,
                                 float pixelsPerUnit = Sprite::kReferencePixelsPerUnit,
-                                Vec2 pivot = {0.5f, 0.5f});
+                                Vec2 pivot = {0.5f, 0.5f}, std::function<Pixmap()> remake = nullptr);
 };
 
 }  // namespace engine

@@ -170,6 +170,8 @@ std::unique_ptr<WindowDevice> WindowDevice::Create(SDL_Window* window) {
         Log::Debug(std::string("Drawing with SDL's ") + info.name + " renderer");
     std::unique_ptr<WindowDevice> device(new WindowDevice());
     device->Attach(renderer);
+    // The driver keeps each uploaded texture: the game's own copy of a picture it can draw again goes.
+    device->releaseUploaded_ = true;
     return device;
 }
 

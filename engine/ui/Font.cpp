@@ -74,7 +74,6 @@ Font::Font(FontStyle style, int size) : style_(style), size_(size) {
         descent_ = -((size * 24 + 50) / 100);
         lineSkip_ = (size * 117 + 50) / 100;
     }
-    for (uint32_t c = 0; c < 128; ++c) ascii_[c] = Measure(c);
 }
 
 Font::~Font() {
@@ -98,7 +97,11 @@ Font::Glyph Font::Measure(uint32_t codepoint) const {
 }
 
 const Font::Glyph& Font::GlyphOf(uint32_t codepoint) const {
-    if (codepoint < 128) return ascii_[codepoint];
+    if (codepoint < 128) {
+        if (!asciiMeasured_[codepoint]) ascii_[codepoint] = Measure(codepoint);
+        asciiMeasured_[codepoint] = true;
+        return ascii_[codepoint];
+    }
     auto it = others_.find(codepoint);
     if (it == others_.end()) it = others_.emplace(codepoint, Measure(codepoint)).first;
     return it->second;

@@ -57,7 +57,9 @@ private:
     int size_;
     _TTF_Font* ttf_ = nullptr;
     int ascent_ = 0, descent_ = 0, lineSkip_ = 0;
+    // Measured the first time each is asked for: opening a font is part of the first frame's time.
     mutable Glyph ascii_[128];
+    mutable bool asciiMeasured_[128] = {};
     mutable std::unordered_map<uint32_t, Glyph> others_;
 };
 

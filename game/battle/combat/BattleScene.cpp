@@ -2,11 +2,13 @@
 
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/animator/Animator.h"
 #include "engine/animator/AnimatorController.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/SoundBank.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Template.h"
@@ -26,6 +28,7 @@
 #include "game/abilities/AbilityTip.h"
 #include "game/abilities/AbilityUser.h"
 #include "game/battle/board/BonusDisplayManager.h"
+#include "game/battle/board/ColorEnumHelper.h"
 #include "game/battle/board/ColorSquare.h"
 #include "game/battle/board/DrawParticle.h"
 #include "game/battle/board/GameEngine.h"
@@ -454,6 +457,27 @@ void InstallContentArt() {
 }
 
 }  // namespace
+
+void BattleScene::PrepareArt() {
+    std::jthread sounds([] {
+        engine::SoundBank::Prepare({"music1", "clipButton", "clip2Link", "clipArmShield"});
+    });
+    std::vector<std::string> keys = {"battleBackground", "panel", "circle", "white", "badge",
+                                     "softDot",          "delay"};
+    for (int c = 0; c <= static_cast<int>(ColorEnum::EmptyTest); ++c) {
+        const std::string symbol = ColorEnumHelper::ColorEnumToSpriteKey(static_cast<ColorEnum>(c));
+        if (symbol.empty()) continue;
+        keys.push_back(symbol);
+        keys.push_back(symbol + "Lit");
+    }
+    for (ColorEnum color : ColorEnumHelper::ALL_COLORS) {
+        const std::string name = ColorEnumHelper::ColorEnumToString(color);
+        keys.push_back(name + "Frame");
+        keys.push_back("enemyHealthBarFill_" + name);
+    }
+    for (int i = 1; i <= 5; ++i) keys.push_back("smudge" + std::to_string(i));
+    engine::SpriteArt::Prepare(keys);
+}
 
 BattleScene* BattleScene::Build() {
     engine::SortingLayers::Declare({BACKGROUND_LAYER, "Default", BOARD_LAYER, "Tiles", "Flying",

@@ -68,6 +68,9 @@ public:
         bool music = true;
     };
 
+    // Draws the battle's pictures and makes its sounds on helper threads; needs no engine, so it can run
+    // while the window opens. The scene makes what is missing itself when it asks for it.
+    static void PrepareArt();
     // Builds the whole scene in the current engine and returns it.
     static BattleScene* Build();
     // Then, once the scene stands: loads the content and the save record from the data folder, starts

@@ -7,6 +7,7 @@
 #include "game/battle/board/GameEngine.h"
 #include "game/battle/board/OptionalManager.h"
 #include "game/battle/combat/Enemy.h"
+#include "game/battle/combat/EnemyShieldData.h"
 #include "game/battle/combat/Health.h"
 #include "game/battle/combat/HeroManager.h"
 #include "game/battle/combat/LevelManager.h"
@@ -58,14 +59,16 @@ void CombatSeams::ToggleAllOverlayTips(bool show) {
     if (GameEngine* battle = OptionalManager<GameEngine>()) toggleRow(battle->statusEffectsParent.Get());
     if (LevelManager* levels = OptionalManager<LevelManager>())
         for (const engine::Handle<Enemy>& handle : levels->GetLiveEnemies())
-            if (Enemy* enemy = handle.Get()) toggleRow(enemy->statusEffectsParent.Get());
+            if (Enemy* enemy = handle.Get()) {
+                toggleRow(enemy->statusEffectsParent.Get());
+                if (!enemy->shield) continue;
+                if (show)
+                    enemy->shield->ShowTooltip();
+                else
+                    enemy->shield->CloseTooltip();
+            }
     if (HeroManager* team = OptionalManager<HeroManager>())
         if (Health* wall = team->GetComponent<Health>()) wall->ShowTooltips(show);
-}
-
-int CombatSeams::HeroesWithMultiAttack() {
-    Trace("Hero.aoeBonus");
-    return 0;
 }
 
 void CombatSeams::StartRecordingDelta(DeltaSlider* strip) {

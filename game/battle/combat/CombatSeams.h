@@ -1,6 +1,6 @@
 // The calls the battle's combat side makes into parts of the game that are not built yet (the loss, the
-// win and the wave banner, the delta strips of bars, the battle's tooltip toggle, the heroes'
-// multi-attack and the menus' bot cards). Each stands for the operation its comment names, writes one
+// win and the wave banner, the delta strips of bars, the battle's tooltip toggle and the menus'
+// bot cards). Each stands for the operation its comment names, writes one
 // debug line "[seam] <operation>" and does the least that keeps its caller working; when the operation
 // is built, its seam calls it.
 #pragma once
@@ -28,12 +28,9 @@ public:
     static void AnimateWaveText(const PendingActionPtr& node);
     // GameEngine.ToggleAllOverlayTips(show): for now does what the battle engine will, so that a tap on a
     // status icon works: shows (refreshed later) or closes the tooltip of every icon in the battle's row
-    // and in every live enemy's row, and shows or hides the wall's tooltips.
+    // and in every live enemy's row and of every live enemy's shield, and shows or hides the wall's
+    // tooltips.
     static void ToggleAllOverlayTips(bool show);
-
-    // The number of the team's heroes whose Hero.aoeBonus is set for this turn: none, while heroes carry
-    // no multi-attack, so no multi-attack shield step is completed yet.
-    static int HeroesWithMultiAttack();
 
     // DeltaSlider.StartRecordingDelta, RefreshUI(thenApply, delay), StopRecordingDelta(invoker) and its
     // dead flag, on a strip of a health bar.

@@ -16,6 +16,7 @@
 #include "game/battle/board/GameEngine.h"
 #include "game/battle/board/Grid.h"
 #include "game/battle/board/OptionalManager.h"
+#include "game/battle/combat/EnemyShieldData.h"
 #include "game/battle/combat/GameCharacter.h"
 #include "game/battle/combat/Health.h"
 #include "game/battle/combat/HeroManager.h"
@@ -156,7 +157,8 @@ void Enemy::TakeTurn(const PendingActionPtr& invoker) {
                 target = other.Get();
                 break;
             }
-        const engine::Vec3 from = target == this ? StatusIconPosition("Wha?!?") : transform().position();
+        const engine::Vec3 from =
+            target == this ? StatusIconPosition(REPROGRAMMED_TEXT) : transform().position();
         FlyEnemyHit(invoker, from, *target);
         engine::Handle<Enemy> shot(target);
         engine::Handle<Enemy> self(this);
@@ -199,7 +201,7 @@ void Enemy::TakeTurn(const PendingActionPtr& invoker) {
 
     WhileAlive(invoker, this, [](Enemy& e, const PendingActionPtr& node) {
         if (e.poisonedDamage <= 0) return;
-        e.FlyEnemyHit(node, e.StatusIconPosition("Sick"), e);
+        e.FlyEnemyHit(node, e.StatusIconPosition(POISONED_TEXT), e);
         engine::Handle<Enemy> sick(&e);
         node->AddAction([sick](PendingActionPtr hit) {
             if (Enemy* poisoned = sick.Get()) poisoned->ApplyHeroDamage(hit, poisoned->poisonedDamage, false);
@@ -224,38 +226,150 @@ engine::Vec3 Enemy::StatusIconPosition(const std::string& text) const {
     return transform().position();
 }
 
-void Enemy::OnAddLine(Line*) {}
-
-void Enemy::Reset() {}
-
-bool Enemy::IsCurrentlyShielded() const {
-    return false;
+void Enemy::OnAddLine(Line* line) {
+    if (shield && line) shield->OnAddLine(*line);
 }
 
-void Enemy::StartDarkness() {
+void Enemy::Reset() {
+    if (shield) shield->Reset();
+}
+
+bool Enemy::IsCurrentlyShielded() const {
+    return shield && !shield->broken();
+}
+
+void Enemy::GainShield(Ability* ability, std::shared_ptr<EnemyShieldData> newShield,
+                       engine::Object* newShieldImage) {
+    if (!newShield) return;
+    if (shield) GameEngine::DestroyChildren(shieldParent.Get());
+    // The old picture hangs under the enemy itself, where nothing would find it again.
+    if (engine::Object* oldImage = shieldImage.Get(); oldImage && oldImage != newShieldImage)
+        engine::Object::Destroy(oldImage);
+
+    if (newShieldImage) {
+        newShieldImage->SetParent(gameObject(), false);
+        const GameCharacter* character = gameCharacter.Get();
+        engine::Image* portrait = character ? character->image.Get() : nullptr;
+        if (portrait) {
+            // Drawn right over the portrait, under everything drawn after it.
+            engine::Object* portraitSlot = portrait->gameObject();
+            while (portraitSlot && portraitSlot->parent() != gameObject())
+                portraitSlot = portraitSlot->parent();
+            if (portraitSlot && portraitSlot != newShieldImage) {
+                // Taken out of the list first, the picture moves the portrait up when it stood before it.
+                const int portraitIndex = portraitSlot->GetSiblingIndex();
+                const bool before = newShieldImage->GetSiblingIndex() < portraitIndex;
+                newShieldImage->SetSiblingIndex(before ? portraitIndex : portraitIndex + 1);
+            }
+            newShieldImage->transform.SetSizeDelta(portrait->transform().size());
+        }
+        newShieldImage->transform.SetLocalPosition(SHIELD_IMAGE_POSITION);
+    }
+    shieldImage = newShieldImage;
+    shield = std::move(newShield);
+    shield->shieldImage = newShieldImage;
+    shield->owner = this;
+    shield->CreateStatusEffects(ability, this);
+}
+
+StatusEffect* Enemy::AddStatusEffect(Ability* ability, const std::string& iconText) {
+    return StatusEffect::CreateStatusEffect(ability, "", iconText, this);
+}
+
+void Enemy::StartDarkness(Ability* ability) {
     darkness = true;
+    AddStatusEffect(ability, DARK_TEXT);
     if (Grid* grid = OptionalManager<Grid>()) grid->CacheDarkness();
+}
+
+void Enemy::StartTaunting(Ability* ability) {
+    taunting = true;
+    AddStatusEffect(ability, TAUNT_TEXT);
+}
+
+void Enemy::StartSilenceHeroes(Ability* ability) {
+    silenceHeroes = true;
+    AddStatusEffect(ability, SILENCE_TEXT);
+}
+
+void Enemy::StartFrozen(Ability* ability) {
+    frozen = true;
+    if (!FindStatusEffect(FROZEN_TEXT)) AddStatusEffect(ability, FROZEN_TEXT);
+    if (engine::Animator* a = animator.Get()) a->speed = 0;
+}
+
+void Enemy::StartReprogrammed(Ability* ability, int turns) {
+    if (reprogrammedTurns == 0) AddStatusEffect(ability, REPROGRAMMED_TEXT);
+    reprogrammedTurns += turns;
+}
+
+void Enemy::StartPoisoned(Ability* ability, int damage) {
+    poisonedDamage += damage;
+    AddStatusEffect(ability, POISONED_TEXT);
+}
+
+void Enemy::GainExtraDamage(Ability* ability, int gained) {
+    extraDamage += gained;
+    if (!FindStatusEffect(EXTRA_DAMAGE_TEXT)) AddStatusEffect(ability, EXTRA_DAMAGE_TEXT);
+    RefreshDangerText();
+}
+
+void Enemy::StartStealingTime(Ability* ability, int seconds) {
+    stealingTimeSeconds = static_cast<float>(seconds);
+    const std::string text = "-" + std::to_string(seconds) + "s Time";
+    if (StatusEffect* icon = stealingTimeStatusEffect.Get()) {
+        icon->iconText = text;
+        icon->RefreshUI(false);
+    } else {
+        stealingTimeStatusEffect = AddStatusEffect(ability, text);
+    }
+    if (GameEngine* battle = OptionalManager<GameEngine>()) battle->UpdateStartTimerPosition();
+}
+
+void Enemy::RemoveFrozen() {
+    frozen = false;
+    DestroyStatusEffect(FROZEN_TEXT);
+    if (engine::Animator* a = animator.Get()) a->speed = 1;
+}
+
+void Enemy::RemoveReprogrammed() {
+    reprogrammedTurns = 0;
+    DestroyStatusEffect(REPROGRAMMED_TEXT);
+}
+
+void Enemy::RemoveExtraDamage() {
+    extraDamage = 0;
+    DestroyStatusEffect(EXTRA_DAMAGE_TEXT);
+    RefreshDangerText();
 }
 
 void Enemy::OnEnemyDestroy() {
     if (Grid* grid = OptionalManager<Grid>()) grid->OnEnemyDestroy(this);
 }
 
-StatusEffect* Enemy::FindStatusEffect(const std::string&) const {
+StatusEffect* Enemy::FindStatusEffect(const std::string& iconText) const {
+    engine::Object* row = statusEffectsParent.Get();
+    if (!row) return nullptr;
+    for (int i = row->childCount() - 1; i >= 0; --i)
+        if (auto* icon = row->GetChild(i)->GetComponent<StatusEffect>(); icon && icon->iconText == iconText)
+            return icon;
     return nullptr;
 }
 
-void Enemy::RemoveFrozen() {
-    frozen = false;
-    if (engine::Animator* a = animator.Get()) a->speed = 1;
+void Enemy::DestroyStatusEffect(const std::string& iconText) {
+    StatusEffect* icon = FindStatusEffect(iconText);
+    if (!icon) return;
+    engine::Object* object = icon->gameObject();
+    object->Detach();
+    engine::Object::Destroy(object);
 }
 
-void Enemy::RemoveReprogrammed() {
-    reprogrammedTurns = 0;
-}
-
-void Enemy::RemoveExtraDamage() {
-    extraDamage = 0;
+engine::Vec3 Enemy::OffsetFromStatusEffects(float xOffset, float yOffset) const {
+    engine::Object* row = statusEffectsParent.Get();
+    if (!row) return transform().position() + engine::Vec3{xOffset, yOffset, 0};
+    const engine::Vec3 local = row->transform.localPosition() + engine::Vec3{xOffset, yOffset, 0};
+    engine::Object* holder = row->parent();
+    return holder ? holder->transform.TransformPoint(local) : local;
 }
 
 void Enemy::StartHealth() {

@@ -1,7 +1,7 @@
 // One enemy bot in battle: its approach countdown, drawn as a step towards the wall per turn; its turn
 // (count down, attack the wall, or shoot another enemy while reprogrammed, then the poison tick); its
 // attack on the wall through the team's shields and the ice wall's hit spots; the hits it takes; its
-// status flags. A press on it makes it the heroes' target.
+// status effects with their icons, and its step shield. A press on it makes it the heroes' target.
 //
 // An enemy's turn, in order:
 //   1. frozen: nothing at all, no countdown and no poison;
@@ -13,6 +13,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 
 #include "engine/core/Handle.h"
@@ -28,6 +29,8 @@ class Object;
 class Text;
 }  // namespace engine
 
+class Ability;
+class EnemyShieldData;
 class GameCharacter;
 struct IceWallHitSpot;
 class Line;
@@ -47,6 +50,16 @@ public:
     // One world unit of the phone layout the game was drawn for, in this game's units: the small world
     // offsets of the enemy side (the crate's landing, the target marker, a bounce) are given in it.
     static constexpr float WORLD_UNIT = 100;
+    // The texts of the status icons, by which an enemy finds them again.
+    static constexpr const char* DARK_TEXT = "Dark";
+    static constexpr const char* TAUNT_TEXT = "Taunt";
+    static constexpr const char* SILENCE_TEXT = "Quiet";
+    static constexpr const char* FROZEN_TEXT = "Frozen";
+    static constexpr const char* REPROGRAMMED_TEXT = "Wha?!?";
+    static constexpr const char* POISONED_TEXT = "Sick";
+    static constexpr const char* EXTRA_DAMAGE_TEXT = "Rawr";
+    // Where the shield picture sits over the enemy.
+    static constexpr engine::Vec3 SHIELD_IMAGE_POSITION{0, -16, 0};
     // The seconds before an enemy's own projectiles leave.
     static constexpr float OWN_ATTACK_DELAY = 0.15f;
 
@@ -68,13 +81,16 @@ public:
     engine::Handle<engine::Object> hitSpot;
     // Triggers "hit", "attack" and "death", boolean "ready"; its speed is 0 while frozen.
     engine::Handle<engine::Animator> animator;
-    // ---- status flags; their icons are not built yet
+    // ---- status flags, each shown by a status icon under statusEffectsParent
+    // The heroes' target selection prefers taunting enemies.
     bool taunting = false;
     // Set when an enemy ability starts darkness: the board hides its symbols while any live enemy has it.
     bool darkness = false;
+    // Skips its whole turn until it takes damage.
     bool frozen = false;
     // Turns left in which the enemy shoots other enemies instead of approaching.
     int reprogrammedTurns = 0;
+    // While it lives the heroes' ability popups do not open.
     bool silenceHeroes = false;
     // Seconds this enemy takes off each turn timer.
     float stealingTimeSeconds = 0;
@@ -82,6 +98,8 @@ public:
     int extraDamage = 0;
     // Damage it takes at the end of each of its turns; it does not wear off.
     int poisonedDamage = 0;
+    // The step shield; none without one.
+    std::shared_ptr<EnemyShieldData> shield;
     // Layout slot 0 to 4 from the left; -1 outside the slot map.
     int enemyPositionIndex = -1;
     // No hit flash.
@@ -124,28 +142,57 @@ public:
     // Shows the danger text while its attack could bring the wall down.
     void RefreshDangerText();
 
-    // The step shield's part of the turn; the shields are not built yet, so an enemy is never shielded.
+    // The step shield's part of the turn: each valid link, the start of each drawing turn, and whether
+    // the heroes' attacks bounce off now.
     void OnAddLine(Line* line);
     void Reset();
     bool IsCurrentlyShielded() const;
+    // Attaches a shield with its picture, in place of the shield before: its step icons and its picture
+    // go.
+    void GainShield(Ability* ability, std::shared_ptr<EnemyShieldData> newShield,
+                    engine::Object* newShieldImage);
 
+    // ---- status effects, each started by the ability that causes it (none for a tutorial or a test)
     // Darkens the board from now on.
-    void StartDarkness();
-    // Tells the board, before the enemy leaves the live list, that it is going: the colour restrictions
-    // tied to it end and the darkness is worked out again without it.
-    void OnEnemyDestroy();
-    // The status icon showing that text; none while status icons are not built.
-    StatusEffect* FindStatusEffect(const std::string& text) const;
+    void StartDarkness(Ability* ability);
+    void StartTaunting(Ability* ability);
+    void StartSilenceHeroes(Ability* ability);
+    // Stops the enemy, animation included, until it takes damage. One "Frozen" icon however often.
+    void StartFrozen(Ability* ability);
+    // Adds the turns; the icon comes with the first.
+    void StartReprogrammed(Ability* ability, int turns);
+    // Adds the damage per turn, with an icon for each poisoning.
+    void StartPoisoned(Ability* ability, int damage);
+    // Adds to the next attack. One "Rawr" icon however often, until the attack.
+    void GainExtraDamage(Ability* ability, int extraDamage);
+    // Takes that many seconds off each turn while it lives, replacing what it took before; its one icon
+    // tells the seconds.
+    void StartStealingTime(Ability* ability, int seconds);
     // The ends of the status effects that a turn or a hit brings.
     void RemoveFrozen();
     void RemoveReprogrammed();
     void RemoveExtraDamage();
+    // Tells the board, before the enemy leaves the live list, that it is going: the colour restrictions
+    // tied to it end and the darkness is worked out again without it.
+    void OnEnemyDestroy();
+
+    // The last of its status icons showing that text; none when no icon shows it.
+    StatusEffect* FindStatusEffect(const std::string& iconText) const;
+    // Removes one icon showing that text, when there is one.
+    void DestroyStatusEffect(const std::string& iconText);
+    // The world point just off the row of status icons, for effects placed under an enemy's icons.
+    engine::Vec3 OffsetFromStatusEffects(float xOffset, float yOffset) const;
 
 protected:
     void Awake() override;
 
 private:
     int _turnsLeft = 0;
+    // The one icon of the time it steals, whose text follows the seconds.
+    engine::Handle<StatusEffect> stealingTimeStatusEffect;
+
+    // A new status icon on this enemy for the ability.
+    StatusEffect* AddStatusEffect(Ability* ability, const std::string& iconText);
 
     // The point a shot or poison tick starts from: the status icon with that text, else the icon holder.
     engine::Vec3 StatusIconPosition(const std::string& text) const;

@@ -1,11 +1,15 @@
 #include "game/battle/combat/EnemyShieldData.h"
 
+#include <algorithm>
+
 #include "engine/core/Object.h"
 #include "game/battle/board/ColorEnumHelper.h"
 #include "game/battle/board/Grid.h"
 #include "game/battle/board/Line.h"
 #include "game/battle/board/OptionalManager.h"
-#include "game/battle/combat/CombatSeams.h"
+#include "game/battle/combat/Enemy.h"
+#include "game/battle/combat/Hero.h"
+#include "game/battle/combat/HeroManager.h"
 #include "game/battle/combat/StatusEffect.h"
 #include "game/presentation/AudioManager.h"
 
@@ -15,12 +19,31 @@ void PlaySound(const AudioClipData AudioManager::*clip) {
     if (AudioManager* audio = AudioManager::instance.Get()) audio->PlayEffect(audio->*clip);
 }
 
+// The team's heroes set to multi-attack this turn.
+int MultiAttackHeroes() {
+    HeroManager* team = OptionalManager<HeroManager>();
+    if (!team) return 0;
+    return static_cast<int>(
+        std::count_if(team->heroes.begin(), team->heroes.end(),
+                      [](const engine::Handle<Hero>& hero) { return hero && hero->aoeBonus; }));
+}
+
 float LineBonus() {
     Grid* grid = OptionalManager<Grid>();
     return grid ? grid->GetLineBonus() : 1;
 }
 
 }  // namespace
+
+void EnemyShieldData::CreateStatusEffects(Ability* ability, Enemy* targetEnemy) {
+    engine::Object* holder = targetEnemy ? targetEnemy->shieldParent.Get() : nullptr;
+    for (EnemyShieldStep& step : steps) {
+        StatusEffect* icon = StatusEffect::CreateStatusEffect(ability, "", "", targetEnemy);
+        if (icon && holder) icon->gameObject()->SetParent(holder, false);
+        step.statusEffect = icon;
+    }
+    RefreshStatusEffects();
+}
 
 void EnemyShieldData::OnAddLine(const Line& line) {
     if (broken() || regenerating) return;
@@ -42,7 +65,7 @@ void EnemyShieldData::OnAddLine(const Line& line) {
                 completed = true;
                 break;
             case EnemyShieldStepType::AOE:
-                if (CombatSeams::HeroesWithMultiAttack() >= currentStep + 1) OnAddGoodLine();
+                if (MultiAttackHeroes() >= currentStep + 1) OnAddGoodLine();
                 return;
         }
         if (completed) {

@@ -43,6 +43,9 @@ public:
 
     bool broken() const { return currentStep >= static_cast<int>(steps.size()); }
 
+    // Each step's icon, in step order, under the enemy's shield holder; the tooltips tell the ability's
+    // status text until the break instructions replace it.
+    void CreateStatusEffects(Ability* ability, Enemy* targetEnemy);
     // One valid link of the turn.
     void OnAddLine(const Line& line);
     // The current step is done; the last one breaks the shield.

@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/SpriteLibrary.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
@@ -30,7 +31,7 @@ void InitIcons(engine::Text* text, bool refresh) {
     if (auto* icons = text->GetComponent<IconInText>()) icons->Init(refresh);
 }
 
-// One tooltip of the template: a panel as wide as `width` whose height follows its wrapped text, hidden.
+// One tooltip of the template, hidden: a panel of a fixed width whose height follows its wrapped text.
 engine::Object* MakeTooltip(engine::Object& root, const char* name, engine::Vec2 anchor, engine::Vec2 pivot,
                             engine::Vec2 position) {
     constexpr float WIDTH = 360;
@@ -40,8 +41,13 @@ engine::Object* MakeTooltip(engine::Object& root, const char* name, engine::Vec2
     tip->transform.SetPivot(pivot);
     tip->transform.SetSizeDelta({WIDTH, 2 * PADDING});
     tip->transform.SetAnchoredPosition(position);
-    auto* panel = tip->AddComponent<engine::Image>();
-    panel->SetSprite(engine::SpriteLibrary::Current().Find("panel"));
+    // The panel behind the text stretches over the tooltip and takes no part in its layout, so the
+    // tooltip's height is its text's.
+    engine::Object* panel = engine::Object::Create("Panel", tip);
+    panel->transform.SetAnchors({0, 0}, {1, 1});
+    panel->transform.SetSizeDelta({0, 0});
+    panel->AddComponent<engine::Image>()->SetSprite(engine::SpriteLibrary::Current().Find("dialogFrame"));
+    panel->AddComponent<engine::LayoutElement>()->ignore = true;
     auto* column = tip->AddComponent<engine::VerticalLayoutGroup>();
     column->padding = {PADDING, PADDING, PADDING, PADDING};
     column->childForceExpandHeight = false;
@@ -182,9 +188,13 @@ engine::Template StatusEffect::Prefab() {
 
         engine::Object* label = engine::Object::Create("Text", &root);
         label->transform.SetAnchors({0, 0}, {1, 1});
-        label->transform.SetSizeDelta({40, 0});
+        label->transform.SetSizeDelta({-8, 0});
         auto* text = label->AddComponent<engine::Text>();
+        // Longer texts ("Wha?!?", "-5s Time") shrink to fit the badge.
         text->SetFontSize(24);
+        text->SetResizeTextForBestFit(true);
+        text->SetResizeTextMinSize(10);
+        text->SetResizeTextMaxSize(24);
         text->SetFontStyle(engine::FontStyle::Bold);
         text->SetColor(engine::Color::White());
         text->SetSupportRichText(true);

@@ -80,6 +80,20 @@ TEST(SoundBankTest, MusicTracksAreLongLoops) {
     }
 }
 
+TEST(SoundBankTest, SoundsMadeAheadOnHelperThreadsAreKeptUnderTheirNames) {
+    engine::Log::SetEcho(false);
+    engine::Log::ClearCaptured();
+    engine::SoundBank::Prepare({"music2", "clipWin", "clipGears", "clipWin", "clipNowhere"});
+    EXPECT_EQ(engine::Log::Captured().size(), 0u) << "an unknown name is left for its first use";
+    for (const char* name : {"music2", "clipWin", "clipGears"}) {
+        SCOPED_TRACE(name);
+        auto clip = engine::SoundBank::Get(name);
+        ASSERT_NE(clip, nullptr);
+        EXPECT_EQ(clip->name, name);
+        EXPECT_GT(Peak(*clip), 0.3f);
+    }
+}
+
 TEST(SoundBankTest, AnUnknownNameGetsABeepAndAWarning) {
     engine::Log::SetEcho(false);
     engine::Log::ClearCaptured();

@@ -9,6 +9,7 @@
 #include "engine/particles/ParticleRenderer.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/ImageEffect.h"
+#include "engine/render/TextureStore.h"
 #include "engine/render/Warp.h"
 #include "engine/ui/Group.h"
 #include "engine/ui/RectMask.h"
@@ -61,6 +62,18 @@ TEST_F(RenderTest, AnOverlayTintBlendsThePictureTowardsItsColour) {
     EXPECT_TRUE(Near(At(frame, 100, 200), 0, 0, 255)) << "the default shading multiplies";
     // Half way from the white picture to red, fully opaque.
     EXPECT_TRUE(Near(At(frame, 300, 200), 255, 128, 128)) << Show(At(frame, 300, 200));
+}
+
+TEST_F(RenderTest, APictureWhosePixelsWereLetGoIsDrawnFromTheDevicesCopyOrDrawnAgain) {
+    auto* surface = MakeSurface("board");
+    auto* gem = MakeImage(surface->gameObject(), "gem", {0, 0}, {160, 160}, "ltblue");
+    const int id = gem->sprite()->textureId;
+    engine::Rgba drawn = At(Draw(), 200, 200);
+    engine::TextureStore::Release(id);
+    EXPECT_EQ(At(Draw(), 200, 200), drawn) << "not a plain rectangle";
+    EXPECT_FALSE(engine::TextureStore::Holds(id)) << "the uploaded copy is used, nothing is drawn again";
+    engine::Renderer::Current().SetDevice(engine::HeadlessDevice::Create(kSize, kSize));
+    EXPECT_EQ(At(Draw(), 200, 200), drawn) << "a new device gets the picture drawn again";
 }
 
 TEST_F(RenderTest, ARotatedImageIsDrawnTurned) {

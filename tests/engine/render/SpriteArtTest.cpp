@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "engine/render/TextureStore.h"
 #include "engine/ui/SpriteLibrary.h"
 #include "tests/support/EngineTest.h"
@@ -142,13 +146,74 @@ TEST(SpriteArtTest, AnUnknownKeyHasNoDrawingAndGetsThePlaceholder) {
     EXPECT_GT(Measure(*SpriteArt::Placeholder()).opaque, 0.9f);
 }
 
+TEST(SpriteArtTest, PicturesDrawnTogetherOnHelperThreadsAreTheSameAsDrawnAlone) {
+    // Class codes no other test uses, so these portraits are drawn here for the first time.
+    const std::vector<std::string> ids = {"9_T_sentinel_ltblue", "9_T_verdant_red", "9_T_plasmodo_green",
+                                          "9_T_decimator_purple"};
+    std::vector<std::string> paths = {"Images/Zaziveze/9_T_nobody_red", "noSuchSprite", "notFound"};
+    for (const std::string& id : ids) paths.push_back(SpriteArt::kPortraitPath + id);
+    paths.push_back(paths.back());
+    int before = engine::TextureStore::count();
+    SpriteArt::Prepare(paths);
+    EXPECT_EQ(engine::TextureStore::count(), before + static_cast<int>(ids.size()))
+        << "unknown names, the placeholder and repeats are skipped";
+    for (const std::string& id : ids) {
+        SCOPED_TRACE(id);
+        engine::SpritePtr prepared = SpriteArt::Portrait(id);
+        ASSERT_NE(prepared, nullptr);
+        EXPECT_LT(prepared->textureId, engine::TextureStore::count());
+        EXPECT_GE(prepared->textureId, before) << "kept when prepared, not drawn again now";
+        engine::SpritePtr alone = SpriteArt::Portrait("1_CC" + id.substr(3));
+        EXPECT_TRUE(*engine::TextureStore::Get(prepared->textureId) ==
+                    *engine::TextureStore::Get(alone->textureId));
+    }
+}
+
+TEST(SpriteArtTest, ALitLookPreparedWithItsSymbolIsTheSameAsDrawnOnItsOwn) {
+    // "green" is drawn once for both; "redLit" after "red" was drawn, from its picture.
+    SpriteArt::Find("red");
+    SpriteArt::Prepare({"greenLit", "green", "redLit"});
+    for (const char* key : {"greenLit", "green", "redLit"}) {
+        SCOPED_TRACE(key);
+        const int id = SpriteArt::Find(key)->textureId;
+        engine::Pixmap prepared = *engine::TextureStore::Get(id);
+        engine::TextureStore::Release(id);
+        EXPECT_TRUE(*engine::TextureStore::Get(id) == prepared) << "drawn again on its own";
+    }
+}
+
+TEST(SpriteArtTest, PixelsLetGoAreDrawnAgainTheSameWhenAskedFor) {
+    engine::SpritePtr crate = SpriteArt::Find("crate");
+    const int id = crate->textureId;
+    engine::Pixmap drawn = *engine::TextureStore::Get(id);
+    int version = engine::TextureStore::VersionOf(id);
+    engine::TextureStore::Release(id);
+    EXPECT_FALSE(engine::TextureStore::Holds(id));
+    EXPECT_TRUE(engine::TextureStore::Exists(id));
+    EXPECT_TRUE(*engine::TextureStore::Get(id) == drawn);
+    EXPECT_EQ(engine::TextureStore::VersionOf(id), version) << "devices need not upload it again";
+
+    // Pixels that were not drawn by the art code, or were swapped, are all there is: they stay.
+    int own = engine::TextureStore::Add(std::make_shared<const engine::Pixmap>(4, 4), "own");
+    engine::TextureStore::Release(own);
+    EXPECT_TRUE(engine::TextureStore::Holds(own));
+    engine::TextureStore::Replace(id, std::make_shared<const engine::Pixmap>(2, 2));
+    engine::TextureStore::Release(id);
+    EXPECT_EQ(engine::TextureStore::Get(id)->width(), 2);
+}
+
 class SpriteArtInstallTest : public testing_support::EngineTest {};
 
 TEST_F(SpriteArtInstallTest, InstallingPutsEveryKeyAndTheResolvableResourcesInTheEnginesLibrary) {
     auto& library = engine::SpriteLibrary::Current();
-    SpriteArt::InstallInto(library,
-                           {"Images/Zaziveze/1_CC_sentinel_ltblue", "Images/Zaziveze/1_CC_nobody_red",
-                            "Organs/organ_brain_healed", "Bodies/nobody"});
+    int before = engine::TextureStore::count();
+    SpriteArt::InstallInto(
+        library, {"Images/Zaziveze/1_CC_sentinel_ltblue", "Images/Zaziveze/1_CC_nobody_red",
+                  "Organs/organ_brain_healed", "Bodies/nobody", "Images/Zaziveze/8_T_verdant_green"});
+    EXPECT_EQ(engine::TextureStore::count(), before) << "nothing is drawn until it is asked for";
+    EXPECT_TRUE(library.Has("Images/Zaziveze/8_T_verdant_green"));
+    EXPECT_EQ(library.Find("Images/Zaziveze/8_T_verdant_green"), SpriteArt::Portrait("8_T_verdant_green"));
+    EXPECT_EQ(engine::TextureStore::count(), before + 1);
     for (const std::string& key : SpriteArt::Keys())
         EXPECT_EQ(library.Find(key), SpriteArt::Find(key)) << key;
     EXPECT_EQ(library.Find("Images/Zaziveze/1_CC_sentinel_ltblue"),

@@ -161,7 +161,7 @@ TEST_F(ColorSquareTest, UnderDarknessOnlyTheNeighboursOfTheLinkBeingDrawnComeInt
     Paint({"llllll", "llllll", "llllll", "llllll", "llllll", "llllll"});
     Enemy* enemy = engine::Object::Create("Enemy")->AddComponent<Enemy>();
     levels->liveEnemies.push_back(enemy);
-    enemy->StartDarkness();
+    enemy->StartDarkness(nullptr);
     for (auto& square : grid->gridSquares) EXPECT_EQ(LookOf({square->state.col, square->state.row}), EMPTY);
 
     LinePtr line = Draw({{0, 0}, {1, 0}});

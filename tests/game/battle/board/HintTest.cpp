@@ -314,7 +314,7 @@ TEST_F(HintTest, DarknessFollowsTheLiveEnemiesAndRedrawsTheBoardAtOnce) {
 
     grid->CacheDarkness();
     EXPECT_FALSE(grid->darkness());
-    dark->StartDarkness();
+    dark->StartDarkness(nullptr);
     EXPECT_TRUE(grid->darkness());
     for (auto& square : grid->gridSquares) EXPECT_EQ(symbolAlpha(square.Get()), 0) << square->key();
 

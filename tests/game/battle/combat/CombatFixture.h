@@ -4,6 +4,7 @@
 // fillers and Wingspanner wanderers in red and green, with purple as the secondary colour.
 #pragma once
 
+#include <algorithm>
 #include <deque>
 #include <memory>
 #include <string>
@@ -211,6 +212,7 @@ protected:
             auto* enemy = root.AddComponent<Enemy>();
             enemy->hitSpot = MakeRect(&root, "HitSpot", {10, 10});
             enemy->statusEffectsParent = MakeRect(&root, "Status", {200, 40});
+            enemy->shieldParent = MakeRect(&root, "ShieldSteps", {200, 40});
             enemy->dangerText = MakeRect(&root, "Danger", {200, 40})->AddComponent<engine::Text>();
             root.AddComponent<AbilityUser>();
             auto* health = root.AddComponent<Health>();
@@ -280,6 +282,16 @@ protected:
         std::vector<Enemy*> loaded;
         for (const auto& handle : levels->liveEnemies) loaded.push_back(handle.Get());
         return loaded;
+    }
+
+    // An authored wave of these enemies on level `levelNum`, loaded and laid out.
+    std::vector<Enemy*> Spawn(const std::vector<std::string>& ids, int levelNum = 7) {
+        LevelData* level = campaign[levelNum - 1];
+        StaticWaveData& wave = level->AddStaticWave(0);
+        for (const std::string& id : ids) wave.enemyInstances.emplace_back(Bot(id));
+        std::rotate(level->staticWaves.begin(), level->staticWaves.end() - 1, level->staticWaves.end());
+        StartLevel(level);
+        return LoadWave(0);
     }
 
     // The seam lines logged since the last call, without the "[seam] " prefix.

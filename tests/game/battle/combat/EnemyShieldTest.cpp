@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "game/battle/combat/EnemyShieldData.h"
+#include "game/battle/combat/Hero.h"
 #include "tests/game/battle/combat/StatusFixture.h"
 
 namespace {
@@ -35,14 +36,7 @@ protected:
     EnemyShieldDataPtr Shield(const std::string& written) {
         auto shield = std::make_shared<EnemyShieldData>();
         shield->steps = Steps(written);
-        shield->owner = enemy;
-        engine::Object* holder = MakeRect(enemy->gameObject(), "ShieldSteps", {300, 70});
-        for (EnemyShieldStep& step : shield->steps) {
-            step.statusEffect = StatusEffect::CreateStatusEffect(nullptr, "", "", enemy);
-            step.statusEffect->gameObject()->SetParent(holder, false);
-        }
-        shield->shieldImage = MakeRect(enemy->gameObject(), "ShieldPicture", {150, 150});
-        shield->RefreshStatusEffects();
+        enemy->GainShield(nullptr, shield, MakeRect(canvas, "ShieldPicture", {150, 150}));
         return shield;
     }
 
@@ -118,11 +112,6 @@ TEST_F(EnemyShieldTest, EachStepKindIsJudgedAgainstTheLinksOfATurn) {
          {"rrrr-", "gggg-", "rrrr-"},
          {1, 2, 0}},
         {"a wrong link before any progress changes nothing", "any:r any:g", {"gggg-", "dddd-"}, {0, 0}},
-        // No hero multi-attacks: the step is not done, and the progress before it stays.
-        {"a multi-attack step with too few heroes resets nothing",
-         "any:r aoe:-",
-         {"rrrr-", "gggg-", "dddd-"},
-         {1, 1, 1}},
         {"a broken shield ignores every link", "any:-", {"rrrr-", "gggg-"}, {1, 1}},
     };
     for (const Case& c : cases) {
@@ -137,6 +126,34 @@ TEST_F(EnemyShieldTest, EachStepKindIsJudgedAgainstTheLinksOfATurn) {
         EXPECT_EQ(progress, c.progress);
         EXPECT_EQ(shield->sequenceInProgress, shield->currentStep > 0);
     }
+}
+
+TEST_F(EnemyShieldTest, AMultiAttackStepNeedsOneMoreHeroSetToMultiAttackThanItsIndex) {
+    std::vector<Hero*> heroes;
+    for (int i = 0; i < 2; ++i) {
+        heroes.push_back(MakeRect(canvas, "Hero", {100, 100})->AddComponent<Hero>());
+        team->heroes.push_back(heroes.back());
+    }
+    EnemyShieldDataPtr shield = Shield("aoe:- aoe:-");
+    // Too few heroes: the step is not done, and nothing is lost.
+    Draw(*shield, "rrrr-");
+    EXPECT_EQ(shield->currentStep, 0);
+    heroes[0]->aoeBonus = true;
+    Draw(*shield, "gddg-");
+    EXPECT_EQ(shield->currentStep, 1);
+    Draw(*shield, "gddg-");
+    EXPECT_EQ(shield->currentStep, 1);
+    EXPECT_TRUE(shield->sequenceInProgress);
+    heroes[1]->aoeBonus = true;
+    Draw(*shield, "pppp-");
+    EXPECT_TRUE(shield->broken());
+
+    // Before a multi-attack step, the progress stays whatever the link.
+    heroes[0]->aoeBonus = heroes[1]->aoeBonus = false;
+    EnemyShieldDataPtr mixed = Shield("any:r aoe:-");
+    Draw(*mixed, "rrrr-");
+    Draw(*mixed, "dddd-");
+    EXPECT_EQ(mixed->currentStep, 1);
 }
 
 TEST_F(EnemyShieldTest, ABrokenShieldIsDownForTwoTurnsAndWholeAtTheStartOfTheThird) {

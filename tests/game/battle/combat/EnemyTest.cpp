@@ -23,16 +23,6 @@ protected:
                   AbilityTrigger::AFTER_THIS_ENEMY_IS_ATTACKED});
     }
 
-    // An authored wave of these enemies on level `levelNum`, loaded and laid out.
-    std::vector<Enemy*> Spawn(const std::vector<std::string>& ids, int levelNum = 7) {
-        LevelData* level = campaign[levelNum - 1];
-        StaticWaveData& wave = level->AddStaticWave(0);
-        for (const std::string& id : ids) wave.enemyInstances.emplace_back(Bot(id));
-        std::rotate(level->staticWaves.begin(), level->staticWaves.end() - 1, level->staticWaves.end());
-        StartLevel(level);
-        return LoadWave(0);
-    }
-
     void Turn(Enemy* enemy) {
         enemy->TakeTurn(AnimationManager::GetNewRootAction());
         Seconds(2);

@@ -54,6 +54,10 @@ protected:
         row->transform.SetAnchoredPosition({0, -110});
         Spread(row);
         enemy->statusEffectsParent = row;
+        engine::Object* steps = MakeRect(object, "ShieldSteps", {300, 70});
+        steps->transform.SetAnchoredPosition({0, 110});
+        Spread(steps);
+        enemy->shieldParent = steps;
         levels->enemies.push_back(enemy);
         levels->liveEnemies.push_back(enemy);
         return enemy;
