@@ -56,11 +56,3 @@ void PlayerSeams::LoadFirstView() {
 void PlayerSeams::ForgetMapBody() {
     Trace("MainMenu.mapView.bodyData");
 }
-
-void PlayerSeams::SimulateSessions(UserData& /*userData*/, int /*sessions*/) {
-    Trace("EconomySimulator.SimulateSessions");
-}
-
-void PlayerSeams::SimulateLevels(UserData& /*userData*/, int /*levels*/, bool /*spendLoot*/) {
-    Trace("ProgressSimulator.SimulateLevels");
-}

@@ -1,13 +1,11 @@
 // The calls the save record, its file and the star goals make into parts of the game that are not
-// built yet (menus, top bar, tutorials, audio manager, simulators). Each stands for the
+// built yet (menus, top bar, tutorials, audio manager). Each stands for the
 // operation its comment names and, until that exists, writes one debug line "[seam] <operation>" and
 // does nothing else; when the operation is built, its seam calls it.
 #pragma once
 
 #include <string>
 #include <vector>
-
-class UserData;
 
 class PlayerSeams {
 public:
@@ -28,8 +26,4 @@ public:
     static void LoadFirstView();
     // Sets the main menu's map view's bodyData to none, when there is a map view.
     static void ForgetMapBody();
-    // EconomySimulator.SimulateSessions(userData, sessions, NONE).
-    static void SimulateSessions(UserData& userData, int sessions);
-    // ProgressSimulator.SimulateLevels(userData, levels, NONE, spendLoot).
-    static void SimulateLevels(UserData& userData, int levels, bool spendLoot);
 };

@@ -346,6 +346,12 @@ std::vector<std::shared_ptr<UserLootData>> UserData::HealedAnimalToLootData(
     return {parts};
 }
 
+bool UserData::KeepsDroppedBot(const std::string& characterID, int levelNum, float roll,
+                               bool setRewardBots) const {
+    if (HasHero(characterID)) return false;
+    return setRewardBots || roll <= CharacterData::RarityToKeepRate(Character(characterID).rarity, levelNum);
+}
+
 // ---- campaign, event levels and achievements
 
 std::shared_ptr<UserLevelData> UserData::GetCompletedLevel(const std::string& levelID) const {

@@ -175,6 +175,10 @@ public:
     // The spare parts for a dropped bot the player does not keep; the record is not changed.
     static std::vector<std::shared_ptr<UserLootData>> HealedAnimalToLootData(
         const UserData* userData, const UserLootData& healedAnimalLootData);
+    // Whether a bot won from a crate on level levelNum stays a bot rather than turning into spare parts,
+    // for a draw `roll` from 0 to 1: a bot the player owns never does; another does when the roll is
+    // within its rarity's keep chance, and always when the level's tutorial sets the reward bots.
+    bool KeepsDroppedBot(const std::string& characterID, int levelNum, float roll, bool setRewardBots) const;
 
     // ---- campaign, event levels and achievements
     std::shared_ptr<UserLevelData> GetCompletedLevel(const std::string& levelID) const;

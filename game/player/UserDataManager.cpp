@@ -212,13 +212,15 @@ void UserDataManager::SkipNextLevel() {
 }
 
 void UserDataManager::SimulateSessions(int sessions) {
-    PlayerSeams::SimulateSessions(*userData, sessions);
+    if (EconomySimulator* simulator = EconomySimulator::instance())
+        simulator->SimulateSessions(userData, sessions, EconomySimulator::OUTPUT_TYPE::NONE);
     PlayerSeams::MapView(false, true);
     SaveUser(true, false);
 }
 
 void UserDataManager::SkipLevels(int numLevels, bool spendLoot) {
-    PlayerSeams::SimulateLevels(*userData, numLevels, spendLoot);
+    if (ProgressSimulator* simulator = ProgressSimulator::instance())
+        simulator->SimulateLevels(userData, numLevels, ProgressSimulator::OUTPUT_TYPE::NONE, spendLoot);
     PlayerSeams::MapView(false, true);
     SaveUser(true, false);
 }

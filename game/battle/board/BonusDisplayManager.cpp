@@ -261,7 +261,7 @@ engine::Template BonusDisplayManager::Prefab() {
 
         const char* labels[] = {"2 Match", "3 Match", "4 Match"};
         for (int row = 0; row < 3; ++row) {
-            const float y = 140 - 100.0f * static_cast<float>(row);
+            const float y = 170 - 90.0f * static_cast<float>(row);
             auto* label = rect(panel, std::string("Label") + labels[row], {240, 60}, {-120, y})
                               ->AddComponent<engine::Text>();
             label->SetText(labels[row]);
@@ -273,9 +273,9 @@ engine::Template BonusDisplayManager::Prefab() {
             manager->*ROW_COUNTS[row] = count;
             manager->*ROW_CIRCLES[row] = circle;
         }
-        manager->finalBonus = rect(panel, "FinalBonus", {400, 70}, {0, -170})->AddComponent<engine::Text>();
-        manager->bonusWord = rect(panel, "Word", {300, 100}, {0, 0})->AddComponent<engine::Image>();
-        auto* burst = rect(panel, "WordBurst", {10, 10}, {0, 0})->AddComponent<engine::ParticleSystem>();
+        manager->finalBonus = rect(panel, "FinalBonus", {400, 70}, {0, -200})->AddComponent<engine::Text>();
+        manager->bonusWord = rect(panel, "Word", {300, 100}, {0, -100})->AddComponent<engine::Image>();
+        auto* burst = rect(panel, "WordBurst", {10, 10}, {0, -100})->AddComponent<engine::ParticleSystem>();
         burst->main.playOnAwake = false;
         burst->emission.SetBursts({engine::Burst(0, 25)});
         manager->bonusParticle = burst;

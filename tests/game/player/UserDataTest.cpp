@@ -121,6 +121,35 @@ TEST_F(UserDataTest, TeamWeightRatioAndColours) {
     EXPECT_EQ(record->GetTeamNumColors(2), 0);
 }
 
+TEST_F(UserDataTest, ACrateBotIsKeptAtItsRaritysChanceUnlessItIsOwned) {
+    AddBot("common");
+    AddBot("rare", {.rarity = CharacterRarity::RARE});
+    AddBot("epic", {.rarity = CharacterRarity::EPIC});
+    AddBot("owned", {.rarity = CharacterRarity::EPIC});
+    auto record = RecordWithTeams();
+    Own(*record, "owned", 1);
+    struct Case {
+        const char* id;
+        float roll;
+        bool setRewardBots;
+        bool kept;
+    } cases[] = {
+        {.id = "common", .roll = 0.30f, .setRewardBots = false, .kept = true},
+        {.id = "common", .roll = 0.31f, .setRewardBots = false, .kept = false},
+        {.id = "rare", .roll = 0.45f, .setRewardBots = false, .kept = true},
+        {.id = "rare", .roll = 0.46f, .setRewardBots = false, .kept = false},
+        {.id = "epic", .roll = 0.95f, .setRewardBots = false, .kept = true},
+        {.id = "epic", .roll = 0.96f, .setRewardBots = false, .kept = false},
+        // A tutorial's reward bot is always kept, unless the player owns it.
+        {.id = "rare", .roll = 1.0f, .setRewardBots = true, .kept = true},
+        {.id = "owned", .roll = 0.0f, .setRewardBots = false, .kept = false},
+        {.id = "owned", .roll = 0.0f, .setRewardBots = true, .kept = false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(record->KeepsDroppedBot(c.id, 10, c.roll, c.setRewardBots), c.kept)
+            << c.id << " " << c.roll;
+}
+
 TEST_F(UserDataTest, LootStacksMatchMergeAndVanishAtZero) {
     UserData record;
     record.AddLootQuantity(3, LootType::DONUT, -1, std::nullopt);

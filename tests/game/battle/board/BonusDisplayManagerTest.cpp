@@ -3,9 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/HeadlessDevice.h"
+#include "engine/render/Pixmap.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteArt.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Group.h"
+#include "engine/ui/SpriteLibrary.h"
 #include "tests/game/battle/board/TurnFixture.h"
 
 namespace {
@@ -243,6 +250,27 @@ TEST_F(BonusDisplayManagerTest, ABonusAbilityRefreshesTheFigureWithThePercentAlo
     SetLinks(0, 0, 0);
     battle->UpdateBonusText();
     EXPECT_EQ(panel->finalBonus->text(), "132%");
+}
+
+TEST_F(BonusDisplayManagerTest, ThePanelDrawsItsCirclesOverTheFadedBoard) {
+    engine::SpriteArt::InstallInto(engine::SpriteLibrary::Current());
+    auto& renderer = engine::Renderer::Current();
+    renderer.SetDevice(engine::HeadlessDevice::Create(1000, 1000));
+    // The board is faded out behind the panel, as at the end of a turn.
+    grid->gameObject()->AddComponent<engine::Group>()->SetAlpha(0);
+    SetLinks(2, 1, 3);
+    CountUp();
+    Frames(1);
+    if (const char* path = std::getenv("NANOLINK_BONUS_PNG")) renderer.SaveScreenshot(path);
+    const engine::Pixmap frame = renderer.ReadFrame();
+    for (engine::Image* circle :
+         {panel->bonusCircleTwo.Get(), panel->bonusCircleThree.Get(), panel->bonusCircleFour.Get()}) {
+        const engine::Vec3 centre = circle->transform().position();
+        // The circle's blue, a little inside its edge, where no count is written.
+        const engine::Rgba pixel =
+            frame.At(static_cast<int>(centre.x) - 30, 999 - static_cast<int>(centre.y));
+        EXPECT_GT(pixel.b, pixel.r + 60) << circle->gameObject()->name;
+    }
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <deque>
+#include <functional>
 
 #include "engine/core/Random.h"
 #include "game/battle/combat/LevelData.h"
@@ -12,6 +14,14 @@
 #include "tests/game/battle/combat/HeroFixture.h"
 
 namespace {
+
+// Writes "asked <trigger>" into the log each time its trigger fires.
+class LoggingAbility : public Ability {
+protected:
+    void Execute(const PendingActionPtr&) override {
+        engine::Log::Debug("asked " + AbilityTriggerName(currentTrigger));
+    }
+};
 
 class BattleScenarioTest : public HeroFixture {
 protected:
@@ -28,7 +38,8 @@ protected:
 
     // The level start: the wall and the board are prepared, the level's enemies and the team start, then
     // the first turn gets ready.
-    void StartLevel() {
+    // beforeFirstTurn runs once the team stands, before the first turn gets ready.
+    void StartLevel(const std::function<void()>& beforeFirstTurn = {}) {
         battle->ResetPerLevelState();
         levels->eventLevelDifficulty = 0;
         levels->levelData = level;
@@ -38,6 +49,9 @@ protected:
         levels->StartGame(level);
         PendingActionPtr start = AnimationManager::GetNewRootAction();
         ASSERT_TRUE(team->StartGame(start, 0));
+        start->AddAction([beforeFirstTurn](PendingActionPtr) {
+            if (beforeFirstTurn) beforeFirstTurn();
+        });
         start->AddAction([this](PendingActionPtr node) { battle->ReadyTurn(node); });
         Settle();
     }
@@ -85,7 +99,17 @@ protected:
         return played;
     }
 
+    // The log lines of the wave banner and of the probes, in order.
+    std::vector<std::string> TurnLog() const {
+        std::vector<std::string> lines;
+        for (const engine::LogLine& line : engine::Log::Captured())
+            if (line.text == "[seam] GameEngine.AnimateWaveText" || line.text.rfind("asked ", 0) == 0)
+                lines.push_back(line.text);
+        return lines;
+    }
+
     LevelData* level = nullptr;
+    std::deque<AbilityData> probeRecords;
 };
 
 TEST_F(BattleScenarioTest, TheStarterTeamWinsTheFirstLevelOnce) {
@@ -119,6 +143,34 @@ TEST_F(BattleScenarioTest, TheStarterTeamWinsTheFirstLevelOnce) {
             << *drop->characterID;
         EXPECT_EQ(drop->level, 1);
     }
+}
+
+TEST_F(BattleScenarioTest, TheFirstTurnBringsTheWaveInBeforeItsOwnAbilitiesAndLaterTurnsSkipThem) {
+    // The starter hero asks each trigger of the turn's start through its own probe, before the first turn.
+    StartLevel([this] {
+        auto* user = team->heroes[0]->GetComponent<AbilityUser>();
+        for (AbilityTrigger trigger : {AbilityTrigger::AFTER_THIS_ENEMY_BEGINS_APPROACH,
+                                       AbilityTrigger::BEFORE_FIRST_TURN, AbilityTrigger::BEFORE_TURN}) {
+            AbilityData& record = probeRecords.emplace_back();
+            record.trigger = trigger;
+            record.SetUpAbility(std::make_shared<LoggingAbility>(), user, user->activeAbilities);
+        }
+    });
+    ASSERT_EQ(levels->liveEnemies.size(), 2u);
+    const std::vector<std::string> first = {
+        "[seam] GameEngine.AnimateWaveText", "asked AFTER_THIS_ENEMY_BEGINS_APPROACH",
+        "asked AFTER_THIS_ENEMY_BEGINS_APPROACH", "asked BEFORE_FIRST_TURN", "asked BEFORE_TURN"};
+    EXPECT_EQ(TurnLog(), first);
+
+    engine::Log::ClearCaptured();
+    StopTurn();
+    // Enemies that attacked begin their approach again in their own turn; no wave comes in.
+    const std::vector<std::string> later = TurnLog();
+    EXPECT_EQ(std::count(later.begin(), later.end(), "asked BEFORE_FIRST_TURN"), 0);
+    EXPECT_EQ(std::count(later.begin(), later.end(), "[seam] GameEngine.AnimateWaveText"), 0);
+    ASSERT_FALSE(later.empty());
+    EXPECT_EQ(later.back(), "asked BEFORE_TURN");
+    EXPECT_EQ(std::count(later.begin(), later.end(), "asked BEFORE_TURN"), 1);
 }
 
 TEST_F(BattleScenarioTest, AHarderFirstLevelWithoutLinksIsLostOnce) {
