@@ -3,13 +3,33 @@
 #include <array>
 
 #include "game/abilities/Ability.h"
+#include "game/abilities/AddBonusAbility.h"
+#include "game/abilities/AddBonusHealthAbility.h"
+#include "game/abilities/AttackAbility.h"
+#include "game/abilities/BreakEnemyShieldAbility.h"
 #include "game/abilities/ChangeColorsAbility.h"
+#include "game/abilities/ChangeHeroColorAbility.h"
+#include "game/abilities/ChargeAbilityAbility.h"
+#include "game/abilities/DelayAbility.h"
+#include "game/abilities/DrainAbilityChargeAbility.h"
 #include "game/abilities/DropRestrictionAbility.h"
 #include "game/abilities/DuplicateColorsAbility.h"
+#include "game/abilities/ExtraTimeAbility.h"
 #include "game/abilities/FreeMovementAbility.h"
+#include "game/abilities/FreezeEnemyAbility.h"
+#include "game/abilities/FreezeWallAbility.h"
+#include "game/abilities/HealAbility.h"
+#include "game/abilities/HeroShieldAbility.h"
 #include "game/abilities/LineOfColorAbility.h"
 #include "game/abilities/MakeBombAbility.h"
 #include "game/abilities/MakeEmptiesAbility.h"
+#include "game/abilities/NextAttackAOEAbility.h"
+#include "game/abilities/PoisonEnemyAbility.h"
+#include "game/abilities/ReprogramEnemyAbility.h"
+#include "game/abilities/RestartWaveAbility.h"
+#include "game/abilities/StunHeroAbility.h"
+#include "game/abilities/TimeStealAbility.h"
+#include "game/abilities/UnstunHeroAbility.h"
 
 namespace {
 
@@ -37,28 +57,28 @@ constexpr std::array<AbilityRegistry::Entry, 52> ENTRIES = {{
     {"DropRestrictionAbility", &Make<DropRestrictionAbility>, ANY},
     {"FreeMovementAbility", &Make<FreeMovementAbility>, ANY},
     // Hero abilities against enemies.
-    {"AttackAbility", nullptr, A | P},
-    {"NextAttackAOEAbility", nullptr, A | P},
-    {"FreezeEnemyAbility", nullptr, ANY},
-    {"PoisonEnemyAbility", nullptr, ANY},
-    {"ReprogramEnemyAbility", nullptr, ANY},
-    {"BreakEnemyShieldAbility", nullptr, ANY},
-    {"DelayAbility", nullptr, A | P},
-    {"RestartWaveAbility", nullptr, ANY},
+    {"AttackAbility", &Make<AttackAbility>, A | P},
+    {"NextAttackAOEAbility", &Make<NextAttackAOEAbility>, A | P},
+    {"FreezeEnemyAbility", &Make<FreezeEnemyAbility>, ANY},
+    {"PoisonEnemyAbility", &Make<PoisonEnemyAbility>, ANY},
+    {"ReprogramEnemyAbility", &Make<ReprogramEnemyAbility>, ANY},
+    {"BreakEnemyShieldAbility", &Make<BreakEnemyShieldAbility>, ANY},
+    {"DelayAbility", &Make<DelayAbility>, A | P},
+    {"RestartWaveAbility", &Make<RestartWaveAbility>, ANY},
     // Hero abilities for the wall and the line bonus.
-    {"HealAbility", nullptr, ANY},
-    {"HeroShieldAbility", nullptr, A | P},
-    {"AddBonusHealthAbility", nullptr, ANY},
-    {"FreezeWallAbility", nullptr, ANY},
-    {"AddBonusAbility", nullptr, A},
+    {"HealAbility", &Make<HealAbility>, ANY},
+    {"HeroShieldAbility", &Make<HeroShieldAbility>, A | P},
+    {"AddBonusHealthAbility", &Make<AddBonusHealthAbility>, ANY},
+    {"FreezeWallAbility", &Make<FreezeWallAbility>, ANY},
+    {"AddBonusAbility", &Make<AddBonusAbility>, A},
     // Charge, stun, colour and turn time. The colour change needs a hero owner; time stealing an enemy.
-    {"ChargeAbilityAbility", nullptr, ANY},
-    {"DrainAbilityChargeAbility", nullptr, ANY},
-    {"StunHeroAbility", nullptr, ANY},
-    {"UnstunHeroAbility", nullptr, ANY},
-    {"ExtraTimeAbility", nullptr, ANY},
-    {"TimeStealAbility", nullptr, E},
-    {"ChangeHeroColorAbility", nullptr, A | P},
+    {"ChargeAbilityAbility", &Make<ChargeAbilityAbility>, ANY},
+    {"DrainAbilityChargeAbility", &Make<DrainAbilityChargeAbility>, ANY},
+    {"StunHeroAbility", &Make<StunHeroAbility>, ANY},
+    {"UnstunHeroAbility", &Make<UnstunHeroAbility>, ANY},
+    {"ExtraTimeAbility", &Make<ExtraTimeAbility>, ANY},
+    {"TimeStealAbility", &Make<TimeStealAbility>, E},
+    {"ChangeHeroColorAbility", &Make<ChangeHeroColorAbility>, A | P},
     // Team-bonus attack abilities.
     {"BonusAttackAbility", nullptr, A | P},
     {"BonusAttackForAOEAbility", nullptr, P},

@@ -7,6 +7,7 @@
 
 #include "engine/core/Random.h"
 #include "game/abilities/AbilityRegistry.h"
+#include "game/content/CharacterTemplateData.h"
 #include "tests/game/abilities/AbilityFixture.h"
 #include "tests/support/EngineTest.h"
 
@@ -58,8 +59,12 @@ TEST_F(AbilityUserTest, StatusIconsGoToTheEnemysRowOrTheBattlesRow) {
 class MenuAbilityUserTest : public testing_support::EngineTest {};
 
 TEST_F(MenuAbilityUserTest, AHolderOnAMenuObjectLogsNoErrorAndDrawsNoRandomNumber) {
+    // Every authored bot has its stat templates: the ability texts read its stats.
+    CharacterTemplateData stats{.name = "hero", .healthFactor = 1, .damageFactor = 1, .recoveryFactor = 1};
     CharacterData record;
     record.name = "1_CC_menu_red";
+    record.templateData = &stats;
+    record.eTemplateData = &stats;
     for (const AbilityRegistry::Entry& entry : AbilityRegistry::Entries()) {
         AbilityData ability;
         ability.className = entry.className;

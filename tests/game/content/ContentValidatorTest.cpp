@@ -176,6 +176,19 @@ TEST(ContentValidator, EachBrokenRuleNamesItsFileRecordAndRule) {
          },
          "characters.json", "character \"1_CC_sentinel_red\" enemy ability 2",
          "\"AttackAbility\" " + std::string(ContentValidator::RULE_ABILITY_LIST)},
+        {"a colour change on an enemy, which has no hero to read",
+         [](Files& f) {
+             FindCharacter(
+                 f, "1_CC_sentinel_red")["enemyAbilities"] = {{{"className", "ChangeHeroColorAbility"}}};
+         },
+         "characters.json", "character \"1_CC_sentinel_red\" enemy ability 1",
+         "\"ChangeHeroColorAbility\" " + std::string(ContentValidator::RULE_ABILITY_LIST)},
+        {"time stealing on a hero, which is no enemy",
+         [](Files& f) {
+             FindCharacter(f, "1_CC_sentinel_red")["activeAbilities"] = {{{"className", "TimeStealAbility"}}};
+         },
+         "characters.json", "character \"1_CC_sentinel_red\" active ability 1",
+         "\"TimeStealAbility\" " + std::string(ContentValidator::RULE_ABILITY_LIST)},
         {"a bomb ability that names no colour for its squares",
          [](Files& f) {
              FindCharacter(f, "1_CC_sentinel_red")["enemyAbilities"] = {
