@@ -144,13 +144,24 @@ void Ability::TryExecuteTriggered(const PendingActionPtr& invoker, AbilityTrigge
         --reactivateCount;
     }
 
+    const bool ownDeath =
+        trigger == AbilityTrigger::AFTER_THIS_ENEMY_DIES && triggerer && triggerer == OwnerObject();
     AbilityPtr self = shared_from_this();
-    invoker->AddAction([self, trigger](PendingActionPtr node) { self->RunTriggered(node, trigger); });
+    invoker->AddAction(
+        [self, trigger, ownDeath](PendingActionPtr node) { self->RunTriggered(node, trigger, ownDeath); });
 }
 
-void Ability::RunTriggered(const PendingActionPtr& node, AbilityTrigger trigger) {
+bool Ability::EnemyOwnerActs(bool ownDeath) const {
+    if (HasLiveEnemyOwner()) return true;
+    // A dying enemy is marked destroyed before its death is raised; its own death abilities still run,
+    // so that one summoning at death takes its place.
     engine::Object* object = OwnerObject();
-    if (HasLiveEnemyOwner()) BeforeEnemyExecute(node, trigger);
+    return ownDeath && object && object->GetComponent<Enemy>();
+}
+
+void Ability::RunTriggered(const PendingActionPtr& node, AbilityTrigger trigger, bool ownDeath) {
+    engine::Object* object = OwnerObject();
+    if (EnemyOwnerActs(ownDeath)) BeforeEnemyExecute(node, trigger);
     if (object && object->GetComponent<Hero>()) {
         if (PopStatusIcon())
             if (StatusEffect* icon = teamBonusStatusEffect.Get())
@@ -159,10 +170,10 @@ void Ability::RunTriggered(const PendingActionPtr& node, AbilityTrigger trigger)
     }
 
     AbilityPtr self = shared_from_this();
-    node->AddAction([self, trigger](PendingActionPtr step) {
+    node->AddAction([self, trigger, ownDeath](PendingActionPtr step) {
         self->currentTrigger = trigger;
         if (!self->OwnerObject()) return;
-        if (self->OwnerObject()->GetComponent<Enemy>() && !self->HasLiveEnemyOwner()) return;
+        if (self->OwnerObject()->GetComponent<Enemy>() && !self->EnemyOwnerActs(ownDeath)) return;
         self->Execute(step);
     });
     node->AddAction([self](PendingActionPtr) {
@@ -170,8 +181,8 @@ void Ability::RunTriggered(const PendingActionPtr& node, AbilityTrigger trigger)
         self->reactivating = false;
         self->OnReactivationComplete();
     });
-    node->AddAction([self, trigger](PendingActionPtr step) {
-        if (self->HasLiveEnemyOwner()) self->AfterEnemyExecute(step, trigger);
+    node->AddAction([self, trigger, ownDeath](PendingActionPtr step) {
+        if (self->EnemyOwnerActs(ownDeath)) self->AfterEnemyExecute(step, trigger);
     });
 }
 

@@ -9,7 +9,8 @@
 //   4. the trigger must be the record's own, extraTrigger, or the reactivation trigger while counts are
 //      left (each such match uses one count);
 //   5. one step: the enemy prelude (or, for a hero, the bonus icon's pop and the sound), then Execute, the
-//      end of a finished reactivation, and the enemy's after-pause.
+//      end of a finished reactivation, and the enemy's after-pause. An enemy marked destroyed runs them
+//      only for its own death.
 // Active (TryExecuteActive, from the popup's "Use"): the hero rises over the board, Execute runs, the
 // charge is full again, the hero goes back and input returns to the ready state.
 #pragma once
@@ -138,8 +139,11 @@ private:
     engine::Object* OwnerObject() const;
     // Whether the owner exists and is an enemy not yet destroyed.
     bool HasLiveEnemyOwner() const;
+    // Whether an enemy owner's prelude, effect and after-pause run: a live one, or one answering its own
+    // death.
+    bool EnemyOwnerActs(bool ownDeath) const;
     bool IsFirstActiveAbility() const;
-    void RunTriggered(const PendingActionPtr& node, AbilityTrigger trigger);
+    void RunTriggered(const PendingActionPtr& node, AbilityTrigger trigger, bool ownDeath);
 
     int _chargeNeeded = 0;
 };

@@ -16,11 +16,6 @@ void AbilityData::CreateAbility(AbilityUser* owner, std::vector<AbilityPtr>& abi
         if (reported.insert(className).second) engine::Log::Error("Unknown ability class " + className);
         return;
     }
-    if (!entry->create) {
-        if (reported.insert(className).second)
-            engine::Log::Debug("[seam] " + className + " is not built yet: its records create no ability");
-        return;
-    }
     SetUpAbility(entry->create(), owner, abilitiesList);
 }
 

@@ -28,8 +28,7 @@ public:
     static std::string ChargeEnumToString(AbilityChargeEnum speed);
 
     // Creates the record's ability for `owner` and appends it to abilitiesList. "" or "None" create
-    // nothing; so does a class name the registry does not know or a class not built yet (logged once
-    // per name).
+    // nothing; so does a class name the registry does not know (logged once per name).
     void CreateAbility(AbilityUser* owner, std::vector<std::shared_ptr<Ability>>& abilitiesList) const;
     // The rest of creation for a new instance of the record's class: appended to the list first, then
     // given this record, the owner, a full charge (which refreshes the owner's displays) and its

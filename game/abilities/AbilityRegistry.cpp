@@ -3,33 +3,59 @@
 #include <array>
 
 #include "game/abilities/Ability.h"
+#include "game/abilities/AbilityRegistry.h"
 #include "game/abilities/AddBonusAbility.h"
 #include "game/abilities/AddBonusHealthAbility.h"
 #include "game/abilities/AttackAbility.h"
+#include "game/abilities/AttackBackAbility.h"
+#include "game/abilities/AutoAOEAbility.h"
+#include "game/abilities/AutoHealAbility.h"
+#include "game/abilities/BonusAbilityChargeRateAbility.h"
+#include "game/abilities/BonusAttackAbility.h"
+#include "game/abilities/BonusAttackForAOEAbility.h"
+#include "game/abilities/BonusDropRateAbility.h"
+#include "game/abilities/BonusHealAbility.h"
+#include "game/abilities/BonusHealthAbility.h"
 #include "game/abilities/BreakEnemyShieldAbility.h"
 #include "game/abilities/ChangeColorsAbility.h"
 #include "game/abilities/ChangeHeroColorAbility.h"
 #include "game/abilities/ChargeAbilityAbility.h"
+#include "game/abilities/DarknessAbility.h"
 #include "game/abilities/DelayAbility.h"
 #include "game/abilities/DrainAbilityChargeAbility.h"
 #include "game/abilities/DropRestrictionAbility.h"
 #include "game/abilities/DuplicateColorsAbility.h"
+#include "game/abilities/EasierAOEAbility.h"
+#include "game/abilities/ExtraAttackAbility.h"
 #include "game/abilities/ExtraTimeAbility.h"
 #include "game/abilities/FreeMovementAbility.h"
 #include "game/abilities/FreezeEnemyAbility.h"
 #include "game/abilities/FreezeWallAbility.h"
+#include "game/abilities/GiveDamageToOtherEnemyAbility.h"
 #include "game/abilities/HealAbility.h"
+#include "game/abilities/HealEnemyAbility.h"
 #include "game/abilities/HeroShieldAbility.h"
+#include "game/abilities/KillSelfAbility.h"
 #include "game/abilities/LineOfColorAbility.h"
+#include "game/abilities/LinkBasedBonusAbility.h"
 #include "game/abilities/MakeBombAbility.h"
 #include "game/abilities/MakeEmptiesAbility.h"
 #include "game/abilities/NextAttackAOEAbility.h"
 #include "game/abilities/PoisonEnemyAbility.h"
+#include "game/abilities/RemoveTeamHealthAbility.h"
 #include "game/abilities/ReprogramEnemyAbility.h"
 #include "game/abilities/RestartWaveAbility.h"
+#include "game/abilities/SetTeamHealthAbility.h"
+#include "game/abilities/ShieldAbility.h"
+#include "game/abilities/SilenceHeroesAbility.h"
+#include "game/abilities/SplashKillingAttackAbility.h"
 #include "game/abilities/StunHeroAbility.h"
+#include "game/abilities/SummonEnemyAbility.h"
+#include "game/abilities/SurviveAbility.h"
+#include "game/abilities/TauntAbility.h"
 #include "game/abilities/TimeStealAbility.h"
 #include "game/abilities/UnstunHeroAbility.h"
+#include "game/abilities/WallBasedBonusAbility.h"
 
 namespace {
 
@@ -44,7 +70,7 @@ std::shared_ptr<Ability> Make() {
     return std::make_shared<T>();
 }
 
-// Grouped by family; a null factory marks a class its family has not built yet.
+// Grouped by family.
 constexpr std::array<AbilityRegistry::Entry, 52> ENTRIES = {{
     // Board recolouring: any list.
     {"ChangeColorsAbility", &Make<ChangeColorsAbility>, ANY},
@@ -80,33 +106,33 @@ constexpr std::array<AbilityRegistry::Entry, 52> ENTRIES = {{
     {"TimeStealAbility", &Make<TimeStealAbility>, E},
     {"ChangeHeroColorAbility", &Make<ChangeHeroColorAbility>, A | P},
     // Team-bonus attack abilities.
-    {"BonusAttackAbility", nullptr, A | P},
-    {"BonusAttackForAOEAbility", nullptr, P},
-    {"SplashKillingAttackAbility", nullptr, ANY},
-    {"AutoAOEAbility", nullptr, ANY},
-    {"EasierAOEAbility", nullptr, ANY},
-    {"AttackBackAbility", nullptr, A | P},
+    {"BonusAttackAbility", &Make<BonusAttackAbility>, A | P},
+    {"BonusAttackForAOEAbility", &Make<BonusAttackForAOEAbility>, P},
+    {"SplashKillingAttackAbility", &Make<SplashKillingAttackAbility>, ANY},
+    {"AutoAOEAbility", &Make<AutoAOEAbility>, ANY},
+    {"EasierAOEAbility", &Make<EasierAOEAbility>, ANY},
+    {"AttackBackAbility", &Make<AttackBackAbility>, A | P},
     // Team-bonus line, repair, health and charge abilities: the leader's passive list.
-    {"LinkBasedBonusAbility", nullptr, P},
-    {"WallBasedBonusAbility", nullptr, P},
-    {"BonusHealAbility", nullptr, P},
-    {"BonusHealthAbility", nullptr, P},
-    {"AutoHealAbility", nullptr, P},
-    {"SurviveAbility", nullptr, P},
-    {"BonusAbilityChargeRateAbility", nullptr, P},
-    {"BonusDropRateAbility", nullptr, P},
+    {"LinkBasedBonusAbility", &Make<LinkBasedBonusAbility>, P},
+    {"WallBasedBonusAbility", &Make<WallBasedBonusAbility>, P},
+    {"BonusHealAbility", &Make<BonusHealAbility>, P},
+    {"BonusHealthAbility", &Make<BonusHealthAbility>, P},
+    {"AutoHealAbility", &Make<AutoHealAbility>, P},
+    {"SurviveAbility", &Make<SurviveAbility>, P},
+    {"BonusAbilityChargeRateAbility", &Make<BonusAbilityChargeRateAbility>, P},
+    {"BonusDropRateAbility", &Make<BonusDropRateAbility>, P},
     // Enemy abilities: they read their owner's Enemy and Health.
-    {"HealEnemyAbility", nullptr, E},
-    {"SummonEnemyAbility", nullptr, E},
-    {"KillSelfAbility", nullptr, E},
-    {"GiveDamageToOtherEnemyAbility", nullptr, E},
-    {"ShieldAbility", nullptr, E},
-    {"ExtraAttackAbility", nullptr, E},
-    {"RemoveTeamHealthAbility", nullptr, E},
-    {"SetTeamHealthAbility", nullptr, E},
-    {"SilenceHeroesAbility", nullptr, E},
-    {"TauntAbility", nullptr, E},
-    {"DarknessAbility", nullptr, E},
+    {"HealEnemyAbility", &Make<HealEnemyAbility>, E},
+    {"SummonEnemyAbility", &Make<SummonEnemyAbility>, E},
+    {"KillSelfAbility", &Make<KillSelfAbility>, E},
+    {"GiveDamageToOtherEnemyAbility", &Make<GiveDamageToOtherEnemyAbility>, E},
+    {"ShieldAbility", &Make<ShieldAbility>, E},
+    {"ExtraAttackAbility", &Make<ExtraAttackAbility>, E},
+    {"RemoveTeamHealthAbility", &Make<RemoveTeamHealthAbility>, E},
+    {"SetTeamHealthAbility", &Make<SetTeamHealthAbility>, E},
+    {"SilenceHeroesAbility", &Make<SilenceHeroesAbility>, E},
+    {"TauntAbility", &Make<TauntAbility>, E},
+    {"DarknessAbility", &Make<DarknessAbility>, E},
 }};
 
 }  // namespace

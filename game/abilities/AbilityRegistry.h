@@ -1,7 +1,6 @@
 // The closed table of ability classes by their plain class names, as records name them: each entry's
 // factory and the lists of a bot it may sit in. One explicit table, so that no class depends on being
-// linked in to be found. A class its family has not built yet has no factory: records naming it create
-// nothing.
+// linked in to be found.
 #pragma once
 
 #include <cstdint>
@@ -24,7 +23,7 @@ public:
 
     struct Entry {
         const char* className;
-        // None while the class is not built.
+        // Makes a new instance of the class.
         Factory create;
         // AbilityList flags.
         uint8_t lists;

@@ -40,21 +40,18 @@ class AbilityCreationTest : public AbilityFixture {};
 TEST_F(AbilityCreationTest, NamesThatCreateNothingLeaveTheListAlone) {
     AbilityUser* hero = AddHero();
     std::vector<AbilityPtr> list;
-    for (const char* name : {"None", "", "WarpAbility", "WarpAbility", "TauntAbility", "TauntAbility"}) {
+    for (const char* name : {"None", "", "WarpAbility", "WarpAbility"}) {
         AbilityData record;
         record.className = name;
         record.CreateAbility(hero, list);
     }
     EXPECT_TRUE(list.empty());
 
-    int unknown = 0, notBuilt = 0;
-    for (const engine::LogLine& line : engine::Log::Captured()) {
+    int unknown = 0;
+    for (const engine::LogLine& line : engine::Log::Captured())
         if (line.text == "Unknown ability class WarpAbility") ++unknown;
-        if (line.text.find("[seam] TauntAbility is not built yet") == 0) ++notBuilt;
-    }
     // Once per name in a run, however many records name it (another test may have met the class first).
     EXPECT_EQ(unknown, 1);
-    EXPECT_LE(notBuilt, 1);
     engine::Log::ClearCaptured();
 }
 

@@ -214,15 +214,25 @@ TEST_F(AbilityTest, HeroTargetsKeepTheGivenOrderAndTheCount) {
               (std::vector<Hero*>{heroes[0], heroes[1]}));
 }
 
-TEST_F(AbilityTest, ADyingEnemysOwnDeathAbilityMeetsItsGateButHasNoEffect) {
+TEST_F(AbilityTest, ADyingEnemysOwnDeathAbilityRunsInFullButNotForAnotherEnemysDeath) {
     AbilityUser* leader = AddHero();
     team->teamBonusHero = leader->GetComponent<Hero>();
     Give(leader, leader->passiveAbilities, Record("leader", AbilityTrigger::AFTER_THIS_ENEMY_DIES));
     AbilityUser* enemy = AddEnemy();
     Give(enemy, enemy->enemyAbilities, Record("last words", AbilityTrigger::AFTER_THIS_ENEMY_DIES));
+    AbilityUser* other = AddEnemy();
+    Give(other, other->enemyAbilities, Record("bystander", AbilityTrigger::AFTER_THIS_ENEMY_DIES));
     enemy->GetComponent<Enemy>()->destroyed = true;
+    other->GetComponent<Enemy>()->destroyed = true;
 
     Raise(AbilityTrigger::AFTER_THIS_ENEMY_DIES, enemy->gameObject());
     EXPECT_EQ(log, (std::vector<std::string>{"leader gate", "leader execute AFTER_THIS_ENEMY_DIES",
-                                             "last words gate"}));
+                                             "last words gate", "last words before",
+                                             "last words execute AFTER_THIS_ENEMY_DIES"}));
+    // A destroyed enemy's abilities answer nothing else.
+    log.clear();
+    Give(other, other->enemyAbilities, Record("later", AbilityTrigger::BEFORE_TURN));
+    Raise(AbilityTrigger::BEFORE_TURN);
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"leader gate", "last words gate", "bystander gate", "later gate"}));
 }

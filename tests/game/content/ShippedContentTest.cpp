@@ -5,6 +5,8 @@
 #include <set>
 #include <string>
 
+#include "game/abilities/AbilityData.h"
+#include "game/abilities/AbilityRegistry.h"
 #include "game/battle/combat/StaticWaveData.h"
 #include "game/content/ContentLoader.h"
 #include "tests/game/content/ContentFixture.h"
@@ -112,4 +114,44 @@ TEST_F(ShippedContentTest, EveryBoardAbilityIsHeldByABotThatMeetsThePlayer) {
                 for (const AbilityData& ability : *list) held = held || ability.className == className;
         EXPECT_TRUE(held) << className;
     }
+}
+
+TEST_F(ShippedContentTest, AbilityRecordsNameAllowedClassesThatFireAndReachHeroes) {
+    struct List {
+        std::vector<AbilityData> CharacterData::*records;
+        AbilityList list;
+    };
+    const List lists[] = {{&CharacterData::activeAbilityDatas, AbilityList::ACTIVE},
+                          {&CharacterData::passiveAbilityDatas, AbilityList::PASSIVE},
+                          {&CharacterData::enemyAbilityDatas, AbilityList::ENEMY}};
+    // Team bonuses that reach the heroes of a colour or species reach none without either.
+    const std::set<std::string> filtering = {"BonusAttackAbility", "BonusHealAbility", "BonusHealthAbility"};
+    for (const CharacterData* bot : data().characterDatas) {
+        for (const List& l : lists) {
+            for (const AbilityData& record : bot->*l.records) {
+                if (!record.HasAbility()) continue;
+                const std::string where =
+                    bot->name + " " + AbilityRegistry::ListName(l.list) + " " + record.className;
+                const AbilityRegistry::Entry* entry = AbilityRegistry::Find(record.className);
+                ASSERT_NE(entry, nullptr) << where;
+                EXPECT_TRUE(entry->Allows(l.list)) << where;
+                // A passive or enemy record with no trigger would never fire.
+                if (l.list != AbilityList::ACTIVE) EXPECT_NE(record.trigger, AbilityTrigger::NONE) << where;
+                if (filtering.count(record.className))
+                    EXPECT_TRUE(record.ColorField("color") != ColorEnum::None ||
+                                !record.StringField("family").empty())
+                        << where;
+            }
+        }
+    }
+}
+
+TEST_F(ShippedContentTest, EveryAbilityClassIsCarriedByABot) {
+    std::set<std::string> carried;
+    for (const CharacterData* bot : data().characterDatas)
+        for (const auto* records :
+             {&bot->activeAbilityDatas, &bot->passiveAbilityDatas, &bot->enemyAbilityDatas})
+            for (const AbilityData& record : *records) carried.insert(record.className);
+    for (const AbilityRegistry::Entry& entry : AbilityRegistry::Entries())
+        EXPECT_TRUE(carried.count(entry.className)) << entry.className;
 }

@@ -1,0 +1,22 @@
+#include "game/abilities/SplashKillingAttackAbility.h"
+
+#include "game/abilities/AbilityData.h"
+#include "game/abilities/AbilityText.h"
+#include "game/battle/board/OptionalManager.h"
+#include "game/battle/combat/HeroManager.h"
+
+void SplashKillingAttackAbility::Execute(const PendingActionPtr& invoker) {
+    const float bonus = data->FloatField("bonus");
+    invoker->AddAction([bonus](PendingActionPtr) {
+        if (HeroManager* team = OptionalManager<HeroManager>()) team->splashKillingAttack += bonus;
+    });
+}
+
+void SplashKillingAttackAbility::SetDataFields2(std::vector<AbilityDataFieldListElement>& fields) const {
+    fields.push_back({"float", "bonus", ""});
+}
+
+void SplashKillingAttackAbility::SetDescription() {
+    description = "Killing attacks splash " + AbilityText::Percent(data->FloatField("bonus")) +
+                  " damage onto next enemy";
+}
