@@ -3,7 +3,8 @@
 //   nanolink-save print FILE        the record in FILE as JSON on standard output, as the game reads it
 //                                   (before its first-run set-up or repair)
 //   nanolink-save write JSON FILE   the record in the JSON file (or "-" for standard input) into FILE,
-//                                   byte for byte as the game saves it
+//                                   byte for byte as the game saves it; the JSON must be a whole record,
+//                                   as print gives it, or nothing is written
 //   nanolink-save dump FILE [--by-order]
 //                                   every object of the stream with its id, class, member types and values;
 //                                   --by-order numbers objects by their place in the stream instead, so
@@ -108,8 +109,10 @@ int Dump(const std::string& path, bool byOrder) {
 int Write(const std::string& jsonPath, const std::string& path) {
     std::string text = jsonPath == "-" ? std::string(std::istreambuf_iterator<char>(std::cin), {})
                                        : engine::Files::ReadText(jsonPath);
+    // Only a whole save record is written: JSON of another shape (the output of dump, or a record with
+    // members missing) would otherwise become an empty record.
     UserData record;
-    engine::RecordJson::FromJson(engine::RecordJson::Json::parse(text), record);
+    engine::RecordJson::FromJson(engine::RecordJson::Json::parse(text), record, "root", true);
     engine::Files::WriteAll(path, UserDataManager::Serialize(record));
     return 0;
 }

@@ -18,9 +18,16 @@ namespace engine {
 namespace {
 
 // Null runs can stand for many array slots in a few bytes, so slots of object and string arrays come out
-// of a budget that grows with the stream's size rather than from the bytes left.
+// of a budget rather than from the bytes left. A real stream holds fewer such slots than it has bytes: each
+// element takes a byte at least, and a list's unused capacity is at most its count once it has grown; the
+// base covers lists that shrank in small streams. So a stream can make the reader keep at most a fixed
+// multiple of its size, and no stream more than the base beyond that.
 constexpr size_t kBaseElementBudget = 65536;
-constexpr size_t kElementBudgetPerByte = 64;
+constexpr size_t kElementBudgetPerByte = 1;
+// A member typed as a class copies its library's name, which the stream gives once: the copies come out of
+// a budget of bytes of the same shape.
+constexpr size_t kBaseCopyBudget = 65536;
+constexpr size_t kCopyBudgetPerByte = 1;
 constexpr int32_t kMaxRank = 32;
 
 using Value = NrbfFlatGraph::Value;
@@ -82,6 +89,7 @@ public:
           size_(bytes.size()),
           flat_(graph),
           elementBudget_(kBaseElementBudget + kElementBudgetPerByte * bytes.size()),
+          copyBudget_(kBaseCopyBudget + kCopyBudgetPerByte * bytes.size()),
           ids_(tables.ids),
           idTable_(tables.idTable),
           pending_(tables.pending),
@@ -205,6 +213,13 @@ private:
         if (library == libraries_.end()) Fail("unknown library id " + std::to_string(id));
         return library->second;
     }
+    // The name of a library, for a copy to be kept.
+    const std::string& CopyOfLibrary(int32_t id) {
+        const std::string& name = Library(id);
+        if (name.size() > copyBudget_) Fail("library names repeated too often for the stream");
+        copyBudget_ -= name.size();
+        return name;
+    }
 
     void Register(int32_t id, uint32_t object) {
         if (id == 0) Fail("object id 0");
@@ -309,7 +324,7 @@ private:
                 return NrbfType::SystemClass(std::string(Text()));
             case NrbfBinaryType::Class: {
                 std::string name(Text());
-                return NrbfType::Class(std::move(name), Library(I32()));
+                return NrbfType::Class(std::move(name), CopyOfLibrary(I32()));
             }
         }
         Fail("member type " + std::to_string(int(binary)) + " is not supported");
@@ -361,7 +376,7 @@ private:
                 for (size_t i = 0; i < count; ++i) binaries[i] = BinaryType();
                 info->memberTypes.reserve(count);
                 for (size_t i = 0; i < count; ++i) info->memberTypes.push_back(TypeInfo(binaries[i]));
-                if (type == NrbfRecordType::ClassWithMembersAndTypes) info->library = Library(I32());
+                if (type == NrbfRecordType::ClassWithMembersAndTypes) info->library = CopyOfLibrary(I32());
                 auto classIndex = static_cast<uint32_t>(flat_.classes.size());
                 if (!metadata_.emplace(id, classIndex).second)
                     Fail("object id " + std::to_string(id) + " repeated");
@@ -624,6 +639,7 @@ private:
     size_t pos_ = 0;
     NrbfFlatGraph& flat_;
     size_t elementBudget_;
+    size_t copyBudget_;
     int depth_ = 0;
     std::unordered_map<int32_t, std::string> libraries_;
     // By the id of the object whose record described the class: the description's index.

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "engine/core/Handle.h"
+#include "game/abilities/AbilityDataFieldListElement.h"
 #include "game/abilities/AbilityTrigger.h"
 #include "game/battle/board/ColorEnum.h"
 #include "game/sequencing/PendingAction.h"
@@ -33,15 +34,6 @@ class AbilityUser;
 class GameCharacter;
 class Hero;
 class StatusEffect;
-
-// One value a class reads from its record, for the authoring tools.
-struct AbilityDataFieldListElement {
-    // "int", "float", "color" or "string".
-    std::string type;
-    std::string fieldName;
-    // The name the value had before a rename; empty when none.
-    std::string oldFieldName;
-};
 
 class Ability : public std::enable_shared_from_this<Ability> {
 public:

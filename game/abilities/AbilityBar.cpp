@@ -5,8 +5,8 @@
 #include "engine/ui/Slider.h"
 #include "game/abilities/Ability.h"
 #include "game/battle/board/OptionalManager.h"
-#include "game/battle/combat/CombatSeams.h"
 #include "game/presentation/AudioManager.h"
+#include "game/presentation/DeltaSlider.h"
 #include "game/presentation/FlyingIconManager.h"
 
 void AbilityBar::RefreshUI() {
@@ -20,9 +20,11 @@ void AbilityBar::RefreshUI() {
             const bool rose = bar->value() > before;
             DeltaSlider* shown = (rose ? deltaGainSlider : deltaLoseSlider).Get();
             DeltaSlider* other = (rose ? deltaLoseSlider : deltaGainSlider).Get();
-            CombatSeams::RefreshDelta(shown, true, 0.5f);
-            CombatSeams::StopRecordingDelta(other);
-            CombatSeams::StartRecordingDelta(other);
+            if (shown) shown->RefreshUI(true, 0.5f);
+            if (other) {
+                other->StopRecordingDelta(nullptr);
+                other->StartRecordingDelta();
+            }
         }
     }
 

@@ -1,12 +1,16 @@
 #include "game/abilities/FreeMovementAbility.h"
 
 #include "game/abilities/AbilityData.h"
-#include "game/abilities/AbilitySeams.h"
+#include "game/battle/board/GameEngine.h"
+#include "game/battle/board/OptionalManager.h"
 
 void FreeMovementAbility::Execute(const PendingActionPtr& invoker) {
     if (!data) return;
     const int seconds = data->IntField("seconds");
-    invoker->AddAction([seconds](PendingActionPtr) { AbilitySeams::EnableFreeMovement(seconds); });
+    invoker->AddAction([seconds](PendingActionPtr) {
+        if (GameEngine* battle = OptionalManager<GameEngine>())
+            battle->EnableFreeMovement(static_cast<float>(seconds));
+    });
 }
 
 void FreeMovementAbility::SetDescription() {

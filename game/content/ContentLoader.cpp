@@ -1,7 +1,9 @@
 #include "game/content/ContentLoader.h"
 
+#include <cmath>
 #include <cstdint>
 #include <fstream>
+#include <limits>
 #include <set>
 #include <sstream>
 #include <utility>
@@ -128,7 +130,10 @@ public:
         if constexpr (std::is_same_v<T, int>)
             fits = field.is_number_integer() && field.get<int64_t>() >= INT32_MIN &&
                    field.get<int64_t>() <= INT32_MAX;
-        if constexpr (std::is_same_v<T, float>) fits = field.is_number();
+        // A number past what a float holds (1e39, or 1e999 read as infinite) cannot be meant.
+        if constexpr (std::is_same_v<T, float>)
+            fits = field.is_number() && std::isfinite(field.get<double>()) &&
+                   std::abs(field.get<double>()) <= std::numeric_limits<float>::max();
         if (!fits) Fail(std::string("field \"") + key + "\" must be " + TypeName<T>());
         return field.get<T>();
     }
@@ -188,7 +193,7 @@ private:
         if constexpr (std::is_same_v<T, std::string>) return "a text";
         if constexpr (std::is_same_v<T, bool>) return "true or false";
         if constexpr (std::is_same_v<T, int>) return "a whole number";
-        return "a number";
+        return "a finite number";
     }
 
     const json& value_;
@@ -223,7 +228,8 @@ private:
         if (text == texts_.end()) throw ContentError(file, "", "the file is missing");
         try {
             return json::parse(text->second);
-        } catch (const json::parse_error& error) {
+        } catch (const json::exception& error) {
+            // Also a number too large for a double (1e999), which the parser reports apart.
             throw ContentError(file, "", std::string("not valid JSON (") + error.what() + ")");
         }
     }

@@ -81,6 +81,10 @@ private:
             if (!ColorEnumHelper::IsBotColor(bot->color) || bot->name.find('_') == std::string::npos ||
                 CharacterData::IDToColorKey(bot->name) != key || CharacterData::IDToBaseID(bot->name).empty())
                 Fail(file, record, ContentValidator::RULE_ID_COLOR);
+            for (const auto& [field, power] :
+                 {std::pair{"minPower", bot->minPower}, {"maxPower", bot->maxPower}, {"ePower", bot->ePower}})
+                if (!(power >= 0 && power <= ContentValidator::MAX_POWER))
+                    Fail(file, record, Quoted(field) + " " + ContentValidator::RULE_STRENGTH);
             if (bot->rarity != CharacterRarity::EPIC)
                 for (ColorEnum color : ColorEnumHelper::ALL_COLORS)
                     if (!HasCharacter(bot->GetBaseID() + "_" + ColorEnumHelper::ColorEnumToString(color)))
@@ -167,6 +171,7 @@ private:
     void CheckWaves(const LevelData& level) {
         const char* file = LevelFile(level);
         std::string record = LevelRecord(level);
+        if (level.numWaves < 0) Fail(file, record, ContentValidator::RULE_WAVE_COUNT);
         int waveCount = level.isEvent ? MAX_EVENT_WAVES : level.numWaves;
         for (const StaticWaveData& wave : level.staticWaves) {
             std::string waveRecord = record + " wave " + std::to_string(wave.wave);
@@ -248,11 +253,22 @@ private:
     }
 
     void CheckAchievements() {
+        const char* file = ContentLoader::ACHIEVEMENTS_FILE;
         std::set<std::string> ids;
-        for (const AchievementData& achievement : data_.achievements)
-            if (!ids.insert(achievement.id).second)
-                Fail(ContentLoader::ACHIEVEMENTS_FILE, "achievement " + Quoted(achievement.id),
-                     ContentValidator::RULE_UNIQUE_ID);
+        for (const AchievementData& achievement : data_.achievements) {
+            std::string record = "achievement " + Quoted(achievement.id);
+            if (!ids.insert(achievement.id).second) Fail(file, record, ContentValidator::RULE_UNIQUE_ID);
+            for (size_t i = 0; i < achievement.steps.size(); ++i) {
+                const AchievementStep& step = achievement.steps[i];
+                std::string stepRecord = record + " step " + std::to_string(i + 1);
+                if (step.threshold < 0)
+                    Fail(file, stepRecord,
+                         "\"threshold\" " + std::string(ContentValidator::RULE_NOT_NEGATIVE));
+                if (step.reward.quantity < 0)
+                    Fail(file, stepRecord + " reward",
+                         "\"quantity\" " + std::string(ContentValidator::RULE_NOT_NEGATIVE));
+            }
+        }
     }
 
     void CheckSprites() {

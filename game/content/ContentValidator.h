@@ -39,6 +39,9 @@ public:
     static constexpr const char* RULE_ABILITY_LIST = "is not written for this list of a bot";
     static constexpr const char* RULE_BOARD_NEW1 =
         "a bomb or magnet ability needs the colour its squares become in \"new1\"";
+    static constexpr const char* RULE_STRENGTH = "must be a strength from 0 to 10000";
+    static constexpr const char* RULE_WAVE_COUNT = "the number of waves (\"numWaves\") must not be negative";
+    static constexpr const char* RULE_NOT_NEGATIVE = "must not be negative";
     static constexpr const char* RULE_SOUND = "unknown sound";
     static constexpr const char* RULE_EFFECT = "an effect template needs a name";
 
@@ -53,6 +56,8 @@ public:
         "1_CC_sentinel_red",    "1_CC_verdant_ltblue",    "3_UC1_decimator_green",   "3_UC1_sentinel_green",
         "1_CC_retrobot_red",    "7_EL_decimator_green",   "6_EC_bloodnaught_ltblue", "8_EB_gremillion_red"};
 
+    // The largest hero or enemy power a character may have: the stat formulas stay far inside an int.
+    static constexpr float MAX_POWER = 10000;
     // Throws ContentError at the first broken rule.
     static void Check(const AuthoredContent& content);
 };

@@ -1,8 +1,8 @@
-// Stand-ins for the parts of the game around a battle that are not built yet: the main menu, which picks
-// the level and the team and takes over when a level ends, and the level's start and end in the battle
-// engine. Each writes one debug line "[seam] <operation>" and does the least that keeps the game going:
-// a level starts on the board with the chosen team; after a win the next campaign level starts, after a
-// loss the same level again, each a few seconds after the end.
+// Stand-ins for the main menu around a battle, until the menus exist. The menu picks the level and the
+// team, starts the level through the battle engine, and takes over when a level is left. Each writes one
+// debug line "[seam] <operation>" and does the least that keeps the game going: after a win the next
+// campaign level starts, after "Back", a quit or a loss the same level again, each a few seconds after
+// the battle hands over. "Try Again" restarts the level at once.
 #pragma once
 
 #include <string>
@@ -14,7 +14,7 @@ class LevelData;
 
 class MenuSeams : public engine::Component {
 public:
-    // Seconds from a level's end to the start of the level that follows.
+    // Seconds from the menus taking over to the start of the level that follows.
     static constexpr float CONTINUE_DELAY = 3;
 
     // The stand-in of the scene; none until one is made.
@@ -26,9 +26,11 @@ public:
     LevelData* levelData = nullptr;
     int teamIndex = 0;
     int eventLevelDifficulty = 0;
-    // Levels ended since the scene was made.
+    // Since the scene was made: levels started, levels the menus took over after a win, and the others
+    // they took over (back, quit).
+    int levelsStarted = 0;
     int levelsWon = 0;
-    int levelsLost = 0;
+    int levelsLeft = 0;
 
     // The save record's next campaign level (the last one once all are done); none without content.
     static LevelData* NextCampaignLevel();
@@ -36,25 +38,24 @@ public:
     // level answers to it.
     static LevelData* FindLevel(const std::string& id);
 
-    // MainMenu.StartGame and GameEngine.StartGame(level, team, difficulty): for now the level's reset,
-    // board, wall and enemies, then the team's loading and the first ready turn on a new action tree.
+    // MainMenu.StartGame: the battle engine's level start with the same arguments.
     void StartGame(LevelData* level, int team, int difficulty);
-    // GameEngine.OnWin / OnLose through OnGameEnd and the menus: ends the level once. For now a win
-    // records the level as completed (without its stars and experience) and saves; the clean-up of
-    // the battle runs in the next frame, and the next level starts CONTINUE_DELAY seconds later.
-    static void OnLevelEnded(bool won);
-    // Whether a level has ended and its follower has not started yet.
-    bool betweenLevels() const { return ended_; }
+    // MainMenu.OnQuitGame: the battle handed the game over; the follower starts CONTINUE_DELAY later,
+    // after a win the next campaign level (an event level again), otherwise the same level. The dimmer
+    // a win leaves for the rewards screen goes.
+    void OnQuitGame(bool showEndOfLevel, bool wasAWin);
+    // Whether the menus hold the game: handed over, the follower not started yet.
+    bool betweenLevels() const { return waiting_; }
 
 protected:
+    // Hangs the stand-ins on the battle's hooks.
+    void Awake() override;
+    void OnDestroy() override;
     void Update() override;
 
 private:
-    // GameEngine.OnGameEnd: every action tree, timer callback, flying icon and the hint go, input rests.
-    void CleanUp();
-
-    bool ended_ = false;
+    bool waiting_ = false;
     bool won_ = false;
-    bool cleaned_ = false;
-    double endedAt_ = 0;
+    bool rewardsDimmer_ = false;
+    double handedOverAt_ = 0;
 };

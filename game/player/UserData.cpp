@@ -51,6 +51,11 @@ std::shared_ptr<Record> FindBy(const std::vector<std::shared_ptr<Record>>& list,
     return nullptr;
 }
 
+// A sum as a record holds it: past the largest or smallest value it stops there rather than wrapping.
+int32_t Saturated(int64_t sum) {
+    return static_cast<int32_t>(std::clamp<int64_t>(sum, INT32_MIN, INT32_MAX));
+}
+
 // The usage-event name of a loot kind; none for kinds that record nothing.
 const char* LootMetricKind(LootType type) {
     switch (type) {
@@ -94,6 +99,66 @@ void UserData::Migrate() {
     }
 }
 
+int UserData::DropBrokenEntries(const GameData* content) {
+    int dropped = 0;
+    auto drop = [&](const std::string& what) {
+        engine::Log::Warning("The save file " + what + "; it is left out.");
+        ++dropped;
+        return true;
+    };
+    auto quoted = [](const std::string& text) { return "\"" + text + "\""; };
+    auto unknownBot = [&](const std::string& id) { return content && !content->FindCharacterData(id); };
+
+    std::set<std::string> owned;
+    std::erase_if(heroes, [&](const std::shared_ptr<UserHeroData>& hero) {
+        const std::string& id = hero->characterID;
+        if (unknownBot(id)) return drop("names the bot " + quoted(id) + ", which the game does not have");
+        if (!owned.insert(id).second) return drop("lists the bot " + quoted(id) + " twice");
+        return false;
+    });
+    std::erase_if(loot, [&](const std::shared_ptr<UserLootData>& stack) {
+        if (stack->quantity <= 0) return drop("holds a loot stack of " + std::to_string(stack->quantity));
+        if (UserLootData::HasID(stack->characterID) && unknownBot(*stack->characterID))
+            return drop("holds loot of the bot " + quoted(*stack->characterID) +
+                        ", which the game does not have");
+        return false;
+    });
+    for (size_t t = 0; t < teams.size(); ++t) {
+        std::vector<std::string> members;
+        for (const std::string& id : teams[t]->characterIDs) {
+            std::string where = " in team " + std::to_string(t + 1);
+            if (!owned.count(id))
+                drop("puts " + quoted(id) + ", which is not an owned bot," + where);
+            else if (members.size() >= MAX_TEAM_SIZE)
+                drop("puts " + quoted(id) + " after the fifth bot" + where);
+            else
+                members.push_back(id);
+        }
+        teams[t]->characterIDs = std::move(members);
+    }
+    if (content) {
+        std::set<std::string> campaign, events;
+        for (const BodyData* body : content->allBodies)
+            for (const OrganData* organ : body->organs)
+                for (const LevelData* level : organ->levels) campaign.insert(level->name);
+        for (const LevelData* level : content->eventLevels) events.insert(level->name);
+        std::erase_if(levelsCompleted, [&](const std::shared_ptr<UserLevelData>& level) {
+            return !campaign.count(level->levelID) &&
+                   drop("names the level " + quoted(level->levelID) + ", which the game does not have");
+        });
+        std::erase_if(eventLevelsCompleted, [&](const std::shared_ptr<UserEventLevelData>& level) {
+            return !events.count(level->levelID) &&
+                   drop("names the event level " + quoted(level->levelID) + ", which the game does not have");
+        });
+    }
+    // Init gives a record without its teams the starter bot; one with them would have none to play.
+    if (heroes.empty() && teams.size() >= 3 && content && content->FindCharacterData(STARTER_BOT)) {
+        engine::Log::Warning("The save file leaves the player no bot; the starter bot is given again.");
+        AddHero(std::make_shared<UserHeroData>(STARTER_BOT));
+    }
+    return dropped;
+}
+
 void UserData::SetAudio(bool music, bool sfx) {
     musicEnabled = music;
     sfxEnabled = sfx;
@@ -135,10 +200,13 @@ int UserData::level() const {
 }
 
 void UserData::AddXP(int amount) {
-    // Passed through a float as the level-up screen passes it; nothing changes below 2^24.
-    int gain = static_cast<int>(std::floor(static_cast<float>(amount)));
+    // Passed through a float as the level-up screen passes it; nothing changes below 2^24. The largest int
+    // becomes 2^31 on the way, one past what an int holds.
+    float passed = std::floor(static_cast<float>(amount));
+    int gain = passed >= 2147483648.0f ? INT32_MAX : static_cast<int>(passed);
     lastXPGain = gain;
-    xp += gain;
+    // A damaged or hand-written file can hold experience near the limit.
+    xp = Saturated(int64_t{xp} + gain);
     if (!Simulating()) PlayerSeams::RefreshTopBar();
 }
 
@@ -289,10 +357,10 @@ int UserData::GetLootQuantity(LootType type, const std::optional<std::string>& c
 }
 
 int UserData::GetTotalCards() const {
-    int cards = 0;
+    int64_t cards = 0;
     for (const auto& stack : loot)
         if (stack->type == LootType::CARD) cards += stack->quantity;
-    return cards;
+    return Saturated(cards);
 }
 
 void UserData::AddLootQuantity(int amount, LootType type, const std::optional<std::string>& characterID,
@@ -320,7 +388,7 @@ void UserData::AddLootQuantity(int amount, LootType type, const std::optional<st
         stack->color = color;
         found = loot.insert(loot.end(), stack);
     }
-    (*found)->quantity += amount;
+    (*found)->quantity = Saturated(int64_t{(*found)->quantity} + amount);
     // Spending more than is held leaves no stack and no debt.
     if ((*found)->quantity <= 0) loot.erase(found);
 

@@ -20,6 +20,7 @@
 #include "game/player/UserTeamData.h"
 
 class BodyData;
+class GameData;
 class LevelData;
 class OrganData;
 
@@ -111,6 +112,13 @@ public:
     void Init();
     // Repairs a record read from an older file.
     void Migrate();
+    // Run on a record read from a file, before Init or Migrate: leaves out each entry that breaks the
+    // record's own rules (a bot owned twice, a loot stack of 0 or less, a team member that is not an owned
+    // bot or comes after the fifth) and, when the content is given, each that names content the game does
+    // not have (a bot, the bot of a loot stack, a campaign or event level), with a warning for each. A
+    // record with its teams left without any bot gets the starter bot. Returns how many entries were
+    // left out.
+    int DropBrokenEntries(const GameData* content);
     // Stores both switches, then lets the music follow them.
     void SetAudio(bool musicEnabled, bool sfxEnabled);
     // Stores the switch, then applies the frame rate.

@@ -102,39 +102,65 @@ engine::Routine UserDataManager::ServerSave() {
     serverSaveRoutine = {};
 }
 
-std::shared_ptr<UserData> UserDataManager::ReadSaveFile(const std::string& path) {
+void UserDataManager::KeepAside(const std::string& path, const std::vector<uint8_t>* copy) {
     try {
-        return Deserialize(engine::Files::ReadAll(path));
+        // Beside any kept before: the first of ".bad", ".bad.1", ... not taken yet.
+        std::string kept = path + BAD_FILE_SUFFIX;
+        for (int n = 1; engine::Files::Exists(kept); ++n)
+            kept = path + BAD_FILE_SUFFIX + "." + std::to_string(n);
+        if (copy)
+            engine::Files::WriteAll(kept, *copy);
+        else
+            engine::Files::Rename(path, kept);
+        engine::Log::Warning(std::string(copy ? "The save file as it was" : "The unreadable save file") +
+                             " is kept as " + kept);
+    } catch (const std::exception& error) {
+        LogError::Log(std::string("Could not keep the save file aside: ") + error.what(), false);
+    }
+}
+
+std::shared_ptr<UserData> UserDataManager::ReadSaveFile(const std::string& path, bool& repaired) {
+    repaired = false;
+    std::vector<uint8_t> bytes;
+    std::shared_ptr<UserData> record;
+    try {
+        bytes = engine::Files::ReadAll(path);
+        record = Deserialize(bytes);
     } catch (const engine::NrbfError& error) {
         engine::Log::Debug(SERIALIZATION_EXCEPTION);
         engine::Log::Warning(std::string("The save file is damaged: ") + error.what());
     } catch (const std::exception& error) {
         engine::Log::Warning(std::string("The save file cannot be read: ") + error.what());
     }
-    // The fresh record that replaces it is saved at once: keep the player's file first, beside any kept
-    // before.
-    try {
-        std::string kept = path + BAD_FILE_SUFFIX;
-        for (int n = 1; engine::Files::Exists(kept); ++n)
-            kept = path + BAD_FILE_SUFFIX + "." + std::to_string(n);
-        engine::Files::Rename(path, kept);
-        engine::Log::Warning("The unreadable save file is kept as " + kept);
-    } catch (const std::exception& error) {
-        LogError::Log(std::string("Could not keep the unreadable save file aside: ") + error.what(), false);
+    if (record) {
+        // Without content (the maintainers' tools, or content that is not installed) only the record's
+        // own rules are checked: no bot would be known.
+        GameDataManager::Init();
+        const GameData* content =
+            GameDataManager::hasInstance() ? &GameDataManager::instance()->gameData : nullptr;
+        if (content && content->characterDatas.empty()) content = nullptr;
+        if (record->DropBrokenEntries(content) == 0) return record;
+        // The record goes on without the entries; the file as it was stays beside it.
+        repaired = true;
+        KeepAside(path, &bytes);
+        return record;
     }
+    // The fresh record that replaces it is saved at once: move the player's file aside first.
+    KeepAside(path, nullptr);
     return nullptr;
 }
 
 void UserDataManager::LoadUser() {
     engine::Log::Debug("<color=yellow>LoadUser</color>");
     std::shared_ptr<UserData> record;
+    bool repaired = false;
     try {
         std::string folder = engine::Files::PersistentDataPath();
         engine::Log::Debug(folder);
         std::string path = folder + "/" + filename;
         if (int leftovers = engine::Files::DeleteLeftoverTemporaries(path))
             engine::Log::Debug("Deleted " + std::to_string(leftovers) + " unfinished save file(s)");
-        if (engine::Files::Exists(path)) record = ReadSaveFile(path);
+        if (engine::Files::Exists(path)) record = ReadSaveFile(path, repaired);
     } catch (const std::exception& error) {
         // No data folder: the game runs on a fresh record, and its saves fail with a log line.
         LogError::Log(std::string("No data folder for the save file: ") + error.what(), false);
@@ -146,6 +172,8 @@ void UserDataManager::LoadUser() {
         SaveUser(true, false);
     } else {
         userData->Migrate();
+        // The file is made whole again at once, so the next start meets no broken entries.
+        if (repaired) SaveUser(true, false);
     }
     userData->loaded = true;
     PlayerSeams::CheckAndStartOrStopMusic();

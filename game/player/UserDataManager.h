@@ -30,8 +30,10 @@ public:
     // previous file as it was. The flags matter only while online play is on.
     void SaveUser(bool saveToServerImmediately, bool noServerSave);
     // Reads the save file into a new record in use. A missing file gives a fresh record; so does a file
-    // that cannot be read, which is first kept aside. A record without its teams is initialised and
-    // saved at once; any other is repaired for older files.
+    // that cannot be read, which is first kept aside. Entries that break the record's rules or name
+    // content the game does not have are left out, with a copy of the file kept aside. A record without
+    // its teams is initialised and saved at once; any other is repaired for older files, and saved at
+    // once when entries were left out.
     void LoadUser();
     // Starts the game over; only lastChangeID survives.
     void ResetUser();
@@ -67,7 +69,12 @@ private:
     // Writes the record in use to a file of the data folder; false, with an error line, when it fails.
     bool WriteRecord(const std::string& name);
     // The record in the save file, or none (logged) when it cannot be read; such a file is kept aside.
-    std::shared_ptr<UserData> ReadSaveFile(const std::string& path);
+    // A record that had entries left out (UserData::DropBrokenEntries) sets `repaired`, and a copy of the
+    // file as it was is kept beside it.
+    std::shared_ptr<UserData> ReadSaveFile(const std::string& path, bool& repaired);
+    // Keeps the save file beside itself under the first free ".bad" name: a copy of `copy` when given
+    // (the save file stays), else the file itself, moved. A failure is logged.
+    static void KeepAside(const std::string& path, const std::vector<uint8_t>* copy);
     engine::Routine ServerSave();
 
     std::string filename = "user.dat";

@@ -90,12 +90,20 @@ void PauseDialog::Help() {
     if (DialogManager* dialogs = DialogManager::instance()) dialogs->ShowReferenceGuide(0);
 }
 
+namespace {
+
+void QuitLevel() {
+    if (GameEngine* battle = OptionalManager<GameEngine>()) battle->OnQuit();
+}
+
+}  // namespace
+
 void PauseDialog::Quit() {
     LevelManager* levels = OptionalManager<LevelManager>();
     const LevelData* level = levels ? levels->levelData : nullptr;
     if (!level || !level->isEvent) {
         Hide();
-        PresentationSeams::QuitLevel();
+        QuitLevel();
         return;
     }
     DialogManager* dialogs = DialogManager::instance();
@@ -107,7 +115,7 @@ void PauseDialog::Quit() {
         [](Dialog* answered) {
             if (answered->buttonClicked != QUIT) return;
             Hide();
-            PresentationSeams::QuitLevel();
+            QuitLevel();
         },
         true);
 }

@@ -54,10 +54,6 @@ void PresentationSeams::LoadSettingsView(engine::Object* object) {
     }
 }
 
-void PresentationSeams::QuitLevel() {
-    Trace("GameEngine.OnQuit");
-}
-
 void PresentationSeams::HideAllViews() {
     Trace("MainMenu.SwitchActiveView none");
 }

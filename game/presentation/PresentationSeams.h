@@ -32,8 +32,6 @@ public:
     // SettingsView.Load on the settings view of `object` (the pause dialog's): for now each on/off
     // switch below it shows its title and the save record's setting, and a tap only writes a trace.
     static void LoadSettingsView(engine::Object* object);
-    // GameEngine.OnQuit: the level is left.
-    static void QuitLevel();
     // MainMenu.SwitchActiveView(none): every view hidden, the bars with them.
     static void HideAllViews();
     // MainMenu.CheckAndLogNavigationMetric(object).

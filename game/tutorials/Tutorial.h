@@ -23,4 +23,8 @@ public:
     std::optional<std::vector<std::string>> setRewardAnimals;
     // A level tutorial: the rewards screen shows the first three rewards in one crate.
     bool threeRewardsInOneCrate = false;
+
+    // A level tutorial adjusts its level before the board is built: the battle engine's per-level
+    // switches and the board's size.
+    virtual void PreStartGame() {}
 };

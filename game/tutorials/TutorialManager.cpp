@@ -22,6 +22,10 @@ void TutorialManager::HandleMistake(Line* line, TeachError teachError, const std
     }
 }
 
+void TutorialManager::PreStartGame() {
+    if (tutorial) tutorial->PreStartGame();
+}
+
 void TutorialManager::SetCurrentDialogContentText(const std::string&) {}
 
 void TutorialManager::TriggerTutorialStep(TutorialTrigger trigger) {

@@ -35,6 +35,9 @@ public:
     // Replaces the content text of the dialog the current step opened, when one is open. Step dialogs are
     // not built yet, so for now there never is one.
     void SetCurrentDialogContentText(const std::string& content);
+    // At a level's start, after the battle's switches are reset: the running script, if any, adjusts
+    // the level (its switches, the board's size).
+    void PreStartGame();
     // Reports a game event; with no script running it does nothing.
     void TriggerTutorialStep(TutorialTrigger trigger);
 

@@ -74,5 +74,18 @@ for shape_case in plain:empty_lists plain:full_record before-events:before_event
     fi
 done
 
+# The tool writes only a whole save record: JSON of another shape is refused, with nothing written.
+refuses() {  # json
+    rm -f "$work/refused.dat"
+    ! "$tool" write "$1" "$work/refused.dat" 2>"$work/refused.log" && [ ! -e "$work/refused.dat" ] &&
+        grep -q "^nanolink-save: " "$work/refused.log"
+}
+"$tool" dump "$work/full_record.ours.dat" >"$work/dump.json"
+check "the tool refuses the output of dump" refuses "$work/dump.json"
+sed '/"xp":/d' "$here/cases/full_record.json" >"$work/no_xp.json"
+check "the tool refuses a record with a member missing" refuses "$work/no_xp.json"
+sed 's/"xp": [0-9]*/"xp": "lots"/' "$here/cases/full_record.json" >"$work/text_xp.json"
+check "the tool refuses a member of the wrong type" refuses "$work/text_xp.json"
+
 echo "save peer: $passed passed, $failed failed"
 [ "$failed" -eq 0 ]

@@ -25,8 +25,23 @@
 //    9. a pause of 0.1 s;                     18. the wall's lowest health is noted; the next ready turn.
 // A quick stop (skipHeroTurn) leaves out the panel and the pauses of 2, 4, 6 and shortens 9, 13 and 15
 // to nothing; noBonus leaves out 4 to 6 and 8; noAbilities the pause of 2 and the charge.
+//
+// A level starts (StartGame) in this order: the start time and "New" or "Repeat"; the flying layer is
+// cleared; the background is replaced; the banner is emptied; the fade is hidden and the action runner
+// runs; the map forgets its stars; the bonus panel goes; every per-level switch and statistic is reset,
+// free movement included; the tutorial markers and the wall's status icons go; the game clock runs; the
+// level manager takes the level; an event level's try is saved with its multipliers; the board's size is
+// reset, the level's tutorial adjusts the switches and the size, the wall and the board are built, the
+// enemies of the previous level go and the colour restrictions are dealt. On a new root then: the team
+// is loaded, the first turn is readied, and the start metrics and the tutorial's START_GAME follow.
+//
+// A level ends once, by OnWin, OnLose or OnQuit; each runs OnGameEnd, which hides the bonus panel, the
+// timer bar and the board, drops every action tree, flying icon, mistake display, hint, ability tip and
+// scheduled callback, rests pointer input and lets the heroes end, then sets gameOver.
 #pragma once
 
+#include <array>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -39,6 +54,8 @@
 #include "game/abilities/AbilityTrigger.h"
 #include "game/battle/board/ColorEnum.h"
 #include "game/battle/board/GameEngineLevelState.h"
+#include "game/content/CharacterSpecies.h"
+#include "game/player/LootType.h"
 #include "game/sequencing/PendingAction.h"
 #include "game/sequencing/ScheduledAction.h"
 #include "game/sequencing/Singleton.h"
@@ -51,8 +68,10 @@ class ParticleSystem;
 class Text;
 }  // namespace engine
 
+class Dialog;
 class DrawParticle;
 class Hero;
+class LevelData;
 class Line;
 class MatchHighlight;
 class NumberHighlight;
@@ -171,6 +190,10 @@ public:
     engine::Handle<engine::Object> tutorialPathDrawer;
     engine::Handle<engine::Image> gridBG;
     engine::Handle<engine::Object> helpButton;
+    // The older mistake display's dialog, or none.
+    engine::Handle<Dialog> mistakeDialog;
+    // The levels' background templates, found by the name a level gives.
+    std::vector<engine::Template> backgroundPrefabs;
 
     // Puts every field of GameEngineLevelState back to its start value and clears gameOver; the level start
     // runs it before the level's tutorial sets its own switches.
@@ -194,10 +217,6 @@ public:
     // enemy list. Each ability step runs the ability's triggered path, so each ability sees what the
     // ones before it in the same raise did.
     void TriggerAbilities(const PendingActionPtr& invoker, AbilityTrigger trigger, engine::Object* triggerer);
-
-    // Draws the path of a rejected link while the level delays its link clear. The mistake display is not
-    // built yet: for now this only records that a mistake line is showing.
-    void DrawMistakeLine(Line* line, TeachError error);
 
     // ---- the turn (see the order above)
     // Seconds of the turn timer: the base, the level's extra time and the granted bonus time, less what
@@ -225,14 +244,95 @@ public:
     // A loose board symbol from colorSquarePrefab on the flying layer, at the board's square size.
     engine::Object* CreateLooseSymbol(ColorEnum color) const;
 
-    // ---- stand-ins for the mistake display, which is not built yet: it writes a "[seam]" debug line.
-    // Ends either mistake display; for now only clears the two flags.
+    // ---- level start and end (see the orders at the top)
+    // The loss dialog's text.
+    static constexpr const char* LOSE_TEXT =
+        "<b>The badbots wrecked your force field!  Better luck next time.</b>";
+    // The celebration: each hero drops this many seconds after the one before it; the team's bots fly
+    // from below the board, each by its index in the team (from the sixth on, as the first).
+    static constexpr float HERO_DROP_INTERVAL = 0.07f;
+    struct CelebrationFlight {
+        float baseDelay = 0, startX = 0, endX = 0, endY = 0;
+    };
+    static constexpr std::array<CelebrationFlight, 5> CELEBRATION_FLIGHTS = {{
+        {0, 0, 0, 700},
+        {0, -800, 800, 400},
+        {0.75f, -400, 400, 600},
+        {0.5f, 400, -400, 600},
+        {0.25f, 800, -800, 400},
+    }};
+    static constexpr float CELEBRATION_START_Y = -700;
+    // The trace of a good link held on screen; a rejected one is red.
+    static constexpr engine::Color MISTAKE_GOOD_COLOR{1, 235.0f / 255, 4.0f / 255, 1};
+
+    // Opens a level: the battle context is reset, the board, the wall and the level are set up, and
+    // the team's loading, the first ready turn and the start metrics are queued on a new root.
+    void StartGame(LevelData* levelData, int teamIndex, int eventLevelDifficulty);
+    // The last wave is gone: experience, stars and the event record are saved, the level metrics sent,
+    // and the celebration plays before the menus take over. Ignored once the level is over.
+    void OnWin();
+    // The wall fell: the loss metrics and the dialog "Back" / "Try Again" ("Home" on an event level).
+    // Ignored once the level is over.
+    void OnLose();
+    // The player left the level: the quit metrics, the clean-up and the menus at once. Ignored once the
+    // level is over, so a quit after a win or a loss sends nothing twice.
+    void OnQuit();
+    // Stops everything of the battle that still runs and sets gameOver.
+    void OnGameEnd();
+    // "LevelEnd", "LevelTurns", "LevelTeamBonus" and "LevelWallHealth", each with the end's kind.
+    void LogLevelEndMetrics(bool wasQuit, bool wasWin);
+    // The pause button: the publishing icon grows and the pause dialog opens.
+    void OnPause();
+    // The heroes drop, the dimmer and the victory picture come, and the team's bots fly across.
+    void AnimateVictoryCelebration(const PendingActionPtr& invoker, bool hasRewards);
+
+    // ---- the wave banner, mistakes and overlay tips
+    // The banner of the coming wave (or the boss sign before the last one), then the warp jump between
+    // waves; the next step of the wave loading waits for the banner.
+    void AnimateWaveText(const PendingActionPtr& invoker);
+    // The warp jump's hit on the wall: a tenth of its health, never its last point unless exactly a tenth
+    // is left.
+    void DoWaveDamage(const PendingActionPtr& invoker);
+    // Traces a link's path with the mistake particle: red and quick for a rejected link (which holds the
+    // game clock when pauseOnError is set), yellow over linkClearDelay for a good one.
+    void DrawMistakeLine(Line* line, TeachError error);
+    // Ends either mistake display; fromError releases a clock the display held.
     void FinishShowingMistake(bool fromError);
-    // Starts the free-movement period: freeMovementTime seconds on the game clock, then
-    // StopFreeMovementTurn.
+    // An older display of a rejected link with a tutorial dialog; nothing in the game calls it.
+    void ShowMistake(Line* line, TeachError error);
+    // Shows or hides every tooltip of the battle: the wall's status icons, each live enemy's, the wall's.
+    void ToggleAllOverlayTips(bool show);
+
+    // ---- free movement
+    // Switches free movement on for `time` seconds of play and dims the board; a second call while it is
+    // on does nothing.
+    void EnableFreeMovement(float time);
+    // The first press on the board: the period's timer.
     void StartFreeMovementTurn();
-    // Ends the period: for now the timer, the switch back to the ready state and free movement off.
+    // The period is over: the ready state, the board opaque, the hint again and 2 s later.
     void StopFreeMovementTurn();
+    void PlayIntroMovie();
+    void StopIntroMovie();
+
+#ifdef NANOLINK_DEV_HOOKS
+    // ---- development hooks: not part of the game's flow, and built only outside release builds
+    // Books every enemy the level's simulation meets as killed, then wins.
+    void WinCheat();
+    // Moves the player's clock ahead.
+    void AddTimeCheat(int hours);
+    void AddMinutesCheat(int minutes);
+    void AddLootCheat(int amount, LootType type, const std::string& characterID, CharacterSpecies species,
+                      ColorEnum color);
+    void DrawPaths(bool active);
+    // Writes "keyhash:" and the Base64 form of the 20-byte key hash of the setting KEY_HASH_SETTING (40
+    // hex digits, read at run time). Nothing is written without the setting; a malformed one is logged.
+    static constexpr const char* KEY_HASH_SETTING = "NANOLINK_KEY_HASH";
+    void LogKeyHash();
+    void CheatBonusDamage();
+    void ResetForcedEnemyIDs();
+    // The analytics property map of a test event; nothing is sent.
+    std::map<std::string, std::string> TestAnalytics();
+#endif
 
 protected:
     void Start() override;
@@ -241,6 +341,14 @@ protected:
 
 private:
     void ReadyStep();
+    // The start metrics, once the first turn is ready.
+    void LogStartMetrics(int teamIndex, int priorStars);
+    // The loss dialog's buttons: 0 goes back to the menus, 1 plays the level again.
+    void OnLoseDialog(int buttonClicked);
+    // The team's bots flying across the screen in the celebration.
+    void AnimateFlyingHeroes();
+    // The board's group transparency at once.
+    void SetBoardAlpha(float alpha);
     // Shows a hint unless the turn has a link, or a link is being drawn.
     void OnHintTime();
     void OnTurnTimer(const ScheduledActionPtr& fired);

@@ -43,6 +43,7 @@
 #include "game/battle/combat/HeroManager.h"
 #include "game/battle/combat/IceCube.h"
 #include "game/battle/combat/IceWall.h"
+#include "game/battle/combat/LevelData.h"
 #include "game/battle/combat/LevelManager.h"
 #include "game/battle/combat/StatusEffect.h"
 #include "game/content/BodyData.h"
@@ -55,7 +56,9 @@
 #include "game/player/EventLevelManager.h"
 #include "game/player/MetricsManager.h"
 #include "game/player/TimeManager.h"
+#include "game/player/UserData.h"
 #include "game/player/UserDataManager.h"
+#include "game/player/UserTeamData.h"
 #include "game/presentation/AudioManager.h"
 #include "game/presentation/CustomScaler.h"
 #include "game/presentation/DialogManager.h"
@@ -308,7 +311,10 @@ void BuildTop(BattleScene& scene, Object* canvas) {
     Parts::Picture(pause, "circle", Color::FromBytes(40, 60, 110, 230));
     Label(pause, "Bars", {0, 2}, {110, 110}, 56)->SetText("II");
     scene.pauseButton = pause->AddComponent<engine::Button>();
-    scene.pauseButton->onClick.AddListener([] { PauseDialog::Show(); });
+    // Once the level has ended the menus hold the game, and there is nothing to pause.
+    scene.pauseButton->onClick.AddListener([] {
+        if (GameEngine* battle = GameEngine::instance(); battle && !battle->gameOver) battle->OnPause();
+    });
     pause->AddComponent<GameButton>();
 
     Object* timer = Rect(canvas, "TimerBar", {70, 950}, {900, 40});
@@ -393,7 +399,12 @@ void BuildBoard(BattleScene& scene, Object* canvas) {
 void BuildOverlays(BattleScene& scene, Object* canvas) {
     GameEngine& battle = *scene.battle.Get();
     auto* flying = FlyingIconManager::instance();
+    // Flying symbols, texts and the victory picture go over everything, the dimmer included; they take
+    // no taps.
     Object* layer = Parts::Fill(canvas, "FlyingIcons");
+    auto* above = layer->AddComponent<engine::Surface>();
+    above->SetOverrideSorting(true);
+    above->SetSortingLayerName(BattleScene::FLYING_ICONS_LAYER);
     flying->flyingIconsParent = layer;
     flying->flyingTextPrefab = engine::Template("FlyingText", [](Object& root) {
         root.transform.SetSizeDelta({500, 90});
@@ -456,6 +467,35 @@ void InstallContentArt() {
     engine::SpriteArt::InstallInto(engine::SpriteLibrary::Current(), names);
 }
 
+// A level's backdrop by the name the content gives it, over the whole design.
+void AddBackgroundTemplates(GameEngine& battle) {
+    battle.backgroundPrefabs.clear();
+    for (const OrganTypeData* look : GameDataManager::instance()->gameData.organTypeData)
+        for (const std::string& name : look->backgroundsPrefabs)
+            battle.backgroundPrefabs.emplace_back(name, [name](Object& root) {
+                root.transform.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+                root.transform.SetSizeDelta({CustomScaler::DESIGN_WIDTH, CustomScaler::DESIGN_HEIGHT});
+                Parts::Picture(&root, name.c_str())->SetRaycastTarget(false);
+            });
+}
+
+// The pictures the opening level shows at once and the content names: its backdrop and the portraits
+// of the team and of the level's bots. They are drawn side by side before the first frame asks for
+// them one by one.
+void PrepareLevelArt(const LevelData* level, int teamIndex) {
+    std::vector<std::string> paths;
+    if (!level) return;
+    paths.push_back(level->backgroundsPrefab());
+    for (const CharacterData* bot : level->GetSampleAnimals(-1))
+        paths.push_back(SpriteReferencesManager::PORTRAIT_FOLDER + bot->name);
+    const UserData* record = UserDataManager::instance()->userData.get();
+    if (record && teamIndex >= 0 && teamIndex < static_cast<int>(record->teams.size()) &&
+        record->teams[static_cast<size_t>(teamIndex)])
+        for (const std::string& id : record->teams[static_cast<size_t>(teamIndex)]->characterIDs)
+            paths.push_back(SpriteReferencesManager::PORTRAIT_FOLDER + id);
+    engine::SpriteArt::Prepare(paths);
+}
+
 }  // namespace
 
 void BattleScene::PrepareArt() {
@@ -481,7 +521,7 @@ void BattleScene::PrepareArt() {
 
 BattleScene* BattleScene::Build() {
     engine::SortingLayers::Declare({BACKGROUND_LAYER, "Default", BOARD_LAYER, "Tiles", "Flying",
-                                    DialogManager::DIALOG_LAYER, "AboveParticles"});
+                                    DialogManager::DIALOG_LAYER, "AboveParticles", FLYING_ICONS_LAYER});
     engine::SpriteArt::InstallInto(engine::SpriteLibrary::Current());
     auto* scene = Object::Create("BattleScene")->AddComponent<BattleScene>();
     BuildManagers(*scene);
@@ -515,6 +555,8 @@ bool BattleScene::Open(const Opening& opening) {
         engine::Log::Error("No level \"" + opening.level + "\" in the content");
         return false;
     }
+    AddBackgroundTemplates(*battle.Get());
+    PrepareLevelArt(level, opening.teamIndex);
     menus->StartGame(level, opening.teamIndex, opening.eventLevelDifficulty);
     return true;
 }

@@ -39,6 +39,7 @@ public:
     // The sorting layers of the battle, from the bottom.
     static constexpr const char* BACKGROUND_LAYER = "Background";
     static constexpr const char* BOARD_LAYER = "Board";
+    static constexpr const char* FLYING_ICONS_LAYER = "FlyingIcons";
 
     // Where the board's centre sits, and its size: six squares of 170 units each way.
     static constexpr engine::Vec2 BOARD_CENTRE{0, -470};

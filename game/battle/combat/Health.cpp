@@ -17,7 +17,6 @@
 #include "game/battle/board/GameEngine.h"
 #include "game/battle/board/OptionalManager.h"
 #include "game/battle/combat/ColorSquareIcon.h"
-#include "game/battle/combat/CombatSeams.h"
 #include "game/battle/combat/Enemy.h"
 #include "game/battle/combat/FloatText.h"
 #include "game/battle/combat/GameCharacter.h"
@@ -27,6 +26,7 @@
 #include "game/content/CharacterData.h"
 #include "game/content/SpriteReferencesManager.h"
 #include "game/presentation/AudioManager.h"
+#include "game/presentation/DeltaSlider.h"
 #include "game/presentation/EffectsManager.h"
 #include "game/presentation/FlyingIconManager.h"
 #include "game/sequencing/AnimationManager.h"
@@ -101,8 +101,8 @@ void Health::StartGame(const PendingActionPtr& invoker, int newMaxHealth) {
                 "enemyHealthBarFill_" + ColorEnumHelper::ColorEnumToString(color), *fill);
         }
         RefreshUI();
-        if (DeltaSlider* strip = deltaLoseSlider.Get()) CombatSeams::StartRecordingDelta(strip);
-        if (DeltaSlider* strip = deltaGainSlider.Get()) CombatSeams::StartRecordingDelta(strip);
+        if (DeltaSlider* strip = deltaLoseSlider.Get()) strip->StartRecordingDelta();
+        if (DeltaSlider* strip = deltaGainSlider.Get()) strip->StartRecordingDelta();
         return;
     }
 
@@ -211,7 +211,7 @@ void Health::Damage(const PendingActionPtr& invoker, int amount, bool testOnly) 
     if (maxHealth - damage > 0) return;
 
     if (!OwnerEnemy(*this)) {
-        CombatSeams::OnLose();
+        if (GameEngine* battle = OptionalManager<GameEngine>()) battle->OnLose();
         return;
     }
     Die(invoker);
@@ -221,10 +221,10 @@ void Health::Die(const PendingActionPtr& invoker) {
     Enemy* enemy = OwnerEnemy(*this);
     if (enemy->destroyed) return;
     if (DeltaSlider* strip = deltaLoseSlider.Get()) {
-        CombatSeams::StopRecordingDelta(strip);
-        CombatSeams::MarkDeltaDead(strip);
+        strip->StopRecordingDelta(nullptr);
+        strip->dead = true;
     }
-    if (DeltaSlider* strip = deltaGainSlider.Get()) CombatSeams::MarkDeltaDead(strip);
+    if (DeltaSlider* strip = deltaGainSlider.Get()) strip->dead = true;
     if (LevelManager* levels = OptionalManager<LevelManager>()) levels->StartDestroyingEnemy(enemy);
 
     // A hit dealt outside any action tree still finishes the death, on a tree of its own.
@@ -342,10 +342,10 @@ void Health::RefreshUI() {
         // The strip of the change shows it and shrinks away; the other starts afresh.
         DeltaSlider* shows = after < before ? lose : after > before ? gain : nullptr;
         DeltaSlider* restarts = after < before ? gain : after > before ? lose : nullptr;
-        if (shows) CombatSeams::RefreshDelta(shows, true, 0.25f);
+        if (shows) shows->RefreshUI(true, 0.25f);
         if (restarts) {
-            CombatSeams::StopRecordingDelta(restarts);
-            CombatSeams::StartRecordingDelta(restarts);
+            restarts->StopRecordingDelta(nullptr);
+            restarts->StartRecordingDelta();
         }
     }
     if (iceWall)
@@ -354,8 +354,8 @@ void Health::RefreshUI() {
 
 void Health::InitDeltaSlider() {
     if (DeltaSlider* strip = deltaLoseSlider.Get()) {
-        CombatSeams::StopRecordingDelta(strip);
-        CombatSeams::StartRecordingDelta(strip);
+        strip->StopRecordingDelta(nullptr);
+        strip->StartRecordingDelta();
     }
 }
 
@@ -368,5 +368,6 @@ void Health::ShowTooltips(bool visible) {
 
 void Health::ToggleHealthTooltip() {
     engine::Object* health = healthTooltip.Get();
-    CombatSeams::ToggleAllOverlayTips(!health || !health->activeSelf());
+    if (GameEngine* battle = OptionalManager<GameEngine>())
+        battle->ToggleAllOverlayTips(!health || !health->activeSelf());
 }

@@ -23,7 +23,6 @@
 #include "game/battle/board/GameEngine.h"
 #include "game/battle/board/OptionalManager.h"
 #include "game/battle/combat/ColorSquareIcon.h"
-#include "game/battle/combat/CombatSeams.h"
 #include "game/battle/combat/Enemy.h"
 #include "game/battle/combat/GameCharacter.h"
 #include "game/battle/combat/HeroCropHelper.h"
@@ -34,6 +33,7 @@
 #include "game/content/CharacterData.h"
 #include "game/content/SpriteReferencesManager.h"
 #include "game/presentation/AudioManager.h"
+#include "game/presentation/DeltaSlider.h"
 #include "game/presentation/EffectsManager.h"
 #include "game/presentation/FlyingIconManager.h"
 #include "game/sequencing/AnimationManager.h"
@@ -157,8 +157,8 @@ void Hero::StartGame() {
     RefreshColorSprites();
 
     if (AbilityBar* bar = user ? user->abilityBar.Get() : nullptr) {
-        if (DeltaSlider* strip = bar->deltaGainSlider.Get()) CombatSeams::StartRecordingDelta(strip);
-        if (DeltaSlider* strip = bar->deltaLoseSlider.Get()) CombatSeams::StartRecordingDelta(strip);
+        if (DeltaSlider* strip = bar->deltaGainSlider.Get()) strip->StartRecordingDelta();
+        if (DeltaSlider* strip = bar->deltaLoseSlider.Get()) strip->StartRecordingDelta();
     }
 
     if (const CharacterData* record = character ? character->characterData : nullptr)

@@ -15,7 +15,6 @@
 #include "game/abilities/AbilityUser.h"
 #include "game/battle/board/GameEngine.h"
 #include "game/battle/board/OptionalManager.h"
-#include "game/battle/combat/CombatSeams.h"
 #include "game/battle/combat/Enemy.h"
 #include "game/battle/combat/GameCharacter.h"
 #include "game/battle/combat/Health.h"
@@ -86,7 +85,9 @@ void LevelManager::CheckForNewWave(const PendingActionPtr& invoker, bool trigger
     if (currentWave != -1 && triggerWaveClearAbilities)
         invoker->AddAction(
             [](PendingActionPtr node) { RaiseTrigger(node, AbilityTrigger::AFTER_WAVE_CLEAR, nullptr); });
-    invoker->AddAction([](PendingActionPtr node) { CombatSeams::AnimateWaveText(node); });
+    invoker->AddAction([](PendingActionPtr node) {
+        if (GameEngine* battle = OptionalManager<GameEngine>()) battle->AnimateWaveText(node);
+    });
     invoker->AddAction([this, reloadSame](PendingActionPtr) {
         reloadSameEnemies = reloadSame;
         LoadNextWave();
@@ -144,7 +145,9 @@ void LevelManager::LoadNextWave() {
     // field meanwhile.
     PendingActionPtr win = AnimationManager::GetNewRootAction();
     win->AddPause(1);
-    win->AddAction([](PendingActionPtr) { CombatSeams::OnWin(); });
+    win->AddAction([](PendingActionPtr) {
+        if (GameEngine* battle = OptionalManager<GameEngine>()) battle->OnWin();
+    });
 }
 
 bool LevelManager::NoMoreEnemies() const {

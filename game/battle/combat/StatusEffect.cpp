@@ -11,8 +11,8 @@
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "game/abilities/Ability.h"
 #include "game/abilities/AbilityUser.h"
+#include "game/battle/board/GameEngine.h"
 #include "game/battle/board/OptionalManager.h"
-#include "game/battle/combat/CombatSeams.h"
 #include "game/battle/combat/Enemy.h"
 #include "game/content/SpriteReferencesManager.h"
 #include "game/presentation/FlyingIconManager.h"
@@ -159,11 +159,12 @@ void StatusEffect::CloseTooltip() {
 }
 
 void StatusEffect::HandleClick() {
+    GameEngine* battle = OptionalManager<GameEngine>();
     if (tooltipVisible) {
-        CombatSeams::ToggleAllOverlayTips(false);
+        if (battle) battle->ToggleAllOverlayTips(false);
         return;
     }
-    CombatSeams::ToggleAllOverlayTips(true);
+    if (battle) battle->ToggleAllOverlayTips(true);
     if (TutorialManager* tutorials = OptionalManager<TutorialManager>())
         tutorials->TriggerTutorialStep(TutorialTrigger::TAP_STATUS_EFFECT);
 }

@@ -161,6 +161,36 @@ TEST(NrbfReaderTest, MalformedStreamsAreRejectedWithAClearError) {
     }
 }
 
+// What a stream makes the reader keep grows with the stream's size, not with the counts it claims: a run
+// of nulls may stand for as many slots as the stream has bytes (and a base for small streams), and the
+// copies of a library's name that class-typed members keep come out of a budget of the same shape.
+TEST(NrbfReaderTest, WhatAStreamMakesTheReaderKeepIsBoundedByItsSize) {
+    auto nullRun = [](int32_t slots, size_t padding) {
+        StreamBuilder b;
+        b.Header().U8(16).I32(1).I32(slots).U8(14).I32(slots).String(2, std::string(padding, 'x'));
+        return b.End().bytes;
+    };
+    EXPECT_NO_THROW(NrbfReader::ReadFlat(nullRun(60000, 0)));
+    EXPECT_NO_THROW(NrbfReader::ReadFlat(nullRun(150000, 100000)));
+    EXPECT_THROW(NrbfReader::ReadFlat(nullRun(200000, 100000)), NrbfError);
+    // Sixty-four slots a byte once let a 100 KB stream claim six million.
+    EXPECT_THROW(NrbfReader::ReadFlat(nullRun(6000000, 100000)), NrbfError);
+
+    auto classTypedMembers = [](int members) {
+        StreamBuilder b;
+        b.Header().Library(2, std::string(4000, 'L'));
+        b.U8(5).I32(1).Text("A").I32(members);
+        for (int i = 0; i < members; ++i) b.Text("");
+        for (int i = 0; i < members; ++i) b.U8(4);
+        for (int i = 0; i < members; ++i) b.Text("B").I32(2);
+        b.I32(2);
+        for (int i = 0; i < members; ++i) b.Null();
+        return b.End().bytes;
+    };
+    EXPECT_NO_THROW(NrbfReader::ReadFlat(classTypedMembers(10)));
+    EXPECT_THROW(NrbfReader::ReadFlat(classTypedMembers(100)), NrbfError);
+}
+
 // Every prefix of a whole stream lacks at least its end record, so each one must be rejected.
 void ExpectEveryTruncationRejected(const std::vector<uint8_t>& bytes) {
     ASSERT_NO_THROW(NrbfReader::Read(bytes));

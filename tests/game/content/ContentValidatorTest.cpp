@@ -204,6 +204,25 @@ TEST(ContentValidator, EachBrokenRuleNamesItsFileRecordAndRule) {
          },
          "characters.json", "character \"1_CC_sentinel_red\" enemy ability 1",
          ContentValidator::RULE_BOARD_NEW1},
+        {"a negative hero strength", [](Files& f) { FindCharacter(f, "1_CC_sentinel_red")["minPower"] = -5; },
+         "characters.json", "character \"1_CC_sentinel_red\"",
+         std::string("\"minPower\" ") + ContentValidator::RULE_STRENGTH},
+        {"an enemy strength past the stat formulas' range",
+         [](Files& f) { FindCharacter(f, "1_CC_sentinel_red")["ePower"] = 3e9; }, "characters.json",
+         "character \"1_CC_sentinel_red\"", std::string("\"ePower\" ") + ContentValidator::RULE_STRENGTH},
+        {"a number past what a float holds",
+         [](Files& f) { FindCharacter(f, "1_CC_sentinel_red")["maxPower"] = 1e39; }, "characters.json",
+         "character \"1_CC_sentinel_red\"", "field \"maxPower\" must be a finite number"},
+        {"a negative wave count", [](Files& f) { FirstLevel(f)["numWaves"] = -1; }, "campaign.json",
+         "level \"L1\"", ContentValidator::RULE_WAVE_COUNT},
+        {"a negative achievement threshold",
+         [](Files& f) { f["achievements.json"]["achievements"][0]["steps"][0]["threshold"] = -1; },
+         "achievements.json", "achievement \"A\" step 1",
+         std::string("\"threshold\" ") + ContentValidator::RULE_NOT_NEGATIVE},
+        {"a negative reward",
+         [](Files& f) { f["achievements.json"]["achievements"][0]["steps"][0]["reward"]["quantity"] = -10; },
+         "achievements.json", "achievement \"A\" step 1 reward",
+         std::string("\"quantity\" ") + ContentValidator::RULE_NOT_NEGATIVE},
         {"a level id used twice", [](Files& f) { FirstLevel(f)["id"] = "L2"; }, "campaign.json",
          "level \"L2\"", ContentValidator::RULE_UNIQUE_LEVEL},
         {"an event level with a campaign level's id",
@@ -308,5 +327,19 @@ TEST(ContentValidator, UnreadableFilesStopTheLoad) {
         FAIL();
     } catch (const ContentError& error) {
         EXPECT_STREQ(error.what(), "organs.json: the file is missing");
+    }
+}
+
+TEST(ContentValidator, ANumberTooLargeForADoubleIsAContentError) {
+    // The parser reports it apart from broken JSON; it once escaped the content load.
+    std::map<std::string, std::string> texts = Texts(ValidFiles());
+    std::string& characters = texts["characters.json"];
+    characters.replace(characters.find("\"ePower\":5"), 10, "\"ePower\":1e999");
+    try {
+        ContentLoader::Parse(texts);
+        FAIL();
+    } catch (const ContentError& error) {
+        EXPECT_EQ(error.file, "characters.json");
+        EXPECT_NE(error.rule.find("number overflow"), std::string::npos) << error.what();
     }
 }

@@ -2,9 +2,13 @@
 // p has the strength score 10 p at every level.
 #pragma once
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <memory>
 #include <string>
 
+#include "engine/io/Files.h"
 #include "game/abilities/AbilityData.h"
 #include "game/content/CharacterData.h"
 #include "game/content/CharacterTemplateData.h"
@@ -29,6 +33,20 @@ protected:
         engine::Object::Create("Runner")->AddComponent<AnimationManager>();
         healthOnly = content->gameData.Add<CharacterTemplateData>();
         healthOnly->healthFactor = 1;
+    }
+    ~SaveRecordFixture() override {
+        if (ownFolder.empty()) return;
+        engine::Files::SetBaseFolder("");
+        std::filesystem::remove_all(ownFolder);
+    }
+
+    // Puts the data folders in a folder of this test alone, under `parent`, removed when the test ends.
+    void UseOwnDataFolder(const std::filesystem::path& parent = std::filesystem::temp_directory_path()) {
+        if (!ownFolder.empty()) std::filesystem::remove_all(ownFolder);
+        ownFolder = parent / ("nanolink-save-" + std::to_string(::getpid()) + "-" +
+                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(ownFolder);
+        engine::Files::SetBaseFolder(ownFolder.string());
     }
 
     CharacterData* AddBot(const std::string& id, Bot bot = {}) {
@@ -62,4 +80,6 @@ protected:
     }
 
     CharacterTemplateData* healthOnly = nullptr;
+    // Set by UseOwnDataFolder.
+    std::filesystem::path ownFolder;
 };

@@ -27,20 +27,11 @@ using engine::RecordJson;
 class UserDataManagerTest : public SaveRecordFixture {
 protected:
     UserDataManagerTest() {
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("nanolink-save-" + std::to_string(::getpid()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder_);
-        Files::SetBaseFolder(folder_.string());
+        UseOwnDataFolder();
         AddBot(UserData::STARTER_BOT, {.leader = true});
         AddBot("1_CC_gremillion_purple",
                {.color = ColorEnum::Purple, .species = CharacterSpecies::GREMILLION});
     }
-    ~UserDataManagerTest() override {
-        Files::SetBaseFolder("");
-        std::filesystem::remove_all(folder_);
-    }
-
     std::string SavePath() const { return users->SaveFilePath(); }
     std::string BadPath() const { return SavePath() + UserDataManager::BAD_FILE_SUFFIX; }
     static RecordJson::Json Json(const UserData& record) { return RecordJson::ToJson(record); }
@@ -48,13 +39,17 @@ protected:
         return UserDataManager::Deserialize(Files::ReadAll(SavePath()));
     }
 
-    // A record with every saved field away from its start value.
+    // A record with every saved field away from its start value; the content gets the levels it names.
     std::shared_ptr<UserData> FullRecord() {
+        if (content->gameData.allBodies.empty()) {
+            AddCampaign(2);
+            AddEventLevel("EvA");
+        }
         auto record = RecordWithTeams();
         record->AddHero(std::make_shared<UserHeroData>(UserData::STARTER_BOT));
         record->AddHero(std::make_shared<UserHeroData>("1_CC_gremillion_purple"));
         record->heroes[1]->level = 12;
-        record->teams[2]->characterIDs = {"1_CC_gremillion_purple", ""};
+        record->teams[2]->characterIDs = {"1_CC_gremillion_purple"};
         record->AddCompletedLevel("L1", {0, 2});
         record->AddCompletedLevel("L2", {});
         record->AddCompletedEventLevel("EvA", 1);
@@ -66,7 +61,7 @@ protected:
         record->loot.back()->healedTimestamp = 1234;
         record->loot.back()->level = 4;
         record->UpdateUserAchievementData("Stars", 2);
-        record->flags = {"AcceptGDPR", "Tutorial_X"};
+        record->flags = {"AcceptGDPR", "Tutorial_X", ""};
         record->playerName = "Zoë 名前 🤖";
         record->userID = "u-1";
         record->installSource = "store";
@@ -99,8 +94,6 @@ protected:
         // Initialised and saved at once.
         EXPECT_EQ(Json(*OnDisk()), Json(record));
     }
-
-    std::filesystem::path folder_;
 };
 
 TEST_F(UserDataManagerTest, SaveThenLoadGivesAnEqualRecord) {
@@ -373,10 +366,7 @@ TEST_F(UserDataManagerTest, AKilledSaveLeavesAWholeRecordOldOrNew) {
     // A killed process loses no synced data, so a memory-backed folder serves where there is one and
     // keeps the loop fast on slow disks.
     if (std::filesystem::is_directory("/dev/shm")) {
-        std::filesystem::remove_all(folder_);
-        folder_ = std::filesystem::path("/dev/shm") / folder_.filename();
-        std::filesystem::remove_all(folder_);
-        Files::SetBaseFolder(folder_.string());
+        UseOwnDataFolder("/dev/shm");
     }
     users->LoadUser();
     const std::string path = SavePath();

@@ -176,8 +176,11 @@ TEST_F(PauseDialogTest, QuittingAnEventLevelAsksFirst) {
     Frames(1);
     Tap(Control("Quit"));
     EXPECT_EQ(open(), nullptr);
-    EXPECT_EQ(engine::Log::Count("[seam] GameEngine.OnQuit"), 1);
+    EXPECT_TRUE(battle->gameOver);
+    EXPECT_EQ(engine::Log::Count("[seam] MainMenu.OnQuitGame false false"), 1);
 
+    // The next level, an event level.
+    battle->ResetPerLevelState();
     levels->levelData->isEvent = true;
     levels->levelData->eventLevelNums = {40, 41, 42};
     PauseDialog::Show();
@@ -194,7 +197,7 @@ TEST_F(PauseDialogTest, QuittingAnEventLevelAsksFirst) {
     ASSERT_NE(open(), nullptr);
     ASSERT_EQ(dialogs->blurStack.size(), 1u);
     EXPECT_EQ(dialogs->blurStack[0].sortingOrder, 0);
-    EXPECT_EQ(engine::Log::Count("[seam] GameEngine.OnQuit"), 1);
+    EXPECT_FALSE(battle->gameOver);
 
     Tap(Control("Quit"));
     confirm =
@@ -202,7 +205,7 @@ TEST_F(PauseDialogTest, QuittingAnEventLevelAsksFirst) {
     Frames(1);
     Tap(confirm->buttons[1]->gameObject());
     EXPECT_EQ(open(), nullptr);
-    EXPECT_EQ(engine::Log::Count("[seam] GameEngine.OnQuit"), 2);
+    EXPECT_EQ(engine::Log::Count("[seam] MainMenu.OnQuitGame false false"), 2);
     EXPECT_TRUE(dialogs->blurStack.empty());
     EXPECT_FALSE(timer->paused);
 }

@@ -62,7 +62,7 @@ TEST_F(FreeMovementMouseStateTest, TheFirstPressStartsThePeriodAndItsEndDropsThe
     EXPECT_FALSE(battle->timerAction);
     Run("P00 M10");
     ASSERT_TRUE(battle->timerAction);
-    EXPECT_EQ(SeamCalls("GameEngine.StartFreeMovementTurn"), 1);
+    EXPECT_NEAR(battle->timerAction->GetTimeUntil(), 5, 0.05);
     // The held symbol follows the finger, off its cells too.
     engine::Pointer::Move({900, 900});
     Frames(1);

@@ -595,7 +595,7 @@ TEST_F(PipelineTest, WhenTheLastWaveIsGoneTheTurnLeadsToTheWinAndInputNeverRetur
     levels->liveEnemies.clear();
     StopAndPlay(false, 8);
     EXPECT_LT(readyAt, 0);
-    EXPECT_EQ(SeamCalls("GameEngine.OnWin"), 1);
+    EXPECT_TRUE(battle->gameOver);
     EXPECT_TRUE(Asked(AbilityTrigger::BEFORE_TURN).empty());
 }
 

@@ -78,13 +78,13 @@ protected:
         Seconds(1.5);
     }
 
-    int Seams(const std::string& operation) {
-        int count = 0;
-        for (const engine::LogLine& line : engine::Log::Captured())
-            if (line.text == "[seam] " + operation) ++count;
-        return count;
+    // How many times the level ended in that way: the level metrics "LevelWin" or "LevelLose".
+    int Ends(const std::string& category) {
+        return static_cast<int>(
+            std::count_if(handedOverLevel.begin(), handedOverLevel.end(),
+                          [&](const LevelMetricsEvent& e) { return e.category == category; }));
     }
-    bool Over() { return Seams("GameEngine.OnWin") > 0 || Seams("GameEngine.OnLose") > 0; }
+    bool Over() { return battle->gameOver; }
 
     // Plays turns of `links` links each until the level ends, at most `turns` of them.
     int Play(int links, int turns) {
@@ -103,7 +103,9 @@ protected:
     std::vector<std::string> TurnLog() const {
         std::vector<std::string> lines;
         for (const engine::LogLine& line : engine::Log::Captured())
-            if (line.text == "[seam] GameEngine.AnimateWaveText" || line.text.rfind("asked ", 0) == 0)
+            if (line.text.rfind("wave banner ", 0) == 0)
+                lines.push_back("wave banner");
+            else if (line.text.rfind("asked ", 0) == 0)
                 lines.push_back(line.text);
         return lines;
     }
@@ -122,8 +124,8 @@ TEST_F(BattleScenarioTest, TheStarterTeamWinsTheFirstLevelOnce) {
 
     const int turns = Play(3, 40);
     Seconds(3);
-    EXPECT_EQ(Seams("GameEngine.OnWin"), 1) << "after " << turns << " turns";
-    EXPECT_EQ(Seams("GameEngine.OnLose"), 0);
+    EXPECT_EQ(Ends("LevelWin"), 1) << "after " << turns << " turns";
+    EXPECT_EQ(Ends("LevelLose"), 0);
     EXPECT_GT(wall->currentHealth(), 0);
     // In the order they fell: the weaker first.
     std::vector<std::string> commons = levels->enemiesKilled[CharacterRarity::COMMON];
@@ -157,9 +159,9 @@ TEST_F(BattleScenarioTest, TheFirstTurnBringsTheWaveInBeforeItsOwnAbilitiesAndLa
         }
     });
     ASSERT_EQ(levels->liveEnemies.size(), 2u);
-    const std::vector<std::string> first = {
-        "[seam] GameEngine.AnimateWaveText", "asked AFTER_THIS_ENEMY_BEGINS_APPROACH",
-        "asked AFTER_THIS_ENEMY_BEGINS_APPROACH", "asked BEFORE_FIRST_TURN", "asked BEFORE_TURN"};
+    const std::vector<std::string> first = {"wave banner", "asked AFTER_THIS_ENEMY_BEGINS_APPROACH",
+                                            "asked AFTER_THIS_ENEMY_BEGINS_APPROACH",
+                                            "asked BEFORE_FIRST_TURN", "asked BEFORE_TURN"};
     EXPECT_EQ(TurnLog(), first);
 
     engine::Log::ClearCaptured();
@@ -167,7 +169,7 @@ TEST_F(BattleScenarioTest, TheFirstTurnBringsTheWaveInBeforeItsOwnAbilitiesAndLa
     // Enemies that attacked begin their approach again in their own turn; no wave comes in.
     const std::vector<std::string> later = TurnLog();
     EXPECT_EQ(std::count(later.begin(), later.end(), "asked BEFORE_FIRST_TURN"), 0);
-    EXPECT_EQ(std::count(later.begin(), later.end(), "[seam] GameEngine.AnimateWaveText"), 0);
+    EXPECT_EQ(std::count(later.begin(), later.end(), "wave banner"), 0);
     ASSERT_FALSE(later.empty());
     EXPECT_EQ(later.back(), "asked BEFORE_TURN");
     EXPECT_EQ(std::count(later.begin(), later.end(), "asked BEFORE_TURN"), 1);
@@ -178,8 +180,8 @@ TEST_F(BattleScenarioTest, AHarderFirstLevelWithoutLinksIsLostOnce) {
     StartLevel();
     const int turns = Play(0, 40);
     Seconds(3);
-    EXPECT_EQ(Seams("GameEngine.OnLose"), 1) << "after " << turns << " turns";
-    EXPECT_EQ(Seams("GameEngine.OnWin"), 0);
+    EXPECT_EQ(Ends("LevelLose"), 1) << "after " << turns << " turns";
+    EXPECT_EQ(Ends("LevelWin"), 0);
     EXPECT_LE(wall->currentHealth(), 0);
     EXPECT_TRUE(levels->enemiesKilled.empty());
 }
@@ -189,7 +191,7 @@ TEST_F(BattleScenarioTest, ASurvivalShieldKeepsTheWallAtOneAndTheBattleGoesOn) {
     StartLevel();
     GainShield(ColorEnum::None, 0, -1, 0, true);
     Play(0, 3);
-    EXPECT_EQ(Seams("GameEngine.OnLose"), 0);
+    EXPECT_EQ(Ends("LevelLose"), 0);
     EXPECT_EQ(wall->currentHealth(), 1);
     EXPECT_EQ(battle->turnsTaken, 3);
     EXPECT_FALSE(battle->gameOver);

@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include <vector>
-
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Object.h"
 #include "engine/io/Files.h"
@@ -15,6 +17,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/DrawOrder.h"
 #include "engine/ui/Pointer.h"
+#include "game/abilities/Ability.h"
+#include "game/abilities/AbilityTip.h"
+#include "game/abilities/AbilityUser.h"
 #include "game/battle/board/ColorEnumHelper.h"
 #include "game/battle/board/GameEngine.h"
 #include "game/battle/board/Grid.h"
@@ -34,6 +39,8 @@
 #include "game/player/LogError.h"
 #include "game/player/UserData.h"
 #include "game/player/UserDataManager.h"
+#include "game/presentation/Dialog.h"
+#include "game/presentation/DialogManager.h"
 #include "game/presentation/EffectsManager.h"
 #include "game/presentation/FlyingIconManager.h"
 #include "game/presentation/PauseDialog.h"
@@ -103,33 +110,100 @@ protected:
     }
     static engine::Vec2 ScreenOf(const engine::Object* object) { return object->transform.position().xy(); }
 
-    // A player with a finger: whenever the board takes a link, it drags the hint's link square by
-    // square and lets go; otherwise it waits a frame. Stops when a level has ended, after at most
-    // `seconds`. Once, `pauseAfter` seconds in, it presses the pause button and resumes.
-    void PlayByHints(double seconds, double pauseAfter = -1) {
+    // The level has ended: won, lost or left.
+    bool Over() const { return scene->battle->gameOver; }
+
+    // Taps the pause button, checks the pause dialog opened, taps the dimmer beside it and checks the
+    // battle goes on.
+    void PauseAndResume() {
+        engine::Pointer::Tap(ScreenOf(scene->pauseButton->gameObject()));
+        Frames(20);
+        EXPECT_NE(PauseDialog::currentDialog.Get(), nullptr);
+        engine::Pointer::Tap({6, 6});
+        Frames(20);
+        EXPECT_EQ(PauseDialog::currentDialog.Get(), nullptr);
+    }
+
+    // The first hero whose charged ability is ready, or none.
+    Hero* ChargedHero() const {
+        for (const auto& member : scene->team->heroes)
+            if (Hero* hero = member.Get())
+                if (auto* user = hero->GetComponent<AbilityUser>())
+                    if (user->firstActiveAbility() && user->firstActiveAbility()->chargeNeeded() <= 0)
+                        return hero;
+        return nullptr;
+    }
+    // Taps the hero, which opens its ability popup, then the popup's "Use".
+    void UseAbilityOf(Hero* hero) {
+        engine::Pointer::Tap(ScreenOf(hero->gameObject()));
+        Frames(20);
+        AbilityTip* tip = AbilityTip::currentTip.Get();
+        ASSERT_NE(tip, nullptr) << "no popup after a tap on the charged hero";
+        ASSERT_TRUE(tip->useButton->interactable());
+        engine::Pointer::Tap(ScreenOf(tip->useButton->gameObject()));
+        Frames(2);
+        EXPECT_EQ(AbilityTip::currentTip.Get(), nullptr);
+        ++abilitiesUsed;
+    }
+
+    // A link that powers the heroes: of the hint search's links from every square, the one with the
+    // most squares of a hero's colour; without any, the board's hint.
+    std::vector<GridSquare*> PickLink() const {
+        std::vector<ColorEnum> colors;
+        for (const auto& member : scene->team->heroes)
+            if (const Hero* hero = member.Get()) colors.push_back(hero->color());
+        auto powering = [&colors](const std::vector<GridSquare*>& link) {
+            return std::count_if(link.begin(), link.end(), [&colors](const GridSquare* square) {
+                return std::find(colors.begin(), colors.end(), square->state.color) != colors.end();
+            });
+        };
+        std::vector<GridSquare*> best;
+        for (const auto& handle : scene->grid->gridSquares) {
+            GridSquare* square = handle.Get();
+            if (!square || !square->CanLink()) continue;
+            std::vector<GridSquare*> link = scene->grid->FindHintLinkFrom({square});
+            if (!link.empty() && (best.empty() || powering(link) > powering(best))) best = link;
+        }
+        if (!best.empty()) return best;
+        scene->grid->FindHint();
+        std::vector<GridSquare*> link;
+        for (const auto& square : scene->grid->_cachedHint)
+            if (GridSquare* alive = square.Get()) link.push_back(alive);
+        return link;
+    }
+
+    // A player with a finger: whenever the board takes a link, it drags a picked link square by
+    // square and lets go; otherwise it waits a frame. Stops when the level has ended, after at most
+    // `seconds`. Once, `pauseAfter` seconds in, it presses the pause button and resumes; with
+    // `useAbilities`, a hero whose ability is charged is tapped and its popup's "Use" pressed.
+    // Frames are laid out but not drawn meanwhile.
+    void PlayByHints(double seconds, double pauseAfter = -1, bool useAbilities = false) {
+        struct Drawing {
+            bool was = engine::Renderer::Current().drawing;
+            Drawing() { engine::Renderer::Current().drawing = false; }
+            ~Drawing() { engine::Renderer::Current().drawing = was; }
+        } offWhilePlaying;
         const double start = engine().time();
         MouseManager* mouse = scene->mouse.Get();
-        while (engine().time() - start < seconds && !MenuSeams::current->betweenLevels()) {
-            if (pauseAfter >= 0 && engine().time() - start > pauseAfter) {
+        while (engine().time() - start < seconds && !Over()) {
+            const bool ready = mouse->currentState == &mouse->readyState;
+            if (pauseAfter >= 0 && engine().time() - start > pauseAfter && ready) {
                 pauseAfter = -1;
-                engine::Pointer::Tap(ScreenOf(scene->pauseButton->gameObject()));
-                Frames(20);
-                EXPECT_NE(PauseDialog::currentDialog.Get(), nullptr);
-                engine::Pointer::Tap({6, 6});
-                Frames(20);
-                EXPECT_EQ(PauseDialog::currentDialog.Get(), nullptr);
+                PauseAndResume();
             }
+            if (useAbilities && ready && !scene->battle->turnStopped)
+                if (Hero* hero = ChargedHero()) {
+                    UseAbilityOf(hero);
+                    if (testing::Test::HasFatalFailure()) return;
+                    continue;
+                }
             const bool takesLinks =
-                mouse->currentState == &mouse->readyState ||
-                (mouse->currentState == &mouse->drawState && !mouse->drawState.currentLine);
+                ready || (mouse->currentState == &mouse->drawState && !mouse->drawState.currentLine);
             if (!takesLinks || scene->battle->turnStopped) {
                 Frames(1);
                 continue;
             }
-            scene->grid->FindHint();
-            std::vector<GridSquare*> link;
-            for (const auto& square : scene->grid->_cachedHint)
-                if (GridSquare* alive = square.Get()) link.push_back(alive);
+            const std::vector<GridSquare*> link = PickLink();
             if (link.size() < 2) {
                 Frames(1);
                 continue;
@@ -146,6 +220,36 @@ protected:
         }
     }
 
+    // The victory picture of a win's celebration, or none.
+    engine::Object* VictoryPicture() const {
+        engine::Object* layer = FlyingIconManager::instance()->flyingIconsParent.Get();
+        for (int i = 0; layer && i < layer->childCount(); ++i)
+            if (layer->GetChild(i)->name == "VictoryImage") return layer->GetChild(i);
+        return nullptr;
+    }
+    // The topmost open dialog, or none.
+    Dialog* OpenDialog() const {
+        engine::Object* dialogs = scene->dialogs->dialogsParent.Get();
+        for (int i = dialogs ? dialogs->childCount() - 1 : -1; i >= 0; --i)
+            if (auto* dialog = dialogs->GetChild(i)->GetComponent<Dialog>();
+                dialog && dialog->gameObject()->activeSelf())
+                return dialog;
+        return nullptr;
+    }
+    // With NANOLINK_SCREENSHOTS naming a folder, the last drawn frame goes there as NAME.png.
+    static void SaveShot(const std::string& name) {
+        const char* folder = std::getenv("NANOLINK_SCREENSHOTS");
+        if (folder && *folder)
+            engine::Renderer::Current().SaveScreenshot(std::string(folder) + "/" + name + ".png");
+    }
+
+    // The save file in the data folder as a load reads it.
+    static std::shared_ptr<UserData> SavedRecord() {
+        return UserDataManager::Deserialize(
+            engine::Files::ReadAll(engine::Files::PersistentDataPath() + "/user.dat"));
+    }
+
     BattleScene* scene = nullptr;
     int linksDrawn = 0;
+    int abilitiesUsed = 0;
 };

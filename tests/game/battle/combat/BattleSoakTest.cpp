@@ -19,7 +19,7 @@ protected:
     static int FramesToRun() {
         const char* frames = std::getenv("NANOLINK_SOAK_FRAMES");
         const int count = frames ? std::atoi(frames) : 0;
-        return count > 0 ? count : 4000;
+        return count > 0 ? count : 10000;
     }
 
     engine::Vec2 AnyPoint() const {
@@ -78,24 +78,29 @@ protected:
         Health* wall = scene->wall.Get();
         ASSERT_GE(wall->currentHealth(), 0) << frame;
         ASSERT_LE(wall->currentHealth(), wall->maxHealth) << frame;
+        // Once a level has ended nothing of it runs on: no timer callback, no turn timer, and no action
+        // tree but the celebration of a win until the menus take over.
+        GameEngine* battle = scene->battle.Get();
         MenuSeams* menus = MenuSeams::current.Get();
-        if (menus->betweenLevels() && engine().time() - endSeen_ > 0.1) {
-            ASSERT_TRUE(AnimationManager::instance()->rootPendingActions.empty()) << frame;
+        if (battle->gameOver) {
             ASSERT_TRUE(Timer::instance()->actions.empty()) << frame;
-            ASSERT_EQ(scene->battle->timerAction, nullptr) << frame;
+            ASSERT_EQ(battle->timerAction, nullptr) << frame;
+            const size_t trees = AnimationManager::instance()->rootPendingActions.size();
+            if (menus->betweenLevels() || wall->currentHealth() <= 0)
+                ASSERT_EQ(trees, 0u) << frame;
+            else
+                ASSERT_LE(trees, 1u) << frame;
         }
-        if (!menus->betweenLevels()) endSeen_ = engine().time();
-        if (menus->levelsWon != wins_) {
-            wins_ = menus->levelsWon;
-            const auto saved = UserDataManager::Deserialize(
-                engine::Files::ReadAll(engine::Files::PersistentDataPath() + "/user.dat"));
-            ASSERT_TRUE(saved) << frame;
+        if (battle->gameOver && !overSeen_) {
+            overSeen_ = true;
+            // A win (or a quit) has written the save file: it must load.
+            if (wall->currentHealth() > 0) ASSERT_TRUE(SavedRecord()) << frame;
         }
+        if (!battle->gameOver) overSeen_ = false;
     }
 
     bool pressed_ = false;
-    int wins_ = 0;
-    double endSeen_ = 0;
+    bool overSeen_ = false;
 };
 
 TEST_F(BattleSoakTest, RandomInputOverSeveralLevelsBreaksNoInvariant) {
@@ -103,13 +108,17 @@ TEST_F(BattleSoakTest, RandomInputOverSeveralLevelsBreaksNoInvariant) {
     ASSERT_TRUE(Open());
     const int frames = FramesToRun();
     for (int frame = 0; frame < frames; ++frame) {
+        // One frame in ten is drawn: the drawing runs in every state the soak reaches, at a tenth of
+        // its cost.
+        engine::Renderer::Current().drawing = frame % 10 == 0;
         RandomInput();
         Frames(1);
         CheckInvariants(frame);
         if (HasFatalFailure()) return;
     }
     const MenuSeams* menus = MenuSeams::current.Get();
-    std::printf("soak: %d frames, %d levels won, %d lost\n", frames, menus->levelsWon, menus->levelsLost);
+    std::printf("soak: %d frames, %d levels started, %d won, %d left\n", frames, menus->levelsStarted,
+                menus->levelsWon, menus->levelsLeft);
 }
 
 }  // namespace

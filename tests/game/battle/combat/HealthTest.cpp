@@ -130,7 +130,8 @@ TEST_F(HealthTest, TheWallsFallLosesTheBattle) {
     EXPECT_FALSE(battle->gameOver);
     wall->Damage(nullptr, 1);
     EXPECT_TRUE(battle->gameOver);
-    EXPECT_TRUE(engine::Log::Contains("[seam] GameEngine.OnLose"));
+    EXPECT_EQ(engine::Log::Count("[seam] MainMenu.OnQuitGame false false"), 1)
+        << "without a dialog manager the loss goes back to the menus";
 }
 
 TEST_F(HealthTest, LevelStartOfTheWall) {

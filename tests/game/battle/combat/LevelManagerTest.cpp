@@ -75,9 +75,13 @@ TEST_F(LevelManagerTest, WaveCheckForEachOfItsCallers) {
         {"wave restart", false, true, true, true},
         {"development aid", true, false, true, false},
     };
+    engine::Text* banner =
+        MakeRect(grid->gameObject()->parent(), "WaveText", {300, 60})->AddComponent<engine::Text>();
+    battle->waveText = banner;
     for (const Case& c : cases) {
         StartLevel(campaign[6]);
         LoadWave(1);
+        banner->SetText("");
         std::vector<std::string> before = levels->currentWaveEnemyIDs;
         PendingActionPtr root = AnimationManager::GetNewRootAction();
         if (c.restart) {
@@ -96,7 +100,8 @@ TEST_F(LevelManagerTest, WaveCheckForEachOfItsCallers) {
         for (int i = 0; i < size; ++i) expected.push_back("AFTER_THIS_ENEMY_BEGINS_APPROACH Enemy");
         if (c.beforeTurn) expected.push_back("BEFORE_TURN -");
         EXPECT_EQ(TakeRaised(), expected) << c.caller;
-        EXPECT_EQ(Seams("AnimateWaveText"), 1) << c.caller;
+        // The banner announced the coming wave.
+        EXPECT_EQ(banner->text(), c.restart ? "Wave 2 of 4" : "Wave 3 of 4") << c.caller;
         EXPECT_EQ(levels->reloadSameEnemies, c.reload) << c.caller;
         EXPECT_EQ(levels->currentWave, c.restart ? 1 : 2) << c.caller;
         if (c.restart) EXPECT_EQ(levels->currentWaveEnemyIDs, before);
@@ -141,12 +146,12 @@ TEST_F(LevelManagerTest, TheWinComesOneSecondAfterTheLastWaveOnItsOwnTree) {
     levels->CheckForNewWave(root, true, false, false);
     TakeSeams();
     Seconds(1.4);
-    EXPECT_EQ(Seams("OnWin"), 0);
+    EXPECT_FALSE(battle->gameOver);
     EXPECT_EQ(levels->currentWave, 4);
     // The rest of the wave check has run over the empty field meanwhile.
     EXPECT_TRUE(root->childActions.empty());
     Seconds(0.2);
-    EXPECT_EQ(Seams("OnWin"), 1);
+    EXPECT_TRUE(battle->gameOver);
 }
 
 TEST_F(LevelManagerTest, TheFinishWaveAidKillsTheWaveAndBringsTheNext) {
