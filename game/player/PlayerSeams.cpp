@@ -28,10 +28,6 @@ void PlayerSeams::RefreshTopBar() {
     Trace("TopBar.RefreshUI");
 }
 
-void PlayerSeams::StopTutorial() {
-    Trace("TutorialManager.StopTutorial");
-}
-
 std::vector<std::string> PlayerSeams::MenuTutorialIDs() {
     return {"CollectAnimalsTutorial", "PlayTutorialLevelsTutorial", "EditTeamTutorial", "UpgradeTutorial"};
 }

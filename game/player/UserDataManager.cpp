@@ -18,6 +18,7 @@
 #include "game/presentation/MovieManager.h"
 #include "game/tools/simulators/EconomySimulator.h"
 #include "game/tools/simulators/ProgressSimulator.h"
+#include "game/tutorials/TutorialManager.h"
 
 namespace {
 
@@ -187,7 +188,7 @@ void UserDataManager::ResetUser() {
     // The file holds the new, not yet initialised record; the load initialises and saves it again.
     SaveUser(true, false);
     LoadUser();
-    PlayerSeams::StopTutorial();
+    if (TutorialManager* tutorials = OptionalManager<TutorialManager>()) tutorials->StopTutorial();
     PlayerSeams::ForgetMapBody();
     PlayerSeams::LoadFirstView();
     SaveUser(true, false);

@@ -15,11 +15,14 @@
 #include <thread>
 
 #include "engine/core/Log.h"
+#include "engine/core/Object.h"
 #include "engine/io/Files.h"
 #include "engine/io/NrbfCodec.h"
 #include "engine/io/NrbfWriter.h"
 #include "engine/io/RecordJson.h"
+#include "game/tutorials/TutorialManager.h"
 #include "tests/game/player/SaveRecordFixture.h"
+#include "tests/game/tutorials/ScriptedTutorial.h"
 
 using engine::Files;
 using engine::RecordJson;
@@ -294,6 +297,11 @@ TEST_F(UserDataManagerTest, ResetStartsOverKeepingOnlyTheLastChangeID) {
     users->userData = FullRecord();
     users->userData->lastChangeID = 77;
     users->SaveUser(true, false);
+    auto* tutorials = engine::Object::Create("Tutorials")->AddComponent<TutorialManager>();
+    ScriptedTutorial story("StoryBody1_2", [](ScriptedTutorial& script) {
+        script.AddTutorialStep(std::nullopt, TutorialTrigger::START_TUTORIAL, TutorialTrigger::NONE);
+    });
+    tutorials->StartTutorial(&story);
     users->ResetUser();
     const UserData& record = *users->userData;
     EXPECT_EQ(record.lastChangeID, 77);
@@ -301,7 +309,7 @@ TEST_F(UserDataManagerTest, ResetStartsOverKeepingOnlyTheLastChangeID) {
     EXPECT_TRUE(record.musicEnabled);
     ExpectFreshRecord();
     EXPECT_EQ(OnDisk()->lastChangeID, 77);
-    EXPECT_EQ(engine::Log::Count("[seam] TutorialManager.StopTutorial"), 1);
+    EXPECT_EQ(tutorials->tutorial, nullptr);
     EXPECT_EQ(engine::Log::Count("[seam] MainMenu.LoadFirstView"), 1);
     EXPECT_EQ(engine::Log::Count("[seam] MainMenu.mapView.bodyData"), 1);
 }
