@@ -219,6 +219,8 @@ const std::vector<std::string>& SpriteArt::Keys() {
                               "menuBackground",
                               "battleBackground"})
             all.push_back(k);
+        // The lessons' pointers.
+        for (const char* k : {"pointerArrow", "dragFinger"}) all.push_back(k);
         return all;
     }();
     return keys;

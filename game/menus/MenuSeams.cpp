@@ -11,7 +11,9 @@
 #include "game/content/GameDataManager.h"
 #include "game/player/UserData.h"
 #include "game/player/UserDataManager.h"
+#include "game/player/UserHeroData.h"
 #include "game/presentation/DialogManager.h"
+#include "game/tutorials/TutorialManager.h"
 
 namespace {
 
@@ -72,6 +74,12 @@ void MenuSeams::StartGame(LevelData* level, int team, int difficulty) {
     eventLevelDifficulty = difficulty;
     waiting_ = false;
     ++levelsStarted;
+    // A level tutorial starts afresh on every play of its level, before the battle sets the level up.
+    if (TutorialManager* tutorials = OptionalManager<TutorialManager>(); tutorials && !level->isEvent)
+        if (Tutorial* lesson = level->GetTutorial()) {
+            tutorials->StopTutorial();
+            tutorials->StartTutorial(lesson);
+        }
     battle->StartGame(level, team, difficulty);
 }
 
@@ -79,6 +87,8 @@ void MenuSeams::OnQuitGame(bool showEndOfLevel, bool wasAWin) {
     Trace(std::string("MainMenu.OnQuitGame continues ") +
           (wasAWin ? "with the next level" : "on the same level") +
           (showEndOfLevel ? " (no rewards screen yet)" : ""));
+    if (TutorialManager* tutorials = OptionalManager<TutorialManager>()) tutorials->StopTutorial();
+    if (wasAWin && showEndOfLevel) DealTutorialRewards();
     if (wasAWin)
         ++levelsWon;
     else
@@ -87,6 +97,21 @@ void MenuSeams::OnQuitGame(bool showEndOfLevel, bool wasAWin) {
     won_ = wasAWin;
     rewardsDimmer_ = wasAWin && showEndOfLevel;
     handedOverAt_ = engine::Engine::Current().time();
+}
+
+void MenuSeams::DealTutorialRewards() {
+    Tutorial* lesson = levelData ? levelData->GetTutorial() : nullptr;
+    UserDataManager* users = OptionalManager<UserDataManager>();
+    if (!lesson || !lesson->setRewardAnimals || !users || !users->userData) return;
+    Trace("RewardsView deals the lesson's reward bots");
+    bool dealt = false;
+    for (const std::string& id : *lesson->setRewardAnimals) {
+        if (users->userData->HasHero(id)) continue;
+        engine::Log::Debug("awarded " + id + " at level 1");
+        users->userData->AddHero(std::make_shared<UserHeroData>(id));
+        dealt = true;
+    }
+    if (dealt) users->SaveUser(false, false);
 }
 
 void MenuSeams::Update() {

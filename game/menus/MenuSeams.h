@@ -38,10 +38,12 @@ public:
     // level answers to it.
     static LevelData* FindLevel(const std::string& id);
 
-    // MainMenu.StartGame: the battle engine's level start with the same arguments.
+    // MainMenu.StartGame: the level's tutorial, when it has one, starts afresh; then the battle engine's
+    // level start with the same arguments.
     void StartGame(LevelData* level, int team, int difficulty);
-    // MainMenu.OnQuitGame: the battle handed the game over; the follower starts CONTINUE_DELAY later,
-    // after a win the next campaign level (an event level again), otherwise the same level. The dimmer
+    // MainMenu.OnQuitGame: the battle handed the game over; the running tutorial stops, a won level's
+    // tutorial reward bots are dealt (the rewards screen's part of it); the follower starts CONTINUE_DELAY
+    // later, after a win the next campaign level (an event level again), otherwise the same level. The dimmer
     // a win leaves for the rewards screen goes.
     void OnQuitGame(bool showEndOfLevel, bool wasAWin);
     // Whether the menus hold the game: handed over, the follower not started yet.
@@ -54,6 +56,10 @@ protected:
     void Update() override;
 
 private:
+    // RewardsView: the bots a won level's tutorial deals go to the player's record, which is saved; a
+    // bot the player owns already is left out (the rewards screen turns it into spare parts).
+    void DealTutorialRewards();
+
     bool waiting_ = false;
     bool won_ = false;
     bool rewardsDimmer_ = false;

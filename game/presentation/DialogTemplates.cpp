@@ -244,9 +244,10 @@ engine::Template DialogTemplates::StoryMasked() {
 
 engine::Template DialogTemplates::Tutorial() {
     return engine::Template("DialogTutorial", [](Object& root) {
-        Frame f = MakeFrame(root, {0.5f, 0.5f}, {0, -520}, {1000, 640}, "dialogFrame");
+        // A lesson's line over the board: small enough to leave the squares it talks about in sight.
+        Frame f = MakeFrame(root, {0.5f, 0.5f}, {0, -520}, {960, 240}, "dialogFrame");
         AddTitle(f);
-        AddContent(f, MARGIN + TITLE_HEIGHT + 10, 200, Alignment::UpperLeft);
+        AddContent(f, MARGIN - 10, MARGIN - 10, Alignment::MiddleCenter);
         AddButtons(f, 40, 140, false, Button(), SmallButton());
         AddClose(f);
     });

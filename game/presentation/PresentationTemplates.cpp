@@ -1,5 +1,6 @@
 #include "game/presentation/PresentationTemplates.h"
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -306,30 +307,55 @@ engine::Template PresentationTemplates::OverlayTip() {
 
 engine::Template PresentationTemplates::PracticeLinksDialog() {
     return engine::Template("PracticeLinksDialog", [](Object& root) {
-        root.transform.SetSizeDelta({900, 420});
+        // Hung from its top edge: the lesson moves it up as it grows, so its bottom stays over the board
+        // and each new row of examples shows under the last.
+        root.transform.SetPivot({0.5f, 1});
+        root.transform.SetSizeDelta({768, 849});
         Parts::Picture(&root, "dialogFrame");
         auto* dialog = root.AddComponent<::PracticeLinksDialog>();
-        dialog->titleText = Label(&root, "Title", {0.5f, 1}, {0, -70}, {800, 80}, 48, Alignment::MiddleCenter,
+        dialog->titleText = Label(&root, "Title", {0.5f, 1}, {0, -70}, {720, 80}, 44, Alignment::MiddleCenter,
                                   INK, FontStyle::Bold);
         struct Shape {
             const char* name;
             engine::Handle<Object>& field;
-            std::vector<Vec2> cells;
+            // Where the row of examples sits under the top edge, and its height.
+            float top;
+            float height;
+            // Each example's squares, in cells from its lower left, and its symbol.
+            std::vector<std::vector<Vec2>> examples;
+            const char* symbol;
         };
-        // Four squares of a straight link, a square link and a zig-zag, in cells of 70 units.
+        // A straight link; a square; an L and a zig-zag. Cells of 56 units.
         Shape shapes[] = {
-            {"Lines", dialog->lines, {{0, 0}, {1, 0}, {2, 0}, {3, 0}}},
-            {"Squares", dialog->squares, {{0, 0}, {1, 0}, {1, 1}, {0, 1}}},
-            {"Zigs", dialog->zigs, {{0, 0}, {1, 0}, {1, 1}, {2, 1}}},
+            {"Lines", dialog->lines, 130, 160, {{{0, 0}, {1, 0}, {2, 0}, {3, 0}}}, "red"},
+            {"Squares", dialog->squares, 330, 190, {{{0, 0}, {1, 0}, {1, 1}, {0, 1}}}, "green"},
+            {"Zigs",
+             dialog->zigs,
+             560,
+             250,
+             {{{0, 0}, {1, 0}, {1, 1}, {1, 2}}, {{0, 0}, {0, 1}, {1, 1}, {1, 2}}},
+             "purple"},
         };
+        constexpr float CELL = 56;
         for (Shape& shape : shapes) {
-            Object* panel = Parts::Place(&root, shape.name, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -40}, {300, 160});
-            for (Vec2 cell : shape.cells) {
-                Object* square =
-                    Parts::Place(panel, "Square", {0, 0}, {0, 0}, cell * 70 + Vec2{10, 10}, {64, 64});
-                Parts::Picture(square, "red")->SetRaycastTarget(false);
+            Object* row =
+                Parts::Place(&root, shape.name, {0.5f, 1}, {0.5f, 1}, {0, -shape.top}, {700, shape.height});
+            const float gap = 700.0f / static_cast<float>(shape.examples.size());
+            for (size_t e = 0; e < shape.examples.size(); ++e) {
+                float width = 0, height = 0;
+                for (Vec2 cell : shape.examples[e]) {
+                    width = std::max(width, (cell.x + 1) * CELL);
+                    height = std::max(height, (cell.y + 1) * CELL);
+                }
+                const Vec2 origin{gap * (static_cast<float>(e) + 0.5f) - width / 2,
+                                  (shape.height - height) / 2};
+                for (Vec2 cell : shape.examples[e]) {
+                    Object* square = Parts::Place(row, "Square", {0, 0}, {0, 0}, origin + cell * CELL,
+                                                  {CELL - 4, CELL - 4});
+                    Parts::Picture(square, shape.symbol)->SetRaycastTarget(false);
+                }
             }
-            shape.field = panel;
+            shape.field = row;
         }
     });
 }

@@ -288,7 +288,8 @@ void Tutorial::ShowMistakeFeedback(TeachError teachError) {
     const Dialog* dialog = tutorials ? tutorials->currentDialog.Get() : nullptr;
     const Grid* grid = OptionalManager<Grid>();
     if (dialog && grid && dialog->gameObject()->activeInHierarchy())
-        object->transform.SetPosition({0, grid->FindLowestPos(FEEDBACK_BELOW_LOWEST_ROW, false), 0});
+        object->transform.SetPosition({grid->gameObject()->transform.position().x,
+                                       grid->FindLowestPos(FEEDBACK_BELOW_LOWEST_ROW, false), 0});
     else
         object->transform.SetAnchoredPosition(FEEDBACK_ANCHORED_POSITION);
     if (std::optional<std::string> feedback = MistakeFeedbackText(teachError)) text->SetText(*feedback);

@@ -26,6 +26,7 @@
 #include "game/presentation/FocusArrow.h"
 #include "game/presentation/PracticeLinksDialog.h"
 #include "game/sequencing/AnimationManager.h"
+#include "game/tutorials/Tutorial1.h"
 #include "game/tutorials/TutorialSeams.h"
 
 namespace {
@@ -72,14 +73,19 @@ void PulseSquare(GridSquare* square, float delay) {
 
 }  // namespace
 
+void TutorialManager::Awake() {
+    // At creation, not at the first frame: a level may start in the frame the scene is made.
+    RegisterScripts();
+}
+
 void TutorialManager::Start() {
     lastDialogPosition.reset();
-    RegisterScripts();
 }
 
 void TutorialManager::RegisterScripts() {
     // The level tutorials and tips go into tutorialsByLevelNum under their level's number, the story
-    // scripts in through RegisterStoryMoment; each script's issue adds its line here.
+    // scripts in through RegisterStoryMoment.
+    tutorialsByLevelNum[1] = std::make_shared<Tutorial1>();
 }
 
 void TutorialManager::RegisterStoryMoment(int body, int level, TutorialPtr script) {

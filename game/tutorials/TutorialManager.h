@@ -128,6 +128,7 @@ public:
     void HidePracticeLinksDialog();
 
 protected:
+    void Awake() override;
     void Start() override;
 
 private:

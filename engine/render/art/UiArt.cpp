@@ -254,6 +254,30 @@ Pixmap Item(const std::string& key) {
                 Shape::Capsule({28, 28}, {100, 100}, 11).Union(Shape::Capsule({100, 28}, {28, 100}, 11));
             p.Fill(x.Grown(4), kInk);
             p.Fill(x, Color::FromBytes(230, 64, 56));
+        } else if (key == "pointerArrow") {
+            // A fat arrow pointing up.
+            Shape arrow = Shape::Polygon({{c.x, 8},
+                                          {c.x + 50, 62},
+                                          {c.x + 20, 62},
+                                          {c.x + 20, 118},
+                                          {c.x - 20, 118},
+                                          {c.x - 20, 62},
+                                          {c.x - 50, 62}},
+                                         4);
+            p.Glow(arrow, 6, Color(1, 1, 1, 0.6f));
+            p.Fill(arrow, Paint::Linear({0, 0}, Color::FromBytes(255, 226, 90), {0, w}, kGold));
+            p.Stroke(arrow, 5, kInk);
+        } else if (key == "dragFinger") {
+            // A hand with its index finger up; the fingertip is the point it touches.
+            Shape finger = Shape::Capsule({c.x - 6, 16}, {c.x - 6, 70}, 13);
+            Shape palm = Shape::RoundRect({c.x - 30, 58, 58, 56}, 20)
+                             .Union(Shape::Capsule({c.x + 10, 66}, {c.x + 10, 80}, 11))
+                             .Union(Shape::Capsule({c.x + 26, 72}, {c.x + 26, 86}, 10))
+                             .Union(Shape::Capsule({c.x - 30, 78}, {c.x - 44, 62}, 10));
+            Shape hand = finger.Union(palm);
+            p.Fill(hand.Grown(5), kInk);
+            p.Fill(hand, Paint::Linear({0, 0}, Color::FromBytes(255, 236, 214), {0, w},
+                                       Color::FromBytes(236, 190, 150)));
         } else if (key == "badge") {
             Shape disc = Shape::Circle(c, 50);
             p.Fill(disc, Paint::Radial(c - Vec2{14, 14}, 70, Lighten(kRed, 0.4f), Darken(kRed, 0.2f)));
@@ -467,9 +491,10 @@ Pixmap Interface(const std::string& key) {
         if (key == std::string("emptyStar") + suffix)
             return Canvas(size, size, [](Painter& p, float w, float) { StarShape(p, w, false); });
     }
-    static const char* items[] = {"donut", "medicine",   "damage",       "health", "recovery",
-                                  "cost",  "helpButton", "upgradeSmall", "delay",  "shield",
-                                  "check", "noMatch",    "badge",        "circle", "softDot"};
+    static const char* items[] = {"donut",        "medicine",   "damage",       "health", "recovery",
+                                  "cost",         "helpButton", "upgradeSmall", "delay",  "shield",
+                                  "check",        "noMatch",    "badge",        "circle", "softDot",
+                                  "pointerArrow", "dragFinger"};
     for (const char* item : items)
         if (key == item) return Item(key);
     if (key == "crate") return Crate();

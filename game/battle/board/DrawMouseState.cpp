@@ -264,7 +264,10 @@ void DrawMouseState::ShowDelayedLink() {
         text->SetText(matches == 2 ? "Good job!" : matches == 3 ? "3-of-a-Kind!" : "4-of-a-Kind!!!");
         text->gameObject()->SetActive(true);
         Grid* grid = OptionalManager<Grid>();
-        text->transform().SetPosition({0, grid ? grid->FindLowestPos(-150, false) : 0, 0});
+        // Centred under the board.
+        if (grid)
+            text->transform().SetPosition(
+                {grid->gameObject()->transform.position().x, grid->FindLowestPos(-150, false), 0});
         EffectsManager::DialogPop(nullptr, text->gameObject(), {}, 1.08f, 1.05f);
     }
 

@@ -25,6 +25,7 @@
 #include "engine/ui/SpriteLibrary.h"
 #include "engine/ui/Surface.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
 #include "game/abilities/AbilityTip.h"
 #include "game/abilities/AbilityUser.h"
 #include "game/battle/board/BonusDisplayManager.h"
@@ -35,7 +36,9 @@
 #include "game/battle/board/Grid.h"
 #include "game/battle/board/GridSquare.h"
 #include "game/battle/board/GridSquareAttachment.h"
+#include "game/battle/board/MatchHighlight.h"
 #include "game/battle/board/MouseManager.h"
+#include "game/battle/board/NumberHighlight.h"
 #include "game/battle/combat/Enemy.h"
 #include "game/battle/combat/GameCharacter.h"
 #include "game/battle/combat/Health.h"
@@ -65,6 +68,7 @@
 #include "game/presentation/DialogTemplates.h"
 #include "game/presentation/EffectsManager.h"
 #include "game/presentation/FlyingIconManager.h"
+#include "game/presentation/FocusArrow.h"
 #include "game/presentation/FullScreenWarpCamera.h"
 #include "game/presentation/GameButton.h"
 #include "game/presentation/ParticleTemplates.h"
@@ -81,6 +85,9 @@ using engine::Vec2;
 using Parts = TemplateParts;
 
 namespace {
+
+// The numbered markers under the board: one per square of a link, and one for a square too many.
+constexpr int LESSON_MARKERS = 5;
 
 // A rectangle centred at `centre` of its parent's centre.
 Object* Rect(Object* parent, const char* name, Vec2 centre, Vec2 size) {
@@ -228,6 +235,11 @@ engine::Template EnemyTemplate() {
         auto* character = root.AddComponent<GameCharacter>();
         // The portrait takes the taps: targeting and the enemy's tooltips.
         character->image = Parts::Picture(Rect(&root, "Portrait", {0, 10}, {250, 250}), nullptr);
+        // The portrait flashes through the tint: at no strength it shows the plain picture.
+        if (EffectsManager* effects = EffectsManager::instance()) {
+            character->image->SetMaterial(effects->tintMaterial);
+            character->image->SetColor({1, 1, 1, 0});
+        }
         Object* badge = Rect(&root, "Badge", {-110, 110}, {64, 64});
         character->colorImage = Picture(badge, "Color", nullptr, {0, 0}, {56, 56});
         engine::Image* stunned = Picture(&root, "Stunned", "delay", {0, 20}, {120, 120}, {1, 1, 1, 0.8f});
@@ -294,7 +306,12 @@ void BuildManagers(BattleScene& scene) {
     scene.battle = managers->AddComponent<GameEngine>();
     scene.dialogs = managers->AddComponent<DialogManager>();
     managers->AddComponent<FlyingIconManager>();
-    managers->AddComponent<EffectsManager>();
+    auto* effects = managers->AddComponent<EffectsManager>();
+    // The enemies' portraits are drawn through the tint, which flashes them when they are hit and
+    // shows the enemies a lesson had hidden; at no strength it shows the plain picture.
+    effects->tintMaterial = std::make_shared<engine::Material>();
+    effects->tintMaterial->name = "Tint";
+    effects->tintMaterial->shading = engine::Shading::OverlayTint;
 
     Object* speakers = Object::Create("AudioManager");
     auto* audio = speakers->AddComponent<AudioManager>();
@@ -375,6 +392,41 @@ void BuildWall(BattleScene& scene, Object* canvas) {
     team->heroPrefab = Hero::Prefab();
 }
 
+// What the lessons show on the board: the rings on the two ends of the link being drawn, the numbered
+// markers that count its squares, and the feedback text under the board.
+void BuildLessonAids(GameEngine& battle, Object* canvas) {
+    for (auto* ring : {&battle.squareHighlight1, &battle.squareHighlight2}) {
+        engine::Image* picture = Picture(canvas, "MatchRing", "circle", {0, 0}, {120, 120});
+        *ring = picture->gameObject()->AddComponent<MatchHighlight>();
+        picture->gameObject()->SetActive(false);
+    }
+    for (int i = 0; i < LESSON_MARKERS; ++i) {
+        engine::Image* picture = Picture(canvas, "NumberMarker", "badge", {0, 0}, {64, 64});
+        picture->SetAlpha(0);
+        auto* marker = picture->gameObject()->AddComponent<NumberHighlight>();
+        marker->text = Label(picture->gameObject(), "Number", {0, 0}, {64, 64}, 40);
+        battle.numberHighlights.push_back(marker);
+    }
+    engine::Text* feedback = Label(canvas, "TutorialFeedback", {0, 0}, {1000, 100}, 64);
+    feedback->SetRaycastTarget(false);
+    feedback->gameObject()->SetActive(false);
+    battle.tutorialFeedbackText = feedback;
+}
+
+// An arrow or a finger that points at things for the lessons, with its caption above it (an arrow
+// pointing up moves the caption below). A finger touches with its tip: that is the point it stands on.
+engine::Template PointerTemplate(const char* name, const char* key, Vec2 size, bool tipAtOrigin) {
+    return engine::Template(name, [key, size, tipAtOrigin](Object& root) {
+        root.transform.SetSizeDelta(size);
+        auto* arrow = root.AddComponent<FocusArrow>();
+        engine::Image* picture = Picture(&root, "Image", key, {0, 0}, size);
+        if (tipAtOrigin) picture->transform().SetPivot({0.5f, 0.97f});
+        arrow->image = picture;
+        arrow->text = Label(&root, "Caption", {0, size.y * 0.5f + 40}, {400, 70}, 52);
+        arrow->text->SetRaycastTarget(false);
+    });
+}
+
 void BuildBoard(BattleScene& scene, Object* canvas) {
     GameEngine& battle = *scene.battle.Get();
     const float side = BattleScene::SQUARE_SIZE * 6;
@@ -394,6 +446,7 @@ void BuildBoard(BattleScene& scene, Object* canvas) {
     // The bonus panel counts up over the board at the end of a turn.
     Object* bonus = engine::Instantiate(BonusDisplayManager::Prefab(), canvas);
     bonus->transform.SetAnchoredPosition(BattleScene::BOARD_CENTRE);
+    BuildLessonAids(battle, canvas);
 }
 
 void BuildOverlays(BattleScene& scene, Object* canvas) {
@@ -415,6 +468,8 @@ void BuildOverlays(BattleScene& scene, Object* canvas) {
         Parts::Picture(&root, nullptr)->SetRaycastTarget(false);
     });
     flying->statusEffectPrefab = StatusEffect::Prefab();
+    flying->focusArrowPrefab = PointerTemplate("FocusArrow", "pointerArrow", {120, 120}, false);
+    flying->dragFingerPrefab = PointerTemplate("DragFinger", "dragFinger", {160, 160}, true);
 
     battle.colorSquarePrefab = ColorSquareTemplate();
     battle.enemyHitPrefab = engine::Template("EnemyHit", [](Object& root) {
@@ -557,6 +612,11 @@ bool BattleScene::Open(const Opening& opening) {
     }
     AddBackgroundTemplates(*battle.Get());
     PrepareLevelArt(level, opening.teamIndex);
+    // The design is fitted to the window before the level starts: a lesson places its dialogs by the
+    // board's place on the screen when it starts.
+    for (CustomScaler* scaler : engine::Engine::Current().FindObjectsOfType<CustomScaler>())
+        scaler->SetScale();
+    engine::UiSystem::Current().Refresh();
     menus->StartGame(level, opening.teamIndex, opening.eventLevelDifficulty);
     return true;
 }

@@ -94,14 +94,15 @@ TEST_F(TeachingAidsTest, TheFeedbackTextsAndWhereTheyGo) {
         Tutorial::ShowMistakeFeedback(c.error);
         EXPECT_EQ(feedback->text(), c.text);
     }
-    // With a step dialog showing, the text goes 150 board units under the lowest row's centre.
+    // With a step dialog showing, the text goes 150 board units under the lowest row's centre, in the
+    // board's middle.
     ScriptedTutorial script("Tutorial2", [](ScriptedTutorial& s) {
         s.AddTutorialStep("Find a link", T::START_TUTORIAL, T::AFTER_LINK);
     });
     tutorials->StartTutorial(&script);
     Tutorial::ShowMistakeFeedback(TeachError::NO_MATCH);
     const engine::Vec3 at = feedback->transform().position();
-    EXPECT_EQ(at.x, 0);
+    EXPECT_EQ(at.x, grid->gameObject()->transform.position().x);
     EXPECT_FLOAT_EQ(at.y, grid->FindLowestPos(-150, false));
 }
 

@@ -230,7 +230,8 @@ TEST_F(TutorialManagerTest, StepDialogsTakeTheirKindButtonsAndPlace) {
                             0.3f);
         }
         if (i == 2) {
-            EXPECT_EQ(dialog->mainParent->transform.sizeDelta().x, 1050);
+            // The plain dialog's 960 units and the step's extra width.
+            EXPECT_EQ(dialog->mainParent->transform.sizeDelta().x, 960 + 50);
         }
         if (i < std::size(close)) {
             engine::Handle<Dialog> closed(dialog);

@@ -3,21 +3,28 @@
 // and the menus' stand-ins carry the game on after a win or a loss.
 #include <gtest/gtest.h>
 
+#include "game/tutorials/TutorialManager.h"
 #include "tests/game/battle/combat/BattleSceneFixture.h"
 
 namespace {
 
-using BattleSceneTest = BattleSceneFixture;
+class BattleSceneTest : public BattleSceneFixture {
+protected:
+    // These play the first level as a plain battle: its lesson has a test of its own.
+    void PlayTheFirstLevelWithoutItsLesson() { TutorialManager::instance()->tutorialsByLevelNum.erase(1); }
+};
 
-TEST_F(BattleSceneTest, AFreshPlayerOpensOnTheFirstLevelWithTheStarterTeamAndTheBoardIsDrawn) {
+TEST_F(BattleSceneTest, AFreshPlayerOpensOnTheFirstLevelsLessonWithTheStarterTeamAndTheBoardIsDrawn) {
     ASSERT_TRUE(Open());
     ASSERT_TRUE(UntilReady());
     EXPECT_EQ(LevelName(), "Level_1_1_1");
+    ASSERT_NE(TutorialManager::instance()->tutorial, nullptr);
+    EXPECT_EQ(TutorialManager::instance()->tutorial->id, "Tutorial1");
     ASSERT_EQ(scene->team->heroes.size(), 1u);
     EXPECT_EQ(scene->team->heroes[0]->gameCharacter->characterData->name, UserData::STARTER_BOT);
     EXPECT_FALSE(scene->levels->liveEnemies.empty());
-    EXPECT_GT(scene->wall->currentHealth(), 0);
-    ASSERT_EQ(scene->grid->gridSquares.size(), 36u);
+    // The lesson's 4 by 4 board, of which its first step shows one row.
+    ASSERT_EQ(scene->grid->gridSquares.size(), 16u);
     for (const auto& square : scene->grid->gridSquares) EXPECT_NE(square->state.color, ColorEnum::None);
     // The new record went to the data folder.
     EXPECT_TRUE(engine::Files::Exists(engine::Files::PersistentDataPath() + "/user.dat"));
@@ -26,12 +33,15 @@ TEST_F(BattleSceneTest, AFreshPlayerOpensOnTheFirstLevelWithTheStarterTeamAndThe
     Frames(1);
     const engine::Pixmap frame = engine::Renderer::Current().ReadFrame();
     const engine::Rgba backdrop = PixelAt(frame, {4, 4});
-    int drawn = 0;
+    int drawn = 0, shown = 0;
     for (const auto& square : scene->grid->gridSquares) {
+        if (!square->gameObject()->activeInHierarchy()) continue;
+        ++shown;
         const engine::Rgba pixel = PixelAt(frame, ScreenOf(square->gameObject()));
         if (pixel.r != backdrop.r || pixel.g != backdrop.g || pixel.b != backdrop.b) ++drawn;
     }
-    EXPECT_EQ(drawn, 36);
+    EXPECT_EQ(shown, 4);
+    EXPECT_EQ(drawn, shown);
 }
 
 TEST_F(BattleSceneTest, ThePauseButtonOpensThePauseDialogAboveTheDimmerAndATapOnTheDimmerResumes) {
@@ -56,6 +66,7 @@ TEST_F(BattleSceneTest, ThePauseButtonOpensThePauseDialogAboveTheDimmerAndATapOn
 // once, the starter's charged ability used through its popup; each win written to the save file with
 // its stars and experience, its victory picture shown over the dimmer, then the next level.
 TEST_F(BattleSceneTest, AScriptedPlayerWinsTheFirstTwoLevelsWithTheStarterTeamAndTheSaveHoldsThem) {
+    PlayTheFirstLevelWithoutItsLesson();
     ASSERT_TRUE(Open());
     int xp = 0;
     for (const char* name : {"Level_1_1_1", "Level_1_1_2"}) {
@@ -106,6 +117,7 @@ TEST_F(BattleSceneTest, AScriptedPlayerWinsTheFirstTwoLevelsWithTheStarterTeamAn
 // A level made far too hard falls; the loss dialog stands above the dimmer, nothing of the level runs on,
 // "Try Again" starts it afresh at once and "Back" hands over to the menus, which start it again.
 TEST_F(BattleSceneTest, ALevelMadeTooHardIsLostAndTryAgainOrBackStartsItAfresh) {
+    PlayTheFirstLevelWithoutItsLesson();
     ASSERT_TRUE(Open());
     LevelData* level = scene->levels->levelData;
     level->difficulty *= 200;

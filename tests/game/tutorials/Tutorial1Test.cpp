@@ -1,0 +1,444 @@
+// The lesson of level 1 in the game's battle scene on the shipped content, played as a new player plays
+// it: a finger on the screen follows each step's dialog, draws wrong links that the lesson answers, the
+// links it asks for and taps the story dialogs away, until the boss falls and the menus take over.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/battle/combat/Enemy.h"
+#include "game/battle/combat/Health.h"
+#include "game/player/UserHeroData.h"
+#include "game/presentation/FocusArrow.h"
+#include "game/presentation/PracticeLinksDialog.h"
+#include "game/tutorials/Tutorial1.h"
+#include "game/tutorials/TutorialManager.h"
+#include "tests/game/battle/combat/BattleSceneFixture.h"
+
+namespace {
+
+using Cell = std::pair<int, int>;
+using Link = std::vector<Cell>;
+
+class Tutorial1Test : public BattleSceneFixture {
+protected:
+    TutorialManager* tutorials() const { return TutorialManager::instance(); }
+    // The number of the current step, 1 to 24; 0 between steps.
+    int StepNumber() const {
+        const TutorialManager* manager = tutorials();
+        if (!manager->tutorial || !manager->currentStep) return 0;
+        if (manager->currentStep->repeats) return 24;
+        return 24 - static_cast<int>(manager->tutorial->tutorialSteps.size());
+    }
+    bool WaitFor(const std::function<bool()>& done, double seconds = 15) {
+        for (double waited = 0; waited < seconds; waited += testing_support::EngineTest::kFrame) {
+            if (done()) return true;
+            Frames(1);
+        }
+        return done();
+    }
+    bool UntilStep(int step, double seconds = 15) {
+        return WaitFor([this, step] { return StepNumber() == step; }, seconds);
+    }
+    // Ready for a link: the board takes the finger and its squares have landed.
+    bool TakesLinks() const {
+        MouseManager* mouse = scene->mouse.Get();
+        return mouse->currentState == &mouse->readyState ||
+               (mouse->currentState == &mouse->drawState && !mouse->drawState.currentLine &&
+                !mouse->drawState.waitingForLinkClear);
+    }
+    bool UntilBoardTakesLinks() {
+        const bool ready = WaitFor([this] { return TakesLinks(); });
+        Frames(40);
+        return ready && TakesLinks();
+    }
+    GridSquare* Square(Cell cell) const { return scene->grid->GetGridSquare(cell.first, cell.second); }
+    void Draw(const Link& link) {
+        engine::Pointer::Press(ScreenOf(Square(link[0])->gameObject()));
+        Frames(2);
+        for (size_t i = 1; i < link.size(); ++i) {
+            engine::Pointer::Move(ScreenOf(Square(link[i])->gameObject()));
+            Frames(2);
+        }
+        engine::Pointer::Release();
+        Frames(3);
+    }
+    void TapAnywhere() {
+        engine::Pointer::Tap({WIDTH / 2.0f, HEIGHT * 0.8f});
+        Frames(2);
+    }
+
+    // The board as the player sees it, from the top row down: a space for a hidden square.
+    std::vector<std::string> VisibleBoard() const {
+        std::vector<std::string> lines;
+        for (int row = Grid::rows - 1; row >= 0; --row) {
+            std::string line;
+            for (int col = 0; col < Grid::cols; ++col) {
+                const GridSquare* square = scene->grid->GetGridSquare(col, row);
+                line += square && square->gameObject()->activeSelf()
+                            ? ColorEnumHelper::ColorEnumToChar(square->state.color)
+                            : " ";
+            }
+            lines.push_back(line);
+        }
+        return lines;
+    }
+    // The step's picture as it shows on the 4 by 4 board; none shows every square as it is.
+    std::vector<std::string> Expected(const std::vector<std::string>& picture) const {
+        std::vector<std::string> shown;
+        const std::vector<std::string> now = VisibleBoard();
+        for (int line = 0; line < Grid::rows; ++line) {
+            std::string row;
+            for (int col = 0; col < Grid::cols; ++col) {
+                const char letter = picture.empty() ? now[line][col] : picture[line][col];
+                row += letter == ' ' ? ' ' : letter;
+            }
+            shown.push_back(row);
+        }
+        return shown;
+    }
+    std::string DialogText() const {
+        const Dialog* dialog = tutorials()->currentDialog.Get();
+        return dialog && dialog->contentText ? dialog->contentText->text() : "";
+    }
+    bool DialogShowing() const {
+        const Dialog* dialog = tutorials()->currentDialog.Get();
+        return dialog && dialog->gameObject()->activeInHierarchy() && dialog->mainParent->activeInHierarchy();
+    }
+    // The arrows and fingers on the flying layer, by caption ("" for none).
+    std::vector<std::string> Pointers(const char* name) const {
+        std::vector<std::string> captions;
+        engine::Object* layer = FlyingIconManager::instance()->flyingIconsParent.Get();
+        for (int i = 0; i < layer->childCount(); ++i)
+            if (engine::Object* child = layer->GetChild(i); child->name == name && !child->isPendingDestroy())
+                captions.push_back(child->GetComponent<FocusArrow>()->text->text());
+        return captions;
+    }
+    std::vector<std::string> FlyingTexts() const {
+        std::vector<std::string> texts;
+        engine::Object* layer = FlyingIconManager::instance()->flyingIconsParent.Get();
+        for (int i = 0; i < layer->childCount(); ++i)
+            if (engine::Object* child = layer->GetChild(i);
+                child->name == "FlyingText" && !child->isPendingDestroy())
+                texts.push_back(child->GetComponent<engine::Text>()->text());
+        return texts;
+    }
+    std::string Feedback() const {
+        const engine::Text* text = scene->battle->tutorialFeedbackText.Get();
+        return text && text->gameObject()->activeSelf() ? text->text() : "";
+    }
+    // The enemy's portrait is drawn: plainly, or through the tint at no strength.
+    static bool Shows(const Enemy* enemy) {
+        const engine::Image* portrait = enemy->gameCharacter->image.Get();
+        const engine::MaterialPtr& material = portrait->material();
+        const bool tinted = material && material->shading == engine::Shading::OverlayTint;
+        return portrait->gameObject()->activeInHierarchy() && (portrait->color().a > 0 || tinted);
+    }
+    Enemy* FirstLiveEnemy() const {
+        for (const auto& enemy : scene->levels->GetLiveEnemies())
+            if (enemy) return enemy.Get();
+        return nullptr;
+    }
+    // A light-blue link the board holds now, or none.
+    Link BlueLink() const {
+        for (const auto& handle : scene->grid->gridSquares) {
+            GridSquare* square = handle.Get();
+            if (!square || !square->CanLink() || square->state.color != ColorEnum::Ltblue) continue;
+            const std::vector<GridSquare*> found = scene->grid->FindHintLinkFrom({square});
+            if (found.size() == 4 && found.front()->state.color == ColorEnum::Ltblue) {
+                Link link;
+                for (const GridSquare* part : found) link.push_back({part->state.col, part->state.row});
+                return link;
+            }
+        }
+        return {};
+    }
+    Link AnyLink() const {
+        scene->grid->FindHint();
+        Link link;
+        for (const auto& square : scene->grid->_cachedHint)
+            if (const GridSquare* part = square.Get()) link.push_back({part->state.col, part->state.row});
+        return link;
+    }
+};
+
+// A step of the lesson that the player ends with a link: what it shows, a wrong link drawn three times
+// (the feedback each time, and the drag hint on the third where the step has one), then the link.
+struct LinkStep {
+    int step;
+    const char* text;
+    std::vector<std::string> picture;
+    Link wrong;
+    const char* feedback;
+    bool hintOnThirdMistake;
+    Link link;
+};
+
+TEST_F(Tutorial1Test, ANewPlayerIsTaughtTheFirstLevelStepByStepUntilTheBossFallsAndTheRewardBotIsSaved) {
+    ASSERT_TRUE(Open());
+    EXPECT_EQ(LevelName(), "Level_1_1_1");
+    ASSERT_TRUE(UntilStep(1));
+    EXPECT_EQ(tutorials()->tutorial->id, "Tutorial1");
+    EXPECT_EQ(Grid::rows, 4);
+    EXPECT_EQ(Grid::cols, 4);
+    EXPECT_TRUE(scene->battle->noEnemies);
+    EXPECT_TRUE(Timer::instance()->paused);
+    // Only the lesson's team: the starter bot, hidden until it is introduced.
+    ASSERT_EQ(scene->team->heroes.size(), 1u);
+    EXPECT_FALSE(scene->team->heroes[0]->gameObject()->activeSelf());
+
+    float panelBottom = 0;
+    const std::vector<LinkStep> linkSteps = {
+        {1,
+         "I'll show you how to power up your nanobot",
+         {"    ", "lgpl", "    ", "    "},
+         {{0, 2}, {1, 2}},
+         "Use exactly 4 symbols!",
+         false,
+         {{0, 2}, {1, 2}, {2, 2}, {3, 2}}},
+        {2,
+         "Link <b>MATCHING</b> symbols",
+         {"    ", "plgp", "    ", "    "},
+         {{0, 2}, {1, 2}},
+         "",
+         false,
+         {{0, 2}, {1, 2}, {2, 2}, {3, 2}}},
+        {3,
+         "Which one?",
+         {"gplr", "    ", "    ", "glpg"},
+         {{0, 3}, {1, 3}, {2, 3}, {3, 3}},
+         "Those don't match!",
+         true,
+         {{0, 0}, {1, 0}, {2, 0}, {3, 0}}},
+        {4,
+         "Use exactly <b>4</b> symbols",
+         {"    ", "lll ", "  l ", "    "},
+         {{0, 2}, {1, 2}, {2, 2}},
+         "Use exactly 4 symbols!",
+         true,
+         {{0, 2}, {1, 2}, {2, 2}, {2, 1}}},
+        {5,
+         "Can you link?",
+         {"    ", "  p ", "  p ", "ppp "},
+         {{2, 2}, {2, 1}, {2, 0}, {1, 0}, {0, 0}},
+         "Use exactly 4 symbols!",
+         true,
+         {{2, 2}, {2, 1}, {2, 0}, {1, 0}}},
+        {6,
+         "",
+         {"    ", "lrpl", "gprg", "    "},
+         {{0, 2}, {1, 1}},
+         "No diagonal moves!",
+         true,
+         {{0, 2}, {1, 2}, {2, 2}, {3, 2}}},
+        {7,
+         "",
+         {"    ", "gllp", "grrp", "    "},
+         {{0, 2}, {1, 2}, {2, 2}, {3, 2}},
+         "Those don't match!",
+         true,
+         {{1, 2}, {1, 1}, {2, 1}, {2, 2}}},
+        {8,
+         "",
+         {"    ", "plg ", "grp ", "lpl "},
+         {{0, 0}, {1, 0}},
+         "Use exactly 4 symbols!",
+         true,
+         {{1, 2}, {1, 1}, {1, 0}, {2, 0}}},
+        {9,
+         "Can you link?",
+         {"    ", "    ", "lpgg", "pglp"},
+         {{0, 1}, {1, 1}, {2, 1}, {3, 1}},
+         "Those don't match!",
+         true,
+         {{0, 0}, {1, 0}, {2, 0}, {3, 0}}},
+        {10,
+         "Yes you can!",
+         {"    ", "    ", "gppr", "glrl"},
+         {{0, 1}, {1, 1}},
+         "Use exactly 4 symbols!",
+         true,
+         {{0, 1}, {1, 1}, {1, 0}, {0, 0}}},
+    };
+    for (const LinkStep& s : linkSteps) {
+        SCOPED_TRACE("step " + std::to_string(s.step));
+        ASSERT_TRUE(UntilStep(s.step));
+        ASSERT_TRUE(UntilBoardTakesLinks());
+        EXPECT_EQ(VisibleBoard(), s.picture);
+        if (*s.text) EXPECT_NE(DialogText().find(s.text), std::string::npos) << DialogText();
+        // The empty dialogs of the practice steps hide their panel; the panel of links shows instead.
+        EXPECT_EQ(DialogShowing(), *s.text != 0);
+        PracticeLinksDialog* panel = tutorials()->practiceLinksDialog.Get();
+        EXPECT_EQ(panel != nullptr, s.step >= 6 && s.step <= 8);
+        if (s.step == 3) EXPECT_EQ(FlyingTexts(), std::vector<std::string>{"or"});
+        const size_t ownFingers = Pointers("DragFinger").size();
+        EXPECT_EQ(ownFingers, s.step <= 2 ? 1u : 0u);
+        for (int mistake = 1; mistake <= 3; ++mistake) {
+            Draw(s.wrong);
+            ASSERT_TRUE(UntilBoardTakesLinks());
+            EXPECT_EQ(StepNumber(), s.step);
+            EXPECT_EQ(Feedback(), s.feedback) << "mistake " << mistake;
+            EXPECT_EQ(Pointers("DragFinger").size(),
+                      ownFingers + (s.hintOnThirdMistake && mistake == 3 ? 1 : 0))
+                << "mistake " << mistake;
+        }
+        if (s.step == 3) {
+            EXPECT_FALSE(DialogShowing()) << "a press hides the dialog";
+            SaveShot("tutorial1_step3_hint");
+        }
+        if (s.step >= 6 && s.step <= 8) {
+            const float heights[] = {319, 541, 849};
+            EXPECT_FLOAT_EQ(panel->gameObject()->transform.sizeDelta().y, heights[s.step - 6]);
+            // It grows upwards from where it opened: its lower edge stays over the board.
+            const engine::Transform& place = panel->gameObject()->transform;
+            if (s.step == 6) panelBottom = place.localPosition().y - place.sizeDelta().y;
+            EXPECT_FLOAT_EQ(place.localPosition().y - place.sizeDelta().y, panelBottom);
+        }
+        SaveShot("tutorial1_step" + std::to_string(s.step));
+        Draw(s.link);
+    }
+
+    // 11: the nanobot appears with its arrow, and the story dialog goes with a tap.
+    ASSERT_TRUE(UntilStep(11));
+    Frames(20);
+    EXPECT_EQ(DialogText(), "Here's your nanobot");
+    EXPECT_EQ(VisibleBoard(), Expected({"    ", "    ", "    ", "    "}));
+    EXPECT_EQ(Pointers("FocusArrow"), std::vector<std::string>{"Vudarar"});
+    EXPECT_TRUE(scene->team->heroes[0]->gameObject()->activeSelf());
+    EXPECT_EQ(tutorials()->practiceLinksDialog.Get(), nullptr);
+    TapAnywhere();
+
+    // 12 and 17: only a light-blue link powers the blue nanobot.
+    const LinkStep blueSteps[] = {
+        {12,
+         "so make a",
+         {"llgl", "pgpl", "glgg", "lppl"},
+         {{3, 3}, {3, 2}},
+         "Use exactly 4 symbols!",
+         true,
+         {{0, 0}, {1, 0}, {2, 0}, {3, 0}}},
+        {17,
+         "so you need a",
+         {"llgp", "pgpl", "glgg", "lppl"},
+         {{0, 3}, {1, 3}},
+         "Use exactly 4 symbols!",
+         true,
+         {{0, 0}, {1, 0}, {2, 0}, {3, 0}}},
+    };
+    for (const LinkStep& s : blueSteps) {
+        SCOPED_TRACE("step " + std::to_string(s.step));
+        if (s.step == 17) {
+            // 14 to 16: the badbots show, the nanobot attacks, and one is left.
+            ASSERT_TRUE(UntilStep(14)) << StepNumber();
+            EXPECT_NE(DialogText().find("badbots"), std::string::npos);
+            Frames(60);
+            EXPECT_EQ(Pointers("FocusArrow"), std::vector<std::string>{"Badbots"});
+            for (const auto& enemy : scene->levels->GetLiveEnemies()) EXPECT_TRUE(Shows(enemy.Get()));
+            SaveShot("tutorial1_step14_badbots");
+            EXPECT_EQ(scene->levels->GetLiveEnemies().size(), 2u);
+            TapAnywhere();
+            ASSERT_TRUE(UntilStep(16));
+            EXPECT_EQ(scene->levels->GetLiveEnemies().size(), 1u) << "the first attack leaves one badbot";
+            TapAnywhere();
+        }
+        ASSERT_TRUE(UntilStep(s.step));
+        ASSERT_TRUE(UntilBoardTakesLinks());
+        EXPECT_EQ(VisibleBoard(), s.picture);
+        EXPECT_NE(DialogText().find(s.text), std::string::npos) << DialogText();
+        for (int mistake = 1; mistake <= 3; ++mistake) {
+            Draw(s.wrong);
+            ASSERT_TRUE(UntilBoardTakesLinks());
+            EXPECT_EQ(Feedback(), s.feedback);
+            EXPECT_EQ(Pointers("DragFinger").size(), mistake == 3 ? 1u : 0u);
+        }
+        if (s.step == 12) {
+            SaveShot("tutorial1_step12_hint");
+            const Dialog* d = tutorials()->currentDialog.Get();
+            auto p = d->mainParent->transform.position();
+            auto b = scene->grid->gameObject()->transform.position();
+            auto q = tutorials()->currentStep->position;
+            printf("panel %f %f board %f %f step %f %f dialog %f %f\n", p.x, p.y, b.x, b.y, q.x, q.y,
+                   d->transform().position().x, d->transform().position().y);
+        }
+        Draw(s.link);
+        Frames(1);
+        SaveShot("tutorial1_after_blue");
+    }
+
+    // 20: the second attack cleared the wave, with the badbots' turn; the boss comes and never acts.
+    ASSERT_TRUE(UntilStep(20, 30));
+    EXPECT_NE(DialogText().find("BOSS"), std::string::npos);
+    Frames(30);
+    SaveShot("tutorial1_step20_boss");
+    ASSERT_NE(FirstLiveEnemy(), nullptr);
+    EXPECT_TRUE(Shows(FirstLiveEnemy())) << "the boss shows";
+    TapAnywhere();
+    EXPECT_TRUE(scene->battle->noEnemies);
+
+    // 21: four of a kind; a link of fewer matches is turned down in the dialog's own words.
+    ASSERT_TRUE(UntilStep(21));
+    ASSERT_TRUE(UntilBoardTakesLinks());
+    EXPECT_EQ(VisibleBoard(), (std::vector<std::string>{"    ", "    ", "pgll", "gllp"}));
+    EXPECT_EQ(Pointers("DragFinger").size(), 1u);
+    Draw({{3, 1}, {2, 1}, {1, 1}, {1, 0}});
+    ASSERT_TRUE(UntilBoardTakesLinks());
+    EXPECT_EQ(StepNumber(), 21);
+    EXPECT_EQ(DialogText(), "Good! But find a link with <b>4</b> identical symbols!");
+    Draw({{1, 0}, {2, 0}, {2, 1}, {3, 1}});
+
+    // 22 and 23: the super attack takes the boss down to 5.
+    ASSERT_TRUE(UntilStep(22));
+    Frames(20);
+    EXPECT_NE(DialogText().find("10 times stronger"), std::string::npos);
+    EXPECT_EQ(VisibleBoard(), (std::vector<std::string>{"llgl", "lgll", "glpg", "llll"}));
+    Enemy* boss = FirstLiveEnemy();
+    ASSERT_NE(boss, nullptr);
+    EXPECT_EQ(boss->gameCharacter->characterData->name, "3_UC1_sentinel_dkblue");
+    TapAnywhere();
+
+    // 24, again and again: blue links end the turn until the boss falls.
+    ASSERT_TRUE(UntilStep(24, 30));
+    EXPECT_EQ(boss->GetComponent<Health>()->currentHealth(), Tutorial1::BOSS_HEALTH_LEFT);
+    EXPECT_TRUE(Shows(boss)) << "the boss shows after its hit";
+    EXPECT_FALSE(scene->battle->supressHints);
+    EXPECT_TRUE(scene->battle->stopTurnAfterBlueLink);
+    int turns = 0;
+    while (!Over() && turns < 10) {
+        ASSERT_TRUE(WaitFor([this] { return StepNumber() == 24 || Over(); }, 30));
+        if (Over()) break;
+        ASSERT_TRUE(UntilBoardTakesLinks());
+        if (turns == 0) {
+            EXPECT_NE(DialogText().find("knock out the boss"), std::string::npos);
+            SaveShot("tutorial1_step24");
+        }
+        const Link blue = BlueLink();
+        if (blue.empty()) {
+            Draw(AnyLink());
+            continue;
+        }
+        Draw(blue);
+        ++turns;
+        WaitFor([this] { return StepNumber() == 0 || Over(); });
+    }
+    ASSERT_TRUE(WaitFor([this] { return Over(); }, 30));
+    EXPECT_GE(turns, 1);
+
+    // The win: the menus stop the lesson and the reward bot is in the save file.
+    ASSERT_TRUE(WaitFor([] { return MenuSeams::current->betweenLevels(); }, 20));
+    EXPECT_EQ(tutorials()->tutorial, nullptr);
+    const std::shared_ptr<UserData> saved = SavedRecord();
+    ASSERT_NE(saved, nullptr);
+    EXPECT_TRUE(saved->HasHero(Tutorial1::REWARD_BOT));
+    EXPECT_NE(saved->GetCompletedLevel("Level_1_1_1"), nullptr);
+
+    // The next level plays without a lesson, on the usual board.
+    ASSERT_TRUE(WaitFor([this] { return LevelName() == "Level_1_1_2"; }, 10));
+    ASSERT_TRUE(UntilReady());
+    EXPECT_EQ(tutorials()->tutorial, nullptr);
+    EXPECT_EQ(Grid::rows, 6);
+    EXPECT_EQ(Grid::rowOffset, 0);
+}
+
+}  // namespace
