@@ -78,6 +78,10 @@ bool IsOpenableAddress(const std::string& url) {
 
 // ---- start-up
 
+void MainMenu::Awake() {
+    sceneLoadedAt_ = engine::Engine::Current().realtimeSinceStartup();
+}
+
 void MainMenu::Start() {
     if (startUpOnStart) StartUp();
 }
@@ -91,12 +95,15 @@ void MainMenu::StartUp() {
         MetricsManager::Init();
         if (!MetricsManager::hasInstance()) {
             engine::Log::Debug("Preloaded Objects missing - Instantiating");
-            engine::Instantiate(preloadedObjectsPrefab);
+            if (preloadedObjectsPrefab.empty())
+                engine::Log::Warning("no preloaded-objects template: the game runs without its managers");
+            else
+                engine::Instantiate(preloadedObjectsPrefab);
             MetricsManager::Init();
         }
     }
     engine::Log::Debug(std::to_string(engine.time()) + " " + std::to_string(engine.realtimeSinceStartup()) +
-                       " " + std::to_string(engine.time()));
+                       " " + std::to_string(engine.realtimeSinceStartup() - sceneLoadedAt_));
     engine::Log::Debug("screen height: " +
                        std::to_string(engine::Screen::Current().currentResolution().height));
     if (MetricsManager* metrics = OptionalManager<MetricsManager>())

@@ -177,6 +177,7 @@ public:
     }
 
 protected:
+    void Awake() override;
     void Start() override;
 
 private:
@@ -210,4 +211,6 @@ private:
     std::optional<int> upgradeViewBlur_;
     std::optional<int> preLevelViewBlur_;
     bool startedUp_ = false;
+    // Real seconds since start-up when the scene was loaded.
+    double sceneLoadedAt_ = 0;
 };

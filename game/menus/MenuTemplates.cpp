@@ -53,7 +53,7 @@ engine::Template MenuTemplates::NavBar() {
         // The highlights, authored under the map button and drawn behind the buttons.
         Object* glow = Parts::Place(&root, "SelectedGlow", {0.5f, 0.5f}, {0.5f, 0.5f}, {MAP_X, 0},
                                     {NAV_BUTTON_WIDTH - 16, NAV_BAR_HEIGHT - 16});
-        Parts::Picture(glow, "panel", HIGHLIGHT)->SetRaycastTarget(false);
+        Parts::Picture(glow, "white", HIGHLIGHT)->SetRaycastTarget(false);
         Object* underline = Parts::Place(&root, "SelectedLine", {0.5f, 0.5f}, {0.5f, 0.5f},
                                          {MAP_X, -NAV_BAR_HEIGHT / 2 + 10}, {NAV_BUTTON_WIDTH - 60, 12});
         Parts::Picture(underline, "white")->SetRaycastTarget(false);
@@ -63,7 +63,7 @@ engine::Template MenuTemplates::NavBar() {
         bar->bookButtonTransform =
             NavButton(&root, "BookButton", -MAP_X, "crate", "Book", &MainMenu::BookView);
         bar->mapButtonTransform =
-            NavButton(&root, "MapButton", MAP_X, "brain", "Map", &MainMenu::MapViewFromNav);
+            NavButton(&root, "MapButton", MAP_X, "body_1", "Map", &MainMenu::MapViewFromNav);
         bar->homeButtonTransform =
             NavButton(&root, "HomeButton", 3 * MAP_X, "donut", "Home", &MainMenu::HomeView);
     });

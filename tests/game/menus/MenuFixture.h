@@ -6,9 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/SpriteArt.h"
 #include "engine/services/PublishingService.h"
 #include "engine/ui/Group.h"
 #include "engine/ui/Raycaster.h"
+#include "engine/ui/SpriteLibrary.h"
 #include "engine/ui/Surface.h"
 #include "engine/ui/Text.h"
 #include "game/menus/MainMenu.h"
@@ -23,12 +25,16 @@ protected:
 
     MenuFixture() {
         TimeManager::SetDeviceClock([] { return TimeManager::FromUnix(NOW); });
+        engine::SpriteArt::InstallInto(engine::SpriteLibrary::Current());
         engine::Object* canvas = engine::Object::Create("Menus");
         canvas->AddComponent<engine::Surface>();
         canvas->AddComponent<engine::Raycaster>();
         canvas->transform.SetSizeDelta({1000, 1000});
         MenuTemplates::AssignTo(*menu);
         MenuTemplates::BuildMenus(*menu, canvas);
+        // The battle's fixture made the map already.
+        menu->mapView->gameObject()->SetParent(menu->mainViewsParent.Get(), false);
+        menu->mapView->gameObject()->SetAsFirstSibling();
         // The battle's own views holder stays the fixture's; the menus' views go on the menu surface.
         engine::Object* battleView = MakeRect(canvas, "GameView", {1000, 1000});
         menu->gameView = battleView->AddComponent<GameView>();

@@ -3,12 +3,17 @@
 // the interstitial and the way back, the "Navigate" metric, the frame rate and the pages that may open.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "engine/render/HeadlessDevice.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteArt.h"
 #include "engine/services/Browser.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/SpriteLibrary.h"
 #include "game/battle/combat/LevelManager.h"
 #include "tests/game/menus/MenuFixture.h"
 
@@ -363,4 +368,21 @@ TEST_F(MenuShellTest, OnlyTheGamesOwnWebPagesOpen) {
     MainMenu::OpenPage(own);
     EXPECT_TRUE(engine::Log::Contains("open page " + own));
     EXPECT_EQ(engine::Browser::Current().opened(), std::vector<std::string>{own});
+}
+
+TEST_F(MenuShellTest, TheMapShowsTheNavigationBarAlongTheBottom) {
+    CompleteLevels(5);
+    nav->HideAllForTutorial(false);
+    menu->MapViewFromNav();
+    auto& renderer = engine::Renderer::Current();
+    renderer.SetDevice(engine::HeadlessDevice::Create(1000, 1000));
+    Frames(1);
+    if (const char* path = std::getenv("NANOLINK_MENU_PNG")) renderer.SaveScreenshot(path);
+    const engine::Pixmap frame = renderer.ReadFrame();
+    // Under the book button (the second quarter), near the bottom: the bar's blue, not the map's page.
+    const engine::Rgba bar = frame.At(375, 990);
+    EXPECT_GT(bar.b, bar.r + 30);
+    // Under the map button the highlight is lighter than the bar.
+    const engine::Rgba lit = frame.At(625, 990);
+    EXPECT_GT(lit.r + lit.g + lit.b, bar.r + bar.g + bar.b + 60);
 }
