@@ -389,10 +389,12 @@ void MainMenu::StartGame(LevelData* levelData, int teamIndex, int eventLevelDiff
         MainMenu* menu = self.Get();
         if (!menu) return;
         menu->SwitchActiveView(menu->gameView.Get());
-        if (Tutorial* tutorial = levelData->GetTutorial()) {
-            MenuViewSeams::StopTutorial();
-            MenuViewSeams::StartTutorial(tutorial);
-        }
+        // A replayed level's tutorial starts afresh.
+        if (Tutorial* tutorial = levelData->GetTutorial())
+            if (TutorialManager* tutorials = OptionalManager<TutorialManager>()) {
+                tutorials->StopTutorial();
+                tutorials->StartTutorial(tutorial);
+            }
         if (GameEngine* battle = GameEngine::instance())
             battle->StartGame(levelData, teamIndex, eventLevelDifficulty);
     };
@@ -407,7 +409,7 @@ void MainMenu::OnQuitGame(bool showEndOfLevel, bool wasAWin) {
     engine::Log::Debug(std::string("OnQuitGame ") + (showEndOfLevel ? "true" : "false") + " " +
                        (wasAWin ? "true" : "false"));
     engine::PublishingService::Current().SetIconSize(IconSize::Large);
-    MenuViewSeams::StopTutorial();
+    if (TutorialManager* tutorials = OptionalManager<TutorialManager>()) tutorials->StopTutorial();
     PutPointerInMenuState();
     FlyingIconManager::DestroyAll();
     LevelManager* levels = OptionalManager<LevelManager>();

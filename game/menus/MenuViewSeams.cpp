@@ -16,7 +16,6 @@
 #include "game/player/UserDataManager.h"
 #include "game/presentation/DialogManager.h"
 #include "game/presentation/TemplateParts.h"
-#include "game/tutorials/TutorialManager.h"
 
 using Parts = TemplateParts;
 
@@ -36,30 +35,6 @@ UserData* Record() {
 }
 
 }  // namespace
-
-// ---- the tutorial engine's calls
-
-void MenuViewSeams::StartTutorial(Tutorial* tutorial) {
-    Trace("TutorialManager.StartTutorial");
-    if (TutorialManager* tutorials = OptionalManager<TutorialManager>()) tutorials->tutorial = tutorial;
-}
-
-void MenuViewSeams::StopTutorial() {
-    Trace("TutorialManager.StopTutorial");
-    if (TutorialManager* tutorials = OptionalManager<TutorialManager>()) {
-        tutorials->tutorial = nullptr;
-        tutorials->currentStep.reset();
-    }
-}
-
-void MenuViewSeams::CheckAndStartMetagameTutorial() {
-    Trace("TutorialManager.CheckAndStartMetagameTutorial");
-}
-
-bool MenuViewSeams::CheckAndStartStoryMoment(int levelNum) {
-    Trace("TutorialManager.CheckAndStartStoryMoment " + std::to_string(levelNum));
-    return false;
-}
 
 void MenuViewSeams::BuildPanel(engine::Object& root, const char* title, std::function<void()> onButton,
                                const char* buttonLabel) {

@@ -1,9 +1,8 @@
-// Stand-ins for the menu views that are not built yet, and for the tutorial engine's calls the menus
-// make. Each view is the component its screen will have, with the fields and operations the main menu
-// and the battle use; its operations write one debug line "[seam] <View>.<operation>" and do the least
-// that keeps the game going (the map, the body picker and the rewards stand-ins carry a button onward).
-// Each view's template is a plain full-screen panel with its name. When a screen is built, its class
-// and template here go.
+// Stand-ins for the menu views that are not built yet. Each view is the component its screen will have, with
+// the fields and operations the main menu and the battle use; its operations write one debug line "[seam]
+// <View>.<operation>" and do the least that keeps the game going (the map, the body picker and the rewards
+// stand-ins carry a button onward). Each view's template is a plain full-screen panel with its name. When a
+// screen is built, its class and template here go.
 #pragma once
 
 #include <functional>
@@ -22,21 +21,11 @@ class Object;
 
 class BodyData;
 class LevelData;
-class Tutorial;
 class UserHeroData;
 class UserHeroDataInfoViewContainer;
 
 class MenuViewSeams {
 public:
-    // TutorialManager.StartTutorial(script): makes the script the running one.
-    static void StartTutorial(Tutorial* tutorial);
-    // TutorialManager.StopTutorial(): the running script, if any, is no longer the running one.
-    static void StopTutorial();
-    // TutorialManager.CheckAndStartMetagameTutorial(): starts no menu tutorial.
-    static void CheckAndStartMetagameTutorial();
-    // TutorialManager.CheckAndStartStoryMoment(level number): starts no story; false.
-    static bool CheckAndStartStoryMoment(int levelNum);
-
     // A full-screen panel named `name` with the component T and its title, plus, when `onButton` is
     // given, one button labelled `buttonLabel` at the bottom that calls it with the component.
     template <class T>

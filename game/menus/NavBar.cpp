@@ -13,6 +13,7 @@
 #include "game/player/TimeManager.h"
 #include "game/player/UserData.h"
 #include "game/player/UserDataManager.h"
+#include "game/tutorials/TutorialManager.h"
 
 namespace {
 
@@ -103,7 +104,7 @@ void NavBar::HideForTutorial(engine::Object* buttonTransform, bool hide) {
 void NavBar::HideAllForTutorial(bool hide) {
     const UserDataManager* users = OptionalManager<UserDataManager>();
     const int completed = users ? static_cast<int>(users->userData->levelsCompleted.size()) : 0;
-    HideForTutorial(teamButtonTransform.Get(), completed < ENABLE_EDITING_AFTER_LEVEL);
+    HideForTutorial(teamButtonTransform.Get(), completed < TutorialManager::ENABLE_EDITING_AFTER_LEVEL);
     if (hide)
         DeselectAll(true);
     else

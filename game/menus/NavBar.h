@@ -19,8 +19,6 @@ class Object;
 
 class NavBar : public engine::Component {
 public:
-    // Team editing, and with it the team button, opens after this many completed levels.
-    static constexpr int ENABLE_EDITING_AFTER_LEVEL = 5;
     // The highlights' slide to a newly selected button.
     static constexpr float SELECT_DURATION = 0.33f;
     // Where the alert badge sits on the home button.

@@ -16,10 +16,6 @@ void PlayerSeams::CheckAndStartOrStopMusic() {
     if (AudioManager* audio = AudioManager::instance.Get()) audio->CheckAndStartOrStopMusic();
 }
 
-void PlayerSeams::StopTutorial() {
-    Trace("TutorialManager.StopTutorial");
-}
-
 std::vector<std::string> PlayerSeams::MenuTutorialIDs() {
     return {"CollectAnimalsTutorial", "PlayTutorialLevelsTutorial", "EditTeamTutorial", "UpgradeTutorial"};
 }

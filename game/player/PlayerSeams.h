@@ -1,5 +1,5 @@
 // The calls the save record, its file and the star goals make into parts of the game that are not
-// built yet (tutorials, audio manager). Each stands for the
+// built yet (audio manager). Each stands for the
 // operation its comment names and, until that exists, writes one debug line "[seam] <operation>" and
 // does nothing else; when the operation is built, its seam calls it.
 #pragma once
@@ -11,8 +11,6 @@ class PlayerSeams {
 public:
     // AudioManager.instance.CheckAndStartOrStopMusic: the music follows the save record's switch.
     static void CheckAndStartOrStopMusic();
-    // TutorialManager.StopTutorial.
-    static void StopTutorial();
     // The ids of the tutorial engine's collect, play-levels, edit-team and upgrade tutorials, in that
     // order: the scripts' class names.
     static std::vector<std::string> MenuTutorialIDs();

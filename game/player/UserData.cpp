@@ -9,6 +9,7 @@
 #include "engine/core/Random.h"
 #include "game/battle/board/ColorEnumHelper.h"
 #include "game/battle/board/GameEngine.h"
+#include "game/battle/board/OptionalManager.h"
 #include "game/battle/combat/LevelData.h"
 #include "game/content/BodyData.h"
 #include "game/content/CharacterData.h"
@@ -23,6 +24,7 @@
 #include "game/sequencing/AnimationManager.h"
 #include "game/tools/simulators/EconomySimulator.h"
 #include "game/tools/simulators/ProgressSimulator.h"
+#include "game/tutorials/TutorialManager.h"
 
 namespace {
 
@@ -521,7 +523,7 @@ void UserData::FinishTutorial() {
     for (const char* id : {"1_CC_gremillion_purple", "3_UC1_gremillion_green", "1_CC_retrobot_green",
                            "1_CC_sentinel_red", "1_CC_verdant_ltblue"})
         AddHero(std::make_shared<UserHeroData>(id));
-    PlayerSeams::StopTutorial();
+    if (TutorialManager* tutorials = OptionalManager<TutorialManager>()) tutorials->StopTutorial();
 }
 
 int UserData::GetOrganStars(const OrganData* organData) const {

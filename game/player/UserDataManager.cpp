@@ -19,6 +19,7 @@
 #include "game/presentation/MovieManager.h"
 #include "game/tools/simulators/EconomySimulator.h"
 #include "game/tools/simulators/ProgressSimulator.h"
+#include "game/tutorials/TutorialManager.h"
 
 namespace {
 
@@ -188,7 +189,7 @@ void UserDataManager::ResetUser() {
     // The file holds the new, not yet initialised record; the load initialises and saves it again.
     SaveUser(true, false);
     LoadUser();
-    PlayerSeams::StopTutorial();
+    if (TutorialManager* tutorials = OptionalManager<TutorialManager>()) tutorials->StopTutorial();
     if (MainMenu* menu = OptionalManager<MainMenu>()) {
         if (MapView* map = menu->mapView.Get()) map->bodyData = nullptr;
         menu->LoadFirstView();

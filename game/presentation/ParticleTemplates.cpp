@@ -312,6 +312,21 @@ engine::Template ParticleTemplates::Make(int index) {
     return engine::Template(entry.name, entry.build);
 }
 
+engine::Template ParticleTemplates::TutorialPath() {
+    return engine::Template("TutorialPath", [](engine::Object& root) {
+        auto* e = root.AddComponent<ParticleSystem>();
+        e->main.loop = false;
+        e->main.playOnAwake = false;
+        Particles(*e, 1, 0, 40, Color::White());
+        e->main.simulationSpace = engine::SimulationSpace::World;
+        e->emission.rateOverTime = 60;
+        e->shape.enabled = false;
+        SizeOverLife(*e, 1, 0);
+        root.AddComponent<engine::ParticleRenderer>();
+    });
+}
+
 void ParticleTemplates::AssignTo(GameEngine& battle) {
     for (size_t i = 0; i < FIELDS.size(); ++i) battle.*FIELDS[i] = Make(static_cast<int>(i));
+    battle.tutorialPathDrawer = TutorialPath();
 }

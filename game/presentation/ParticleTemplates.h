@@ -35,8 +35,10 @@ public:
         &GameEngine::abilityFireworksPrefab,
     };
 
-    // Sets all 22 template fields of the battle engine.
+    // Sets all 22 template fields of the battle engine, and the tutorial drag finger's trail.
     static void AssignTo(GameEngine& battle);
+    // The streak behind a tutorial's drag finger; not pooled, each hint makes its own.
+    static engine::Template TutorialPath();
     // The template for one field, in the order of FIELDS.
     static engine::Template Make(int index);
 };

@@ -1,30 +1,133 @@
-// One tutorial or story script, as far as the battle reads it.
+// One tutorial or story script: a queue of steps that its Setup builds afresh on every start, with the
+// builders scripts use to append steps and to change the step appended last.
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/core/Math.h"
+#include "game/tutorials/TutorialSeams.h"
 #include "game/tutorials/TutorialStep.h"
+
+namespace engine {
+class Object;
+class Template;
+}  // namespace engine
 
 class Tutorial {
 public:
+    // The word scripts use in their instructions and on their pointer arrows.
+    static constexpr const char* TAP = "TAP";
+    static constexpr const char* Tap = "Tap";
+    static constexpr const char* tap = "tap";
+
     virtual ~Tutorial() = default;
 
-    // The script's identity: its class name.
+    // The script's identity: its class name. The done flag is "Tutorial_" + id.
     std::string id;
     // Appended to id in metrics, to tell a script's parts apart.
     std::string extraIDForMetrics;
-    // The queue of steps still to run.
+    // The queue of steps still to run; the engine takes each started step off its front.
     std::vector<TutorialStepPtr> tutorialSteps;
-    // A level tutorial: the player does not choose a team; the line-up is the first owned bots.
-    bool hideTeamSelection = false;
+    // Where the dialog of the next appended step goes, in world units.
+    engine::Vec2 currentPosition{0, 0};
+    // Copied into every step appended afterwards.
+    float dimmerOpacityOverride = 0;
     // A level tutorial: character ids that replace the level's reward drops; none keeps the drops.
     std::optional<std::vector<std::string>> setRewardAnimals;
-    // A level tutorial: the rewards screen shows the first three rewards in one crate.
+    // A level tutorial: the rewards screen shows the listed rewards in one crate.
     bool threeRewardsInOneCrate = false;
+    // A level tutorial: the player does not choose a team; the line-up is the first owned bots.
+    bool hideTeamSelection = false;
+    // Every step appended while set gets the mistake-feedback action.
+    bool addContentMistakeActionToAllSteps = false;
+    // Every step appended while set pauses the action trees while it runs.
+    bool addPauseAnimationToAllSteps = false;
 
     // A level tutorial adjusts its level before the board is built: the battle engine's per-level
     // switches and the board's size.
     virtual void PreStartGame() {}
+    // Appends the script's steps; runs on every start, right after Reset.
+    virtual void Setup() {}
+
+    // A new empty queue and the dialog position back at (0, 0); the other fields keep their values.
+    void Reset();
+
+    // ---- appending steps
+    TutorialStepPtr AddTutorialStep(const std::optional<std::string>& content, TutorialTrigger trigger,
+                                    TutorialTrigger doneTrigger, bool pauseAnimation = false);
+    // The last step of the queue, or none (a script error, logged) when the queue is empty.
+    TutorialStepPtr GetLastStep() const;
+    // Steps appended afterwards place their dialog at the target's own position plus the offsets,
+    // measured in the target parent's space.
+    void SetRelativePosition(const engine::Object* target, float xOffset, float yOffset);
+    // The world position of the point at the target's own position plus the offsets, in its parent's space.
+    static engine::Vec3 WorldPointBeside(const engine::Object* target, float xOffset, float yOffset);
+
+    // ---- changing the last step
+    void SetLastStepAsStory(bool dimBackground, const std::optional<std::string>& closeButtonText);
+    void AddRowsToLastStep(std::vector<std::string> rows);
+    // Replaces the step's action.
+    void AddRuntimeActionToLastStep(std::function<void()> action);
+    // The step's action becomes its previous action, when it has one, then this one.
+    void AddExtraRuntimeActionToLastStep(std::function<void()> action);
+    // The third counted mistake shows the drag hint along these (column, row) cells, finger pointing up.
+    void AddMistakeActionToLastStep(std::vector<engine::Vec2> cells);
+    void AddContentTextMistakeActionToLastStep();
+    // Replaces the step's action by: switch the main menu to the view of that template, then extraAction.
+    void AddViewSwitchActionToLastStep(const engine::Template& viewPrefab, std::function<void()> extraAction);
+    // After the step's action, a picture of the bot on the flying layer, lifted above the dimmer; it
+    // stays until its script or the flying layer removes it.
+    void AddShowNanobotActionToLastStep(const std::string& characterID, float sizeX, float sizeY,
+                                        float localPosX, float localPosY);
+
+    // ---- builders that append steps
+    void AddStoryDialog(const std::string& message, const std::optional<std::string>& okayMessage,
+                        bool dimBackground, TutorialTrigger trigger);
+    void AddSpeechBubbleDialog(const std::string& message, const std::optional<std::string>& okayMessage,
+                               bool dimBackground, TutorialTrigger trigger, bool left);
+    void AddNewsSpeech(const std::string& message, TutorialTrigger trigger);
+    void AddNewsInterviewee(const std::string& message, int index, TutorialTrigger trigger);
+    void AddFullscreenStorySpeech(const std::string& content, const std::string& buttonText, bool normal,
+                                  TutorialSeams::StoryBackground backgroundType, TutorialTrigger trigger);
+    void AddSwitchToNewscastView(std::function<void()> extraAction, const std::string& breakingNews,
+                                 TutorialTrigger trigger);
+    void AddSwitchToFullscreenStoryView(std::function<void()> extraAction, TutorialTrigger trigger);
+    void AddSwitchToFinalCelebrationView(std::function<void()> extraAction, TutorialTrigger trigger);
+    void AddSwitchToMapStep();
+    void AddSwitchToBodiesViewStep();
+    // Marks the script done for the player ("Tutorial_" + id), saves, stops the script unless
+    // noStopTutorial, then runs extraAction (which may start another script).
+    void AddSaveStep(const std::string& saveId, std::function<void()> extraAction, bool noStopTutorial);
+    // Runs the menu-tutorial scheduler, which may start another script in place of this one.
+    void AddCheckAndStartTutorialStep();
+    // Waits for a ready turn with a charged ability, hides the board under a tip with arrows on the
+    // charged bars, and ends when an ability popup opens; the board shows again after it.
+    void AddAbilitiesReminderSteps();
+
+    // The mistake-feedback action: the battle's feedback text for the error, placed and popped.
+    static void ShowMistakeFeedback(TeachError teachError);
+    // The feedback text for an error; none for NONE, which leaves the text as it is.
+    static std::optional<std::string> MistakeFeedbackText(TeachError teachError);
+    // The abilities reminder's tip.
+    static constexpr const char* ABILITIES_REMINDER = "TIP: Remember to use your abilities!";
+    // Where the feedback text goes without a showing step dialog, and how far under the lowest row
+    // it goes with one.
+    static constexpr engine::Vec2 FEEDBACK_ANCHORED_POSITION{0, 865};
+    static constexpr float FEEDBACK_BELOW_LOWEST_ROW = -150;
+    // The abilities reminder's dialog sits this far above the board.
+    static constexpr float ABILITIES_REMINDER_ABOVE_BOARD = 87;
+
+private:
+    // The last step for a builder that changes it; none (logged) on an empty queue.
+    TutorialStep* LastStepToChange(const char* builder) const;
+    // A step without text that shows nothing and ends on the player's tap on a story view.
+    void AddTapStep(TutorialTrigger trigger, std::function<void()> action);
+    // A step without text that runs its action and ends at once.
+    void AddImmediateStep(TutorialTrigger trigger, std::function<void()> action);
 };
+
+using TutorialPtr = std::shared_ptr<Tutorial>;

@@ -1,7 +1,285 @@
 #include "game/tutorials/TutorialManager.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/Template.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/services/PublishingService.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Group.h"
+#include "engine/ui/Surface.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiTweens.h"
+#include "game/battle/board/ColorEnum.h"
+#include "game/battle/board/ColorEnumHelper.h"
+#include "game/battle/board/GameEngine.h"
+#include "game/battle/board/Grid.h"
+#include "game/battle/board/GridSquare.h"
 #include "game/battle/board/Line.h"
+#include "game/battle/board/MouseManager.h"
+#include "game/battle/board/OptionalManager.h"
+#include "game/player/MetricsManager.h"
+#include "game/presentation/Dialog.h"
+#include "game/presentation/DialogManager.h"
+#include "game/presentation/FlyingIconManager.h"
+#include "game/presentation/FocusArrow.h"
+#include "game/presentation/PracticeLinksDialog.h"
+#include "game/sequencing/AnimationManager.h"
+#include "game/tutorials/TutorialSeams.h"
+
+namespace {
+
+using Icon = engine::PublishingService::IconSize;
+
+// At most `count` characters of the text, never cutting one apart.
+std::string FirstCharacters(const std::string& text, size_t count) {
+    size_t end = 0;
+    for (size_t taken = 0; end < text.size() && taken < count; ++taken) {
+        ++end;
+        while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;
+    }
+    return text.substr(0, end);
+}
+
+bool IsTapStep(TutorialTrigger doneTrigger) {
+    return doneTrigger == TutorialTrigger::TAP_TO_CLOSE ||
+           doneTrigger == TutorialTrigger::TAP_ANYWHERE_TO_CLOSE;
+}
+
+// The board picture's letters are the colours' one-letter codes, the heart's included; a space hides the
+// square and any other character leaves it alone.
+std::optional<ColorEnum> PictureColor(char letter) {
+    const std::string code(1, letter);
+    if (code == ColorEnumHelper::ColorEnumToChar(ColorEnum::Heart)) return ColorEnum::Heart;
+    const ColorEnum color = ColorEnumHelper::CharToColorEnum(code);
+    if (color == ColorEnum::None) return std::nullopt;
+    return color;
+}
+
+// The square grows to the pulse size and back, then rests at its normal size.
+void PulseSquare(GridSquare* square, float delay) {
+    engine::Transform& transform = square->gameObject()->transform;
+    engine::Tweens::Scale(transform,
+                          {TutorialManager::DRAG_PULSE_SCALE, TutorialManager::DRAG_PULSE_SCALE, 1},
+                          TutorialManager::DRAG_PULSE_DURATION)
+        ->SetLoops(2, engine::LoopType::Yoyo)
+        ->SetDelay(delay)
+        ->OnComplete([handle = engine::Handle<GridSquare>(square)] {
+            if (GridSquare* pulsed = handle.Get()) pulsed->gameObject()->transform.SetLocalScale({1, 1, 1});
+        });
+}
+
+}  // namespace
+
+void TutorialManager::Start() {
+    lastDialogPosition.reset();
+    RegisterScripts();
+}
+
+void TutorialManager::RegisterScripts() {
+    // The level tutorials and tips go into tutorialsByLevelNum under their level's number, the story
+    // scripts in through RegisterStoryMoment; each script's issue adds its line here.
+}
+
+void TutorialManager::RegisterStoryMoment(int body, int level, TutorialPtr script) {
+    storyMomentsByLevelNum[(body - 1) * LEVELS_PER_BODY + level] = std::move(script);
+}
+
+Tutorial* TutorialManager::GetTutorial(int levelNum) const {
+    auto found = tutorialsByLevelNum.find(levelNum);
+    return found == tutorialsByLevelNum.end() ? nullptr : found->second.get();
+}
+
+bool TutorialManager::CheckAndStartStoryMoment(int overallLevelNum) {
+    auto found = storyMomentsByLevelNum.find(overallLevelNum);
+    if (found == storyMomentsByLevelNum.end() || !found->second) return false;
+    StartTutorial(found->second.get());
+    return true;
+}
+
+void TutorialManager::PreStartGame() {
+    if (tutorial) tutorial->PreStartGame();
+}
+
+// ---- the step runner
+
+void TutorialManager::TriggerTutorialStep(TutorialTrigger trigger) {
+    if (!tutorial) return;
+    if (currentStep && trigger == currentStep->doneTrigger) {
+        EndCurrentStep();
+        TriggerTutorialStep(TutorialTrigger::AFTER_PREVIOUS);
+    }
+    // The AFTER_PREVIOUS call above may have started a step or stopped the script.
+    if (tutorial && !currentStep && !tutorial->tutorialSteps.empty() &&
+        tutorial->tutorialSteps.front()->trigger == trigger)
+        StartStep(tutorial->tutorialSteps.front());
+    if (tutorial && !currentStep && tutorial->tutorialSteps.empty()) StopTutorial();
+}
+
+void TutorialManager::EndCurrentStep() {
+    const bool pausedAnimations = currentStep->pauseAnimation;
+    if (GameEngine* battle = OptionalManager<GameEngine>()) {
+        battle->growEndPoints = false;
+        battle->allowOverdraw = false;
+    }
+    CloseCurrentDialog();
+    FlyingIconManager::DestroyTrackedObjects();
+    if (DialogManager* dialogs = OptionalManager<DialogManager>()) dialogs->RemoveRelayeredAboveBlur();
+    ReleasePauseAndInput(pausedAnimations);
+    currentStep.reset();
+}
+
+void TutorialManager::StartStep(const TutorialStepPtr& started) {
+    // Held here: the step's own action may stop or replace its script, which drops the queue.
+    const TutorialStepPtr step = started;
+    Tutorial* script = tutorial;
+    engine::Log::Debug(TutorialTriggerName(step->trigger));
+    currentStep = step;
+    if (step->ShowPelloranIcon) engine::PublishingService::Current().SetIconSize(Icon::Large);
+    if (!step->repeats) script->tutorialSteps.erase(script->tutorialSteps.begin());
+    if (step->content) OpenStepDialog(*step);
+    if (IsTapStep(step->doneTrigger))
+        if (MouseManager* mouse = OptionalManager<MouseManager>()) mouse->suspendInput = true;
+    if (TutorialSeams::GameViewShowing()) ForceBoard(*step);
+    LogStepMetric(*step);
+    if (step->runtimeAction) {
+        const std::function<void()> action = step->runtimeAction;
+        action();
+        // The action stopped or replaced the script, or ended its own step: what it left stays.
+        if (tutorial != script || currentStep != step) return;
+    }
+    if (step->pauseAnimation)
+        if (AnimationManager* animations = OptionalManager<AnimationManager>()) animations->paused = true;
+    if (step->doneTrigger == TutorialTrigger::IMMEDIATELY) TriggerTutorialStep(TutorialTrigger::IMMEDIATELY);
+}
+
+void TutorialManager::OpenStepDialog(const TutorialStep& step) {
+    DialogManager* dialogs = OptionalManager<DialogManager>();
+    if (!dialogs) return;
+    const std::string& content = *step.content;
+    const bool closable = IsTapStep(step.doneTrigger);
+    std::weak_ptr<TutorialStep> owner = currentStep;
+    DialogCallback onClose = [this, owner](Dialog*) { OnStepDialogClosed(owner); };
+
+    Dialog* dialog = nullptr;
+    const bool storyLook = step.story || step.speechBubble || step.leftSpeechBubble;
+    if (step.story)
+        dialog = dialogs->ShowStory(content, step.dimBackground, closable, onClose);
+    else if (step.speechBubble)
+        dialog = dialogs->ShowSpeechBubble(content, step.dimBackground, closable, onClose);
+    else if (step.leftSpeechBubble)
+        dialog = dialogs->ShowLeftSpeechBubble(content, step.dimBackground, closable, onClose);
+    else
+        dialog = dialogs->ShowTutorial(std::nullopt, content,
+                                       step.doneTrigger == TutorialTrigger::TAP_TO_CLOSE
+                                           ? ButtonLabels(std::vector<std::string>{"Okay"})
+                                           : ButtonLabels(std::nullopt),
+                                       nullptr, false, onClose, 0);
+    if (!dialog) return;
+    currentDialog = dialog;
+    if (storyLook) {
+        if (step.dimmerOpacityOverride != 0) dialogs->ChangeDimmerOpacity(step.dimmerOpacityOverride);
+        if (step.closeButtonText)
+            if (engine::Button* close = dialog->closeButton.Get())
+                if (auto* label = close->gameObject()->GetComponentInChildren<engine::Text>(true))
+                    label->SetText(*step.closeButtonText);
+    }
+    if (step.extraWidth != 0) {
+        for (engine::Object* part :
+             {dialog->mainParent.Get(), dialog->contentText ? dialog->contentText->gameObject() : nullptr})
+            if (part)
+                part->transform.SetSizeDelta(part->transform.sizeDelta() + engine::Vec2{step.extraWidth, 0});
+    }
+    dialog->noAutoDestroy = true;
+    dialog->HideMask();
+
+    // Plain dialogs glide from one to the next; story and bubble dialogs show where they are.
+    if (storyLook || content.empty()) lastDialogPosition.reset();
+    const engine::Vec3 position{step.position.x, step.position.y, 0};
+    dialog->Reposition(position, lastDialogPosition);
+    if (!storyLook && !content.empty()) lastDialogPosition = position;
+    if (step.doneTrigger == TutorialTrigger::TAP_ANYWHERE_TO_CLOSE) dialog->EnableFullscreenClose();
+}
+
+void TutorialManager::OnStepDialogClosed(const std::weak_ptr<TutorialStep>& owner) {
+    if (TutorialStepPtr step = owner.lock(); step && step->ShowPelloranIcon)
+        engine::PublishingService::Current().SetIconSize(Icon::Small);
+    if (!currentStep) return;
+    if (IsTapStep(currentStep->doneTrigger)) TriggerTutorialStep(currentStep->doneTrigger);
+}
+
+void TutorialManager::ForceBoard(const TutorialStep& step) const {
+    Grid* grid = OptionalManager<Grid>();
+    if (!grid) return;
+    if (engine::Object* hint = grid->hintLine.Get()) hint->SetActive(true);
+    for (int line = 0; line < Grid::rows; ++line)
+        for (int col = 0; col < Grid::cols; ++col) {
+            // Picture lines run from the top; board rows count from the bottom.
+            GridSquare* square = grid->GetGridSquare(col, Grid::rows - 1 - line);
+            if (!square) continue;
+            square->gameObject()->SetActive(true);
+            if (!step.rows || line >= static_cast<int>(step.rows->size()) ||
+                col >= static_cast<int>((*step.rows)[line].size()))
+                continue;
+            const char letter = (*step.rows)[line][col];
+            if (letter == ' ')
+                square->gameObject()->SetActive(false);
+            else if (std::optional<ColorEnum> color = PictureColor(letter))
+                square->ChangeColor(*color);
+        }
+    grid->UnGrowAll();
+}
+
+void TutorialManager::LogStepMetric(const TutorialStep& step) const {
+    MetricsManager* metrics = OptionalManager<MetricsManager>();
+    if (!metrics) return;
+    metrics->LogUserMetric("Tutorial", static_cast<int>(tutorial->tutorialSteps.size()),
+                           tutorial->id + tutorial->extraIDForMetrics,
+                           step.content ? FirstCharacters(*step.content, 30) : "", false);
+}
+
+void TutorialManager::ReleasePauseAndInput(bool animations) {
+    if (animations)
+        if (AnimationManager* manager = OptionalManager<AnimationManager>()) manager->paused = false;
+    if (MouseManager* mouse = OptionalManager<MouseManager>()) mouse->suspendInput = false;
+}
+
+void TutorialManager::StartTutorial(Tutorial* script) {
+    if (script == tutorial) return;
+    StopTutorial();
+    if (!script) return;
+    engine::Log::Debug("starting tutorial " + script->id);
+    tutorial = script;
+    script->Reset();
+    script->Setup();
+    lastDialogPosition.reset();
+    if (script->tutorialSteps.empty())
+        StopTutorial();
+    else
+        TriggerTutorialStep(TutorialTrigger::START_TUTORIAL);
+}
+
+void TutorialManager::StopTutorial() {
+    FlyingIconManager::DestroyTrackedObjects();
+    if (DialogManager* dialogs = OptionalManager<DialogManager>()) dialogs->RemoveRelayeredAboveBlur();
+    CloseCurrentDialog();
+    if (tutorial) engine::Log::Debug("stopping tutorial " + tutorial->id);
+    tutorial = nullptr;
+    currentStep.reset();
+    ReleasePauseAndInput(true);
+}
+
+void TutorialManager::CloseCurrentDialog() {
+    if (Dialog* dialog = currentDialog.Get()) dialog->ManualDestroy();
+    currentDialog.Reset();
+}
+
+void TutorialManager::SetCurrentDialogContentText(const std::string& content) {
+    if (Dialog* dialog = currentDialog.Get()) dialog->SetContentText(content);
+}
+
+// ---- mistakes and hints
 
 void TutorialManager::HandleMistake(Line* line, TeachError teachError, const std::string& errorText) {
     if (line && !errorText.empty())
@@ -22,14 +300,101 @@ void TutorialManager::HandleMistake(Line* line, TeachError teachError, const std
     }
 }
 
-void TutorialManager::PreStartGame() {
-    if (tutorial) tutorial->PreStartGame();
+FocusArrow* TutorialManager::ShowDragTutorialLabelOnGrid(const std::vector<engine::Vec2>& cells,
+                                                         bool showLabel, bool pointDown) {
+    const Grid* grid = OptionalManager<Grid>();
+    if (!grid || cells.empty()) return nullptr;
+    auto squareAt = [grid](engine::Vec2 cell) {
+        return grid->GetGridSquare(static_cast<int>(cell.x), static_cast<int>(cell.y));
+    };
+    std::vector<engine::Vec3> positions;
+    for (engine::Vec2 cell : cells)
+        positions.push_back(grid->LocalToGlobal(
+            GridSquareState::CalculatePos(static_cast<int>(cell.x), static_cast<int>(cell.y))));
+    return ShowDragTutorialLabel(positions, true, {0, 0}, showLabel, pointDown, squareAt(cells.front()),
+                                 squareAt(cells.back()));
 }
 
-void TutorialManager::SetCurrentDialogContentText(const std::string&) {}
+FocusArrow* TutorialManager::ShowDragTutorialLabel(const std::vector<engine::Vec3>& positions,
+                                                   bool showParticles, engine::Vec2 particlesOffset,
+                                                   bool showLabel, bool pointDown, GridSquare* startImage,
+                                                   GridSquare* endImage) {
+    FlyingIconManager* flying = OptionalManager<FlyingIconManager>();
+    engine::Object* layer = flying ? flying->flyingIconsParent.Get() : nullptr;
+    if (!layer || positions.empty()) return nullptr;
+    FocusArrow* finger =
+        FlyingIconManager::CreateDragFinger(layer, 0, 0, 0, true, pointDown, showLabel ? "Swipe" : "", true);
+    if (!finger) return nullptr;
+    engine::Object* object = finger->gameObject();
+    auto* group = object->GetComponent<engine::Group>();
+    if (!group) group = object->AddComponent<engine::Group>();
+    group->SetAlpha(0);
+    engine::Tweens::Kill(object->transform);
+    object->transform.SetPosition(positions.front());
 
-void TutorialManager::TriggerTutorialStep(TutorialTrigger trigger) {
-    // Scripts and their step runner are not built yet: with none running every event is dropped.
-    engine::Log::Debug("[seam] TutorialManager.TriggerTutorialStep " +
-                       std::to_string(static_cast<int>(trigger)));
+    const size_t n = positions.size();
+    const float moveDuration = DRAG_PATH_TIME / static_cast<float>(n);
+    const float pathDuration = moveDuration * static_cast<float>(n - 1);
+
+    // The trail is the finger's child, so it goes with the finger.
+    engine::Handle<engine::ParticleSystem> trail;
+    GameEngine* battle = OptionalManager<GameEngine>();
+    if (showParticles && battle && !battle->tutorialPathDrawer.empty()) {
+        engine::Object* drawer = engine::Instantiate(battle->tutorialPathDrawer, object);
+        drawer->transform.SetLocalPosition({0, -particlesOffset.y, 0});
+        if (auto* particles = drawer->GetComponentInChildren<engine::ParticleSystem>(true)) {
+            particles->main.duration = pathDuration + DRAG_FADE_DURATION;
+            particles->main.startLifetime = pathDuration + DRAG_FADE_DURATION;
+            particles->Play();
+            trail = particles;
+        }
+    }
+
+    engine::SequencePtr cycle = engine::Tweens::NewSequence();
+    cycle->AppendCallback(
+        [start = engine::Handle<GridSquare>(startImage), end = engine::Handle<GridSquare>(endImage), trail] {
+            // A square the player has put into a link already does not pulse.
+            if (GridSquare* square = start.Get(); square && !square->line()) PulseSquare(square, 0);
+            if (GridSquare* square = end.Get(); square && !square->line()) {
+                square->gameObject()->transform.SetLocalScale({1, 1, 1});
+                PulseSquare(square, DRAG_END_PULSE_DELAY);
+            }
+            if (engine::ParticleSystem* particles = trail.Get()) particles->Play();
+        });
+    cycle->Append(engine::UiTweens::GroupFade(*group, 1, DRAG_FADE_DURATION));
+    for (size_t i = 1; i < n; ++i)
+        cycle->Append(engine::Tweens::Move(object->transform, positions[i], moveDuration));
+    cycle->Append(engine::UiTweens::GroupFade(*group, 0, DRAG_FADE_DURATION));
+    cycle->AppendCallback([trail] {
+        if (engine::ParticleSystem* particles = trail.Get()) {
+            particles->Stop();
+            particles->Clear();
+        }
+    });
+    cycle->AppendInterval(DRAG_REST_DURATION);
+    cycle->SetLoops(-1, engine::LoopType::Restart);
+    cycle->SetTarget(engine::TweenTarget::Of(object->transform));
+    return finger;
+}
+
+void TutorialManager::ShowPracticeLinksDialog(float yOffset) {
+    GameEngine* battle = OptionalManager<GameEngine>();
+    FlyingIconManager* flying = OptionalManager<FlyingIconManager>();
+    const Grid* grid = OptionalManager<Grid>();
+    engine::Object* layer = flying ? flying->flyingIconsParent.Get() : nullptr;
+    if (!battle || !layer || !grid || battle->practiceLinksDialogPrefab.empty()) return;
+    // There is one panel: a second call replaces it.
+    HidePracticeLinksDialog();
+    engine::Object* panel = engine::Instantiate(battle->practiceLinksDialogPrefab, layer);
+    panel->transform.SetPosition(Tutorial::WorldPointBeside(grid->gameObject(), 0, yOffset));
+    auto* surface = panel->AddComponent<engine::Surface>();
+    surface->SetOverrideSorting(true);
+    surface->SetSortingLayerName(PRACTICE_SORTING_LAYER);
+    surface->SetSortingOrder(PRACTICE_SORTING_ORDER);
+    practiceLinksDialog = panel->GetComponent<PracticeLinksDialog>();
+}
+
+void TutorialManager::HidePracticeLinksDialog() {
+    if (PracticeLinksDialog* panel = practiceLinksDialog.Get()) engine::Object::Destroy(panel->gameObject());
+    practiceLinksDialog.Reset();
 }

@@ -1,51 +1,144 @@
-// The tutorial engine, as far as the battle uses it: the running script and step, the mistakes handed
-// over by the link checks, and the game events reported to it.
+// The tutorial engine: the registered scripts, the one running script and its step runner, the step
+// dialogs, the board pictures, and the teaching aids of the board (mistake feedback, drag hints, the
+// practice panel).
+//
+// TriggerTutorialStep(trigger), the step runner, in this order:
+//   1. with no script running the event is dropped; events are never kept for later;
+//   2. the current step ends when the event is its done trigger: the battle's growing end points and
+//      overdraw go off, its dialog, tracked flying objects and lifted objects go, the animation pause
+//      (when it set one) and the input suspension are cleared; then the runner calls itself with
+//      AFTER_PREVIOUS, so a following AFTER_PREVIOUS step starts inside this call;
+//   3. with no step current, the first queued step starts when the event is its trigger: log, current,
+//      service icon, off the queue (unless it repeats), dialog, input suspension for tap steps, the
+//      board picture (in battle), the "Tutorial" metric, its action; then, only while the same script
+//      and step are still current, its animation pause and, for an IMMEDIATELY step, its own end;
+//   4. a script with no current step and an empty queue is stopped.
 #pragma once
 
+#include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Handle.h"
+#include "engine/core/Math.h"
 #include "game/sequencing/Singleton.h"
 #include "game/tutorials/TeachError.h"
 #include "game/tutorials/Tutorial.h"
 #include "game/tutorials/TutorialTrigger.h"
 
+class Dialog;
+class FocusArrow;
+class GridSquare;
 class Line;
 class LinkTestDisplay;
+class PracticeLinksDialog;
 
 class TutorialManager : public Singleton<TutorialManager> {
 public:
     static constexpr const char* SINGLETON_NAME = "TutorialManager";
     // Levels numbered below this get half the base bonus time per link.
     static constexpr int LESS_BONUS_TIME_BEFORE_LEVEL = 5;
+    // After the last crate of a level numbered below this, the rewards screen hides the crate row.
+    static constexpr int NO_HIDING_BOSS_UNTIL_LEVEL = 7;
+    // The navigation bar hides its team button while fewer levels than this are completed.
+    static constexpr int ENABLE_EDITING_AFTER_LEVEL = 5;
+    // The onboarding tutorial runs only while fewer levels than this are completed.
+    static constexpr int NO_NAVBAR_UNTIL_AFTER_LEVEL = 3;
+    // The bot page in upgrade mode shows its upgrade row once this many levels are completed.
+    static constexpr int NO_UPGRADE_AGAIN_BUTTON_UNTIL_AFTER_LEVEL = 6;
     // A shortened story: story dialogs then always use the plain template. Nothing turns it on.
     static inline bool LESS_STORY = false;
+    // A story script plays after the win of overall level (body - 1) * 15 + level.
+    static constexpr int LEVELS_PER_BODY = 15;
 
-    // The running script, or none. The manager does not own it.
+    // ---- the drag hint's timing
+    static constexpr float DRAG_FADE_DURATION = 0.25f;
+    // The finger's whole path takes DRAG_PATH_TIME * (n - 1) / n seconds through n cells.
+    static constexpr float DRAG_PATH_TIME = 2;
+    static constexpr float DRAG_REST_DURATION = 1.25f;
+    static constexpr float DRAG_PULSE_SCALE = 1.5f;
+    static constexpr float DRAG_PULSE_DURATION = 0.25f;
+    // The end square pulses this long after the start square.
+    static constexpr float DRAG_END_PULSE_DELAY = 1;
+    // The practice panel's own drawing order.
+    static constexpr const char* PRACTICE_SORTING_LAYER = "Flying";
+    static constexpr int PRACTICE_SORTING_ORDER = 3;
+
+    // Level tutorials and tips, by the level's number in the campaign.
+    std::map<int, TutorialPtr> tutorialsByLevelNum;
+    // Story scripts, by the overall level number after whose win they play.
+    std::map<int, TutorialPtr> storyMomentsByLevelNum;
+    // The running script, or none. Scripts live in the maps above (tests may run their own).
     Tutorial* tutorial = nullptr;
+    // The dialog the current step opened, or none.
+    engine::Handle<Dialog> currentDialog;
     // The step that has started and not yet ended, or none.
     TutorialStepPtr currentStep;
+    // The menu tutorials, started by the menu-tutorial scheduler; none until their scripts exist.
+    TutorialPtr playLevelsTutorial;
+    TutorialPtr collectTutorial;
+    TutorialPtr editTeamtutorial;
+    TutorialPtr upgradeTutorial;
+    TutorialPtr bodiesButtonTutorial;
+    // The practice-links panel, or none.
+    engine::Handle<PracticeLinksDialog> practiceLinksDialog;
+    // Where the last plain step dialog with text was placed; the next plain dialog slides in from there.
+    std::optional<engine::Vec3> lastDialogPosition;
+    // When the upgrade offer was last made, Unix seconds.
+    int32_t timeOfLastUpgradeAsk = 0;
     // The link test strip a script shows, or none; no script shows one today.
     engine::Handle<LinkTestDisplay> linkTestDisplay;
 
-    // A rejected link: floats errorText over the link's last square ("" floats nothing), then runs the
-    // current step's mistake actions. A single tap never counts against the allowed mistakes.
-    void HandleMistake(Line* line, TeachError teachError, const std::string& errorText);
-    // Replaces the content text of the dialog the current step opened, when one is open. Step dialogs are
-    // not built yet, so for now there never is one.
-    void SetCurrentDialogContentText(const std::string& content);
+    // ---- the step runner
+    // Reports a game event; with no script running it does nothing.
+    void TriggerTutorialStep(TutorialTrigger trigger);
+    // Replaces the running script by this one and starts it afresh; nothing when it runs already.
+    void StartTutorial(Tutorial* script);
+    // Ends the running script at once and undoes what its current step showed. Also safe with none.
+    void StopTutorial();
+    // Destroys the current step's dialog, if any.
+    void CloseCurrentDialog();
+    // The level tutorial or tip registered for that number, or none.
+    Tutorial* GetTutorial(int levelNum) const;
+    // Starts the story script registered for that overall level number; whether one started.
+    bool CheckAndStartStoryMoment(int overallLevelNum);
     // At a level's start, after the battle's switches are reset: the running script, if any, adjusts
     // the level (its switches, the board's size).
     void PreStartGame();
-    // Reports a game event; with no script running it does nothing.
-    void TriggerTutorialStep(TutorialTrigger trigger);
+    // Puts the script under the overall number of that body's level.
+    void RegisterStoryMoment(int body, int level, TutorialPtr script);
 
-    // The level tutorials by level number; scripts register themselves here.
-    static inline std::map<int, Tutorial*> levelTutorials;
-    // The level tutorial registered for that number, or none.
-    static Tutorial* GetTutorial(int levelNum) {
-        auto found = levelTutorials.find(levelNum);
-        return found == levelTutorials.end() ? nullptr : found->second;
-    }
+    // ---- mistakes and hints
+    // A rejected link: floats errorText over the link's last square ("" floats nothing), then runs the
+    // current step's mistake actions. A single tap never counts against the allowed mistakes.
+    void HandleMistake(Line* line, TeachError teachError, const std::string& errorText);
+    // Replaces the content text of the dialog the current step opened, when one is open.
+    void SetCurrentDialogContentText(const std::string& content);
+    // A looping drag finger through the centres of these (column, row) board cells, first to last.
+    FocusArrow* ShowDragTutorialLabelOnGrid(const std::vector<engine::Vec2>& cells, bool showLabel,
+                                            bool pointDown);
+    // The drag hint through world positions; the first and last cells' squares pulse at each cycle.
+    FocusArrow* ShowDragTutorialLabel(const std::vector<engine::Vec3>& positions, bool showParticles,
+                                      engine::Vec2 particlesOffset, bool showLabel, bool pointDown,
+                                      GridSquare* startImage, GridSquare* endImage);
+    // The practice-links panel on the flying layer, yOffset above the board.
+    void ShowPracticeLinksDialog(float yOffset);
+    void HidePracticeLinksDialog();
+
+protected:
+    void Start() override;
+
+private:
+    // Every script the game has, each as a new instance.
+    void RegisterScripts();
+    void EndCurrentStep();
+    void StartStep(const TutorialStepPtr& step);
+    void OpenStepDialog(const TutorialStep& step);
+    void OnStepDialogClosed(const std::weak_ptr<TutorialStep>& step);
+    void ForceBoard(const TutorialStep& step) const;
+    void LogStepMetric(const TutorialStep& step) const;
+    // Clears the animation pause and the input suspension.
+    static void ReleasePauseAndInput(bool animations);
 };

@@ -187,7 +187,8 @@ public:
     engine::Handle<MatchHighlight> squareHighlight1;
     engine::Handle<MatchHighlight> squareHighlight2;
     std::vector<engine::Handle<NumberHighlight>> numberHighlights;
-    engine::Handle<engine::Object> tutorialPathDrawer;
+    // The trail behind a tutorial's drag finger (a particle system on the template's root or below).
+    engine::Template tutorialPathDrawer;
     engine::Handle<engine::Image> gridBG;
     engine::Handle<engine::Object> helpButton;
     // The older mistake display's dialog, or none.

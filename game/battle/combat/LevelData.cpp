@@ -184,7 +184,8 @@ bool LevelData::HasRandomWaves() const {
 
 Tutorial* LevelData::GetTutorial() const {
     if (isEvent) return nullptr;
-    return TutorialManager::GetTutorial(GetLevelNum(0));
+    TutorialManager* tutorials = OptionalManager<TutorialManager>();
+    return tutorials ? tutorials->GetTutorial(GetLevelNum(0)) : nullptr;
 }
 
 int LevelData::GetDropLevel(CharacterRarity) const {

@@ -109,7 +109,7 @@ TEST_F(MenuShellTest, TheTeamButtonOpensWithTheFifthCompletedLevel) {
         nav->HideAllForTutorial(false);
         Frames(1);
         Object* team = nav->teamButtonTransform.Get();
-        const bool live = completed >= NavBar::ENABLE_EDITING_AFTER_LEVEL;
+        const bool live = completed >= TutorialManager::ENABLE_EDITING_AFTER_LEVEL;
         EXPECT_EQ(team->GetChild(0)->activeSelf(), live) << completed;
         EXPECT_EQ(team->GetChild(1)->activeSelf(), live) << completed;
         // The map stays highlighted either way.

@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "engine/core/Log.h"
+#include "engine/core/Object.h"
 #include "engine/io/Files.h"
 #include "engine/io/NrbfCodec.h"
 #include "engine/io/NrbfWriter.h"
@@ -22,7 +23,9 @@
 #include "game/content/BodyData.h"
 #include "game/menus/MainMenu.h"
 #include "game/menus/MenuTemplates.h"
+#include "game/tutorials/TutorialManager.h"
 #include "tests/game/player/SaveRecordFixture.h"
+#include "tests/game/tutorials/ScriptedTutorial.h"
 
 using engine::Files;
 using engine::RecordJson;
@@ -303,6 +306,11 @@ TEST_F(UserDataManagerTest, ResetStartsOverKeepingOnlyTheLastChangeID) {
     users->userData = FullRecord();
     users->userData->lastChangeID = 77;
     users->SaveUser(true, false);
+    auto* tutorials = engine::Object::Create("Tutorials")->AddComponent<TutorialManager>();
+    ScriptedTutorial story("StoryBody1_2", [](ScriptedTutorial& script) {
+        script.AddTutorialStep(std::nullopt, TutorialTrigger::START_TUTORIAL, TutorialTrigger::NONE);
+    });
+    tutorials->StartTutorial(&story);
     users->ResetUser();
     const UserData& record = *users->userData;
     EXPECT_EQ(record.lastChangeID, 77);
@@ -310,7 +318,7 @@ TEST_F(UserDataManagerTest, ResetStartsOverKeepingOnlyTheLastChangeID) {
     EXPECT_TRUE(record.musicEnabled);
     ExpectFreshRecord();
     EXPECT_EQ(OnDisk()->lastChangeID, 77);
-    EXPECT_EQ(engine::Log::Count("[seam] TutorialManager.StopTutorial"), 1);
+    EXPECT_EQ(tutorials->tutorial, nullptr);
     // The menus start over too: the map forgets its body, and the fresh player (no intro in this
     // scene) goes to the body picker.
     EXPECT_EQ(menu->mapView->bodyData, nullptr);

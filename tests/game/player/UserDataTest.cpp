@@ -8,11 +8,14 @@
 #include <set>
 
 #include "engine/core/Log.h"
+#include "engine/core/Object.h"
 #include "engine/core/Random.h"
 #include "game/battle/combat/StaticWaveData.h"
 #include "game/menus/MenuViewSeams.h"
 #include "game/tools/simulators/ProgressSimulator.h"
+#include "game/tutorials/TutorialManager.h"
 #include "tests/game/player/SaveRecordFixture.h"
+#include "tests/game/tutorials/ScriptedTutorial.h"
 
 namespace {
 
@@ -414,6 +417,11 @@ TEST_F(UserDataTest, FinishTutorialMarksTheFirstFiveLevelsDone) {
     for (const char* id : {UserData::STARTER_BOT, "1_CC_gremillion_purple", "3_UC1_gremillion_green",
                            "1_CC_retrobot_green", "1_CC_sentinel_red", "1_CC_verdant_ltblue"})
         AddBot(id);
+    auto* tutorials = engine::Object::Create("Tutorials")->AddComponent<TutorialManager>();
+    ScriptedTutorial lesson("Tutorial1", [](ScriptedTutorial& script) {
+        script.AddTutorialStep("Draw a line", TutorialTrigger::START_TUTORIAL, TutorialTrigger::NONE);
+    });
+    tutorials->StartTutorial(&lesson);
     UserData record;
     record.Init();
     record.FinishTutorial();
@@ -427,7 +435,9 @@ TEST_F(UserDataTest, FinishTutorialMarksTheFirstFiveLevelsDone) {
     EXPECT_EQ(record.teams[0]->characterIDs,
               (Strings{UserData::STARTER_BOT, "1_CC_gremillion_purple", "3_UC1_gremillion_green",
                        "1_CC_retrobot_green", "1_CC_sentinel_red"}));
-    EXPECT_EQ(engine::Log::Count("[seam] TutorialManager.StopTutorial"), 1);
+    // The running lesson is over.
+    EXPECT_EQ(tutorials->tutorial, nullptr);
+    EXPECT_EQ(tutorials->currentStep, nullptr);
 }
 
 // The save file lists every record's members in the order the class declares them.

@@ -183,13 +183,12 @@ TEST_F(EnemyDeathTest, TheDropRateMultiplierRaisesTheChancesOfRareKills) {
 }
 
 TEST_F(EnemyDeathTest, ALevelTutorialSetsTheRewardsWhateverTheTally) {
-    Tutorial tutorial;
-    tutorial.setRewardAnimals = std::vector<std::string>{"1_CC_sentinel_green", "5_RB_boss_red"};
-    TutorialManager::levelTutorials[7] = &tutorial;
+    auto tutorial = std::make_shared<Tutorial>();
+    tutorial->setRewardAnimals = std::vector<std::string>{"1_CC_sentinel_green", "5_RB_boss_red"};
+    metrics->gameObject()->AddComponent<TutorialManager>()->tutorialsByLevelNum[7] = tutorial;
     EXPECT_EQ(Drops({}), (std::vector<std::string>{"1_CC_sentinel_green", "5_RB_boss_red"}));
-    tutorial.setRewardAnimals.reset();
+    tutorial->setRewardAnimals.reset();
     EXPECT_EQ(Drops({{CharacterRarity::COMMON, {"a"}}}), (std::vector<std::string>{"a", "a", "a"}));
-    TutorialManager::levelTutorials.clear();
 }
 
 }  // namespace

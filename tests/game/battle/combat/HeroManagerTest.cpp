@@ -12,8 +12,6 @@ namespace {
 
 class HeroManagerTest : public HeroFixture {
 protected:
-    ~HeroManagerTest() override { TutorialManager::levelTutorials.clear(); }
-
     // The game's error lines written so far, which the test then accepts.
     std::vector<std::string> TakeErrors() {
         std::vector<std::string> errors;
@@ -116,8 +114,9 @@ TEST_F(HeroManagerTest, AHiddenTeamSelectionTakesTheFirstOwnedBotsAndTheLastJoin
     const std::vector<std::string> owned = Bots(4);
     Team(owned);
     users->userData->teams[0]->characterIDs = {"bot4"};
-    Tutorial lesson;
-    lesson.hideTeamSelection = true;
+    auto* tutorials = metrics->gameObject()->AddComponent<TutorialManager>();
+    auto lesson = std::make_shared<Tutorial>();
+    lesson->hideTeamSelection = true;
     struct Case {
         int level;
         std::vector<std::string> members;
@@ -131,7 +130,7 @@ TEST_F(HeroManagerTest, AHiddenTeamSelectionTakesTheFirstOwnedBotsAndTheLastJoin
         {.level = 5, .members = {"bot3", "bot1", "bot2", "bot4"}, .newHero = -1},
     };
     for (const Case& c : cases) {
-        TutorialManager::levelTutorials[c.level] = &lesson;
+        tutorials->tutorialsByLevelNum[c.level] = lesson;
         levels->levelData = campaign[c.level - 1];
         int newHero = 0;
         EXPECT_EQ(IdsOf(HeroManager::GetMembers(*users->userData, 0, newHero)), c.members) << c.level;

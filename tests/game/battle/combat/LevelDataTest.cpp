@@ -256,12 +256,13 @@ TEST_F(LevelDataTest, AllWavesWithoutSpawningAndSampleAnimals) {
 }
 
 TEST_F(LevelDataTest, TheTutorialOfACampaignLevelByItsNumber) {
-    Tutorial tutorial;
-    TutorialManager::levelTutorials[3] = &tutorial;
-    EXPECT_EQ(campaign[2]->GetTutorial(), &tutorial);
+    EXPECT_EQ(campaign[2]->GetTutorial(), nullptr);
+    auto* tutorials = metrics->gameObject()->AddComponent<TutorialManager>();
+    auto tutorial = std::make_shared<Tutorial>();
+    tutorials->tutorialsByLevelNum[3] = tutorial;
+    EXPECT_EQ(campaign[2]->GetTutorial(), tutorial.get());
     EXPECT_EQ(campaign[3]->GetTutorial(), nullptr);
     EXPECT_EQ(AddEventLevel("Event", {3, 3, 3})->GetTutorial(), nullptr);
-    TutorialManager::levelTutorials.clear();
 }
 
 }  // namespace

@@ -19,12 +19,14 @@
 #include "game/battle/combat/StatusEffect.h"
 #include "game/presentation/AudioManager.h"
 #include "tests/game/battle/combat/CombatFixture.h"
+#include "tests/game/tutorials/ScriptedTutorial.h"
 
 class StatusFixture : public CombatFixture {
 protected:
     StatusFixture() {
         engine::Object* managers = metrics->gameObject();
         tutorials = managers->AddComponent<TutorialManager>();
+        tutorials->StartTutorial(&statusTipListener);
         flying->statusEffectPrefab = StatusEffect::Prefab();
         canvas = grid->gameObject()->parent();
 
@@ -82,10 +84,8 @@ protected:
         return static_cast<int>(engine::Audio::Current().silent()->StartsOf(clip).size());
     }
 
-    int TapStatusReports() const {
-        return engine::Log::Count("[seam] TutorialManager.TriggerTutorialStep " +
-                                  std::to_string(static_cast<int>(TutorialTrigger::TAP_STATUS_EFFECT)));
-    }
+    // The reports of TAP_STATUS_EFFECT the running script heard.
+    int TapStatusReports() const { return tapStatusReports; }
 
     void Tap(const StatusEffect* icon) {
         engine::Pointer::Tap(icon->transform().position().xy());
@@ -102,6 +102,9 @@ protected:
 
     engine::Object* canvas = nullptr;
     TutorialManager* tutorials = nullptr;
+    int tapStatusReports = 0;
+    ScriptedTutorial statusTipListener =
+        ScriptedTutorial::Counting(TutorialTrigger::TAP_STATUS_EFFECT, tapStatusReports);
     AudioManager* audio = nullptr;
     std::vector<AbilityPtr> abilities;
 };

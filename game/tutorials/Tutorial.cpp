@@ -1,0 +1,296 @@
+#include "game/tutorials/Tutorial.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/Template.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/abilities/Ability.h"
+#include "game/abilities/AbilityBar.h"
+#include "game/abilities/AbilityUser.h"
+#include "game/battle/board/GameEngine.h"
+#include "game/battle/board/Grid.h"
+#include "game/battle/board/OptionalManager.h"
+#include "game/battle/combat/Hero.h"
+#include "game/battle/combat/HeroManager.h"
+#include "game/content/CharacterData.h"
+#include "game/content/GameDataManager.h"
+#include "game/player/UserData.h"
+#include "game/player/UserDataManager.h"
+#include "game/presentation/DialogManager.h"
+#include "game/presentation/EffectsManager.h"
+#include "game/presentation/FlyingIconManager.h"
+#include "game/tutorials/TutorialManager.h"
+
+void Tutorial::Reset() {
+    tutorialSteps.clear();
+    currentPosition = {0, 0};
+}
+
+TutorialStepPtr Tutorial::AddTutorialStep(const std::optional<std::string>& content, TutorialTrigger trigger,
+                                          TutorialTrigger doneTrigger, bool pauseAnimation) {
+    auto step = std::make_shared<TutorialStep>();
+    step->content = content;
+    step->trigger = trigger;
+    step->doneTrigger = doneTrigger;
+    step->pauseAnimation = pauseAnimation || addPauseAnimationToAllSteps;
+    step->position = currentPosition;
+    step->dimmerOpacityOverride = dimmerOpacityOverride;
+    tutorialSteps.push_back(step);
+    if (addContentMistakeActionToAllSteps) step->contentMistakeAction = ShowMistakeFeedback;
+    return step;
+}
+
+TutorialStepPtr Tutorial::GetLastStep() const {
+    if (tutorialSteps.empty()) {
+        engine::Log::Error("Tutorial " + id + " has no step to change");
+        return nullptr;
+    }
+    return tutorialSteps.back();
+}
+
+TutorialStep* Tutorial::LastStepToChange(const char* builder) const {
+    if (tutorialSteps.empty()) {
+        engine::Log::Error(std::string(builder) + " in tutorial " + id + " before any step was added");
+        return nullptr;
+    }
+    return tutorialSteps.back().get();
+}
+
+engine::Vec3 Tutorial::WorldPointBeside(const engine::Object* target, float xOffset, float yOffset) {
+    const engine::Vec3 local = target->transform.localPosition() + engine::Vec3{xOffset, yOffset, 0};
+    const engine::Object* space = target->parent();
+    return space ? space->transform.TransformPoint(local) : local;
+}
+
+void Tutorial::SetRelativePosition(const engine::Object* target, float xOffset, float yOffset) {
+    if (!target) return;
+    const engine::Vec3 world = WorldPointBeside(target, xOffset, yOffset);
+    currentPosition = {world.x, world.y};
+}
+
+void Tutorial::SetLastStepAsStory(bool dimBackground, const std::optional<std::string>& closeButtonText) {
+    if (TutorialStep* step = LastStepToChange("SetLastStepAsStory")) {
+        step->story = true;
+        step->dimBackground = dimBackground;
+        step->closeButtonText = closeButtonText;
+    }
+}
+
+void Tutorial::AddRowsToLastStep(std::vector<std::string> rows) {
+    if (TutorialStep* step = LastStepToChange("AddRowsToLastStep")) step->rows = std::move(rows);
+}
+
+void Tutorial::AddRuntimeActionToLastStep(std::function<void()> action) {
+    if (TutorialStep* step = LastStepToChange("AddRuntimeActionToLastStep"))
+        step->runtimeAction = std::move(action);
+}
+
+void Tutorial::AddExtraRuntimeActionToLastStep(std::function<void()> action) {
+    TutorialStep* step = LastStepToChange("AddExtraRuntimeActionToLastStep");
+    if (!step) return;
+    std::function<void()> before = std::move(step->runtimeAction);
+    if (!before) {
+        step->runtimeAction = std::move(action);
+        return;
+    }
+    step->runtimeAction = [before = std::move(before), action = std::move(action)] {
+        before();
+        if (action) action();
+    };
+}
+
+void Tutorial::AddMistakeActionToLastStep(std::vector<engine::Vec2> cells) {
+    TutorialStep* step = LastStepToChange("AddMistakeActionToLastStep");
+    if (!step) return;
+    step->multipleMistakeAction = [cells = std::move(cells)](TeachError) {
+        if (TutorialManager* tutorials = OptionalManager<TutorialManager>())
+            tutorials->ShowDragTutorialLabelOnGrid(cells, false, false);
+    };
+}
+
+void Tutorial::AddContentTextMistakeActionToLastStep() {
+    if (TutorialStep* step = LastStepToChange("AddContentTextMistakeActionToLastStep"))
+        step->contentMistakeAction = ShowMistakeFeedback;
+}
+
+void Tutorial::AddViewSwitchActionToLastStep(const engine::Template& viewPrefab,
+                                             std::function<void()> extraAction) {
+    TutorialStep* step = LastStepToChange("AddViewSwitchActionToLastStep");
+    if (!step) return;
+    step->runtimeAction = [viewPrefab, extraAction = std::move(extraAction)] {
+        TutorialSeams::SwitchToView(viewPrefab);
+        if (extraAction) extraAction();
+    };
+}
+
+void Tutorial::AddShowNanobotActionToLastStep(const std::string& characterID, float sizeX, float sizeY,
+                                              float localPosX, float localPosY) {
+    AddExtraRuntimeActionToLastStep([characterID, sizeX, sizeY, localPosX, localPosY] {
+        GameEngine* battle = OptionalManager<GameEngine>();
+        FlyingIconManager* flying = OptionalManager<FlyingIconManager>();
+        engine::Object* layer = flying ? flying->flyingIconsParent.Get() : nullptr;
+        if (!battle || !layer || battle->flyingHeroPrefab.empty()) return;
+        engine::Object* bot = engine::Instantiate(battle->flyingHeroPrefab, layer);
+        GameDataManager* content = OptionalManager<GameDataManager>();
+        if (const CharacterData* character =
+                content ? content->gameData.FindCharacterData(characterID) : nullptr)
+            if (auto* image = bot->GetComponentInChildren<engine::Image>(true))
+                image->SetSprite(character->image());
+        bot->transform.SetSizeDelta({sizeX, sizeY});
+        bot->transform.SetLocalPosition({localPosX, localPosY, 0});
+        if (DialogManager* dialogs = OptionalManager<DialogManager>()) dialogs->RelayerAboveBlur(bot, false);
+    });
+}
+
+void Tutorial::AddStoryDialog(const std::string& message, const std::optional<std::string>& okayMessage,
+                              bool dimBackground, TutorialTrigger trigger) {
+    AddTutorialStep(message, trigger, TutorialTrigger::TAP_ANYWHERE_TO_CLOSE);
+    SetLastStepAsStory(dimBackground, okayMessage);
+}
+
+void Tutorial::AddSpeechBubbleDialog(const std::string& message,
+                                     const std::optional<std::string>& okayMessage, bool dimBackground,
+                                     TutorialTrigger trigger, bool left) {
+    TutorialStepPtr step = AddTutorialStep(message, trigger, TutorialTrigger::TAP_ANYWHERE_TO_CLOSE);
+    step->dimBackground = dimBackground;
+    step->closeButtonText = okayMessage;
+    (left ? step->leftSpeechBubble : step->speechBubble) = true;
+}
+
+void Tutorial::AddTapStep(TutorialTrigger trigger, std::function<void()> action) {
+    AddTutorialStep(std::nullopt, trigger, TutorialTrigger::TAP_ANYWHERE_TO_CLOSE)->runtimeAction =
+        std::move(action);
+}
+
+void Tutorial::AddImmediateStep(TutorialTrigger trigger, std::function<void()> action) {
+    AddTutorialStep(std::nullopt, trigger, TutorialTrigger::IMMEDIATELY)->runtimeAction = std::move(action);
+}
+
+void Tutorial::AddNewsSpeech(const std::string& message, TutorialTrigger trigger) {
+    AddTapStep(trigger, [message] { TutorialSeams::NewscastShowSpeechBubble(message); });
+}
+
+void Tutorial::AddNewsInterviewee(const std::string& message, int index, TutorialTrigger trigger) {
+    AddTapStep(trigger, [message, index] { TutorialSeams::NewscastShowInterviewee(index, message); });
+}
+
+void Tutorial::AddFullscreenStorySpeech(const std::string& content, const std::string& buttonText,
+                                        bool normal, TutorialSeams::StoryBackground backgroundType,
+                                        TutorialTrigger trigger) {
+    AddTapStep(trigger, [content, buttonText, normal, backgroundType] {
+        TutorialSeams::FullscreenStoryShow(content, buttonText, normal, backgroundType);
+    });
+}
+
+namespace {
+
+// The action, then the extra action when there is one.
+std::function<void()> Then(std::function<void()> action, std::function<void()> extraAction) {
+    return [action = std::move(action), extraAction = std::move(extraAction)] {
+        action();
+        if (extraAction) extraAction();
+    };
+}
+
+}  // namespace
+
+void Tutorial::AddSwitchToNewscastView(std::function<void()> extraAction, const std::string& breakingNews,
+                                       TutorialTrigger trigger) {
+    AddImmediateStep(
+        trigger, Then([breakingNews] { TutorialSeams::NewscastView(breakingNews); }, std::move(extraAction)));
+}
+
+void Tutorial::AddSwitchToFullscreenStoryView(std::function<void()> extraAction, TutorialTrigger trigger) {
+    AddImmediateStep(trigger, Then(TutorialSeams::FullscreenStoryView, std::move(extraAction)));
+}
+
+void Tutorial::AddSwitchToFinalCelebrationView(std::function<void()> extraAction, TutorialTrigger trigger) {
+    AddImmediateStep(trigger, Then(TutorialSeams::FinalCelebrationView, std::move(extraAction)));
+}
+
+void Tutorial::AddSwitchToMapStep() {
+    AddImmediateStep(TutorialTrigger::AFTER_PREVIOUS, TutorialSeams::MapView);
+}
+
+void Tutorial::AddSwitchToBodiesViewStep() {
+    AddImmediateStep(TutorialTrigger::AFTER_PREVIOUS, TutorialSeams::PickBodyView);
+}
+
+void Tutorial::AddSaveStep(const std::string& saveId, std::function<void()> extraAction,
+                           bool noStopTutorial) {
+    AddTutorialStep(std::nullopt, TutorialTrigger::AFTER_PREVIOUS, TutorialTrigger::NONE)->runtimeAction =
+        [saveId, extraAction = std::move(extraAction), noStopTutorial] {
+            if (UserDataManager* users = OptionalManager<UserDataManager>()) {
+                users->userData->AddFlag(UserData::USERFLAG_TUTORIAL_ + saveId);
+                users->SaveUser(true, false);
+            }
+            if (!noStopTutorial)
+                if (TutorialManager* tutorials = OptionalManager<TutorialManager>())
+                    tutorials->StopTutorial();
+            if (extraAction) extraAction();
+        };
+}
+
+void Tutorial::AddCheckAndStartTutorialStep() {
+    AddTutorialStep(std::nullopt, TutorialTrigger::AFTER_PREVIOUS, TutorialTrigger::NONE)->runtimeAction =
+        TutorialSeams::CheckAndStartMetagameTutorial;
+}
+
+void Tutorial::AddAbilitiesReminderSteps() {
+    if (Grid* grid = OptionalManager<Grid>())
+        SetRelativePosition(grid->gameObject(), 0, ABILITIES_REMINDER_ABOVE_BOARD);
+    AddTutorialStep(ABILITIES_REMINDER, TutorialTrigger::READY_TURN_WITH_ABILITY_CHARGED,
+                    TutorialTrigger::VIEW_ABILITY);
+    SetLastStepAsStory(false, std::nullopt);
+    // Six blank lines hide the whole board, whatever its size, while the tip shows.
+    AddRowsToLastStep(std::vector<std::string>(6, "      "));
+    AddRuntimeActionToLastStep([] {
+        if (HeroManager* team = OptionalManager<HeroManager>())
+            for (const engine::Handle<Hero>& member : team->heroes) {
+                const auto* user = member ? member->GetComponent<AbilityUser>() : nullptr;
+                const Ability* ability = user ? user->firstActiveAbility() : nullptr;
+                AbilityBar* bar = user ? user->abilityBar.Get() : nullptr;
+                if (ability && bar && ability->chargeNeeded() <= 0)
+                    FlyingIconManager::CreateArrow(bar->gameObject(), 0, 0, -11, true, false, "Ability",
+                                                   false);
+            }
+        if (Grid* grid = OptionalManager<Grid>())
+            if (engine::Object* hint = grid->hintLine.Get()) hint->SetActive(false);
+    });
+    AddTutorialStep(std::nullopt, TutorialTrigger::AFTER_PREVIOUS, TutorialTrigger::IMMEDIATELY);
+}
+
+std::optional<std::string> Tutorial::MistakeFeedbackText(TeachError teachError) {
+    switch (teachError) {
+        case TeachError::TOO_LONG:
+        case TeachError::TOO_SHORT:
+            return "Use exactly 4 symbols!";
+        case TeachError::NO_MATCH:
+            return "Those don't match!";
+        case TeachError::NO_DIAGONALS:
+            return "No diagonal moves!";
+        case TeachError::NO_TAP:
+            return "Draw a line!";
+        case TeachError::NONE:
+            break;
+    }
+    return std::nullopt;
+}
+
+void Tutorial::ShowMistakeFeedback(TeachError teachError) {
+    GameEngine* battle = OptionalManager<GameEngine>();
+    engine::Text* text = battle ? battle->tutorialFeedbackText.Get() : nullptr;
+    if (!text) return;
+    engine::Object* object = text->gameObject();
+    object->SetActive(true);
+    TutorialManager* tutorials = OptionalManager<TutorialManager>();
+    const Dialog* dialog = tutorials ? tutorials->currentDialog.Get() : nullptr;
+    const Grid* grid = OptionalManager<Grid>();
+    if (dialog && grid && dialog->gameObject()->activeInHierarchy())
+        object->transform.SetPosition({0, grid->FindLowestPos(FEEDBACK_BELOW_LOWEST_ROW, false), 0});
+    else
+        object->transform.SetAnchoredPosition(FEEDBACK_ANCHORED_POSITION);
+    if (std::optional<std::string> feedback = MistakeFeedbackText(teachError)) text->SetText(*feedback);
+    EffectsManager::DialogPop(nullptr, object, {}, DialogManager::DIALOG_POP_X, DialogManager::DIALOG_POP_Y);
+}
