@@ -1,26 +1,32 @@
-// nanolink: opens the portrait game window and runs the frame loop.
+// nanolink: opens the portrait game window on the battle of the player's next campaign level and runs
+// the frame loop.
 //
-//   nanolink [--size WxH] [--screenshot PATH] [--frames N] [--warp P] [--mute]
+//   nanolink [--level ID] [--team N] [--difficulty D] [--size WxH] [--screenshot PATH] [--frames N]
+//            [--headless] [--mute] [--content DIR]
 //
-// --frames N exits after frame N; --screenshot saves that frame (frame 30 unless given) as a PNG.
-// Without a display the app says so in one line and exits with status 1.
+// --frames N exits after frame N; --screenshot saves that frame (frame 120 unless given) as a PNG.
+// --level starts any level (a name such as Level_1_1_1, or its number in the campaign), --team one of
+// the three saved teams (0 to 2), --difficulty an event level's difficulty (0 to 2). With --headless the
+// game draws without a window, on frames of a sixtieth of a second, and needs --screenshot. Without a display
+// (and without --headless) the app says so in one line and exits with status 1.
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <memory>
 #include <string>
 #include <thread>
 
-#include "app/TestScene.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/MixerAudio.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/render/HeadlessDevice.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
+#include "game/battle/combat/BattleScene.h"
 
 namespace {
 
@@ -30,9 +36,18 @@ struct Options {
     std::string screenshot;
     // 0: until the window is closed.
     int frames = 0;
-    float warp = -1;
+    bool headless = false;
     bool mute = false;
+    BattleScene::Opening opening;
 };
+
+bool Number(const char* text, int low, int high, int& out) {
+    char* end = nullptr;
+    long value = std::strtol(text, &end, 10);
+    if (!end || *end != '\0' || value < low || value > high) return false;
+    out = static_cast<int>(value);
+    return true;
+}
 
 bool Parse(int argc, char** argv, Options& o) {
     for (int i = 1; i < argc; ++i) {
@@ -44,16 +59,30 @@ bool Parse(int argc, char** argv, Options& o) {
         } else if (arg == "--screenshot" && more) {
             o.screenshot = argv[++i];
         } else if (arg == "--frames" && more) {
-            o.frames = std::max(1, std::atoi(argv[++i]));
-        } else if (arg == "--warp" && more) {
-            o.warp = static_cast<float>(std::atof(argv[++i]));
+            if (!Number(argv[++i], 1, 1 << 30, o.frames)) return false;
+        } else if (arg == "--level" && more) {
+            o.opening.level = argv[++i];
+        } else if (arg == "--team" && more) {
+            if (!Number(argv[++i], 0, 2, o.opening.teamIndex)) return false;
+        } else if (arg == "--difficulty" && more) {
+            if (!Number(argv[++i], 0, 2, o.opening.eventLevelDifficulty)) return false;
+        } else if (arg == "--content" && more) {
+            o.opening.contentFolder = argv[++i];
+        } else if (arg == "--headless") {
+            o.headless = true;
         } else if (arg == "--mute") {
             o.mute = true;
         } else {
             return false;
         }
     }
-    return true;
+    return !o.headless || !o.screenshot.empty();
+}
+
+// The content next to the sources, unless NANOLINK_CONTENT names another folder.
+std::string DefaultContentFolder() {
+    if (const char* folder = std::getenv("NANOLINK_CONTENT"); folder && *folder) return folder;
+    return NANOLINK_CONTENT_DIR;
 }
 
 }  // namespace
@@ -63,49 +92,64 @@ int main(int argc, char** argv) {
     Options options;
     if (!Parse(argc, argv, options)) {
         std::fprintf(stderr,
-                     "usage: nanolink [--size WxH] [--screenshot PATH] [--frames N] [--warp P] [--mute]\n");
+                     "usage: nanolink [--level ID] [--team 0-2] [--difficulty 0-2] [--size WxH] "
+                     "[--screenshot PATH [--frames N] [--headless]] [--mute] [--content DIR]\n");
         return 2;
     }
-    if (!options.screenshot.empty() && options.frames == 0) options.frames = 30;
-    // The first screen's pictures and sounds are made on helper threads while the window and the sound
-    // device open (each of those takes a good part of start-up on its own).
-    std::jthread preparing(app::PrepareTestScene);
+    if (options.opening.contentFolder.empty()) options.opening.contentFolder = DefaultContentFolder();
+    options.opening.music = !options.mute;
+    if (!options.screenshot.empty() && options.frames == 0) options.frames = 120;
+    // The battle's pictures and sounds are made on helper threads while the window and the sound device
+    // open (each of those takes a good part of start-up on its own).
+    std::jthread preparing(BattleScene::PrepareArt);
+
     std::string error;
     // The window outlives the engine, whose renderer draws into it.
-    auto window = engine::Window::Open("nanolink", options.width, options.height, &error);
-    if (!window) {
-        std::fprintf(stderr, "nanolink: no display available (%s)\n", error.c_str());
-        return 1;
+    std::unique_ptr<engine::Window> window;
+    if (!options.headless) {
+        window = engine::Window::Open("nanolink", options.width, options.height, &error);
+        if (!window) {
+            std::fprintf(stderr, "nanolink: no display available (%s)\n", error.c_str());
+            return 1;
+        }
     }
     // SDL's video is up: the sound device may open beside the drawing device.
     std::unique_ptr<engine::MixerAudio> mixer;
     std::jthread opening;
-    if (!options.mute) opening = std::jthread([&mixer] { mixer = engine::MixerAudio::Open(); });
+    if (!options.mute && window) opening = std::jthread([&mixer] { mixer = engine::MixerAudio::Open(); });
     int status = 0;
     {
         engine::Engine engine;
         auto& renderer = engine.GetService<engine::Renderer>();
-        auto device = window->CreateDevice();
+        std::unique_ptr<engine::RenderDevice> device;
+        if (window)
+            device = window->CreateDevice();
+        else
+            device = engine::HeadlessDevice::Create(options.width, options.height);
         if (!device) {
-            std::fprintf(stderr, "nanolink: the window can not be drawn into (%s)\n", SDL_GetError());
+            std::fprintf(stderr, "nanolink: nothing to draw into (%s)\n", SDL_GetError());
             return 1;
         }
         renderer.SetDevice(std::move(device));
         if (opening.joinable()) opening.join();
         if (mixer) engine.GetService<engine::Audio>().SetBackend(std::move(mixer));
         preparing.join();
-        app::BuildTestScene({options.warp, !options.mute});
+        BattleScene* scene = BattleScene::Build();
+        if (!scene->Open(options.opening)) {
+            std::fprintf(stderr, "nanolink: the game can not start (see the log above)\n");
+            return 1;
+        }
 
         Uint64 last = SDL_GetPerformanceCounter();
         const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
         long frame = 0;
-        while (window->PumpEvents(engine)) {
+        while (!window || window->PumpEvents(engine)) {
             ++frame;
             bool lastFrame = frame == options.frames;
             bool capture = lastFrame && !options.screenshot.empty();
             if (capture) renderer.device()->KeepNextFrame();
             Uint64 now = SDL_GetPerformanceCounter();
-            engine.Frame(static_cast<double>(now - last) / frequency);
+            engine.Frame(window ? static_cast<double>(now - last) / frequency : 1.0 / 60);
             last = now;
             if (frame == 1) {
                 auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -114,6 +158,7 @@ int main(int argc, char** argv) {
             }
             if (capture) status = renderer.SaveScreenshot(options.screenshot) ? 0 : 1;
             if (lastFrame) break;
+            if (!window) continue;
             // Hold the target frame rate without spinning.
             double frameSeconds = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
             double budget = 1.0 / engine.targetFrameRate();

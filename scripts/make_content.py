@@ -169,6 +169,11 @@ def character(prefix, species, color, tier):
         "minPower": min_power,
         "maxPower": max_power,
         "ePower": e_power,
+        # The battle portrait: the lower half in the hero's frame, the head above it, as wide as the frame.
+        "cropHeight": 0.5,
+        "cropXOffset": 0,
+        "cropYOffset": 0,
+        "cropScale": 0.48,
     }
     record.update(COLOR_BONUS[color])
     if boss:

@@ -84,7 +84,7 @@ void Renderer::RemoveImageEffect(ImageEffect* effect) {
 }
 
 void Renderer::DrawFrame() {
-    if (!device_) return;
+    if (!device_ || !drawing) return;
     drawCalls_ = 0;
     deviceHeight_ = device_->size().y;
     const Material* post = effects_.empty() ? nullptr : effects_.back()->material.get();

@@ -42,6 +42,9 @@ public:
     RenderDevice* device() const { return device_.get(); }
 
     Color clearColor = Color::FromBytes(16, 20, 36);
+    // While off, frames are laid out but not drawn (the screen keeps its size and hit testing works):
+    // long headless runs that look at no picture, such as soaks, skip the drawing's cost.
+    bool drawing = true;
 
     // Draws the current draw list now; the render phase of every frame calls it.
     void DrawFrame();

@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/battle/board/GameEngine.h"
 #include "game/battle/board/Grid.h"
 #include "game/battle/board/Line.h"
 #include "game/battle/board/LinkTestDisplay.h"
@@ -238,6 +239,9 @@ void BonusDisplayManager::HideBonusDisplay(bool fade) {
 
 void BonusDisplayManager::SkipBonusAnimation() {
     if (animationDoneEnoughToNotBeWorthSkipping || skipBonusAnimation) return;
+    // A tap on the panel's place after the level ended must not hand out the bonus of a turn that is
+    // gone.
+    if (const GameEngine* battle = OptionalManager<GameEngine>(); battle && battle->gameOver) return;
     skipBonusAnimation = true;
     const Grid* grid = OptionalManager<Grid>();
     if (HeroManager* team = OptionalManager<HeroManager>())

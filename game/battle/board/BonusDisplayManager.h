@@ -79,7 +79,7 @@ public:
     void AnimateBonusDisplay(const PendingActionPtr& invoker);
     // Hides the eleven graphics, fading them out when fade is set; the panel stays active.
     void HideBonusDisplay(bool fade);
-    // Ignored once the word is showing or after an earlier skip.
+    // Ignored once the word is showing, after an earlier skip, or once the level has ended.
     void SkipBonusAnimation();
     // One row step: its count and the bonus reached, then (unless skipping) the pop, the heroes' power,
     // the sound and, with pause, the pause, appended to invoker.

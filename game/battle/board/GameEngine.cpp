@@ -456,7 +456,10 @@ void GameEngine::FlySymbols(const PendingActionPtr& node, const std::shared_ptr<
                 engine::Tweens::NewSequence()
                     ->AppendInterval(AnimationManager::FLYING_ICON_DURATION - 0.05f)
                     ->OnComplete([held] {
-                        if (Hero* arrived = held.Get()) arrived->OnAddPower(nullptr, true);
+                        // A level that ended meanwhile shows no more of its turn.
+                        const GameEngine* battle = instance();
+                        if (Hero* arrived = held.Get(); arrived && battle && !battle->gameOver)
+                            arrived->OnAddPower(nullptr, true);
                     });
             flight->AddAction([held, k, matches](PendingActionPtr) {
                 Hero* arrived = held.Get();

@@ -1,0 +1,161 @@
+// The game's battle scene on the shipped content, headless on real frames: it opens on the save record's
+// next level with the chosen team, draws the board, answers the pause button through the hit testing,
+// and the menus' stand-ins carry the game on after a win or a loss.
+#include <gtest/gtest.h>
+
+#include "tests/game/battle/combat/BattleSceneFixture.h"
+
+namespace {
+
+using BattleSceneTest = BattleSceneFixture;
+
+TEST_F(BattleSceneTest, AFreshPlayerOpensOnTheFirstLevelWithTheStarterTeamAndTheBoardIsDrawn) {
+    ASSERT_TRUE(Open());
+    ASSERT_TRUE(UntilReady());
+    EXPECT_EQ(LevelName(), "Level_1_1_1");
+    ASSERT_EQ(scene->team->heroes.size(), 1u);
+    EXPECT_EQ(scene->team->heroes[0]->gameCharacter->characterData->name, UserData::STARTER_BOT);
+    EXPECT_FALSE(scene->levels->liveEnemies.empty());
+    EXPECT_GT(scene->wall->currentHealth(), 0);
+    ASSERT_EQ(scene->grid->gridSquares.size(), 36u);
+    for (const auto& square : scene->grid->gridSquares) EXPECT_NE(square->state.color, ColorEnum::None);
+    // The new record went to the data folder.
+    EXPECT_TRUE(engine::Files::Exists(engine::Files::PersistentDataPath() + "/user.dat"));
+
+    // Each square's centre shows its symbol's art, not the backdrop behind the board.
+    Frames(1);
+    const engine::Pixmap frame = engine::Renderer::Current().ReadFrame();
+    const engine::Rgba backdrop = PixelAt(frame, {4, 4});
+    int drawn = 0;
+    for (const auto& square : scene->grid->gridSquares) {
+        const engine::Rgba pixel = PixelAt(frame, ScreenOf(square->gameObject()));
+        if (pixel.r != backdrop.r || pixel.g != backdrop.g || pixel.b != backdrop.b) ++drawn;
+    }
+    EXPECT_EQ(drawn, 36);
+}
+
+TEST_F(BattleSceneTest, ThePauseButtonOpensThePauseDialogAboveTheDimmerAndATapOnTheDimmerResumes) {
+    ASSERT_TRUE(Open());
+    ASSERT_TRUE(UntilReady());
+    engine::Pointer::Tap(ScreenOf(scene->pauseButton->gameObject()));
+    Frames(30);
+    PauseDialog* dialog = PauseDialog::currentDialog.Get();
+    ASSERT_NE(dialog, nullptr);
+    const engine::Pixmap frame = engine::Renderer::Current().ReadFrame();
+    // The panel's middle is lighter than the dimmed board beside it.
+    const engine::Rgba panel = PixelAt(frame, ScreenOf(dialog->gameObject()));
+    const engine::Rgba dimmed = PixelAt(frame, {6, HEIGHT / 2.0f});
+    EXPECT_GT(panel.r + panel.g + panel.b, dimmed.r + dimmed.g + dimmed.b + 60);
+
+    engine::Pointer::Tap({6, 6});
+    Frames(30);
+    EXPECT_EQ(PauseDialog::currentDialog.Get(), nullptr);
+}
+
+// The whole way a player meets the first levels: hint links dragged square by square, the pause button
+// once, the starter's charged ability used through its popup; each win written to the save file with
+// its stars and experience, its victory picture shown over the dimmer, then the next level.
+TEST_F(BattleSceneTest, AScriptedPlayerWinsTheFirstTwoLevelsWithTheStarterTeamAndTheSaveHoldsThem) {
+    ASSERT_TRUE(Open());
+    int xp = 0;
+    for (const char* name : {"Level_1_1_1", "Level_1_1_2"}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(UntilReady());
+        ASSERT_EQ(LevelName(), name);
+        ASSERT_EQ(scene->team->heroes.size(), 1u);
+        if (xp == 0) {
+            // A level this short would end before the ability charges: it starts charged here.
+            Ability* ability = scene->team->heroes[0]->GetComponent<AbilityUser>()->firstActiveAbility();
+            ASSERT_NE(ability, nullptr);
+            ability->SetChargeNeeded(0);
+        }
+        PlayByHints(400, xp == 0 ? 4 : -1, true);
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(Over()) << "after " << linksDrawn << " links";
+        ASSERT_GT(scene->wall->currentHealth(), 0) << "lost after " << linksDrawn << " links";
+
+        const auto saved = SavedRecord();
+        ASSERT_TRUE(saved);
+        const auto completed = saved->GetCompletedLevel(name);
+        ASSERT_TRUE(completed);
+        EXPECT_FALSE(completed->starIndices.empty());
+        EXPECT_GT(saved->xp, xp);
+        xp = saved->xp;
+
+        // The celebration: the victory picture over the dimmed battle.
+        Seconds(1.5);
+        engine::Object* victory = VictoryPicture();
+        ASSERT_NE(victory, nullptr);
+        const engine::Pixmap frame = engine::Renderer::Current().ReadFrame();
+        const engine::Rgba shown = PixelAt(frame, ScreenOf(victory) + engine::Vec2{0, 60});
+        const engine::Rgba dimmed = PixelAt(frame, {6, HEIGHT / 2.0f});
+        EXPECT_GT(shown.r + shown.g + shown.b, dimmed.r + dimmed.g + dimmed.b + 60);
+        SaveShot(std::string("win_") + name);
+
+        // Then the menus' stand-in starts the next level.
+        Seconds(4);
+        EXPECT_TRUE(MenuSeams::current->betweenLevels());
+    }
+    EXPECT_GE(abilitiesUsed, 1);
+    EXPECT_GE(scene->battle->abilitiesUsed, 1);
+    EXPECT_EQ(MenuSeams::current->levelsWon, 2);
+    ASSERT_TRUE(UntilReady());
+    EXPECT_EQ(LevelName(), "Level_1_1_3");
+}
+
+// A level made far too hard falls; the loss dialog stands above the dimmer, nothing of the level runs on,
+// "Try Again" starts it afresh at once and "Back" hands over to the menus, which start it again.
+TEST_F(BattleSceneTest, ALevelMadeTooHardIsLostAndTryAgainOrBackStartsItAfresh) {
+    ASSERT_TRUE(Open());
+    LevelData* level = scene->levels->levelData;
+    level->difficulty *= 200;
+    MenuSeams::current->StartGame(level, 0, 0);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        SCOPED_TRACE(attempt);
+        ASSERT_TRUE(UntilReady());
+        PlayByHints(120);
+        ASSERT_TRUE(Over());
+        ASSERT_LE(scene->wall->currentHealth(), 0);
+        Frames(40);
+        EXPECT_TRUE(AnimationManager::instance()->rootPendingActions.empty());
+        EXPECT_TRUE(Timer::instance()->actions.empty());
+        EXPECT_EQ(scene->battle->timerAction, nullptr);
+
+        Dialog* dialog = OpenDialog();
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_EQ(dialog->buttons.size(), 2u);
+        const engine::Pixmap frame = engine::Renderer::Current().ReadFrame();
+        const engine::Rgba panel = PixelAt(frame, ScreenOf(dialog->gameObject()));
+        const engine::Rgba dimmed = PixelAt(frame, {6, HEIGHT / 2.0f});
+        EXPECT_GT(panel.r + panel.g + panel.b, dimmed.r + dimmed.g + dimmed.b + 60);
+        if (attempt == 0) SaveShot("loss");
+
+        // "Try Again" the first time, "Back" the second.
+        engine::Pointer::Tap(ScreenOf(dialog->buttons[attempt == 0 ? 1 : 0]->gameObject()));
+        Frames(30);
+        EXPECT_EQ(OpenDialog(), nullptr);
+        if (attempt == 0) {
+            EXPECT_FALSE(Over());
+            EXPECT_EQ(MenuSeams::current->levelsLeft, 0);
+        } else {
+            EXPECT_TRUE(MenuSeams::current->betweenLevels());
+            Seconds(MenuSeams::CONTINUE_DELAY);
+        }
+    }
+    ASSERT_TRUE(UntilReady());
+    EXPECT_EQ(LevelName(), "Level_1_1_1");
+    EXPECT_EQ(scene->wall->currentHealth(), scene->wall->maxHealth);
+    EXPECT_EQ(MenuSeams::current->levelsLeft, 1);
+    EXPECT_EQ(MenuSeams::current->levelsStarted, 4);
+}
+
+TEST_F(BattleSceneTest, TheMaintainersOptionStartsAnyLevelByNameOrNumberAndRefusesAnUnknownOne) {
+    ASSERT_TRUE(Open("3"));
+    ASSERT_TRUE(UntilReady());
+    EXPECT_EQ(LevelName(), scene->content->gameData.GetLevelDataForLevelIndex(2)->name);
+    EXPECT_EQ(MenuSeams::FindLevel("Level_1_1_2"), scene->content->gameData.GetLevelDataForLevelIndex(1));
+    EXPECT_EQ(MenuSeams::FindLevel("no such level"), nullptr);
+    EXPECT_EQ(MenuSeams::FindLevel("0"), nullptr);
+}
+
+}  // namespace
