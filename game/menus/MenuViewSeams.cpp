@@ -44,10 +44,12 @@ void MenuViewSeams::BuildPanel(engine::Object& root, const char* title, std::fun
     root.transform.SetSizeDelta({0, 0});
     Parts::Picture(&root, "menuBackground");
     engine::Object* heading = Parts::Place(&root, "Title", {0.5f, 1}, {0.5f, 1}, {0, -260}, {1000, 140});
-    Parts::Words(heading, 84, engine::Alignment::MiddleCenter, Parts::INK, engine::FontStyle::Bold)
+    Parts::Words(heading, 84, engine::Alignment::MiddleCenter, engine::Color::White(),
+                 engine::FontStyle::Bold)
         ->SetText(title);
     engine::Object* note = Parts::Place(&root, "Note", {0.5f, 1}, {0.5f, 1}, {0, -400}, {1000, 90});
-    Parts::Words(note, 44, engine::Alignment::MiddleCenter, Parts::INK)->SetText("(still to come)");
+    Parts::Words(note, 44, engine::Alignment::MiddleCenter, engine::Color(1, 1, 1, 0.7f))
+        ->SetText("(still to come)");
     if (!onButton) return;
     engine::Object* button = Parts::Place(&root, "Button", {0.5f, 0}, {0.5f, 0}, {0, 520}, {520, 160});
     Parts::Picture(button, "button");
