@@ -2,7 +2,11 @@
 // hint's finger, path and pulses, the minimum-matches text in the step dialog and the practice panel.
 #include <gtest/gtest.h>
 
+#include "engine/render/HeadlessDevice.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteArt.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/SpriteLibrary.h"
 #include "engine/ui/Surface.h"
 #include "game/battle/board/MouseManager.h"
 #include "tests/game/tutorials/TutorialFixture.h"
@@ -230,6 +234,33 @@ TEST_F(TeachingAidsTest, ThePracticePanelSitsAboveTheBoardUntilItIsHidden) {
     Frames(1);
     EXPECT_FALSE(tutorials->practiceLinksDialog);
     EXPECT_EQ(flying->flyingIconsParent->childCount(), 0);
+}
+
+TEST_F(TeachingAidsTest, ALessonStepShowsItsDialogFeedbackAndFingerOverTheBoard) {
+    engine::SpriteArt::InstallInto(engine::SpriteLibrary::Current());
+    auto& renderer = engine::Renderer::Current();
+    renderer.SetDevice(engine::HeadlessDevice::Create(1000, 1000));
+    ScriptedTutorial script("Tutorial1", [](ScriptedTutorial& s) {
+        s.preStart = [] { GameEngine::instance()->teachOnMistake = true; };
+        // Under the board's upper rows, which stay free for the finger.
+        s.currentPosition = {500, 150};
+        s.AddTutorialStep("Drag across <b>4</b> symbols to link them!", T::START_GAME, T::AFTER_LINK);
+        s.AddRowsToLastStep(Board());
+        s.AddContentTextMistakeActionToLastStep();
+    });
+    StartLesson(script);
+    Draw({{0, 5}, {1, 5}});
+    tutorials->ShowDragTutorialLabelOnGrid({{0, 5}, {0, 4}, {0, 3}, {0, 2}}, true, true);
+    Seconds(0.8);
+    if (const char* path = std::getenv("NANOLINK_TUTORIAL_PNG")) renderer.SaveScreenshot(path);
+    // The dialog panel is drawn where the step put it, and the feedback text sits under the board's lowest
+    // row.
+    const engine::Pixmap frame = renderer.ReadFrame();
+    const engine::Vec3 panel = StepDialog()->mainParent->transform.position();
+    const engine::Rgba inside = frame.At(static_cast<int>(panel.x), 999 - static_cast<int>(panel.y));
+    EXPECT_GT(inside.r + inside.g + inside.b, 0);
+    EXPECT_EQ(feedback->text(), "Use exactly 4 symbols!");
+    EXPECT_FLOAT_EQ(feedback->transform().position().y, grid->FindLowestPos(-150, false));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // or replace themselves from a step's action.
 #include <gtest/gtest.h>
 
+#include "engine/services/PublishingService.h"
 #include "engine/ui/Pointer.h"
 #include "game/battle/board/MouseManager.h"
 #include "game/player/UserData.h"
@@ -240,6 +241,23 @@ TEST_F(TutorialManagerTest, StepDialogsTakeTheirKindButtonsAndPlace) {
     }
     // The story's dimmer went with its dialog.
     EXPECT_TRUE(dialogs->blurStack.empty());
+}
+
+TEST_F(TutorialManagerTest, TheServiceIconIsLargeWhileAMarkedStepsDialogIsUp) {
+    using Icon = engine::PublishingService::IconSize;
+    engine::PublishingService& service = engine::PublishingService::Current();
+    service.SetIconSize(Icon::Small);
+    ScriptedTutorial script("StoryBody1_2", [](ScriptedTutorial& s) {
+        s.AddStoryDialog("Look at the icon", std::string("Okay"), false, T::START_TUTORIAL);
+        s.GetLastStep()->ShowPelloranIcon = true;
+        s.AddTutorialStep(std::nullopt, T::AFTER_PREVIOUS, T::NONE);
+    });
+    tutorials->StartTutorial(&script);
+    EXPECT_EQ(service.iconSize(), Icon::Large);
+    Press(StepDialog()->closeButton.Get());
+    EXPECT_EQ(service.iconSize(), Icon::Small);
+    EXPECT_EQ(StepDialog(), nullptr);
+    EXPECT_NE(tutorials->currentStep, nullptr);
 }
 
 TEST_F(TutorialManagerTest, BoardInputWaitsWhileATapToCloseDialogShows) {
