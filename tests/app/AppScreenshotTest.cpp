@@ -1,6 +1,7 @@
 // The game's own executable, started as a player starts it: headless, and in a window under a private
-// X display when xvfb-run is installed. Each run saves frame 240 of the opening battle, and the board
-// must be drawn in it: its squares show their symbols' art, not the backdrop.
+// X display when xvfb-run is installed. Each run starts the first level with the maintainers' --level
+// through the start-up screen and the menus, saves frame 240, and the board must be drawn in it: its
+// squares show their symbols' art, not the backdrop.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -60,7 +61,9 @@ protected:
 TEST_F(AppScreenshotTest, TheOpeningBattleIsDrawnHeadlessAndInAWindow) {
     const std::string app = NANOLINK_APP;
     const std::string headless = (folder_ / "headless.png").string();
-    ASSERT_EQ(Run(app + " --headless --mute --frames 240 --screenshot " + headless + " >/dev/null 2>&1"), 0);
+    ASSERT_EQ(
+        Run(app + " --level 1 --headless --mute --frames 240 --screenshot " + headless + " >/dev/null 2>&1"),
+        0);
     ExpectBoardDrawn(headless);
 
     if (access("/usr/bin/xvfb-run", X_OK) != 0) GTEST_SKIP() << "no xvfb-run: the window run is left out";
@@ -68,7 +71,7 @@ TEST_F(AppScreenshotTest, TheOpeningBattleIsDrawnHeadlessAndInAWindow) {
     // The display's own libraries (D-Bus, the OpenGL driver) keep a few allocations to the end, which
     // the leak check would count as the game's.
     ASSERT_EQ(Run("ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" xvfb-run -a -s '-screen 0 1280x1280x24' " +
-                  app + " --mute --frames 240 --screenshot " + window + " >/dev/null 2>&1"),
+                  app + " --level 1 --mute --frames 240 --screenshot " + window + " >/dev/null 2>&1"),
               0);
     ExpectBoardDrawn(window);
 }
