@@ -1,11 +1,12 @@
-// nanolink: opens the portrait game window on the battle of the player's next campaign level and runs
-// the frame loop.
+// nanolink: opens the portrait game window on the start-up screen, then the menus (a new player's intro
+// and body picker, or the map), and runs the frame loop.
 //
 //   nanolink [--level ID] [--team N] [--difficulty D] [--size WxH] [--screenshot PATH] [--frames N]
-//            [--headless] [--mute] [--content DIR]
+//            [--headless] [--mute] [--content DIR] [--cheats]
 //
 // --frames N exits after frame N; --screenshot saves that frame (frame 120 unless given) as a PNG.
-// --level starts any level (a name such as Level_1_1_1, or its number in the campaign), --team one of
+// --cheats turns on the development aids of the screens (not in release builds).
+// --level starts any level at once (a name such as Level_1_1_1, or its number in the campaign), --team one of
 // the three saved teams (0 to 2), --difficulty an event level's difficulty (0 to 2). With --headless the
 // game draws without a window, on frames of a sixtieth of a second, and needs --screenshot. Without a display
 // (and without --headless) the app says so in one line and exits with status 1.
@@ -26,7 +27,10 @@
 #include "engine/render/HeadlessDevice.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
+#include "engine/services/Browser.h"
+#include "engine/services/PublishingService.h"
 #include "game/battle/combat/BattleScene.h"
+#include "game/menus/MainScene.h"
 
 namespace {
 
@@ -38,7 +42,9 @@ struct Options {
     int frames = 0;
     bool headless = false;
     bool mute = false;
-    BattleScene::Opening opening;
+    MainScene::Opening opening;
+    // The publishing service's cheat mode: development aids on the screens (not in release builds).
+    bool cheats = false;
 };
 
 bool Number(const char* text, int low, int high, int& out) {
@@ -72,6 +78,10 @@ bool Parse(int argc, char** argv, Options& o) {
             o.headless = true;
         } else if (arg == "--mute") {
             o.mute = true;
+#ifdef NANOLINK_DEV_HOOKS
+        } else if (arg == "--cheats") {
+            o.cheats = true;
+#endif
         } else {
             return false;
         }
@@ -97,7 +107,6 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (options.opening.contentFolder.empty()) options.opening.contentFolder = DefaultContentFolder();
-    options.opening.music = !options.mute;
     if (!options.screenshot.empty() && options.frames == 0) options.frames = 120;
     // The battle's pictures and sounds are made on helper threads while the window and the sound device
     // open (each of those takes a good part of start-up on its own).
@@ -134,11 +143,13 @@ int main(int argc, char** argv) {
         if (opening.joinable()) opening.join();
         if (mixer) engine.GetService<engine::Audio>().SetBackend(std::move(mixer));
         preparing.join();
-        BattleScene* scene = BattleScene::Build();
-        if (!scene->Open(options.opening)) {
-            std::fprintf(stderr, "nanolink: the game can not start (see the log above)\n");
-            return 1;
-        }
+        engine::Browser::Current().opener = [](const std::string& url) {
+            return SDL_OpenURL(url.c_str()) == 0;
+        };
+        engine::PublishingService::Current().SetCheatMode(options.cheats);
+        // The start-up screen, then the main scene.
+        MainScene::Register(options.opening);
+        engine.LoadSceneAsync(MainScene::STARTUP_SCENE);
 
         Uint64 last = SDL_GetPerformanceCounter();
         const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
@@ -155,6 +166,13 @@ int main(int argc, char** argv) {
                 auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
                     std::chrono::steady_clock::now() - started);
                 engine::Log::Debug("First frame drawn " + std::to_string(ms.count()) + " ms after start");
+            }
+            // By the second frame the main scene stands: a maintainer's level must be one of the content's.
+            if (frame == 2 && !options.opening.level.empty() &&
+                !MainScene::FindLevel(options.opening.level)) {
+                std::fprintf(stderr, "nanolink: no level \"%s\" in the content\n",
+                             options.opening.level.c_str());
+                return 1;
             }
             if (capture) status = renderer.SaveScreenshot(options.screenshot) ? 0 : 1;
             if (lastFrame) break;

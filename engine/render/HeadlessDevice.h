@@ -14,6 +14,7 @@ public:
     // Null, with a log line, when SDL cannot make the image.
     static std::unique_ptr<HeadlessDevice> Create(int width, int height);
     ~HeadlessDevice() override;
+    const char* typeName() const override { return "Headless"; }
 
     Pixmap ReadFrame() override { return ReadRenderer(); }
     // Changes the output size; the next frame is drawn at it.

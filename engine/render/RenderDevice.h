@@ -26,6 +26,8 @@ public:
 
     // Size of the output in pixels.
     virtual Vec2 size() const = 0;
+    // The kind of graphics interface the device draws through, for reports.
+    virtual const char* typeName() const = 0;
 
     // Starts a frame cleared to `clear`. With a post effect whose strength is not 0, the frame is drawn
     // off screen and redrawn through the effect when it ends.

@@ -19,6 +19,7 @@ public:
     SdlDevice& operator=(const SdlDevice&) = delete;
 
     Vec2 size() const override;
+    const char* typeName() const override { return "SDL2"; }
     void BeginFrame(Color clear, const Material* postEffect) override;
     void SetClip(const Rect* clip) override;
     void DrawTriangles(int textureId, const RenderVertex* vertices, int count) override;

@@ -1,5 +1,6 @@
 #include "game/abilities/KillSelfAbility.h"
 
+#include "engine/core/Object.h"
 #include "game/abilities/AbilityUser.h"
 #include "game/battle/combat/Health.h"
 

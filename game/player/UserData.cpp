@@ -15,10 +15,12 @@
 #include "game/content/CharacterData.h"
 #include "game/content/GameDataManager.h"
 #include "game/content/OrganData.h"
+#include "game/menus/MainMenu.h"
 #include "game/player/MetricsManager.h"
 #include "game/player/PlayerSeams.h"
 #include "game/player/ShopManager.h"
 #include "game/player/TimeManager.h"
+#include "game/battle/board/OptionalManager.h"
 #include "game/sequencing/AnimationManager.h"
 #include "game/tools/simulators/EconomySimulator.h"
 #include "game/tools/simulators/ProgressSimulator.h"
@@ -169,7 +171,7 @@ void UserData::SetAudio(bool music, bool sfx) {
 
 void UserData::SetBatterySaver(bool enabled) {
     batterySaverEnabled = enabled;
-    PlayerSeams::RefreshTargetFrameRate();
+    MainMenu::RefreshTargetFrameRate();
 }
 
 void UserData::UpdateAvgBonus(float newValue) {
@@ -209,7 +211,8 @@ void UserData::AddXP(int amount) {
     lastXPGain = gain;
     // A damaged or hand-written file can hold experience near the limit.
     xp = Saturated(int64_t{xp} + gain);
-    if (!Simulating()) PlayerSeams::RefreshTopBar();
+    if (!Simulating())
+        if (TopBar* bar = OptionalManager<TopBar>()) bar->RefreshUI();
 }
 
 // ---- owned bots and teams
@@ -397,7 +400,9 @@ void UserData::AddLootQuantity(int amount, LootType type, const std::optional<st
     if (refreshTopBarDelay >= 0 && !Simulating()) {
         PendingActionPtr refresh = AnimationManager::GetNewRootAction();
         refresh->AddPause(refreshTopBarDelay);
-        refresh->AddAction([](PendingActionPtr) { PlayerSeams::RefreshTopBar(); });
+        refresh->AddAction([](PendingActionPtr) {
+            if (TopBar* bar = OptionalManager<TopBar>()) bar->RefreshUI();
+        });
     }
 }
 

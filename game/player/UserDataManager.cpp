@@ -13,6 +13,7 @@
 #include "game/battle/combat/LevelManager.h"
 #include "game/content/CharacterData.h"
 #include "game/content/GameDataManager.h"
+#include "game/menus/MainMenu.h"
 #include "game/player/LogError.h"
 #include "game/player/PlayerSeams.h"
 #include "game/presentation/MovieManager.h"
@@ -178,7 +179,7 @@ void UserDataManager::LoadUser() {
     }
     userData->loaded = true;
     PlayerSeams::CheckAndStartOrStopMusic();
-    PlayerSeams::RefreshTargetFrameRate();
+    MainMenu::RefreshTargetFrameRate();
 }
 
 void UserDataManager::ResetUser() {
@@ -189,8 +190,10 @@ void UserDataManager::ResetUser() {
     SaveUser(true, false);
     LoadUser();
     if (TutorialManager* tutorials = OptionalManager<TutorialManager>()) tutorials->StopTutorial();
-    PlayerSeams::ForgetMapBody();
-    PlayerSeams::LoadFirstView();
+    if (MainMenu* menu = OptionalManager<MainMenu>()) {
+        if (MapView* map = menu->mapView.Get()) map->bodyData = nullptr;
+        menu->LoadFirstView();
+    }
     SaveUser(true, false);
 }
 
@@ -198,6 +201,15 @@ void UserDataManager::SaveUserToAltBackup() {
     engine::Log::Debug("<color=yellow>SaveUserToAltBackup</color>");
     WriteRecord(altFilename);
 }
+
+namespace {
+
+// The map again after the record changed under it; nothing without the menus.
+void RefreshMapView(bool leaveIfDone, bool forceReload) {
+    if (MainMenu* menu = OptionalManager<MainMenu>()) menu->MapView(nullptr, leaveIfDone, forceReload);
+}
+
+}  // namespace
 
 void UserDataManager::LoadUserFromAltBackup() {
     engine::Log::Debug("<color=yellow>LoadUserFromAltBackup</color>");
@@ -209,7 +221,7 @@ void UserDataManager::LoadUserFromAltBackup() {
         record->lastChangeID = userData->lastChangeID;
         record->loaded = true;
         userData = record;
-        PlayerSeams::MapView(false, true);
+        RefreshMapView(false, true);
     } catch (const engine::NrbfError&) {
         engine::Log::Debug(SERIALIZATION_EXCEPTION);
     } catch (const std::exception& error) {
@@ -224,7 +236,7 @@ void UserDataManager::FinishTutorial() {
     ResetUser();
     if (MovieManager* movies = OptionalManager<MovieManager>()) movies->StopIntroMovie();
     userData->FinishTutorial();
-    PlayerSeams::MapView(false, true);
+    RefreshMapView(false, true);
     SaveUser(true, false);
 }
 
@@ -237,20 +249,20 @@ void UserDataManager::SkipNextLevel() {
     for (size_t i = 0; i < level->stars.size(); ++i) stars.push_back(static_cast<int32_t>(i));
     userData->AddCompletedLevel(level->name, stars);
     SaveUser(true, false);
-    PlayerSeams::MapView(true, true);
+    RefreshMapView(true, true);
 }
 
 void UserDataManager::SimulateSessions(int sessions) {
     if (EconomySimulator* simulator = EconomySimulator::instance())
         simulator->SimulateSessions(userData, sessions, EconomySimulator::OUTPUT_TYPE::NONE);
-    PlayerSeams::MapView(false, true);
+    RefreshMapView(false, true);
     SaveUser(true, false);
 }
 
 void UserDataManager::SkipLevels(int numLevels, bool spendLoot) {
     if (ProgressSimulator* simulator = ProgressSimulator::instance())
         simulator->SimulateLevels(userData, numLevels, ProgressSimulator::OUTPUT_TYPE::NONE, spendLoot);
-    PlayerSeams::MapView(false, true);
+    RefreshMapView(false, true);
     SaveUser(true, false);
 }
 

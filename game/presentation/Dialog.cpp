@@ -13,7 +13,7 @@
 #include "game/presentation/DialogManager.h"
 #include "game/presentation/IconInText.h"
 #include "game/presentation/PointerDownHandler.h"
-#include "game/presentation/PresentationSeams.h"
+#include "game/menus/MainMenu.h"
 
 namespace {
 
@@ -203,7 +203,7 @@ void Dialog::AddLinkToButton(engine::Button* buttonToModify, const std::string& 
             engine::Log::Error("Not opening " + url + ": not one of the game's pages");
             return;
         }
-        PresentationSeams::OpenPage(url);
+        MainMenu::OpenPage(url);
         if (metricCat)
             if (MetricsManager* metrics = MetricsManager::instance()) metrics->LogUserMetric(*metricCat, 1);
         Dialog* dialog = self.Get();

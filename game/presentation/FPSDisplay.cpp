@@ -6,7 +6,8 @@
 #include "engine/core/Object.h"
 #include "engine/core/Screen.h"
 #include "game/player/MetricsManager.h"
-#include "game/presentation/PresentationSeams.h"
+#include "game/battle/board/OptionalManager.h"
+#include "game/menus/MainMenu.h"
 
 void FPSDisplay::Start() {
     styleFontSize = engine::Screen::Current().height() * 2 / 100;
@@ -21,8 +22,9 @@ void FPSDisplay::Update() {
 }
 
 bool FPSDisplay::BattleOnScreen() {
-    engine::Object* view = PresentationSeams::gameView.Get();
-    return view && view->activeInHierarchy();
+    const MainMenu* menu = OptionalManager<MainMenu>();
+    const GameView* view = menu ? menu->gameView.Get() : nullptr;
+    return view && view->gameObject()->activeInHierarchy();
 }
 
 engine::Routine FPSDisplay::Sample() {

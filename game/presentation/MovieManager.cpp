@@ -2,13 +2,13 @@
 
 #include "engine/core/Object.h"
 #include "game/battle/board/OptionalManager.h"
+#include "game/menus/MainMenu.h"
 #include "game/player/UserDataManager.h"
 #include "game/presentation/AudioManager.h"
 #include "game/presentation/FlyingIconManager.h"
-#include "game/presentation/PresentationSeams.h"
 
 void MovieManager::PlayIntroMovie() {
-    PresentationSeams::HideAllViews();
+    if (MainMenu* menu = OptionalManager<MainMenu>()) menu->HideAllViews();
     StopIntroMovie();
     if (AudioManager* audio = AudioManager::instance.Get()) audio->StopMusic();
     FlyingIconManager* flying = FlyingIconManager::instance();
@@ -16,7 +16,7 @@ void MovieManager::PlayIntroMovie() {
     // Drawn above the menus.
     engine::Object* intro = engine::Instantiate(introMoviePrefab, parent, false);
     introMovie = intro;
-    PresentationSeams::LogNavigation(intro);
+    MainMenu::CheckAndLogNavigationMetric(intro);
 }
 
 void MovieManager::StopIntroMovie() {
@@ -25,9 +25,11 @@ void MovieManager::StopIntroMovie() {
     engine::Object::Destroy(intro);
     introMovie.Reset();
     if (AudioManager* audio = AudioManager::instance.Get()) audio->CheckAndStartOrStopMusic();
+    MainMenu* menu = OptionalManager<MainMenu>();
+    if (!menu) return;
     UserDataManager* users = OptionalManager<UserDataManager>();
     if (users && !users->userData->levelsCompleted.empty())
-        PresentationSeams::HomeView();
+        menu->HomeView();
     else
-        PresentationSeams::PickBodyView();
+        menu->PickBodyView();
 }

@@ -29,10 +29,6 @@ engine::Object* PresentationSeams::CreateSparePart(ColorEnum color, CharacterSpe
     return part;
 }
 
-void PresentationSeams::OpenPage(const std::string& url) {
-    Trace("MainMenu.OpenPage " + url);
-}
-
 void PresentationSeams::RefreshHomeSettingsView() {
     Trace("MainMenu.homeView.settingsView.RefreshUI");
 }
@@ -52,20 +48,4 @@ void PresentationSeams::LoadSettingsView(engine::Object* object) {
         }
         button->Load([title] { Trace("SettingsView change " + title); }, title, value);
     }
-}
-
-void PresentationSeams::HideAllViews() {
-    Trace("MainMenu.SwitchActiveView none");
-}
-
-void PresentationSeams::LogNavigation(engine::Object* object) {
-    Trace("MainMenu.CheckAndLogNavigationMetric " + (object ? object->name : std::string("none")));
-}
-
-void PresentationSeams::HomeView() {
-    Trace("MainMenu.HomeView");
-}
-
-void PresentationSeams::PickBodyView() {
-    Trace("MainMenu.PickBodyView");
 }

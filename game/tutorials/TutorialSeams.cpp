@@ -5,6 +5,7 @@
 #include "engine/core/Template.h"
 #include "game/battle/board/Grid.h"
 #include "game/battle/board/OptionalManager.h"
+#include "game/menus/MainMenu.h"
 
 namespace {
 
@@ -15,16 +16,38 @@ void Trace(const std::string& operation) {
 }  // namespace
 
 bool TutorialSeams::GameViewShowing() {
+    const MainMenu* menu = OptionalManager<MainMenu>();
+    if (const GameView* view = menu ? menu->gameView.Get() : nullptr)
+        return view->gameObject()->activeInHierarchy();
     Grid* grid = OptionalManager<Grid>();
     return grid && grid->gameObject()->activeInHierarchy();
 }
 
 void TutorialSeams::SwitchToView(const engine::Template& viewPrefab) {
-    Trace("MainMenu.SwitchToView " + viewPrefab.name());
+    const std::string& name = viewPrefab.name();
+    MainMenu* menu = OptionalManager<MainMenu>();
+    if (!menu) {
+        engine::Log::Debug("a tutorial step switches to the view " + name + " without the menus");
+        return;
+    }
+    if (name == menu->newscastViewPrefab.name())
+        menu->NewscastView();
+    else if (name == menu->fullscreenStoryViewPrefab.name())
+        menu->FullscreenStoryView();
+    else if (name == menu->mapViewPrefab.name())
+        menu->MapView(nullptr, false, false);
+    else if (name == menu->pickBodyViewPrefab.name())
+        menu->PickBodyView();
+    else if (name == menu->finalCelebrationViewPrefab.name())
+        menu->FinalCelebrationView();
+    else
+        engine::Log::Warning("a tutorial step switches to the view " + name +
+                             ", which the main menu does not switch to");
 }
 
 void TutorialSeams::NewscastView(const std::string& breakingNews) {
-    Trace("MainMenu.NewscastView " + breakingNews);
+    if (MainMenu* menu = OptionalManager<MainMenu>()) menu->NewscastView();
+    Trace("NewscastView.breakingNewsText " + breakingNews);
 }
 
 void TutorialSeams::NewscastShowSpeechBubble(const std::string& message) {
@@ -36,7 +59,7 @@ void TutorialSeams::NewscastShowInterviewee(int index, const std::string& messag
 }
 
 void TutorialSeams::FullscreenStoryView() {
-    Trace("MainMenu.FullscreenStoryView");
+    if (MainMenu* menu = OptionalManager<MainMenu>()) menu->FullscreenStoryView();
 }
 
 void TutorialSeams::FullscreenStoryShow(const std::string& content, const std::string& buttonText,
@@ -46,15 +69,15 @@ void TutorialSeams::FullscreenStoryShow(const std::string& content, const std::s
 }
 
 void TutorialSeams::FinalCelebrationView() {
-    Trace("MainMenu.FinalCelebrationView");
+    if (MainMenu* menu = OptionalManager<MainMenu>()) menu->FinalCelebrationView();
 }
 
 void TutorialSeams::MapView() {
-    Trace("MainMenu.MapView");
+    if (MainMenu* menu = OptionalManager<MainMenu>()) menu->MapView(nullptr, false, false);
 }
 
 void TutorialSeams::PickBodyView() {
-    Trace("MainMenu.PickBodyView");
+    if (MainMenu* menu = OptionalManager<MainMenu>()) menu->PickBodyView();
 }
 
 void TutorialSeams::CheckAndStartMetagameTutorial() {

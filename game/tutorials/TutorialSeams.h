@@ -1,6 +1,7 @@
-// The calls tutorial steps make into the main menu and its story views, which are not built yet. Each
-// stands for the operation its comment names and, until that exists, writes one debug line
-// "[seam] <operation>" and does the least; when the operation is built, its seam calls it.
+// The calls tutorial steps make into the story views and the menu-tutorial scheduler, which are not
+// built yet, and into the main menu. Each stand-in names its operation and, until that exists, writes
+// one debug line "[seam] <operation>" and does the least; when the operation is built, its seam calls it.
+// The main menu's calls go to it.
 #pragma once
 
 #include <string>
@@ -14,14 +15,13 @@ public:
     // FullscreenStoryView.BackgroundType.
     enum class StoryBackground { NONE = 0, BEDROOM = 1, JAIL = 2 };
 
-    // Whether MainMenu.gameView is active in the scene. Until the menus exist the battle view is the
-    // board: it shows while the board is active in the scene.
+    // Whether MainMenu.gameView is active in the scene; without the menus' battle view, whether the board is.
     static bool GameViewShowing();
     // Switches the main menu to the view of that template (the newscast, the full-screen story view,
     // the map with no body given, the body-pick view or the final celebration); any other template
     // switches nothing.
     static void SwitchToView(const engine::Template& viewPrefab);
-    // MainMenu.NewscastView, then NewscastView.breakingNewsText.
+    // MainMenu.NewscastView, then (a stand-in) NewscastView.breakingNewsText.
     static void NewscastView(const std::string& breakingNews);
     // NewscastView.ShowSpeechBubble.
     static void NewscastShowSpeechBubble(const std::string& message);

@@ -24,7 +24,6 @@
 #include "game/abilities/Ability.h"
 #include "game/abilities/AbilityTip.h"
 #include "game/abilities/AbilityUser.h"
-#include "game/battle/board/BattleSeams.h"
 #include "game/battle/board/BonusDisplayManager.h"
 #include "game/battle/board/ColorEnumHelper.h"
 #include "game/battle/board/ColorSquare.h"
@@ -49,6 +48,7 @@
 #include "game/battle/combat/StatusEffect.h"
 #include "game/content/CharacterData.h"
 #include "game/content/GameDataManager.h"
+#include "game/menus/MainMenu.h"
 #include "game/player/MetricsManager.h"
 #include "game/player/UserData.h"
 #include "game/player/UserDataManager.h"
@@ -456,7 +456,10 @@ void GameEngine::FlySymbols(const PendingActionPtr& node, const std::shared_ptr<
                 engine::Tweens::NewSequence()
                     ->AppendInterval(AnimationManager::FLYING_ICON_DURATION - 0.05f)
                     ->OnComplete([held] {
-                        if (Hero* arrived = held.Get()) arrived->OnAddPower(nullptr, true);
+                        // A level that ended meanwhile shows no more of its turn.
+                        const GameEngine* battle = instance();
+                        if (Hero* arrived = held.Get(); arrived && battle && !battle->gameOver)
+                            arrived->OnAddPower(nullptr, true);
                     });
             flight->AddAction([held, k, matches](PendingActionPtr) {
                 Hero* arrived = held.Get();
@@ -672,12 +675,14 @@ void GameEngine::StartGame(LevelData* levelData, int teamIndex, int eventLevelDi
 
     if (engine::Text* banner = waveText.Get()) banner->SetText("");
     Hide(bossSign.Get());
-    if (std::optional<float> half = BattleSeams::HalfGameViewWidth()) waveCenterPos.x = *half;
+    MainMenu* menu = OptionalManager<MainMenu>();
+    if (const GameView* view = menu ? menu->gameView.Get() : nullptr)
+        waveCenterPos.x = view->gameObject()->transform.rect().width / 2;
     Hide(fadeToBlackImage.Get());
     if (AnimationManager* animations = OptionalManager<AnimationManager>()) animations->paused = false;
-    if (BattleSeams::mapView) {
-        BattleSeams::mapView->starsIndicesToAnimate.reset();
-        BattleSeams::mapView->finishedLevelForFirstTime = false;
+    if (MapView* map = menu ? menu->mapView.Get() : nullptr) {
+        map->starsIndicesToAnimate.reset();
+        map->finishedLevelForFirstTime = false;
     }
     if (BonusDisplayManager* panel = OptionalManager<BonusDisplayManager>()) {
         if (engine::Object* shown = panel->bonusDisplay.Get()) shown->SetActive(false);
@@ -838,9 +843,13 @@ void GameEngine::OnWin() {
             }
             LevelMetric(MetricsManager::USER_EVENT_LevelWin, static_cast<int>(fulfilled.size()),
                         metricSubCat);
-            if (BattleSeams::mapView) {
-                if (!fresh.empty()) BattleSeams::mapView->starsIndicesToAnimate = fresh;
-                if (!completedBefore) BattleSeams::mapView->finishedLevelForFirstTime = true;
+            // The map takes these for its post-level animations; a level started without the menus'
+            // map (a maintainer's --level) has it made here.
+            MainMenu* menu = OptionalManager<MainMenu>();
+            if (menu) menu->InstantiateViewIfNecessary(menu->mapView, menu->mapViewPrefab);
+            if (MapView* map = menu ? menu->mapView.Get() : nullptr) {
+                if (!fresh.empty()) map->starsIndicesToAnimate = fresh;
+                if (!completedBefore) map->finishedLevelForFirstTime = true;
             }
             record->AddCompletedLevel(levelData->name, fulfilled);
         }
@@ -855,7 +864,7 @@ void GameEngine::OnWin() {
     const bool rewards = !noRewards;
     PendingActionPtr root = AnimationManager::GetNewRootAction();
     AnimateVictoryCelebration(root, rewards);
-    root->AddAction([rewards](PendingActionPtr) { BattleSeams::OnQuitGame(rewards, true); });
+    root->AddAction([rewards](PendingActionPtr) { ReturnToMenus(rewards, true); });
 }
 
 void GameEngine::AnimateVictoryCelebration(const PendingActionPtr& invoker, bool hasRewards) {
@@ -971,13 +980,26 @@ void GameEngine::OnLose() {
 
 void GameEngine::OnLoseDialog(int buttonClicked) {
     if (buttonClicked == 0) {
-        BattleSeams::OnQuitGame(false, false);
+        ReturnToMenus(false, false);
         return;
     }
     const LevelManager* level = OptionalManager<LevelManager>();
     const HeroManager* team = OptionalManager<HeroManager>();
     if (!level || !level->levelData) return;
-    BattleSeams::StartGame(level->levelData, team ? team->teamIndex : 0, level->eventLevelDifficulty);
+    const int teamIndex = team ? team->teamIndex : 0;
+    if (MainMenu* menu = OptionalManager<MainMenu>())
+        menu->StartGame(level->levelData, teamIndex, level->eventLevelDifficulty);
+    else
+        StartGame(level->levelData, teamIndex, level->eventLevelDifficulty);
+}
+
+void GameEngine::ReturnToMenus(bool showEndOfLevel, bool wasAWin) {
+    if (MainMenu* menu = OptionalManager<MainMenu>()) {
+        menu->OnQuitGame(showEndOfLevel, wasAWin);
+        return;
+    }
+    engine::Log::Warning(std::string("No main menu to go back to: OnQuitGame ") + (showEndOfLevel ? "true" : "false") +
+                         " " + (wasAWin ? "true" : "false"));
 }
 
 void GameEngine::OnQuit() {
@@ -986,7 +1008,7 @@ void GameEngine::OnQuit() {
                 static_cast<int>(std::floor(engine::Time::time() - startTime)), metricSubCat);
     LogLevelEndMetrics(true, false);
     OnGameEnd();
-    BattleSeams::OnQuitGame(false, false);
+    ReturnToMenus(false, false);
 }
 
 void GameEngine::OnPause() {

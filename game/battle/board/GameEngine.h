@@ -346,6 +346,8 @@ private:
     void LogStartMetrics(int teamIndex, int priorStars);
     // The loss dialog's buttons: 0 goes back to the menus, 1 plays the level again.
     void OnLoseDialog(int buttonClicked);
+    // MainMenu.OnQuitGame; a scene without the menus only logs it.
+    static void ReturnToMenus(bool showEndOfLevel, bool wasAWin);
     // The team's bots flying across the screen in the celebration.
     void AnimateFlyingHeroes();
     // The board's group transparency at once.

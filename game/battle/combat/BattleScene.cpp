@@ -25,7 +25,6 @@
 #include "engine/ui/SpriteLibrary.h"
 #include "engine/ui/Surface.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiSystem.h"
 #include "game/abilities/AbilityTip.h"
 #include "game/abilities/AbilityUser.h"
 #include "game/battle/board/BonusDisplayManager.h"
@@ -55,7 +54,6 @@
 #include "game/content/OrganTypeData.h"
 #include "game/content/PrefabReferences.h"
 #include "game/content/SpriteReferencesManager.h"
-#include "game/menus/MenuSeams.h"
 #include "game/player/EventLevelManager.h"
 #include "game/player/MetricsManager.h"
 #include "game/player/TimeManager.h"
@@ -291,13 +289,6 @@ engine::Template VictoryImageTemplate() {
 
 void BuildManagers(BattleScene& scene) {
     Object* managers = Object::Create("Managers");
-    scene.users = managers->AddComponent<UserDataManager>();
-    managers->AddComponent<MetricsManager>();
-    managers->AddComponent<TimeManager>();
-    managers->AddComponent<EventLevelManager>();
-    scene.content = managers->AddComponent<GameDataManager>();
-    managers->AddComponent<SpriteReferencesManager>();
-    managers->AddComponent<PrefabReferences>();
     managers->AddComponent<AnimationManager>();
     managers->AddComponent<Timer>();
     managers->AddComponent<TutorialManager>();
@@ -312,14 +303,6 @@ void BuildManagers(BattleScene& scene) {
     effects->tintMaterial = std::make_shared<engine::Material>();
     effects->tintMaterial->name = "Tint";
     effects->tintMaterial->shading = engine::Shading::OverlayTint;
-
-    Object* speakers = Object::Create("AudioManager");
-    auto* audio = speakers->AddComponent<AudioManager>();
-    audio->effectsSource = speakers->AddComponent<engine::AudioSource>();
-    auto* music = speakers->AddComponent<engine::AudioSource>();
-    music->volume = 0.5f;
-    audio->musicSource = music;
-    scene.audio = audio;
 }
 
 void BuildTop(BattleScene& scene, Object* canvas) {
@@ -449,12 +432,12 @@ void BuildBoard(BattleScene& scene, Object* canvas) {
     BuildLessonAids(battle, canvas);
 }
 
-void BuildOverlays(BattleScene& scene, Object* canvas) {
+void BuildOverlays(BattleScene& scene, Object* canvas, Object* overlays) {
     GameEngine& battle = *scene.battle.Get();
     auto* flying = FlyingIconManager::instance();
     // Flying symbols, texts and the victory picture go over everything, the dimmer included; they take
     // no taps.
-    Object* layer = Parts::Fill(canvas, "FlyingIcons");
+    Object* layer = Parts::Fill(overlays, "FlyingIcons");
     auto* above = layer->AddComponent<engine::Surface>();
     above->SetOverrideSorting(true);
     above->SetSortingLayerName(BattleScene::FLYING_ICONS_LAYER);
@@ -500,9 +483,9 @@ void BuildOverlays(BattleScene& scene, Object* canvas) {
     Object::Create("Camera")->AddComponent<FullScreenWarpCamera>();
 }
 
-// Draws the pictures the content names by path (symbols, bodies, organ looks, backgrounds, the
-// placeholder and every bot's portrait) into the sprite library, where the registry finds them.
-void InstallContentArt() {
+}  // namespace
+
+void BattleScene::InstallContentArt() {
     auto* sprites = SpriteReferencesManager::instance();
     auto* content = GameDataManager::instance();
     if (!sprites || !content) return;
@@ -522,8 +505,7 @@ void InstallContentArt() {
     engine::SpriteArt::InstallInto(engine::SpriteLibrary::Current(), names);
 }
 
-// A level's backdrop by the name the content gives it, over the whole design.
-void AddBackgroundTemplates(GameEngine& battle) {
+void BattleScene::AddBackgroundTemplates(GameEngine& battle) {
     battle.backgroundPrefabs.clear();
     for (const OrganTypeData* look : GameDataManager::instance()->gameData.organTypeData)
         for (const std::string& name : look->backgroundsPrefabs)
@@ -534,10 +516,7 @@ void AddBackgroundTemplates(GameEngine& battle) {
             });
 }
 
-// The pictures the opening level shows at once and the content names: its backdrop and the portraits
-// of the team and of the level's bots. They are drawn side by side before the first frame asks for
-// them one by one.
-void PrepareLevelArt(const LevelData* level, int teamIndex) {
+void BattleScene::PrepareLevelArt(const LevelData* level, int teamIndex) {
     std::vector<std::string> paths;
     if (!level) return;
     paths.push_back(level->backgroundsPrefab());
@@ -550,8 +529,6 @@ void PrepareLevelArt(const LevelData* level, int teamIndex) {
             paths.push_back(SpriteReferencesManager::PORTRAIT_FOLDER + id);
     engine::SpriteArt::Prepare(paths);
 }
-
-}  // namespace
 
 void BattleScene::PrepareArt() {
     std::jthread sounds([] {
@@ -574,49 +551,51 @@ void BattleScene::PrepareArt() {
     engine::SpriteArt::Prepare(keys);
 }
 
-BattleScene* BattleScene::Build() {
+void BattleScene::DeclareSortingLayers() {
     engine::SortingLayers::Declare({BACKGROUND_LAYER, "Default", BOARD_LAYER, "Tiles", "Flying",
                                     DialogManager::DIALOG_LAYER, "AboveParticles", FLYING_ICONS_LAYER});
+}
+
+BattleScene* BattleScene::Build() {
+    DeclareSortingLayers();
     engine::SpriteArt::InstallInto(engine::SpriteLibrary::Current());
     auto* scene = Object::Create("BattleScene")->AddComponent<BattleScene>();
     BuildManagers(*scene);
 
-    Object* background = Canvas("Background", BACKGROUND_LAYER, false);
+    Object* canvas = Canvas("Battle", BOARD_LAYER, true);
+    scene->view = canvas;
+    // The backdrop is part of the battle's view, drawn under it on a layer of its own.
+    Object* background = Parts::Fill(canvas, "Background");
+    auto* under = background->AddComponent<engine::Surface>();
+    under->SetOverrideSorting(true);
+    under->SetSortingLayerName(BACKGROUND_LAYER);
     scene->battle->backgroundsParent = Parts::Fill(background, "Backgrounds");
     Picture(scene->battle->backgroundsParent.Get(), "Picture", "battleBackground", {0, 0},
             {CustomScaler::DESIGN_WIDTH, CustomScaler::DESIGN_HEIGHT});
-
-    Object* canvas = Canvas("Battle", BOARD_LAYER, true);
+    // The flying layer and the dialogs stay when the battle's view is hidden: the menus use them too.
+    Object* overlays = Canvas("Overlays", "Flying", true);
     BuildTop(*scene, canvas);
     BuildEnemySide(*scene, canvas);
     BuildWall(*scene, canvas);
     BuildBoard(*scene, canvas);
-    BuildOverlays(*scene, canvas);
+    BuildOverlays(*scene, canvas, overlays);
     DialogTemplates::AssignTo(*scene->dialogs.Get());
-    DialogTemplates::BuildDialogLayer(*scene->dialogs.Get(), canvas);
+    DialogTemplates::BuildDialogLayer(*scene->dialogs.Get(), overlays);
     return scene;
 }
 
-bool BattleScene::Open(const Opening& opening) {
-    if (!content->LoadContent(opening.contentFolder)) return false;
-    InstallContentArt();
-    users->LoadUser();
-    audio->InitPostUserLoad();
-    if (opening.music) audio->StartMusic();
-    auto* menus = Object::Create("Menus")->AddComponent<MenuSeams>();
-    LevelData* level =
-        opening.level.empty() ? MenuSeams::NextCampaignLevel() : MenuSeams::FindLevel(opening.level);
-    if (!level) {
-        engine::Log::Error("No level \"" + opening.level + "\" in the content");
-        return false;
-    }
-    AddBackgroundTemplates(*battle.Get());
-    PrepareLevelArt(level, opening.teamIndex);
-    // The design is fitted to the window before the level starts: a lesson places its dialogs by the
-    // board's place on the screen when it starts.
-    for (CustomScaler* scaler : engine::Engine::Current().FindObjectsOfType<CustomScaler>())
-        scaler->SetScale();
-    engine::UiSystem::Current().Refresh();
-    menus->StartGame(level, opening.teamIndex, opening.eventLevelDifficulty);
-    return true;
+void BattleScene::BuildPlayerManagers(Object& root) {
+    root.AddComponent<UserDataManager>();
+    root.AddComponent<MetricsManager>();
+    root.AddComponent<TimeManager>();
+    root.AddComponent<EventLevelManager>();
+    root.AddComponent<GameDataManager>();
+    root.AddComponent<SpriteReferencesManager>();
+    root.AddComponent<PrefabReferences>();
+    Object* speakers = Object::Create("AudioManager", &root);
+    auto* audio = speakers->AddComponent<AudioManager>();
+    audio->effectsSource = speakers->AddComponent<engine::AudioSource>();
+    auto* music = speakers->AddComponent<engine::AudioSource>();
+    music->volume = 0.5f;
+    audio->musicSource = music;
 }

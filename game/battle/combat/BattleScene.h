@@ -1,5 +1,5 @@
-// The battle as the game shows it, built in code at the 1152 by 2048 design size: the scene-wide managers
-// (save record, content, metrics, clocks, action runner, pointer dispatcher, dialogs, effects, sounds)
+// The battle as the game shows it, built in code at the 1152 by 2048 design size: the battle's scene-wide
+// managers (action runner, clocks, tutorials, pointer dispatcher, level, battle engine, dialogs, effects)
 // and the battle's objects with their templates, from the top of the screen down:
 //   the pause button and the turn-timer bar;
 //   the wave banner and the boss sign;
@@ -30,6 +30,7 @@ class Grid;
 class Health;
 class HeroManager;
 class IceWall;
+class LevelData;
 class LevelManager;
 class MouseManager;
 class UserDataManager;
@@ -45,6 +46,7 @@ public:
     static constexpr engine::Vec2 BOARD_CENTRE{0, -470};
     static constexpr float SQUARE_SIZE = 170;
 
+    // The player-data managers, once the start-up has them.
     engine::Handle<UserDataManager> users;
     engine::Handle<GameDataManager> content;
     engine::Handle<GameEngine> battle;
@@ -58,24 +60,27 @@ public:
     engine::Handle<AudioManager> audio;
     engine::Handle<engine::Button> pauseButton;
 
-    // What the game opens on.
-    struct Opening {
-        // The folder of the authored content.
-        std::string contentFolder;
-        // A level by name or 1-based campaign number; empty for the save record's next campaign level.
-        std::string level;
-        int teamIndex = 0;
-        int eventLevelDifficulty = 0;
-        bool music = true;
-    };
+    // The battle's view: its surface with everything of the battle on it. The flying layer and the
+    // dialogs are on a surface of their own, which stays when the view is hidden.
+    engine::Handle<engine::Object> view;
 
     // Draws the battle's pictures and makes its sounds on helper threads; needs no engine, so it can run
     // while the window opens. The scene makes what is missing itself when it asks for it.
     static void PrepareArt();
-    // Builds the whole scene in the current engine and returns it.
+    // The game's sorting layers, from the bottom.
+    static void DeclareSortingLayers();
+    // Builds the battle in the current engine and returns it. The player-data managers (save record,
+    // metrics, clocks, content, sounds) are not part of it: they come with the start-up screen.
     static BattleScene* Build();
-    // Then, once the scene stands: loads the content and the save record from the data folder, starts
-    // the music and the level. False, with an error line, when the content is broken or names no such
-    // level.
-    bool Open(const Opening& opening);
+    // The player-data managers on `root`: save record, metrics, clocks, event levels, content, sprite and
+    // effect registries, and the audio manager on a child.
+    static void BuildPlayerManagers(engine::Object& root);
+    // Draws the pictures the content names by path (symbols, bodies, organ looks, backgrounds, the
+    // placeholder and every bot's portrait) into the sprite library, where the registry finds them.
+    static void InstallContentArt();
+    // A level's backdrop by the name the content gives it, over the whole design.
+    static void AddBackgroundTemplates(GameEngine& battle);
+    // The pictures a level shows at once and the content names: its backdrop and the portraits of the
+    // team and of the level's bots, drawn side by side before the first frame asks for them one by one.
+    static void PrepareLevelArt(const LevelData* level, int teamIndex);
 };

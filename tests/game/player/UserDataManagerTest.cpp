@@ -20,6 +20,9 @@
 #include "engine/io/NrbfCodec.h"
 #include "engine/io/NrbfWriter.h"
 #include "engine/io/RecordJson.h"
+#include "game/content/BodyData.h"
+#include "game/menus/MainMenu.h"
+#include "game/menus/MenuTemplates.h"
 #include "game/tutorials/TutorialManager.h"
 #include "tests/game/player/SaveRecordFixture.h"
 #include "tests/game/tutorials/ScriptedTutorial.h"
@@ -115,7 +118,7 @@ TEST_F(UserDataManagerTest, SaveThenLoadGivesAnEqualRecord) {
     EXPECT_TRUE(engine::Log::Contains("<color=yellow>LoadUser</color>"));
     EXPECT_TRUE(engine::Log::Contains(Files::PersistentDataPath()));
     EXPECT_EQ(engine::Log::Count("[seam] AudioManager.CheckAndStartOrStopMusic"), 1);
-    EXPECT_EQ(engine::Log::Count("[seam] MainMenu.RefreshTargetFrameRate"), 1);
+    EXPECT_EQ(engine::Log::Count("frame rate: "), 1);
     // The loaded record's lists hold records of their own, shared by nothing else.
     EXPECT_EQ(users->userData->GetUserHeroData("1_CC_gremillion_purple")->level, 12);
     EXPECT_FALSE(users->userData->loot[0]->characterID.has_value());
@@ -294,6 +297,12 @@ TEST_F(UserDataManagerTest, OnlinePlayDrawsChangeIDsAndWaitsOutTheServerSave) {
 }
 
 TEST_F(UserDataManagerTest, ResetStartsOverKeepingOnlyTheLastChangeID) {
+    auto* menu = engine::Object::Create("MainMenu")->AddComponent<MainMenu>();
+    menu->startUpOnStart = false;
+    MenuTemplates::AssignTo(*menu);
+    menu->InstantiateViewIfNecessary(menu->mapView, menu->mapViewPrefab);
+    BodyData body;
+    menu->mapView->bodyData = &body;
     users->userData = FullRecord();
     users->userData->lastChangeID = 77;
     users->SaveUser(true, false);
@@ -310,8 +319,11 @@ TEST_F(UserDataManagerTest, ResetStartsOverKeepingOnlyTheLastChangeID) {
     ExpectFreshRecord();
     EXPECT_EQ(OnDisk()->lastChangeID, 77);
     EXPECT_EQ(tutorials->tutorial, nullptr);
-    EXPECT_EQ(engine::Log::Count("[seam] MainMenu.LoadFirstView"), 1);
-    EXPECT_EQ(engine::Log::Count("[seam] MainMenu.mapView.bodyData"), 1);
+    // The menus start over too: the map forgets its body, and the fresh player (no intro in this
+    // scene) goes to the body picker.
+    EXPECT_EQ(menu->mapView->bodyData, nullptr);
+    EXPECT_TRUE(menu->pickBodyView);
+    EXPECT_EQ(menu->currentView.Get(), menu->pickBodyView.Get());
 }
 
 TEST_F(UserDataManagerTest, TheAlternateBackupRestoresARecordKeepingTheChangeIDs) {

@@ -11,6 +11,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
 #include "game/battle/combat/StaticWaveData.h"
+#include "game/menus/MenuViewSeams.h"
 #include "game/tools/simulators/ProgressSimulator.h"
 #include "game/tutorials/TutorialManager.h"
 #include "tests/game/player/SaveRecordFixture.h"
@@ -64,6 +65,7 @@ TEST_F(UserDataTest, ExperienceGivesThePlayerLevelAndTheWeightLimit) {
 }
 
 TEST_F(UserDataTest, AddXPRecordsTheGainAndRefreshesTheTopBarUnlessSimulating) {
+    engine::Object::Create("TopBar")->AddComponent<TopBar>();
     UserData record;
     record.AddXP(25);
     record.AddXP(80);
@@ -215,6 +217,7 @@ TEST_F(UserDataTest, LootChangesRecordTheirMetricBeforeTheStackChanges) {
 }
 
 TEST_F(UserDataTest, LootRefreshesTheTopBarAfterItsDelay) {
+    engine::Object::Create("TopBar")->AddComponent<TopBar>();
     UserData record;
     record.AddLootQuantity(5, LootType::DONUT, 0.5f, std::nullopt);
     record.AddLootQuantity(5, LootType::DONUT, -1, std::nullopt);
@@ -394,9 +397,11 @@ TEST_F(UserDataTest, SettingsFlagsAndAverageBonus) {
     EXPECT_TRUE(record.HasFlag("Tutorial_X"));
     EXPECT_FALSE(record.HasFlag("Tutorial_"));
 
+    record.loaded = true;
     record.SetBatterySaver(true);
     EXPECT_TRUE(record.batterySaverEnabled);
-    EXPECT_EQ(engine::Log::Count("[seam] MainMenu.RefreshTargetFrameRate"), 1);
+    EXPECT_EQ(engine::Log::Count("frame rate: "), 1);
+    EXPECT_EQ(engine().targetFrameRate(), 60) << "the frame rate follows the record in use, not this one";
     record.SetAudio(false, true);
     EXPECT_FALSE(record.musicEnabled);
     EXPECT_TRUE(record.sfxEnabled);

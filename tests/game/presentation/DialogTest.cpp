@@ -3,10 +3,12 @@
 // objects lifted above the dimmer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "engine/services/Browser.h"
 #include "engine/render/HeadlessDevice.h"
 #include "engine/render/Pixmap.h"
 #include "engine/render/Renderer.h"
@@ -196,7 +198,7 @@ TEST_F(DialogTest, ADimmedDialogPopsItsEntryOnceHoweverItCloses) {
     Frames(1);
     engine::Pointer::Press(ScreenCentre(linked->buttons[0]->gameObject()));
     Frames(1);
-    EXPECT_TRUE(engine::Log::Contains("[seam] MainMenu.OpenPage " + dialogs->privacyPolicyUrl));
+    EXPECT_GT(std::ranges::count(engine::Browser::Current().opened(), dialogs->privacyPolicyUrl), 0);
     EXPECT_FALSE(open);
     EXPECT_TRUE(answers.clicked.empty());
     EXPECT_EQ(dialogs->blurStack.size(), 1u);

@@ -8,7 +8,7 @@
 #include "engine/core/Object.h"
 #include "game/player/MetricsManager.h"
 #include "game/presentation/FPSDisplay.h"
-#include "game/presentation/PresentationSeams.h"
+#include "game/menus/MainMenu.h"
 #include "tests/support/EngineTest.h"
 
 using engine::Object;
@@ -21,11 +21,12 @@ protected:
             for (const MetricsEvent& event : queue.events)
                 if (event.category == "FPS") reports.push_back(event.sc + " " + std::to_string(event.value));
         };
+        auto* menu = Object::Create("MainMenu")->AddComponent<MainMenu>();
+        menu->startUpOnStart = false;
         gameView = Object::Create("GameView");
-        PresentationSeams::gameView = gameView;
+        menu->gameView = gameView->AddComponent<GameView>();
         monitor = Object::Create("FPSDisplay")->AddComponent<FPSDisplay>();
     }
-    ~FPSDisplayTest() override { PresentationSeams::gameView.Reset(); }
 
     void Run(double seconds, double frame) { engine().RunSeconds(seconds, frame); }
 

@@ -14,7 +14,8 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteArt.h"
 #include "engine/render/Warp.h"
-#include "game/player/PlayerSeams.h"
+#include "game/menus/MainMenu.h"
+#include "game/menus/MenuTemplates.h"
 #include "game/presentation/AudioManager.h"
 #include "game/presentation/FullScreenWarpCamera.h"
 #include "game/presentation/IntroMovie.h"
@@ -29,43 +30,47 @@ protected:
     IntroMovieTest() {
         movies = Object::Create("MovieManager")->AddComponent<MovieManager>();
         PresentationTemplates::AssignTo(*movies);
+        menu = Object::Create("MainMenu")->AddComponent<MainMenu>();
+        menu->startUpOnStart = false;
+        MenuTemplates::AssignTo(*menu);
         Frames(1);
     }
 
     MovieManager* movies = nullptr;
+    MainMenu* menu = nullptr;
 };
 
 TEST_F(IntroMovieTest, ANewPlayerSeesTheIntroAndThenPicksABody) {
     CompleteLevels(0);
-    PlayerSeams::LoadFirstView();
+    menu->LoadFirstView();
     Object* intro = movies->introMovie.Get();
     ASSERT_NE(intro, nullptr);
     EXPECT_EQ(intro->parent(), layer) << "above the menus";
-    EXPECT_TRUE(engine::Log::Contains("[seam] MainMenu.SwitchActiveView none"));
-    EXPECT_TRUE(engine::Log::Contains("[seam] MainMenu.CheckAndLogNavigationMetric IntroMovie"));
+    EXPECT_EQ(menu->currentView.Get(), nullptr) << "no view under the intro";
+    EXPECT_TRUE(engine::Log::Contains("Logged metric: Navigate IntroMovie"));
 
     Seconds(PresentationTemplates::INTRO_LENGTH - 1);
     EXPECT_TRUE(movies->introMovie);
-    EXPECT_EQ(engine::Log::Count("[seam] MainMenu.PickBodyView"), 0);
+    EXPECT_EQ(engine::Log::Count("[seam] PickBodyView.Load"), 0);
     Seconds(1.5);
     EXPECT_FALSE(movies->introMovie);
-    EXPECT_EQ(engine::Log::Count("[seam] MainMenu.PickBodyView"), 1);
-    EXPECT_EQ(engine::Log::Count("[seam] MainMenu.HomeView"), 0);
+    EXPECT_EQ(engine::Log::Count("[seam] PickBodyView.Load"), 1);
+    EXPECT_EQ(engine::Log::Count("[seam] HomeView.Load"), 0);
     // Ending twice does nothing more.
     movies->StopIntroMovie();
-    EXPECT_EQ(engine::Log::Count("[seam] MainMenu.PickBodyView"), 1);
+    EXPECT_EQ(engine::Log::Count("[seam] PickBodyView.Load"), 1);
 }
 
 TEST_F(IntroMovieTest, APlayerWithACompletedLevelGoesToTheMap) {
     CompleteLevels(1);
-    PlayerSeams::LoadFirstView();
+    menu->LoadFirstView();
     EXPECT_FALSE(movies->introMovie);
-    EXPECT_TRUE(engine::Log::Contains("[seam] MainMenu.MapView"));
+    EXPECT_TRUE(engine::Log::Contains("[seam] MapView.Load"));
 
     // Played from a development hook, its end leads home.
     movies->PlayIntroMovie();
     movies->StopIntroMovie();
-    EXPECT_EQ(engine::Log::Count("[seam] MainMenu.HomeView"), 1);
+    EXPECT_EQ(engine::Log::Count("[seam] HomeView.Load"), 1);
 }
 
 TEST_F(IntroMovieTest, PlayingAgainEndsTheRunningIntroAndStartsAFreshOne) {
@@ -76,7 +81,7 @@ TEST_F(IntroMovieTest, PlayingAgainEndsTheRunningIntroAndStartsAFreshOne) {
     Frames(1);
     EXPECT_FALSE(first);
     EXPECT_TRUE(movies->introMovie);
-    EXPECT_EQ(engine::Log::Count("[seam] MainMenu.PickBodyView"), 1) << "the after-intro view, for a moment";
+    EXPECT_EQ(engine::Log::Count("[seam] PickBodyView.Load"), 1) << "the after-intro view, for a moment";
     // The fresh intro runs its whole length.
     Seconds(PresentationTemplates::INTRO_LENGTH - 1);
     EXPECT_TRUE(movies->introMovie);

@@ -177,7 +177,7 @@ TEST_F(PauseDialogTest, QuittingAnEventLevelAsksFirst) {
     Tap(Control("Quit"));
     EXPECT_EQ(open(), nullptr);
     EXPECT_TRUE(battle->gameOver);
-    EXPECT_EQ(engine::Log::Count("[seam] MainMenu.OnQuitGame false false"), 1);
+    EXPECT_EQ(engine::Log::Count("OnQuitGame false false"), 1);
 
     // The next level, an event level.
     battle->ResetPerLevelState();
@@ -205,7 +205,7 @@ TEST_F(PauseDialogTest, QuittingAnEventLevelAsksFirst) {
     Frames(1);
     Tap(confirm->buttons[1]->gameObject());
     EXPECT_EQ(open(), nullptr);
-    EXPECT_EQ(engine::Log::Count("[seam] MainMenu.OnQuitGame false false"), 2);
+    EXPECT_EQ(engine::Log::Count("OnQuitGame false false"), 2);
     EXPECT_TRUE(dialogs->blurStack.empty());
     EXPECT_FALSE(timer->paused);
 }

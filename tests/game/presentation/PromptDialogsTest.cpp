@@ -3,9 +3,11 @@
 // events, the privacy consent with its link and the user name, and the waiting message.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "engine/services/Browser.h"
 #include "engine/io/Files.h"
 #include "engine/services/PublishingService.h"
 #include "engine/ui/InputField.h"
@@ -165,7 +167,7 @@ TEST_F(PromptDialogsTest, PrivacyConsentLeadsToAUserNameOfAtLeastEightCharacters
     Frames(1);
     engine::Pointer::Release();
     Frames(1);
-    EXPECT_TRUE(engine::Log::Contains("[seam] MainMenu.OpenPage " + dialogs->privacyPolicyUrl));
+    EXPECT_GT(std::ranges::count(engine::Browser::Current().opened(), dialogs->privacyPolicyUrl), 0);
     TapAt(OUTSIDE_PANELS);
     EXPECT_TRUE(consentOpen);
     EXPECT_FALSE(users->userData->HasFlag("AcceptGDPR"));

@@ -272,7 +272,9 @@ TEST_F(Tutorial1Test, ANewPlayerIsTaughtTheFirstLevelStepByStepUntilTheBossFalls
         EXPECT_EQ(DialogShowing(), *s.text != 0);
         PracticeLinksDialog* panel = tutorials()->practiceLinksDialog.Get();
         EXPECT_EQ(panel != nullptr, s.step >= 6 && s.step <= 8);
-        if (s.step == 3) EXPECT_EQ(FlyingTexts(), std::vector<std::string>{"or"});
+        if (s.step == 3) {
+            EXPECT_EQ(FlyingTexts(), std::vector<std::string>{"or"});
+        }
         const size_t ownFingers = Pointers("DragFinger").size();
         EXPECT_EQ(ownFingers, s.step <= 2 ? 1u : 0u);
         for (int mistake = 1; mistake <= 3; ++mistake) {
@@ -425,15 +427,23 @@ TEST_F(Tutorial1Test, ANewPlayerIsTaughtTheFirstLevelStepByStepUntilTheBossFalls
     ASSERT_TRUE(WaitFor([this] { return Over(); }, 30));
     EXPECT_GE(turns, 1);
 
-    // The win: the menus stop the lesson and the reward bot is in the save file.
-    ASSERT_TRUE(WaitFor([] { return MenuSeams::current->betweenLevels(); }, 20));
+    // The win: the menus stop the lesson, the rewards screen deals the reward bot into the save file,
+    // and the map follows.
+    ASSERT_TRUE(WaitFor([this] { return BetweenLevels(); }, 20));
     EXPECT_EQ(tutorials()->tutorial, nullptr);
+    EXPECT_EQ(menu->currentView.Get(), menu->rewardsView.Get());
     const std::shared_ptr<UserData> saved = SavedRecord();
     ASSERT_NE(saved, nullptr);
     EXPECT_TRUE(saved->HasHero(Tutorial1::REWARD_BOT));
     EXPECT_NE(saved->GetCompletedLevel("Level_1_1_1"), nullptr);
+    engine::Pointer::Tap(ScreenOf(menu->rewardsView->gameObject()->FindChild("Button")));
+    Frames(2);
+    EXPECT_EQ(menu->currentView.Get(), menu->mapView.Get());
+    Frames(10);
+    SaveShot("tutorial1_map_after_win");
 
     // The next level plays without a lesson, on the usual board.
+    PlayOnFromTheMenus();
     ASSERT_TRUE(WaitFor([this] { return LevelName() == "Level_1_1_2"; }, 10));
     ASSERT_TRUE(UntilReady());
     EXPECT_EQ(tutorials()->tutorial, nullptr);

@@ -145,7 +145,7 @@ TEST_F(TutorialTest, BuildersChangeTheLastStep) {
     EXPECT_EQ(ran, "abcde(stopped)");
     EXPECT_EQ(tutorials->tutorial, nullptr);
     EXPECT_TRUE(users->userData->HasFlag("Tutorial_UpgradeTutorial"));
-    EXPECT_NE(engine::Log::Count("[seam] MainMenu.SwitchToView SettingsView"), 0);
+    EXPECT_NE(engine::Log::Count("a tutorial step switches to the view SettingsView"), 0);
 
     // A builder that changes the last step on an empty queue is a script error: logged, nothing built.
     ScriptedTutorial broken("Broken", [](ScriptedTutorial& s) { s.AddRowsToLastStep({"llllll"}); });

@@ -18,17 +18,6 @@ protected:
         PlayToTheEnd();
         ASSERT_TRUE(battle->gameOver);
     }
-    // An event level whose random waves draw red Sentinels, ending in the boss at every difficulty.
-    LevelData* EventLevel(const std::string& name) {
-        LevelData* level = AddEventLevel(name);
-        level->eventPrimaryColors = {ColorEnum::Red, ColorEnum::Green};
-        level->eventSecondaryColors = {ColorEnum::Purple};
-        level->eventFillers = {CombatFixture::Bot("1_CC_sentinel_red")};
-        level->eventWanderers = {CombatFixture::Bot("2_UC_wingspanner_ltblue")};
-        for (int wave : {4, 6, 8})
-            level->AddStaticWave(wave).enemyInstances.emplace_back(CombatFixture::Bot("5_RB_boss_red"));
-        return level;
-    }
     const UserLevelData* Completed(const LevelData* level) const {
         return users->userData->GetCompletedLevel(level->name).get();
     }
@@ -59,8 +48,8 @@ TEST_F(LevelEndTest, AFirstWinAddsExperienceRecordsEveryFulfilledStarAndOpensThe
     // One turn was taken: the turn limit of 0 is missed; the wall is whole.
     ASSERT_NE(Completed(level), nullptr);
     EXPECT_EQ(Completed(level)->starIndices, (std::vector<int32_t>{0, 2}));
-    EXPECT_EQ(BattleSeams::mapView->starsIndicesToAnimate, (std::vector<int>{0, 2}));
-    EXPECT_TRUE(BattleSeams::mapView->finishedLevelForFirstTime);
+    EXPECT_EQ(menu->mapView->starsIndicesToAnimate, (std::vector<int>{0, 2}));
+    EXPECT_TRUE(menu->mapView->finishedLevelForFirstTime);
     EXPECT_EQ(Metrics("LevelWin"), std::vector<std::string>{"2 New "});
     EXPECT_EQ(Metrics("LevelTurns"), std::vector<std::string>{"1 New Win"});
     EXPECT_EQ(Metrics("LevelWallHealth"), std::vector<std::string>{"100 New Win"});
@@ -71,12 +60,13 @@ TEST_F(LevelEndTest, AFirstWinAddsExperienceRecordsEveryFulfilledStarAndOpensThe
     EXPECT_EQ(saved->GetCompletedLevel(level->name)->starIndices, (std::vector<int32_t>{0, 2}));
     EXPECT_EQ(saved->xp, users->userData->xp);
 
-    // The celebration, 0.4 + 0.75 + 3.5 s, then the rewards screen with the dimmer still on.
+    // The celebration, 0.4 + 0.75 + 3.5 s, then the rewards screen, which takes the dimmer left for it.
     Seconds(4.5);
-    EXPECT_TRUE(quits.empty());
+    EXPECT_TRUE(Quits().empty());
     Seconds(0.3);
-    EXPECT_EQ(quits, (std::vector<Quit>{{true, true}}));
-    EXPECT_EQ(dialogs->blurStack.size(), 1u);
+    EXPECT_EQ(Quits(), (std::vector<Quit>{{true, true}}));
+    EXPECT_EQ(engine::Log::Count("[seam] RewardsView.Load takes the victory's dimmer"), 1);
+    EXPECT_TRUE(dialogs->blurStack.empty());
     EXPECT_EQ(SoundsOf("clipWin"), 1);
 }
 
@@ -89,22 +79,24 @@ TEST_F(LevelEndTest, AReplayGivesExperienceAndRewardsUnlessTheLevelForbidsIt) {
     for (const Case& c : cases) {
         users->userData->levelsCompleted.clear();
         users->userData->AddCompletedLevel(level->name, {0});
-        quits.clear();
+        ClearQuits();
         handedOverLevel.clear();
+        const int dimmersTaken = engine::Log::Count("takes the victory's dimmer");
         Start(level);
         battle->noMultipleXP = c.noMultipleXP;
         Win();
         EXPECT_EQ(users->userData->lastXPGain, c.experience ? level->GetLevelXP() : 0) << c.noMultipleXP;
         // Every star of this play counts; only the new one is animated, and stars are only ever added.
         EXPECT_EQ(Metrics("LevelWin"), std::vector<std::string>{"2 Repeat "}) << c.noMultipleXP;
-        EXPECT_EQ(BattleSeams::mapView->starsIndicesToAnimate, std::vector<int>{2}) << c.noMultipleXP;
-        EXPECT_FALSE(BattleSeams::mapView->finishedLevelForFirstTime);
+        EXPECT_EQ(menu->mapView->starsIndicesToAnimate, std::vector<int>{2}) << c.noMultipleXP;
+        EXPECT_FALSE(menu->mapView->finishedLevelForFirstTime);
         EXPECT_EQ(Completed(level)->starIndices, (std::vector<int32_t>{0, 2}));
         Seconds(5.5);
-        EXPECT_EQ(quits, (std::vector<Quit>{{c.rewards, true}})) << c.noMultipleXP;
-        // Without rewards the celebration takes its dimmer away itself.
-        EXPECT_EQ(dialogs->blurStack.size(), c.rewards ? 1u : 0u) << c.noMultipleXP;
-        while (!dialogs->blurStack.empty()) dialogs->Unblur();
+        EXPECT_EQ(Quits(), (std::vector<Quit>{{c.rewards, true}})) << c.noMultipleXP;
+        // With rewards the celebration leaves its dimmer to the rewards screen; without, it takes it away.
+        EXPECT_EQ(engine::Log::Count("takes the victory's dimmer") - dimmersTaken, c.rewards ? 1 : 0)
+            << c.noMultipleXP;
+        EXPECT_TRUE(dialogs->blurStack.empty()) << c.noMultipleXP;
     }
 }
 
@@ -119,7 +111,7 @@ TEST_F(LevelEndTest, AnEventWinAtHardOffersFeverishNext) {
     EXPECT_EQ(users->userData->GetCompletedEventLevel(level->name)->difficultyToPlayNext, 2);
     EXPECT_FALSE(users->userData->GetCompletedLevel(level->name));
     Seconds(5.5);
-    EXPECT_EQ(quits, (std::vector<Quit>{{true, true}}));
+    EXPECT_EQ(Quits(), (std::vector<Quit>{{true, true}}));
 }
 
 TEST_F(LevelEndTest, ALossOffersBackOrTryAgainAndHomeAloneOnAnEventLevel) {
@@ -138,7 +130,7 @@ TEST_F(LevelEndTest, ALossOffersBackOrTryAgainAndHomeAloneOnAnEventLevel) {
     for (const Case& c : cases) {
         LevelData* level = c.event ? event : campaign[6];
         const int difficulty = c.event ? 2 : 0;
-        quits.clear();
+        ClearQuits();
         handedOverLevel.clear();
         Start(level, 1, difficulty);
         wall->Damage(nullptr, wall->currentHealthPlusBonusHealth());
@@ -153,7 +145,7 @@ TEST_F(LevelEndTest, ALossOffersBackOrTryAgainAndHomeAloneOnAnEventLevel) {
         Press(dialog->buttons[c.press].Get());
         if (c.again) {
             // The same level, team and difficulty again.
-            EXPECT_TRUE(quits.empty());
+            EXPECT_TRUE(Quits().empty());
             EXPECT_FALSE(battle->gameOver);
             EXPECT_EQ(levels->levelData, level);
             EXPECT_EQ(levels->eventLevelDifficulty, difficulty);
@@ -162,7 +154,7 @@ TEST_F(LevelEndTest, ALossOffersBackOrTryAgainAndHomeAloneOnAnEventLevel) {
             EXPECT_EQ(team->heroes.size(), 2u);
             battle->OnQuit();
         } else {
-            EXPECT_EQ(quits, (std::vector<Quit>{{false, false}}));
+            EXPECT_EQ(Quits(), (std::vector<Quit>{{false, false}}));
         }
     }
 }
@@ -180,7 +172,7 @@ TEST_F(LevelEndTest, AQuitDuringTheEnemiesTurnStopsTheTurnSendsTheQuitMetricsAnd
     EXPECT_EQ(MetricNames(), (std::vector<std::string>{"LevelQuit", "LevelEnd", "LevelTurns",
                                                        "LevelTeamBonus", "LevelWallHealth"}));
     EXPECT_EQ(Metrics("LevelTurns"), std::vector<std::string>{"1 New Quit"});
-    EXPECT_EQ(quits, (std::vector<Quit>{{false, false}}));
+    EXPECT_EQ(Quits(), (std::vector<Quit>{{false, false}}));
     Seconds(5);
     EXPECT_NE(mouse->currentState, &mouse->readyState) << "no later step of the turn ran";
     EXPECT_EQ(battle->turnsTaken, 1);
@@ -189,7 +181,7 @@ TEST_F(LevelEndTest, AQuitDuringTheEnemiesTurnStopsTheTurnSendsTheQuitMetricsAnd
     // A second quit, as when the menus reload after the level ended, sends nothing again.
     battle->OnQuit();
     EXPECT_EQ(Metrics("LevelQuit").size(), 1u);
-    EXPECT_EQ(quits.size(), 1u);
+    EXPECT_EQ(Quits().size(), 1u);
 }
 
 TEST_F(LevelEndTest, AQuitAfterAWinOrALossIsIgnored) {
@@ -198,7 +190,7 @@ TEST_F(LevelEndTest, AQuitAfterAWinOrALossIsIgnored) {
     const size_t metricsAfterWin = handedOverLevel.size();
     battle->OnQuit();
     EXPECT_EQ(handedOverLevel.size(), metricsAfterWin);
-    EXPECT_TRUE(quits.empty());
+    EXPECT_TRUE(Quits().empty());
     // The loss of a finished level changes nothing either.
     battle->OnLose();
     EXPECT_EQ(handedOverLevel.size(), metricsAfterWin);

@@ -2,7 +2,8 @@
 // tutorial engine, the dialogs over a dimmer, a silent audio manager, the bonus panel, the timer bar, the
 // wave banner with its boss sign, the warp's fade and particles, the mistake trace and the celebration's
 // templates. Heroes carry an animator whose "drop" trigger moves it to the state "Dropped". The map view
-// of the menus exists. Levels are the campaign of the combat scene (four waves, the last authored).
+// and the rewards screen of the menus are there, and the main menu takes every level end. Levels are the
+// campaign of the combat scene (four waves, the last authored).
 #pragma once
 
 #include <algorithm>
@@ -20,9 +21,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/DrawOrder.h"
 #include "engine/ui/Pointer.h"
-#include "game/battle/board/BattleSeams.h"
 #include "game/battle/board/BonusDisplayManager.h"
 #include "game/battle/board/MouseManager.h"
+#include "game/menus/MainMenu.h"
 #include "game/presentation/AudioManager.h"
 #include "game/presentation/Dialog.h"
 #include "game/presentation/DialogManager.h"
@@ -96,10 +97,14 @@ protected:
         DialogTemplates::AssignTo(*dialogs);
         DialogTemplates::BuildDialogLayer(*dialogs, canvas);
 
-        BattleSeams::mapView.emplace();
-        BattleSeams::onQuitGame = [this](bool showEndOfLevel, bool wasAWin) {
-            quits.push_back({showEndOfLevel, wasAWin});
-        };
+        menu = engine::Object::Create("MainMenu")->AddComponent<MainMenu>();
+        menu->startUpOnStart = false;
+        // The menu views stay off the battle's surface, out of its hit testing.
+        menu->mainViewsParent = engine::Object::Create("Views");
+        menu->mapViewPrefab = MapView::Prefab();
+        menu->homeViewPrefab = HomeView::Prefab();
+        menu->rewardsViewPrefab = RewardsView::Prefab();
+        menu->InstantiateViewIfNecessary(menu->mapView, menu->mapViewPrefab);
         // Every level ends in a boss wave of one enemy; the waves before it are random.
         for (LevelData* level : campaign) {
             level->stars = {Star(StarType::WIN), Star(StarType::TURNS, 0),
@@ -110,11 +115,6 @@ protected:
         Bot("hero_green", ColorEnum::Green, 100);
         Team({"hero_ltblue"});
         Frames(1);
-    }
-    ~LevelFixture() override {
-        BattleSeams::mapView.reset();
-        BattleSeams::onQuitGame = nullptr;
-        BattleSeams::onStartGame = nullptr;
     }
 
     static StarData Star(StarType type, int int1 = 0, float float1 = 0) {
@@ -132,6 +132,17 @@ protected:
         return particles;
     }
 
+    // An event level whose random waves draw red Sentinels, ending in the boss at every difficulty.
+    LevelData* EventLevel(const std::string& name) {
+        LevelData* level = AddEventLevel(name);
+        level->eventPrimaryColors = {ColorEnum::Red, ColorEnum::Green};
+        level->eventSecondaryColors = {ColorEnum::Purple};
+        level->eventFillers = {CombatFixture::Bot("1_CC_sentinel_red")};
+        level->eventWanderers = {CombatFixture::Bot("2_UC_wingspanner_ltblue")};
+        for (int wave : {4, 6, 8})
+            level->AddStaticWave(wave).enemyInstances.emplace_back(CombatFixture::Bot("5_RB_boss_red"));
+        return level;
+    }
     // Starts the level through the battle engine and plays on until the first turn is ready.
     void Start(LevelData* level, int teamIndex = 0, int difficulty = 0) {
         battle->StartGame(level, teamIndex, difficulty);
@@ -203,6 +214,19 @@ protected:
         bool showEndOfLevel, wasAWin;
         bool operator==(const Quit&) const = default;
     };
+    // The level ends the main menu took since the last ClearQuits, from its log lines.
+    std::vector<Quit> Quits() const {
+        std::vector<Quit> found;
+        const auto& lines = engine::Log::Captured();
+        for (size_t i = quitsFrom; i < lines.size(); ++i) {
+            const std::string& text = lines[i].text;
+            if (text.rfind("OnQuitGame ", 0) != 0) continue;
+            found.push_back({text.find("OnQuitGame true") == 0,
+                             text.size() >= 4 && text.substr(text.size() - 4) == "true"});
+        }
+        return found;
+    }
+    void ClearQuits() { quitsFrom = engine::Log::Captured().size(); }
 
     Timer* timer = nullptr;
     TutorialManager* tutorials = nullptr;
@@ -212,5 +236,6 @@ protected:
     BonusDisplayManager* panel = nullptr;
     AudioManager* audio = nullptr;
     DialogManager* dialogs = nullptr;
-    std::vector<Quit> quits;
+    MainMenu* menu = nullptr;
+    size_t quitsFrom = 0;
 };

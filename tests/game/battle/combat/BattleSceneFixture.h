@@ -1,5 +1,6 @@
-// The game's battle scene on the shipped content, headless on real frames at half the design size: the
-// scene as the app builds it, opened on a level, with a finger that drags the hint's links.
+// The game's main scene on the shipped content, headless on real frames at half the design size: the
+// scene as the app builds it (opened without the start-up screen), a level started through the main
+// menu, a finger that drags the hint's links, and the way on through the menus' buttons.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -35,7 +36,8 @@
 #include "game/battle/combat/LevelManager.h"
 #include "game/content/CharacterData.h"
 #include "game/content/GameDataManager.h"
-#include "game/menus/MenuSeams.h"
+#include "game/menus/MainMenu.h"
+#include "game/menus/MainScene.h"
 #include "game/player/LogError.h"
 #include "game/player/UserData.h"
 #include "game/player/UserDataManager.h"
@@ -43,6 +45,7 @@
 #include "game/presentation/DialogManager.h"
 #include "game/presentation/EffectsManager.h"
 #include "game/presentation/FlyingIconManager.h"
+#include "game/presentation/MovieManager.h"
 #include "game/presentation/PauseDialog.h"
 #include "game/sequencing/AnimationManager.h"
 #include "game/sequencing/Timer.h"
@@ -65,7 +68,12 @@ protected:
         LogError::loggedErrors = 0;
         engine::Files::Delete(engine::Files::PersistentDataPath() + "/user.dat");
         engine::Renderer::Current().SetDevice(engine::HeadlessDevice::Create(WIDTH, HEIGHT));
-        scene = BattleScene::Build();
+        MainScene::Opening opening;
+        opening.contentFolder = ContentFolder();
+        menu = MainScene::BuildMain(opening);
+        scene = engine().FindObjectOfType<BattleScene>();
+        // The main menu's start-up: the managers, the content, the save record, the first view.
+        Frames(1);
     }
     // The scene is whole: no part is missing a manager, a picture or a template.
     void TearDown() override {
@@ -84,12 +92,27 @@ protected:
             source ? source : std::string(__FILE__).substr(0, std::string(__FILE__).rfind("/tests/"));
         return root + "/assets/content";
     }
+    // Starts a level (by name or number; the save record's next one when none is named) as the menus do,
+    // past a new player's intro.
     bool Open(const std::string& level = "") {
-        BattleScene::Opening opening;
-        opening.contentFolder = ContentFolder();
-        opening.level = level;
-        opening.music = false;
-        return scene->Open(opening);
+        LevelData* found = level.empty() ? MainScene::NextCampaignLevel() : MainScene::FindLevel(level);
+        if (!found) return false;
+        if (MovieManager* movies = MovieManager::instance()) movies->StopIntroMovie();
+        menu->StartGame(found, 0, 0);
+        return true;
+    }
+    // Whether the menus hold the game: a menu view is up, not the battle.
+    bool BetweenLevels() const { return menu->currentView.Get() != menu->gameView.Get(); }
+    // Through the menus' buttons: the rewards screen's, then the map's, which plays the next level.
+    void PlayOnFromTheMenus() {
+        if (menu->currentView.Get() == menu->rewardsView.Get() && menu->rewardsView) {
+            engine::Pointer::Tap(ScreenOf(menu->rewardsView->gameObject()->FindChild("Button")));
+            Frames(2);
+        }
+        if (menu->currentView.Get() == menu->mapView.Get() && menu->mapView) {
+            engine::Pointer::Tap(ScreenOf(menu->mapView->gameObject()->FindChild("Button")));
+            Frames(2);
+        }
     }
     // Frames until the first turn is ready for links, at most ten seconds.
     bool UntilReady() {
@@ -249,6 +272,7 @@ protected:
             engine::Files::ReadAll(engine::Files::PersistentDataPath() + "/user.dat"));
     }
 
+    MainMenu* menu = nullptr;
     BattleScene* scene = nullptr;
     int linksDrawn = 0;
     int abilitiesUsed = 0;

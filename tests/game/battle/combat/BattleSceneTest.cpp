@@ -1,6 +1,6 @@
-// The game's battle scene on the shipped content, headless on real frames: it opens on the save record's
-// next level with the chosen team, draws the board, answers the pause button through the hit testing,
-// and the menus' stand-ins carry the game on after a win or a loss.
+// The game's battle on the shipped content, headless on real frames: it opens on the save record's next
+// level with the chosen team, draws the board, answers the pause button through the hit testing, and the
+// menus carry the game on after a win or a loss.
 #include <gtest/gtest.h>
 
 #include "game/tutorials/TutorialManager.h"
@@ -45,6 +45,7 @@ TEST_F(BattleSceneTest, AFreshPlayerOpensOnTheFirstLevelsLessonWithTheStarterTea
 }
 
 TEST_F(BattleSceneTest, ThePauseButtonOpensThePauseDialogAboveTheDimmerAndATapOnTheDimmerResumes) {
+    PlayTheFirstLevelWithoutItsLesson();
     ASSERT_TRUE(Open());
     ASSERT_TRUE(UntilReady());
     engine::Pointer::Tap(ScreenOf(scene->pauseButton->gameObject()));
@@ -69,6 +70,7 @@ TEST_F(BattleSceneTest, AScriptedPlayerWinsTheFirstTwoLevelsWithTheStarterTeamAn
     PlayTheFirstLevelWithoutItsLesson();
     ASSERT_TRUE(Open());
     int xp = 0;
+    int usedInBattle = 0;
     for (const char* name : {"Level_1_1_1", "Level_1_1_2"}) {
         SCOPED_TRACE(name);
         ASSERT_TRUE(UntilReady());
@@ -103,13 +105,16 @@ TEST_F(BattleSceneTest, AScriptedPlayerWinsTheFirstTwoLevelsWithTheStarterTeamAn
         EXPECT_GT(shown.r + shown.g + shown.b, dimmed.r + dimmed.g + dimmed.b + 60);
         SaveShot(std::string("win_") + name);
 
-        // Then the menus' stand-in starts the next level.
+        // Then the rewards screen, and the map's button plays the next level.
         Seconds(4);
-        EXPECT_TRUE(MenuSeams::current->betweenLevels());
+        EXPECT_TRUE(BetweenLevels());
+        EXPECT_EQ(menu->currentView.Get(), menu->rewardsView.Get());
+        usedInBattle += scene->battle->abilitiesUsed;
+        PlayOnFromTheMenus();
     }
     EXPECT_GE(abilitiesUsed, 1);
-    EXPECT_GE(scene->battle->abilitiesUsed, 1);
-    EXPECT_EQ(MenuSeams::current->levelsWon, 2);
+    EXPECT_GE(usedInBattle, 1);
+    EXPECT_EQ(engine::Log::Count("OnQuitGame true true"), 2);
     ASSERT_TRUE(UntilReady());
     EXPECT_EQ(LevelName(), "Level_1_1_3");
 }
@@ -121,7 +126,7 @@ TEST_F(BattleSceneTest, ALevelMadeTooHardIsLostAndTryAgainOrBackStartsItAfresh) 
     ASSERT_TRUE(Open());
     LevelData* level = scene->levels->levelData;
     level->difficulty *= 200;
-    MenuSeams::current->StartGame(level, 0, 0);
+    menu->StartGame(level, 0, 0);
     for (int attempt = 0; attempt < 2; ++attempt) {
         SCOPED_TRACE(attempt);
         ASSERT_TRUE(UntilReady());
@@ -148,26 +153,25 @@ TEST_F(BattleSceneTest, ALevelMadeTooHardIsLostAndTryAgainOrBackStartsItAfresh) 
         EXPECT_EQ(OpenDialog(), nullptr);
         if (attempt == 0) {
             EXPECT_FALSE(Over());
-            EXPECT_EQ(MenuSeams::current->levelsLeft, 0);
+            EXPECT_FALSE(BetweenLevels());
         } else {
-            EXPECT_TRUE(MenuSeams::current->betweenLevels());
-            Seconds(MenuSeams::CONTINUE_DELAY);
+            EXPECT_EQ(menu->currentView.Get(), menu->mapView.Get());
+            PlayOnFromTheMenus();
         }
     }
     ASSERT_TRUE(UntilReady());
     EXPECT_EQ(LevelName(), "Level_1_1_1");
     EXPECT_EQ(scene->wall->currentHealth(), scene->wall->maxHealth);
-    EXPECT_EQ(MenuSeams::current->levelsLeft, 1);
-    EXPECT_EQ(MenuSeams::current->levelsStarted, 4);
+    EXPECT_EQ(engine::Log::Count("OnQuitGame false false"), 1);
 }
 
 TEST_F(BattleSceneTest, TheMaintainersOptionStartsAnyLevelByNameOrNumberAndRefusesAnUnknownOne) {
     ASSERT_TRUE(Open("3"));
     ASSERT_TRUE(UntilReady());
     EXPECT_EQ(LevelName(), scene->content->gameData.GetLevelDataForLevelIndex(2)->name);
-    EXPECT_EQ(MenuSeams::FindLevel("Level_1_1_2"), scene->content->gameData.GetLevelDataForLevelIndex(1));
-    EXPECT_EQ(MenuSeams::FindLevel("no such level"), nullptr);
-    EXPECT_EQ(MenuSeams::FindLevel("0"), nullptr);
+    EXPECT_EQ(MainScene::FindLevel("Level_1_1_2"), scene->content->gameData.GetLevelDataForLevelIndex(1));
+    EXPECT_EQ(MainScene::FindLevel("no such level"), nullptr);
+    EXPECT_EQ(MainScene::FindLevel("0"), nullptr);
 }
 
 }  // namespace

@@ -81,12 +81,11 @@ protected:
         // Once a level has ended nothing of it runs on: no timer callback, no turn timer, and no action
         // tree but the celebration of a win until the menus take over.
         GameEngine* battle = scene->battle.Get();
-        MenuSeams* menus = MenuSeams::current.Get();
         if (battle->gameOver) {
             ASSERT_TRUE(Timer::instance()->actions.empty()) << frame;
             ASSERT_EQ(battle->timerAction, nullptr) << frame;
             const size_t trees = AnimationManager::instance()->rootPendingActions.size();
-            if (menus->betweenLevels() || wall->currentHealth() <= 0)
+            if (BetweenLevels() || wall->currentHealth() <= 0)
                 ASSERT_EQ(trees, 0u) << frame;
             else
                 ASSERT_LE(trees, 1u) << frame;
@@ -100,6 +99,7 @@ protected:
     }
 
     bool pressed_ = false;
+    int inMenus_ = 0;
     bool overSeen_ = false;
 };
 
@@ -113,12 +113,21 @@ TEST_F(BattleSoakTest, RandomInputOverSeveralLevelsBreaksNoInvariant) {
         engine::Renderer::Current().drawing = frame % 10 == 0;
         RandomInput();
         Frames(1);
+        // A few seconds in the menus, then on to the next level through their buttons.
+        if (BetweenLevels()) {
+            if (++inMenus_ > 180) {
+                PlayOnFromTheMenus();
+                inMenus_ = 0;
+            }
+        } else {
+            inMenus_ = 0;
+        }
         CheckInvariants(frame);
         if (HasFatalFailure()) return;
     }
-    const MenuSeams* menus = MenuSeams::current.Get();
-    std::printf("soak: %d frames, %d levels started, %d won, %d left\n", frames, menus->levelsStarted,
-                menus->levelsWon, menus->levelsLeft);
+    std::printf("soak: %d frames, %d levels won, %d left\n", frames,
+                engine::Log::Count("OnQuitGame true true") + engine::Log::Count("OnQuitGame false true"),
+                engine::Log::Count("OnQuitGame false false"));
 }
 
 }  // namespace

@@ -130,7 +130,7 @@ TEST_F(HealthTest, TheWallsFallLosesTheBattle) {
     EXPECT_FALSE(battle->gameOver);
     wall->Damage(nullptr, 1);
     EXPECT_TRUE(battle->gameOver);
-    EXPECT_EQ(engine::Log::Count("[seam] MainMenu.OnQuitGame false false"), 1)
+    EXPECT_EQ(engine::Log::Count("OnQuitGame false false"), 1)
         << "without a dialog manager the loss goes back to the menus";
 }
 

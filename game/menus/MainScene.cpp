@@ -1,0 +1,147 @@
+#include "game/menus/MainScene.h"
+
+#include <cstdlib>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/render/SpriteArt.h"
+#include "engine/ui/DrawOrder.h"
+#include "engine/ui/Raycaster.h"
+#include "engine/ui/SpriteLibrary.h"
+#include "engine/ui/Surface.h"
+#include "game/battle/board/GameEngine.h"
+#include "game/battle/board/OptionalManager.h"
+#include "game/battle/combat/BattleScene.h"
+#include "game/battle/combat/LevelData.h"
+#include "game/content/GameDataManager.h"
+#include "game/content/SpriteReferencesManager.h"
+#include "game/menus/MainMenu.h"
+#include "game/menus/MenuTemplates.h"
+#include "game/player/UserData.h"
+#include "game/player/UserDataManager.h"
+#include "game/presentation/AudioManager.h"
+#include "game/presentation/CustomScaler.h"
+#include "game/presentation/KeepAlive.h"
+#include "game/presentation/MovieManager.h"
+#include "game/presentation/PresentationTemplates.h"
+
+using engine::Object;
+
+namespace {
+
+// The menus' surface: over the whole window, under the battle's layers, scaled to the design.
+Object* MenuCanvas() {
+    Object* object = Object::Create("Menus");
+    auto* surface = object->AddComponent<engine::Surface>();
+    surface->SetSortingLayerName("Default");
+    object->AddComponent<CustomScaler>();
+    object->AddComponent<engine::Raycaster>();
+    return object;
+}
+
+// Runs once the main menu's start-up is over (it starts after it): hands the battle its managers and
+// the content's backdrops, then starts a maintainer's level when one was asked for.
+class SceneOpener : public engine::Component {
+public:
+    engine::Handle<BattleScene> scene;
+    MainScene::Opening opening;
+
+protected:
+    void Start() override {
+        BattleScene* battle = scene.Get();
+        if (battle) {
+            battle->users = OptionalManager<UserDataManager>();
+            battle->content = OptionalManager<GameDataManager>();
+            battle->audio = AudioManager::instance.Get();
+            if (battle->battle && battle->content) BattleScene::AddBackgroundTemplates(*battle->battle.Get());
+        }
+        if (opening.level.empty()) return;
+        LevelData* level = MainScene::FindLevel(opening.level);
+        if (!level) {
+            engine::Log::Error("No level \"" + opening.level + "\" in the content");
+            return;
+        }
+        // The intro of a new player gives way to the asked level.
+        if (MovieManager* movies = OptionalManager<MovieManager>()) movies->StopIntroMovie();
+        BattleScene::PrepareLevelArt(level, opening.teamIndex);
+        if (MainMenu* menu = OptionalManager<MainMenu>())
+            menu->StartGame(level, opening.teamIndex, opening.eventLevelDifficulty);
+    }
+};
+
+}  // namespace
+
+void MainScene::Register(const Opening& opening) {
+    engine::Engine& engine = engine::Engine::Current();
+    engine.RegisterScene(STARTUP_SCENE, [opening] { BuildStartup(opening); });
+    engine.RegisterScene(MAIN_SCENE, [opening] { BuildMain(opening); });
+}
+
+engine::Template MainScene::PreloadedObjects(const std::string& contentFolder) {
+    return engine::Template("PreloadedObjects", [contentFolder](Object& root) {
+        BattleScene::BuildPlayerManagers(root);
+        root.AddComponent<KeepAlive>();
+        GameDataManager* content = root.GetComponent<GameDataManager>();
+        // A broken content is reported by the load; the game goes on without levels.
+        if (content->LoadContent(contentFolder)) {
+            SpriteReferencesManager::Init();
+            BattleScene::InstallContentArt();
+        }
+    });
+}
+
+void MainScene::BuildStartup(const Opening& opening) {
+    BattleScene::DeclareSortingLayers();
+    engine::SpriteArt::InstallInto(engine::SpriteLibrary::Current());
+    engine::Instantiate(PreloadedObjects(opening.contentFolder));
+    Object* canvas = MenuCanvas();
+    engine::Instantiate(MenuTemplates::PreloadView(), canvas, false);
+}
+
+MainMenu* MainScene::BuildMain(const Opening& opening) {
+    // First in the scene, so that its start-up runs before anything else starts.
+    auto* menu = Object::Create("MainMenu")->AddComponent<MainMenu>();
+    menu->preloadedObjectsPrefab = PreloadedObjects(opening.contentFolder);
+    MenuTemplates::AssignTo(*menu);
+
+    BattleScene* battle = BattleScene::Build();
+    Object* view = battle->view.Get();
+    menu->gameView = view->AddComponent<GameView>();
+    battle->battle->alertBadgePrefab = MenuTemplates::AlertBadge();
+
+    Object* canvas = MenuCanvas();
+    menu->mainCanvas = canvas->GetComponent<engine::Surface>();
+    MenuTemplates::BuildMenus(*menu, canvas);
+
+    auto* movies = Object::Create("MovieManager")->AddComponent<MovieManager>();
+    PresentationTemplates::AssignTo(*movies);
+
+    auto* opener = Object::Create("SceneOpener")->AddComponent<SceneOpener>();
+    opener->scene = battle;
+    opener->opening = opening;
+    return menu;
+}
+
+LevelData* MainScene::FindLevel(const std::string& id) {
+    GameDataManager* content = OptionalManager<GameDataManager>();
+    if (!content || id.empty()) return nullptr;
+    const GameData& data = content->gameData;
+    char* end = nullptr;
+    const long number = std::strtol(id.c_str(), &end, 10);
+    if (end && *end == '\0' && number >= 1)
+        return data.GetLevelDataForLevelIndex(static_cast<int>(number - 1));
+    for (int i = 0; LevelData* level = data.GetLevelDataForLevelIndex(i); ++i)
+        if (level->name == id) return level;
+    for (LevelData* level : data.eventLevels)
+        if (level && level->name == id) return level;
+    return nullptr;
+}
+
+LevelData* MainScene::NextCampaignLevel() {
+    UserDataManager* users = OptionalManager<UserDataManager>();
+    if (users && users->userData)
+        if (LevelData* next = users->userData->GetNextLevelData(true)) return next;
+    GameDataManager* content = OptionalManager<GameDataManager>();
+    return content ? content->gameData.GetLevelDataForLevelIndex(0) : nullptr;
+}

@@ -1,0 +1,324 @@
+#include "game/menus/MenuViewSeams.h"
+
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/battle/board/OptionalManager.h"
+#include "game/battle/combat/LevelData.h"
+#include "game/content/BodyData.h"
+#include "game/content/GameDataManager.h"
+#include "game/menus/MainMenu.h"
+#include "game/player/UserData.h"
+#include "game/player/UserDataManager.h"
+#include "game/player/UserHeroData.h"
+#include "game/presentation/DialogManager.h"
+#include "game/presentation/TemplateParts.h"
+#include "game/tutorials/Tutorial.h"
+
+using Parts = TemplateParts;
+
+namespace {
+
+void Trace(const std::string& operation) {
+    engine::Log::Debug("[seam] " + operation);
+}
+
+MainMenu* Menu() {
+    return OptionalManager<MainMenu>();
+}
+
+UserData* Record() {
+    UserDataManager* users = OptionalManager<UserDataManager>();
+    return users ? users->userData.get() : nullptr;
+}
+
+}  // namespace
+
+void MenuViewSeams::BuildPanel(engine::Object& root, const char* title, std::function<void()> onButton,
+                               const char* buttonLabel) {
+    // Hidden until its opener shows it.
+    root.SetActive(false);
+    root.transform.SetAnchors({0, 0}, {1, 1});
+    root.transform.SetSizeDelta({0, 0});
+    Parts::Picture(&root, "menuBackground");
+    engine::Object* heading = Parts::Place(&root, "Title", {0.5f, 1}, {0.5f, 1}, {0, -260}, {1000, 140});
+    Parts::Words(heading, 84, engine::Alignment::MiddleCenter, engine::Color::White(),
+                 engine::FontStyle::Bold)
+        ->SetText(title);
+    engine::Object* note = Parts::Place(&root, "Note", {0.5f, 1}, {0.5f, 1}, {0, -400}, {1000, 90});
+    Parts::Words(note, 44, engine::Alignment::MiddleCenter, engine::Color(1, 1, 1, 0.7f))
+        ->SetText("(still to come)");
+    if (!onButton) return;
+    engine::Object* button = Parts::Place(&root, "Button", {0.5f, 0}, {0.5f, 0}, {0, 520}, {520, 160});
+    Parts::Picture(button, "button");
+    button->AddComponent<engine::Button>()->onClick.AddListener(std::move(onButton));
+    Parts::Words(Parts::Fill(button, "Label"), 64, engine::Alignment::MiddleCenter, engine::Color::White(),
+                 engine::FontStyle::Bold)
+        ->SetText(buttonLabel);
+}
+
+// ---- MapView
+
+void MapView::Load(BodyData* body, bool leaveIfDone, bool forceReload) {
+    Trace(std::string("MapView.Load ") + (leaveIfDone ? "true" : "false") + " " +
+          (forceReload ? "true" : "false"));
+    if (body)
+        bodyData = body;
+    else if (!bodyData)
+        if (const UserData* record = Record()) bodyData = record->currentBody();
+    blockPlaying = false;
+}
+
+engine::Template MapView::Prefab() {
+    return MenuViewSeams::Panel<MapView>(
+        "MapView",
+        [](MapView& map) {
+            MainMenu* menu = Menu();
+            const UserData* record = Record();
+            if (!menu || !record || map.blockPlaying) return;
+            if (LevelData* next = record->GetNextLevelData(true)) menu->StartGame(next, 0, 0);
+        },
+        "Play");
+}
+
+// ---- HomeView
+
+void HomeView::Load() {
+    Trace("HomeView.Load");
+}
+
+engine::Template HomeView::Prefab() {
+    return MenuViewSeams::Panel<HomeView>("HomeView");
+}
+
+// ---- SelectTeamView
+
+void SelectTeamView::Load() {
+    Trace("SelectTeamView.Load");
+}
+
+engine::Template SelectTeamView::Prefab() {
+    return MenuViewSeams::Panel<SelectTeamView>("SelectTeamView");
+}
+
+// ---- BookView
+
+void BookView::Load() {
+    Trace("BookView.Load");
+}
+
+void BookView::RefreshCurrentlyVisibleGroups() {
+    Trace("BookView.RefreshCurrentlyVisibleGroups");
+}
+
+engine::Template BookView::Prefab() {
+    return MenuViewSeams::Panel<BookView>("BookView");
+}
+
+// ---- RewardsView
+
+void RewardsView::Load() {
+    Trace("RewardsView.Load");
+    // The rewards of a level whose tutorial names its reward bots: each bot the player does not own yet
+    // joins the record, which is saved (a bot owned already would come as spare parts, left out here).
+    Tutorial* lesson = justFinishedLevelData ? justFinishedLevelData->GetTutorial() : nullptr;
+    UserDataManager* users = OptionalManager<UserDataManager>();
+    if (lesson && lesson->setRewardAnimals && users && users->userData) {
+        bool dealt = false;
+        for (const std::string& id : *lesson->setRewardAnimals) {
+            if (users->userData->HasHero(id)) continue;
+            Trace("RewardsView.Load deals " + id);
+            engine::Log::Debug("awarded " + id + " at level 1");
+            users->userData->AddHero(std::make_shared<UserHeroData>(id));
+            dealt = true;
+        }
+        if (dealt) users->SaveUser(false, false);
+    }
+    // The victory leaves its dimmer for the rewards screen, which takes it away.
+    if (DialogManager* dialogs = OptionalManager<DialogManager>(); dialogs && !dialogs->blurStack.empty()) {
+        Trace("RewardsView.Load takes the victory's dimmer");
+        dialogs->Unblur();
+    }
+}
+
+engine::Template RewardsView::Prefab() {
+    return MenuViewSeams::Panel<RewardsView>(
+        "RewardsView",
+        [](RewardsView& rewards) {
+            MainMenu* menu = Menu();
+            if (!menu) return;
+            if (rewards.justFinishedLevelData && rewards.justFinishedLevelData->isEvent)
+                menu->HomeView();
+            else
+                menu->MapView(nullptr, false, false);
+        },
+        "Continue");
+}
+
+// ---- ChangeTeamView
+
+void ChangeTeamView::Load(int teamIndex) {
+    Trace("ChangeTeamView.Load " + std::to_string(teamIndex));
+}
+
+void ChangeTeamView::OnClose() {
+    Trace("ChangeTeamView.OnClose");
+}
+
+void ChangeTeamView::RefreshAll() {
+    Trace("ChangeTeamView.RefreshAll");
+}
+
+engine::Template ChangeTeamView::Prefab() {
+    return MenuViewSeams::Panel<ChangeTeamView>("ChangeTeamView");
+}
+
+// ---- PickBodyView
+
+void PickBodyView::Load(int index) {
+    Trace("PickBodyView.Load " + std::to_string(index));
+    bodyIndex = index;
+}
+
+engine::Template PickBodyView::Prefab() {
+    return MenuViewSeams::Panel<PickBodyView>(
+        "PickBodyView",
+        [](PickBodyView& picker) {
+            MainMenu* menu = Menu();
+            const GameDataManager* content = OptionalManager<GameDataManager>();
+            if (!menu || !content) return;
+            const std::vector<BodyData*>& bodies = content->gameData.allBodies;
+            BodyData* body = picker.bodyIndex >= 0 && picker.bodyIndex < static_cast<int>(bodies.size())
+                                 ? bodies[picker.bodyIndex]
+                                 : nullptr;
+            menu->MapView(body, false, false);
+        },
+        "Enter");
+}
+
+// ---- NewscastView, FullscreenStoryView, FinalCelebrationView
+
+void NewscastView::Load() {
+    Trace("NewscastView.Load");
+}
+
+engine::Template NewscastView::Prefab() {
+    return MenuViewSeams::Panel<NewscastView>("NewscastView");
+}
+
+void FullscreenStoryView::Load() {
+    Trace("FullscreenStoryView.Load");
+}
+
+engine::Template FullscreenStoryView::Prefab() {
+    return MenuViewSeams::Panel<FullscreenStoryView>("FullscreenStoryView");
+}
+
+engine::Template FinalCelebrationView::Prefab() {
+    return MenuViewSeams::Panel<FinalCelebrationView>("FinalCelebrationView");
+}
+
+// ---- InfoViewPage
+
+void InfoViewPage::Load(PendingActionPtr blocking, UserHeroData*, bool reloadUpgrade) {
+    Trace(std::string("InfoViewPage.Load ") + (reloadUpgrade ? "true" : "false"));
+    blockingAction = std::move(blocking);
+}
+
+void InfoViewPage::OnHide() {}
+
+engine::Template InfoViewPage::Prefab() {
+    return MenuViewSeams::Panel<InfoViewPage>("NewNanobotView");
+}
+
+// ---- LevelUpView
+
+void LevelUpView::Load(PendingActionPtr blocking, int level) {
+    Trace("LevelUpView.Load " + std::to_string(level));
+    blockingAction = std::move(blocking);
+}
+
+engine::Template LevelUpView::Prefab() {
+    return MenuViewSeams::Panel<LevelUpView>(
+        "LevelUpView",
+        [](LevelUpView&) {
+            if (MainMenu* menu = Menu()) menu->HideLevelUpView();
+        },
+        "Close");
+}
+
+// ---- InfoView
+
+void InfoView::Load(const std::vector<UserHeroDataInfoViewContainer*>& datas, int startIndex,
+                    std::function<void(int)>, std::function<void(int)>) {
+    Trace("InfoView.Load " + std::to_string(datas.size()) + " " + std::to_string(startIndex));
+}
+
+engine::Template InfoView::Prefab() {
+    return engine::Template("InfoView", [](engine::Object& root) {
+        MenuViewSeams::Panel<InfoView>("InfoView").Build(root);
+        InfoView* info = root.GetComponent<InfoView>();
+        engine::Object* pager =
+            Parts::Place(&root, "PagedList", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {900, 900});
+        Parts::Fill(pager, "Page");
+        info->pagedList = pager;
+    });
+}
+
+// ---- UpgradeView
+
+void UpgradeView::Load(UserHeroData*) {
+    Trace("UpgradeView.Load");
+}
+
+engine::Template UpgradeView::Prefab() {
+    return engine::Template("UpgradeView", [](engine::Object& root) {
+        MenuViewSeams::Panel<UpgradeView>("UpgradeView").Build(root);
+        root.AddComponent<InfoViewPage>();
+    });
+}
+
+// ---- PreLevelView
+
+void PreLevelView::Load(LevelData* level) {
+    Trace("PreLevelView.Load");
+    levelData = level;
+    if (SelectTeamView* teams = GetComponent<SelectTeamView>()) teams->Load();
+}
+
+void PreLevelView::HandlePlayClick(int teamIndex) {
+    MainMenu* menu = Menu();
+    if (!menu) return;
+    LevelData* level = levelData;
+    menu->HidePreLevelView();
+    if (level) menu->StartGame(level, teamIndex, 0);
+}
+
+engine::Template PreLevelView::Prefab() {
+    return engine::Template("PreLevelView", [](engine::Object& root) {
+        MenuViewSeams::Panel<PreLevelView>(
+            "PreLevelView", [](PreLevelView& view) { view.HandlePlayClick(0); }, "Play")
+            .Build(root);
+        root.AddComponent<SelectTeamView>();
+    });
+}
+
+// ---- TopBar
+
+void TopBar::RefreshUI() {
+    Trace("TopBar.RefreshUI");
+}
+
+TopBar* TopBar::Build(engine::Object* parent) {
+    engine::Object* bar = Parts::Place(parent, "TopBar", {0.5f, 1}, {0.5f, 1}, {0, -25}, {1152, 150});
+    Parts::Picture(bar, "white", engine::Color::FromBytes(40, 60, 110, 220))->SetRaycastTarget(false);
+    Parts::Words(Parts::Fill(bar, "Title"), 52, engine::Alignment::MiddleCenter, engine::Color::White(),
+                 engine::FontStyle::Bold)
+        ->SetText("nanolink");
+    bar->SetActive(false);
+    return bar->AddComponent<TopBar>();
+}

@@ -1,0 +1,186 @@
+// Stand-ins for the menu views that are not built yet. Each view is the component its screen will have, with
+// the fields and operations the main menu and the battle use; its operations write one debug line "[seam]
+// <View>.<operation>" and do the least that keeps the game going (the map, the body picker and the rewards
+// stand-ins carry a button onward). Each view's template is a plain full-screen panel with its name. When a
+// screen is built, its class and template here go.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Template.h"
+#include "game/sequencing/PendingAction.h"
+#include "game/sequencing/Singleton.h"
+
+namespace engine {
+class Object;
+}
+
+class BodyData;
+class LevelData;
+class UserHeroData;
+class UserHeroDataInfoViewContainer;
+
+class MenuViewSeams {
+public:
+    // A full-screen panel named `name` with the component T and its title, plus, when `onButton` is
+    // given, one button labelled `buttonLabel` at the bottom that calls it with the component.
+    template <class T>
+    static engine::Template Panel(const char* name, std::function<void(T&)> onButton = {},
+                                  const char* buttonLabel = "") {
+        return engine::Template(name, [name, onButton, buttonLabel](engine::Object& root) {
+            T* view = root.AddComponent<T>();
+            std::function<void()> click;
+            if (onButton) {
+                engine::Handle<T> held(view);
+                click = [held, onButton] {
+                    if (T* live = held.Get()) onButton(*live);
+                };
+            }
+            BuildPanel(root, name, click, buttonLabel);
+        });
+    }
+
+private:
+    static void BuildPanel(engine::Object& root, const char* title, std::function<void()> onButton,
+                           const char* buttonLabel);
+};
+
+// The body map; its button starts the player's next campaign level.
+class MapView : public engine::Component {
+public:
+    // The body shown; none before the first load.
+    BodyData* bodyData = nullptr;
+    // The level last left, and whether it was won, for the post-level animations.
+    LevelData* justFinishedLevelData = nullptr;
+    bool lastLevelWasAWin = false;
+    // Written by the battle on a win: a first completion, and the newly fulfilled star goals.
+    bool finishedLevelForFirstTime = false;
+    std::optional<std::vector<int>> starsIndicesToAnimate;
+    // While set the map opens no level.
+    bool blockPlaying = false;
+    bool currentlyAnimating = false;
+
+    // Shows the body (none: the body shown, or the player's current one).
+    void Load(BodyData* body, bool leaveIfDone, bool forceReload);
+    static engine::Template Prefab();
+};
+
+class HomeView : public engine::Component {
+public:
+    // The event level last left.
+    LevelData* justFinishedLevelData = nullptr;
+    void Load();
+    static engine::Template Prefab();
+};
+
+class SelectTeamView : public engine::Component {
+public:
+    void Load();
+    static engine::Template Prefab();
+};
+
+class BookView : public engine::Component {
+public:
+    void Load();
+    void RefreshCurrentlyVisibleGroups();
+    static engine::Template Prefab();
+};
+
+// The rewards screen; its button goes on to the map (the home view after an event level).
+class RewardsView : public engine::Component {
+public:
+    LevelData* justFinishedLevelData = nullptr;
+    void Load();
+    static engine::Template Prefab();
+};
+
+class ChangeTeamView : public engine::Component {
+public:
+    void Load(int teamIndex);
+    void OnClose();
+    void RefreshAll();
+    static engine::Template Prefab();
+};
+
+// The body picker; its button enters the body it shows.
+class PickBodyView : public engine::Component {
+public:
+    // The index in the content's bodies of the body shown.
+    int bodyIndex = 0;
+    void Load(int index);
+    static engine::Template Prefab();
+};
+
+class NewscastView : public engine::Component {
+public:
+    void Load();
+    static engine::Template Prefab();
+};
+
+class FullscreenStoryView : public engine::Component {
+public:
+    void Load();
+    static engine::Template Prefab();
+};
+
+class FinalCelebrationView : public engine::Component {
+public:
+    static engine::Template Prefab();
+};
+
+// One bot's information page: the new-nanobot overlay, and a part of the upgrade overlay.
+class InfoViewPage : public engine::Component {
+public:
+    PendingActionPtr blockingAction;
+    // While either is set the upgrade overlay does not close.
+    bool animatingUpgrade = false;
+    bool animatingCurrencySpend = false;
+    void Load(PendingActionPtr blocking, UserHeroData* userHeroData, bool reloadUpgrade);
+    void OnHide();
+    static engine::Template Prefab();
+};
+
+class LevelUpView : public engine::Component {
+public:
+    PendingActionPtr blockingAction;
+    void Load(PendingActionPtr blocking, int level);
+    static engine::Template Prefab();
+};
+
+class InfoView : public engine::Component {
+public:
+    // The pager of the pages; its first child pops when the overlay opens.
+    engine::Handle<engine::Object> pagedList;
+    void Load(const std::vector<UserHeroDataInfoViewContainer*>& datas, int startIndex,
+              std::function<void(int)> pageCreateEvent, std::function<void(int)> pageChangeEvent);
+    static engine::Template Prefab();
+};
+
+// Its object also carries an InfoViewPage.
+class UpgradeView : public engine::Component {
+public:
+    void Load(UserHeroData* userHeroData);
+    static engine::Template Prefab();
+};
+
+// Team choice before a level; its button plays with the first team.
+class PreLevelView : public engine::Component {
+public:
+    LevelData* levelData = nullptr;
+    void Load(LevelData* level);
+    void HandlePlayClick(int teamIndex);
+    static engine::Template Prefab();
+};
+
+// The top bar with the player's experience ring.
+class TopBar : public Singleton<TopBar> {
+public:
+    static constexpr const char* SINGLETON_NAME = "TopBar";
+    void RefreshUI();
+    // The bar as a child of `parent`, hidden.
+    static TopBar* Build(engine::Object* parent);
+};

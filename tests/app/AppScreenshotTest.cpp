@@ -1,0 +1,79 @@
+// The game's own executable, started as a player starts it: headless, and in a window under a private
+// X display when xvfb-run is installed. Each run starts the first level with the maintainers' --level
+// through the start-up screen and the menus, saves frame 240, and the board must be drawn in it: its
+// squares show their symbols' art, not the backdrop.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <unistd.h>
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <tuple>
+
+#include "engine/render/Pixmap.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int WIDTH = 576;
+constexpr int HEIGHT = 1024;
+
+class AppScreenshotTest : public ::testing::Test {
+protected:
+    AppScreenshotTest() {
+        folder_ = fs::temp_directory_path() / ("nanolink-app-" + std::to_string(getpid()));
+        fs::create_directories(folder_);
+        // A save file of its own: the player's is never touched.
+        setenv("XDG_DATA_HOME", folder_.c_str(), 1);
+    }
+    ~AppScreenshotTest() override { fs::remove_all(folder_); }
+
+    // Runs the command; its exit status.
+    static int Run(const std::string& command) {
+        const int status = std::system(command.c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    // The board is drawn: the picture has the window's size, and the board's six by six squares show
+    // many colours where a missing board would show one backdrop.
+    static void ExpectBoardDrawn(const std::string& png) {
+        const engine::Pixmap shot = engine::Pixmap::LoadPNG(png);
+        ASSERT_EQ(shot.width(), WIDTH);
+        ASSERT_EQ(shot.height(), HEIGHT);
+        // The board's square at design (0, -470), 1020 units wide: half as many pixels.
+        const int centreX = WIDTH / 2;
+        const int centreY = HEIGHT / 2 + 235;
+        std::set<std::tuple<int, int, int>> colours;
+        for (int y = centreY - 240; y <= centreY + 240; y += 8)
+            for (int x = centreX - 240; x <= centreX + 240; x += 8) {
+                const engine::Rgba p = shot.At(x, y);
+                colours.insert({p.r / 16, p.g / 16, p.b / 16});
+            }
+        EXPECT_GE(colours.size(), 12u) << png;
+    }
+
+    fs::path folder_;
+};
+
+TEST_F(AppScreenshotTest, TheOpeningBattleIsDrawnHeadlessAndInAWindow) {
+    const std::string app = NANOLINK_APP;
+    const std::string headless = (folder_ / "headless.png").string();
+    ASSERT_EQ(
+        Run(app + " --level 1 --headless --mute --frames 240 --screenshot " + headless + " >/dev/null 2>&1"),
+        0);
+    ExpectBoardDrawn(headless);
+
+    if (access("/usr/bin/xvfb-run", X_OK) != 0) GTEST_SKIP() << "no xvfb-run: the window run is left out";
+    const std::string window = (folder_ / "window.png").string();
+    // The display's own libraries (D-Bus, the OpenGL driver) keep a few allocations to the end, which
+    // the leak check would count as the game's.
+    ASSERT_EQ(Run("ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" xvfb-run -a -s '-screen 0 1280x1280x24' " +
+                  app + " --level 1 --mute --frames 240 --screenshot " + window + " >/dev/null 2>&1"),
+              0);
+    ExpectBoardDrawn(window);
+}
+
+}  // namespace

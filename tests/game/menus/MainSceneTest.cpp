@@ -1,0 +1,175 @@
+// The game's two scenes on the shipped content, headless on real frames at half the design size, as the
+// app opens them: the start-up screen, then the main menu's start-up for a new player (the intro, the
+// body picker, the map, a level and back) and for a saved player (the map at once, the save read back
+// from disk), the main scene opened without the start-up screen, and the surface-scale poll.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "engine/core/Object.h"
+#include "engine/io/Files.h"
+#include "engine/render/HeadlessDevice.h"
+#include "engine/render/Renderer.h"
+#include "engine/services/PublishingService.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/DrawOrder.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Pointer.h"
+#include "engine/ui/Surface.h"
+#include "game/battle/board/GameEngine.h"
+#include "game/battle/combat/BattleScene.h"
+#include "game/battle/combat/LevelData.h"
+#include "game/battle/combat/LevelManager.h"
+#include "game/content/GameDataManager.h"
+#include "game/menus/MainMenu.h"
+#include "game/menus/MainScene.h"
+#include "game/menus/NavBar.h"
+#include "game/menus/PreloadView.h"
+#include "game/player/MetricsManager.h"
+#include "game/player/UserData.h"
+#include "game/player/UserDataManager.h"
+#include "game/presentation/MovieManager.h"
+#include "game/presentation/PresentationTemplates.h"
+#include "tests/support/EngineTest.h"
+
+using engine::Object;
+
+namespace {
+
+class MainSceneTest : public testing_support::EngineTest {
+protected:
+    static constexpr int WIDTH = 576;
+    static constexpr int HEIGHT = 1024;
+
+    MainSceneTest() {
+        engine::Files::Delete(engine::Files::PersistentDataPath() + "/user.dat");
+        engine::Renderer::Current().SetDevice(engine::HeadlessDevice::Create(WIDTH, HEIGHT));
+        opening.contentFolder = ContentFolder();
+        MainScene::Register(opening);
+    }
+    ~MainSceneTest() override { engine::SortingLayers::Declare({}); }
+
+    static std::string ContentFolder() {
+        const char* source = std::getenv("NANOLINK_SOURCE_DIR");
+        const std::string root =
+            source ? source : std::string(__FILE__).substr(0, std::string(__FILE__).rfind("/tests/"));
+        return root + "/assets/content";
+    }
+    MainMenu* Menu() const { return MainMenu::instance(); }
+    void TapOn(const Object* object) {
+        engine::Pointer::Tap(object->transform.position().xy());
+        Frames(2);
+    }
+    bool Shown(const engine::Component* component) const {
+        return component && component->gameObject()->activeInHierarchy();
+    }
+
+    MainScene::Opening opening;
+};
+
+TEST_F(MainSceneTest, AFreshStartTurnsTheSpinnerPlaysTheIntroAndGoesOnThroughTheBodyPickerToALevel) {
+    engine::Engine::Current().LoadSceneAsync(MainScene::STARTUP_SCENE);
+    Frames(1);
+    auto* preload = engine().FindObjectOfType<PreloadView>();
+    ASSERT_NE(preload, nullptr);
+    engine::Transform& spinner = preload->spinner->transform();
+    EXPECT_TRUE(engine::Tweens::IsTweening(spinner)) << "the spinner turns while the main scene loads";
+    EXPECT_EQ(engine::Log::Count("Logged metric: CorelumLoaded"), 1);
+
+    Frames(1);
+    EXPECT_EQ(engine().FindObjectOfType<PreloadView>(), nullptr)
+        << "the main scene replaced the start-up screen";
+    MainMenu* menu = Menu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_FALSE(engine::Log::Contains("Preloaded Objects missing"))
+        << "the start-up screen's managers live on";
+    EXPECT_EQ(engine::Log::Count("Logged metric: CorelumLoaded"), 1);
+    EXPECT_EQ(engine::Log::Count("Logged metric: CorelumMainSceneLoaded"), 1);
+    // The intro, with no view under it and both bars hidden.
+    MovieManager* movies = MovieManager::instance();
+    ASSERT_TRUE(movies->introMovie);
+    EXPECT_EQ(menu->currentView.Get(), nullptr);
+    EXPECT_FALSE(Shown(menu->navBar.Get()));
+    EXPECT_FALSE(Shown(menu->topBar.Get()));
+    EXPECT_EQ(engine::PublishingService::Current().iconSize(), engine::PublishingService::IconSize::Small);
+
+    Seconds(PresentationTemplates::INTRO_LENGTH + 1);
+    ASSERT_EQ(menu->currentView.Get(), menu->pickBodyView.Get());
+    EXPECT_FALSE(Shown(menu->navBar.Get()));
+    TapOn(menu->pickBodyView->gameObject()->FindChild("Button"));
+    ASSERT_EQ(menu->currentView.Get(), menu->mapView.Get());
+    EXPECT_TRUE(Shown(menu->navBar.Get()));
+    EXPECT_TRUE(Shown(menu->topBar.Get()));
+
+    // The map's button starts the first level on the battle view, and a quit comes back to the map.
+    TapOn(menu->mapView->gameObject()->FindChild("Button"));
+    LevelManager* levels = LevelManager::instance();
+    ASSERT_NE(levels->levelData, nullptr);
+    EXPECT_EQ(levels->levelData->name, "Level_1_1_1");
+    EXPECT_EQ(menu->currentView.Get(), menu->gameView.Get());
+    EXPECT_FALSE(Shown(menu->navBar.Get()));
+    Seconds(3);
+    GameEngine::instance()->OnQuit();
+    Frames(1);
+    EXPECT_EQ(menu->currentView.Get(), menu->mapView.Get());
+    EXPECT_EQ(levels->levelData, nullptr);
+    EXPECT_EQ(menu->mapView->justFinishedLevelData->name, "Level_1_1_1");
+}
+
+TEST_F(MainSceneTest, AStartWithProgressOpensTheMapFromTheSaveWithTheHighlightInPlace) {
+    {
+        // A player of three levels, saved to the data folder before the game starts.
+        Object* managers = engine::Instantiate(MainScene::PreloadedObjects(opening.contentFolder));
+        auto* users = managers->GetComponent<UserDataManager>();
+        users->LoadUser();
+        for (const char* level : {"Level_1_1_1", "Level_1_1_2", "Level_1_1_3"})
+            users->userData->AddCompletedLevel(level, {0});
+        users->SaveUser(true, false);
+        Object::Destroy(managers);
+        Frames(1);
+    }
+    engine::Engine::Current().LoadSceneAsync(MainScene::STARTUP_SCENE);
+    Frames(2);
+    MainMenu* menu = Menu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(UserDataManager::instance()->userData->levelsCompleted.size(), 3u);
+    EXPECT_FALSE(MovieManager::instance()->introMovie);
+    ASSERT_EQ(menu->currentView.Get(), menu->mapView.Get());
+    EXPECT_TRUE(Shown(menu->navBar.Get()));
+    // The highlights stand under the map button at once.
+    NavBar* nav = menu->navBar.Get();
+    for (size_t i = 0; i < nav->selectedImages.size(); ++i) {
+        const Object* image = nav->selectedImages[i].Get();
+        EXPECT_TRUE(image->activeSelf());
+        EXPECT_FALSE(engine::Tweens::IsTweening(image->transform));
+        EXPECT_EQ(image->transform.anchoredPosition().x, nav->selectedImageStartPositions[i].x);
+    }
+    // Four levels short of team editing: the team button is hidden.
+    EXPECT_FALSE(nav->teamButtonTransform->GetChild(0)->activeSelf());
+    Frames(1);
+    if (const char* path = std::getenv("NANOLINK_MENU_PNG")) engine::Renderer::Current().SaveScreenshot(path);
+}
+
+TEST_F(MainSceneTest, TheMainSceneOpenedDirectlyMakesItsManagersAndTheScalePollFollowsTheWidth) {
+    engine::Engine::Current().LoadSceneAsync(MainScene::MAIN_SCENE);
+    Frames(1);
+    EXPECT_TRUE(engine::Log::Contains("Preloaded Objects missing - Instantiating"));
+    EXPECT_TRUE(MetricsManager::hasInstance());
+    MainMenu* menu = Menu();
+    ASSERT_NE(menu, nullptr);
+    // The first check rescales.
+    EXPECT_EQ(menu->screenWidth, static_cast<float>(WIDTH));
+    const float scale = menu->mainCanvas->scaleFactor();
+    engine::Renderer::Current().SetDevice(engine::HeadlessDevice::Create(WIDTH * 2, HEIGHT * 2));
+    Seconds(0.3);
+    EXPECT_EQ(menu->screenWidth, static_cast<float>(WIDTH * 2));
+    EXPECT_FLOAT_EQ(menu->mainCanvas->scaleFactor(), scale * 2);
+    // After fifty checks the poll has ended: a later change goes unseen.
+    Seconds(5);
+    engine::Renderer::Current().SetDevice(engine::HeadlessDevice::Create(WIDTH, HEIGHT));
+    Seconds(0.5);
+    EXPECT_EQ(menu->screenWidth, static_cast<float>(WIDTH * 2));
+}
+
+}  // namespace
