@@ -1,0 +1,71 @@
+// The level-up overlay: the level, the old weight limit and its growth, the sound and the metric, and
+// the waiting step that the close button lets go, once per level crossed.
+#include <gtest/gtest.h>
+
+#include "engine/ui/Text.h"
+#include "game/menus/LevelUpView.h"
+#include "tests/game/menus/WidgetFixture.h"
+
+using engine::Object;
+
+class LevelUpViewTest : public WidgetTest {
+protected:
+    LevelUpViewTest() {
+        Object* object = engine::Instantiate(MenuWidgetTemplates::LevelUpView(), canvas, false);
+        view = object->GetComponent<LevelUpView>();
+        object->SetActive(false);
+    }
+    // What a ring does at a level crossed: a blocking step that shows the overlay.
+    void CrossLevel(PendingActionPtr root, int level) {
+        root->AddAction([this, level](PendingActionPtr step) {
+            PendingActionPtr wait = step->AddBlocking();
+            view->gameObject()->SetActive(true);
+            view->Load(wait, level);
+        });
+    }
+    Object* closeButton() const { return view->gameObject()->FindChild("Panel/Close"); }
+
+    LevelUpView* view = nullptr;
+};
+
+TEST_F(LevelUpViewTest, TheOverlayShowsTheLevelTheOldLimitAndItsGrowth) {
+    struct Case {
+        int level;
+        const char* oldCost;
+    };
+    for (const Case& c : {Case{2, "40"}, Case{10, "80"}, Case{50, "280"}}) {
+        view->Load(nullptr, c.level);
+        EXPECT_EQ(view->levelText->text(), std::to_string(c.level));
+        EXPECT_EQ(view->oldCostText->text(), c.oldCost);
+        EXPECT_EQ(view->costChangeText->text(), "+5");
+    }
+    EXPECT_EQ(SoundsOf("clipLevelUp"), 3);
+    EXPECT_EQ(levelMetrics, (std::vector<std::string>{"LevelUp 2", "LevelUp 10", "LevelUp 50"}));
+    EXPECT_TRUE(recorded.empty());
+}
+
+TEST_F(LevelUpViewTest, EachLevelCrossedWaitsForItsOwnClose) {
+    PendingActionPtr root = AnimationManager::GetNewRootAction();
+    CrossLevel(root, 2);
+    CrossLevel(root, 3);
+    bool filledOn = false;
+    root->AddAction([&](PendingActionPtr) { filledOn = true; });
+    Frames(2);
+    EXPECT_EQ(view->levelText->text(), "2");
+    Seconds(1);
+    EXPECT_EQ(view->levelText->text(), "2") << "the sequence waits for the close button";
+
+    PendingActionPtr first = view->blockingAction;
+    Tap(closeButton());
+    // The sequence goes on at once to the next level's overlay.
+    EXPECT_FALSE(first->blocking);
+    EXPECT_NE(view->blockingAction, first);
+    EXPECT_TRUE(view->gameObject()->activeSelf());
+    EXPECT_EQ(view->levelText->text(), "3");
+    EXPECT_FALSE(filledOn);
+    Tap(closeButton());
+    Frames(2);
+    EXPECT_TRUE(filledOn);
+    EXPECT_FALSE(view->blockingAction);
+    EXPECT_EQ(SoundsOf("clipLevelUp"), 2);
+}
