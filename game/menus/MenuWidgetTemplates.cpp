@@ -58,7 +58,7 @@ engine::Template MenuWidgetTemplates::CurrencyDropDown() {
         tab->icon = Parts::Picture(icon, "donut");
         tab->icon->SetRaycastTarget(false);
         tab->quanitity = Parts::Label(&root, "Quantity", {1, 1}, {-80, -65}, {130, 90}, 52,
-                                      Alignment::MiddleCenter, INK, FontStyle::Bold);
+                                      Alignment::MiddleCenter, Color::White(), FontStyle::Bold);
     });
 }
 
