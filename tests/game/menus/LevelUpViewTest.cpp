@@ -2,6 +2,11 @@
 // the waiting step that the close button lets go, once per level crossed.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
+#include "engine/render/HeadlessDevice.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteArt.h"
 #include "engine/ui/Text.h"
 #include "game/menus/LevelUpView.h"
 #include "tests/game/menus/WidgetFixture.h"
@@ -68,4 +73,24 @@ TEST_F(LevelUpViewTest, EachLevelCrossedWaitsForItsOwnClose) {
     EXPECT_TRUE(filledOn);
     EXPECT_FALSE(view->blockingAction);
     EXPECT_EQ(SoundsOf("clipLevelUp"), 2);
+}
+
+TEST_F(LevelUpViewTest, TheOverlayDrawsWithTheGamesArt) {
+    engine::SpriteArt::InstallInto(engine::SpriteLibrary::Current());
+    auto& renderer = engine::Renderer::Current();
+    renderer.SetDevice(engine::HeadlessDevice::Create(1152, 2048));
+    Object* object = engine::Instantiate(MenuWidgetTemplates::LevelUpView(), canvas, false);
+    object->GetComponent<LevelUpView>()->Load(nullptr, 10);
+    Frames(2);
+    // NANOLINK_LEVELUP_PNG=path saves the frame.
+    if (const char* path = std::getenv("NANOLINK_LEVELUP_PNG")) renderer.SaveScreenshot(path);
+    engine::Pixmap frame = renderer.ReadFrame();
+    ASSERT_FALSE(frame.empty());
+    // The level's gold disc in the middle of the panel.
+    const engine::Vec3 disc = object->FindChild("Panel/Level")->transform.position();
+    engine::Rgba gold =
+        frame.At(static_cast<int>(disc.x) + 100, frame.height() - 1 - static_cast<int>(disc.y));
+    EXPECT_GT(gold.r, 200);
+    EXPECT_GT(gold.g, 150);
+    EXPECT_LT(gold.b, 120);
 }
