@@ -5,19 +5,26 @@
 #include "game/menus/DisableForRelease.h"
 #include "game/menus/FinalCelebrationView.h"
 #include "tests/game/menus/WidgetFixture.h"
+#include "tests/game/tutorials/ScriptedTutorial.h"
 
 using engine::Object;
 
 class SmallPiecesTest : public WidgetTest {};
 
 TEST_F(SmallPiecesTest, ATapAnywhereOnTheFinalCelebrationTellsTheTutorialEngine) {
-    engine::Object::Create("TutorialManager")->AddComponent<TutorialManager>();
+    auto* tutorials = engine::Object::Create("TutorialManager")->AddComponent<TutorialManager>();
+    int taps = 0;
+    ScriptedTutorial script = ScriptedTutorial::Counting(TutorialTrigger::TAP_ANYWHERE_TO_CLOSE, taps);
     Object* view = engine::Instantiate(MenuWidgetTemplates::FinalCelebrationView(), canvas, false);
     ASSERT_NE(view->GetComponent<FinalCelebrationView>(), nullptr);
     Frames(1);
+    tutorials->StartTutorial(&script);
+    Frames(1);
     TapAt({100, 1700});
     TapAt({1000, 300});
-    EXPECT_EQ(engine::Log::Count("[seam] TutorialManager.TriggerTutorialStep 18"), 2);
+    Frames(1);
+    EXPECT_EQ(taps, 2);
+    tutorials->StopTutorial();
 }
 
 TEST_F(SmallPiecesTest, MarkedObjectsHideWhenFirstShown) {
