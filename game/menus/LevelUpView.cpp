@@ -4,7 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/ui/Text.h"
-#include "game/menus/WidgetSeams.h"
+#include "game/menus/MainMenu.h"
 #include "game/player/MetricsManager.h"
 #include "game/player/UserData.h"
 #include "game/presentation/AudioManager.h"
@@ -27,7 +27,7 @@ void LevelUpView::Load(PendingActionPtr step, int32_t level) {
 }
 
 void LevelUpView::HandleClose() {
-    WidgetSeams::HideLevelUpView(*this);
+    if (MainMenu* menu = MainMenu::instance()) menu->HideLevelUpView();
 }
 
 void LevelUpView::PlaySound() {

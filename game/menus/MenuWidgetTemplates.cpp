@@ -11,6 +11,7 @@
 #include "game/menus/FinalCelebrationView.h"
 #include "game/menus/HeroEntry.h"
 #include "game/menus/LevelUpView.h"
+#include "game/menus/MenuTemplates.h"
 #include "game/menus/SparePart.h"
 #include "game/menus/StarEntry.h"
 #include "game/menus/TopBar.h"
@@ -59,13 +60,6 @@ engine::Template MenuWidgetTemplates::CurrencyDropDown() {
         tab->icon->SetRaycastTarget(false);
         tab->quanitity = Parts::Label(&root, "Quantity", {1, 1}, {-80, -65}, {130, 90}, 52,
                                       Alignment::MiddleCenter, Color::White(), FontStyle::Bold);
-    });
-}
-
-engine::Template MenuWidgetTemplates::AlertBadge() {
-    return engine::Template("AlertBadge", [](Object& root) {
-        root.transform.SetSizeDelta({56, 56});
-        Parts::Picture(&root, "badge")->SetRaycastTarget(false);
     });
 }
 
@@ -160,11 +154,13 @@ engine::Template MenuWidgetTemplates::TopBar() {
         Object* ring = Parts::Place(&root, "XPBar", {0, 0.5f}, {0.5f, 0.5f}, {110, 0}, {170, 170});
         Parts::Picture(ring, "circle", GOLD)->SetRaycastTarget(false);
         bar->xpBar = ring;
+        // Hidden until the main menu shows it; it takes its place then.
+        root.SetActive(false);
     });
 }
 
 void MenuWidgetTemplates::AssignTo(GameEngine& battle) {
     battle.sparePartsPrefab = SparePart();
     battle.currencyDropDownPrefab = CurrencyDropDown();
-    battle.alertBadgePrefab = AlertBadge();
+    battle.alertBadgePrefab = MenuTemplates::AlertBadge();
 }

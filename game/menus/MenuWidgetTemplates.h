@@ -1,5 +1,5 @@
-// The looks of the menus' small widgets, built in code: the spare-part icon, the counter tab, the alert
-// badge, the star rows of the rewards screen and the level preview, a plain bot card, the level-up
+// The looks of the menus' small widgets, built in code: the spare-part icon, the counter tab, the star
+// rows of the rewards screen and the level preview, a plain bot card, the level-up
 // overlay, the final celebration view and the top bar. Sizes are in units of the 1152 by 2048 design.
 #pragma once
 
@@ -14,8 +14,6 @@ public:
     // A tab anchored by its top-right corner to the flying layer's: the icon on the left, the count on
     // the right.
     static engine::Template CurrencyDropDown();
-    // A round red badge, for the navigation bar's buttons.
-    static engine::Template AlertBadge();
     // A star-goal row: keySuffix "EndLevel" (the rewards screen, with the value below the text) or
     // "Preview" (the level preview, without a value).
     static engine::Template StarRow(const char* keySuffix);
@@ -23,8 +21,10 @@ public:
     static engine::Template BotCard();
     static engine::Template LevelUpView();
     static engine::Template FinalCelebrationView();
+    // Hidden: the main menu shows it with the views that have it.
     static engine::Template TopBar();
 
-    // Fills the battle engine's spare-part, counter-tab and badge templates.
+    // Fills the battle engine's spare-part, counter-tab and badge templates (the badge is the menu
+    // shell's).
     static void AssignTo(GameEngine& battle);
 };

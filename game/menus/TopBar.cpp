@@ -2,12 +2,15 @@
 
 #include "engine/core/Object.h"
 #include "game/battle/board/OptionalManager.h"
+#include "game/menus/MainMenu.h"
 #include "game/menus/WidgetSeams.h"
 
 void TopBar::RefreshUI() {
     engine::Object* ring = xpBar.Get();
     WidgetSeams::RefreshXPBar(ring);
-    if (ring) ring->SetActive(WidgetSeams::MapIsCurrentView());
+    if (!ring) return;
+    const MainMenu* menu = OptionalManager<MainMenu>();
+    ring->SetActive(menu && menu->mapView && menu->currentView.Get() == menu->mapView.Get());
 }
 
 void TopBar::RefreshIfPresent() {
@@ -18,6 +21,7 @@ void TopBar::OnEnable() {
     if (placed_) return;
     placed_ = true;
     engine::Vec2 position = RESTING_POSITION;
-    if (WidgetSeams::IsIPhoneX()) position.y -= NOTCH_HEIGHT;
+    if (const MainMenu* menu = OptionalManager<MainMenu>(); menu && menu->IsIPhoneX())
+        position.y -= MainMenu::IPHONEX_NOTCH_HEIGHT;
     transform().SetAnchoredPosition(position);
 }

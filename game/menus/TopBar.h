@@ -13,9 +13,8 @@ class Object;
 class TopBar : public Singleton<TopBar> {
 public:
     static constexpr const char* SINGLETON_NAME = "TopBar";
-    // Where the bar rests below the top edge, and how much lower on a screen with a notch.
+    // Where the bar rests below the top edge; lower by the notch on a screen with one.
     static constexpr engine::Vec2 RESTING_POSITION{0, -25};
-    static constexpr float NOTCH_HEIGHT = 100;
 
     // The experience ring's object.
     engine::Handle<engine::Object> xpBar;

@@ -9,6 +9,7 @@
 #include "engine/render/SpriteArt.h"
 #include "engine/ui/Text.h"
 #include "game/menus/LevelUpView.h"
+#include "game/menus/MainMenu.h"
 #include "tests/game/menus/WidgetFixture.h"
 
 using engine::Object;
@@ -19,18 +20,22 @@ protected:
         Object* object = engine::Instantiate(MenuWidgetTemplates::LevelUpView(), canvas, false);
         view = object->GetComponent<LevelUpView>();
         object->SetActive(false);
+        // The main menu that makes the overlay for the experience ring and hides it again.
+        menu = Object::Create("MainMenu")->AddComponent<MainMenu>();
+        menu->startUpOnStart = false;
+        menu->mainViewsParent = canvas;
+        menu->levelUpViewPrefab = MenuWidgetTemplates::LevelUpView();
     }
-    // What a ring does at a level crossed: a blocking step that shows the overlay.
+    // What the ring does at a level crossed: a blocking step that has the main menu show the overlay.
     void CrossLevel(PendingActionPtr root, int level) {
-        root->AddAction([this, level](PendingActionPtr step) {
-            PendingActionPtr wait = step->AddBlocking();
-            view->gameObject()->SetActive(true);
-            view->Load(wait, level);
-        });
+        root->AddAction(
+            [this, level](PendingActionPtr step) { menu->ShowLevelUpView(step->AddBlocking(), level); });
     }
-    Object* closeButton() const { return view->gameObject()->FindChild("Panel/Close"); }
+    Object* closeButton() const { return menu->levelUpView->gameObject()->FindChild("Panel/Close"); }
 
+    // A loose overlay, for its texts.
     LevelUpView* view = nullptr;
+    MainMenu* menu = nullptr;
 };
 
 TEST_F(LevelUpViewTest, TheOverlayShowsTheLevelTheOldLimitAndItsGrowth) {
@@ -56,23 +61,29 @@ TEST_F(LevelUpViewTest, EachLevelCrossedWaitsForItsOwnClose) {
     bool filledOn = false;
     root->AddAction([&](PendingActionPtr) { filledOn = true; });
     Frames(2);
-    EXPECT_EQ(view->levelText->text(), "2");
+    LevelUpView* shown = menu->levelUpView.Get();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->levelText->text(), "2");
     Seconds(1);
-    EXPECT_EQ(view->levelText->text(), "2") << "the sequence waits for the close button";
+    EXPECT_EQ(shown->levelText->text(), "2") << "the sequence waits for the close button";
 
-    PendingActionPtr first = view->blockingAction;
+    PendingActionPtr first = shown->blockingAction;
     Tap(closeButton());
-    // The sequence goes on at once to the next level's overlay.
+    // The sequence goes on at once to the next level's overlay, the same one made again visible.
     EXPECT_FALSE(first->blocking);
-    EXPECT_NE(view->blockingAction, first);
-    EXPECT_TRUE(view->gameObject()->activeSelf());
-    EXPECT_EQ(view->levelText->text(), "3");
+    EXPECT_EQ(menu->levelUpView.Get(), shown);
+    EXPECT_NE(shown->blockingAction, first);
+    EXPECT_TRUE(shown->gameObject()->activeSelf());
+    EXPECT_EQ(shown->levelText->text(), "3");
     EXPECT_FALSE(filledOn);
     Tap(closeButton());
     Frames(2);
     EXPECT_TRUE(filledOn);
-    EXPECT_FALSE(view->blockingAction);
+    EXPECT_FALSE(shown->blockingAction);
+    EXPECT_FALSE(shown->gameObject()->activeSelf());
+    EXPECT_EQ(menu->allViews.size(), 1u);
     EXPECT_EQ(SoundsOf("clipLevelUp"), 2);
+    EXPECT_EQ(levelMetrics, (std::vector<std::string>{"LevelUp 2", "LevelUp 3"}));
 }
 
 TEST_F(LevelUpViewTest, TheOverlayDrawsWithTheGamesArt) {

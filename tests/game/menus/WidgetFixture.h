@@ -17,7 +17,6 @@
 #include "game/content/GameDataManager.h"
 #include "game/menus/CurrencyDropDown.h"
 #include "game/menus/MenuWidgetTemplates.h"
-#include "game/menus/WidgetSeams.h"
 #include "game/presentation/AudioManager.h"
 #include "tests/game/presentation/DialogFixture.h"
 
@@ -25,7 +24,6 @@ class WidgetTest : public DialogTest {
 protected:
     WidgetTest() {
         CurrencyDropDown::currentDropDowns.clear();
-        WidgetSeams::mapIsCurrentView = false;
         content = engine::Object::Create("GameDataManager")->AddComponent<GameDataManager>();
         content->gameObject()->AddComponent<LevelManager>();
         metrics->onHandOver = [this](const MetricsEvents& queue) {
@@ -52,7 +50,6 @@ protected:
     }
     ~WidgetTest() override {
         CurrencyDropDown::currentDropDowns.clear();
-        WidgetSeams::mapIsCurrentView = false;
     }
 
     // "bloodnaught_Icn2".

@@ -65,7 +65,6 @@ TEST_F(UserDataTest, ExperienceGivesThePlayerLevelAndTheWeightLimit) {
 }
 
 TEST_F(UserDataTest, AddXPRecordsTheGainAndRefreshesTheTopBarUnlessSimulating) {
-    engine::Object::Create("TopBar")->AddComponent<TopBar>();
     UserData record;
     engine::Object* ring = ShownTopBarRing();
     record.AddXP(25);
@@ -221,7 +220,6 @@ TEST_F(UserDataTest, LootChangesRecordTheirMetricBeforeTheStackChanges) {
 }
 
 TEST_F(UserDataTest, LootRefreshesTheTopBarAfterItsDelay) {
-    engine::Object::Create("TopBar")->AddComponent<TopBar>();
     UserData record;
     engine::Object* ring = ShownTopBarRing();
     record.AddLootQuantity(5, LootType::DONUT, -1, std::nullopt);
