@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "game/battle/board/OptionalManager.h"
 #include "game/menus/MainMenu.h"
+#include "game/menus/MenuWidgetTemplates.h"
 #include "game/menus/NavBar.h"
 #include "game/menus/PreloadView.h"
 #include "game/presentation/TemplateParts.h"
@@ -106,9 +107,9 @@ void MenuTemplates::AssignTo(MainMenu& menu) {
     menu.pickBodyViewPrefab = PickBodyView::Prefab();
     menu.newscastViewPrefab = NewscastView::Prefab();
     menu.fullscreenStoryViewPrefab = FullscreenStoryView::Prefab();
-    menu.finalCelebrationViewPrefab = FinalCelebrationView::Prefab();
+    menu.finalCelebrationViewPrefab = MenuWidgetTemplates::FinalCelebrationView();
     menu.newNanobotViewPrefab = InfoViewPage::Prefab();
-    menu.levelUpViewPrefab = LevelUpView::Prefab();
+    menu.levelUpViewPrefab = MenuWidgetTemplates::LevelUpView();
     menu.infoViewPrefab = InfoView::Prefab();
     menu.upgradeViewPrefab = UpgradeView::Prefab();
     menu.preLevelViewPrefab = PreLevelView::Prefab();
@@ -116,7 +117,8 @@ void MenuTemplates::AssignTo(MainMenu& menu) {
 
 void MenuTemplates::BuildMenus(MainMenu& menu, Object* canvas) {
     menu.mainViewsParent = Parts::Fill(canvas, "Views");
-    menu.topBar = TopBar::Build(canvas);
+    Object* top = engine::Instantiate(MenuWidgetTemplates::TopBar(), canvas, false);
+    menu.topBar = top->GetComponent<::TopBar>();
     Object* bar = engine::Instantiate(NavBar(), canvas, false);
     bar->SetActive(false);
     menu.navBar = bar->GetComponent<::NavBar>();

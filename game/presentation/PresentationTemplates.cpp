@@ -50,23 +50,10 @@ constexpr Color ARROW_BLUE = Color::FromBytes(49, 137, 207);
 constexpr Color NIGHT = Color::FromBytes(16, 20, 42);
 constexpr Color TIP_TEXT = Color::FromBytes(250, 244, 228);
 
-// A root over the whole screen.
-void FullScreen(Object& root) {
-    root.transform.SetAnchors({0, 0}, {1, 1});
-    root.transform.SetSizeDelta({0, 0});
-}
-
 Object* CentredPanel(Object& root, Vec2 size) {
     Object* panel = Parts::Place(&root, "Panel", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, size);
     Parts::Picture(panel, "dialogFrame");
     return panel;
-}
-
-engine::Text* Label(Object* parent, const char* name, Vec2 anchor, Vec2 position, Vec2 size, int fontSize,
-                    Alignment alignment = Alignment::MiddleCenter, Color color = INK,
-                    FontStyle style = FontStyle::Normal) {
-    Object* object = Parts::Place(parent, name, anchor, {0.5f, 0.5f}, position, size);
-    return Parts::Words(object, fontSize, alignment, color, style);
 }
 
 // A dialog button with its label, calling `onClick`.
@@ -159,21 +146,21 @@ void SquareRow(Object* page, const Page& content) {
 
 engine::Template Guide(const char* name, const char* title, const std::vector<Page>& pages) {
     return engine::Template(name, [title, &pages](Object& root) {
-        FullScreen(root);
+        Parts::FullScreen(root);
         auto* guide = root.AddComponent<::ReferenceGuide>();
         engine::Handle<::ReferenceGuide> self(guide);
         Object* panel = CentredPanel(root, {1000, 1400});
         // Drags over the panel turn its pages.
         panel->AddComponent<SwipeListener>();
-        Label(panel, "Title", {0.5f, 1}, {0, -100}, {800, 100}, 64, Alignment::MiddleCenter, INK,
-              FontStyle::Bold)
+        Parts::Label(panel, "Title", {0.5f, 1}, {0, -100}, {800, 100}, 64, Alignment::MiddleCenter, INK,
+                     FontStyle::Bold)
             ->SetText(title);
 
         Object* pagesParent = Parts::Inset(panel, "Pages", 60, 60, 190, 240);
         for (const Page& content : pages) {
             Object* page = Parts::Fill(pagesParent, content.heading);
-            Label(page, "Heading", {0.5f, 1}, {0, -50}, {820, 90}, 52, Alignment::MiddleCenter, ARROW_BLUE,
-                  FontStyle::Bold)
+            Parts::Label(page, "Heading", {0.5f, 1}, {0, -50}, {820, 90}, 52, Alignment::MiddleCenter,
+                         ARROW_BLUE, FontStyle::Bold)
                 ->SetText(content.heading);
             engine::Text* text =
                 Parts::Words(Parts::Inset(page, "Text", 20, 20, 130, 360), 44, Alignment::UpperCenter, INK);
@@ -201,8 +188,8 @@ engine::Template Guide(const char* name, const char* title, const std::vector<Pa
                 ->SetText(left ? "<" : ">");
             (left ? guide->leftArrow : guide->rightArrow) = arrow;
         }
-        guide->pageText = Label(panel, "PageNumber", {0.5f, 0}, {0, 130}, {300, 80}, 48,
-                                Alignment::MiddleCenter, SOFT_INK, FontStyle::Bold);
+        guide->pageText = Parts::Label(panel, "PageNumber", {0.5f, 0}, {0, 130}, {300, 80}, 48,
+                                       Alignment::MiddleCenter, SOFT_INK, FontStyle::Bold);
         Parts::CloseControl(panel, [self] {
             if (::ReferenceGuide* open = self.Get()) open->Close();
         });
@@ -232,16 +219,16 @@ const char* const BOT_SPECIES[] = {"retrobot", "wingspanner", "decimator", "grem
 
 engine::Template PresentationTemplates::PauseDialog() {
     return engine::Template("PauseDialog", [](Object& root) {
-        FullScreen(root);
+        Parts::FullScreen(root);
         auto* dialog = root.AddComponent<::PauseDialog>();
         engine::Handle<::PauseDialog> self(dialog);
         Object* panel = CentredPanel(root, {900, 1500});
         // Taps on the panel stay on it; only the dimmer around it resumes.
-        Label(panel, "Paused", {0.5f, 1}, {0, -100}, {700, 100}, 72, Alignment::MiddleCenter, INK,
-              FontStyle::Bold)
+        Parts::Label(panel, "Paused", {0.5f, 1}, {0, -100}, {700, 100}, 72, Alignment::MiddleCenter, INK,
+                     FontStyle::Bold)
             ->SetText("PAUSED");
-        dialog->levelName =
-            Label(panel, "LevelName", {0.5f, 1}, {0, -190}, {700, 70}, 48, Alignment::MiddleCenter, SOFT_INK);
+        dialog->levelName = Parts::Label(panel, "LevelName", {0.5f, 1}, {0, -190}, {700, 70}, 48,
+                                         Alignment::MiddleCenter, SOFT_INK);
 
         Object* stats = Parts::Place(panel, "Statistics", {0.5f, 1}, {0.5f, 1}, {0, -250}, {760, 260});
         StatRow(stats, "Average bonus", 80, dialog->bonusText);
@@ -313,8 +300,8 @@ engine::Template PresentationTemplates::PracticeLinksDialog() {
         root.transform.SetSizeDelta({768, 849});
         Parts::Picture(&root, "dialogFrame");
         auto* dialog = root.AddComponent<::PracticeLinksDialog>();
-        dialog->titleText = Label(&root, "Title", {0.5f, 1}, {0, -70}, {720, 80}, 44, Alignment::MiddleCenter,
-                                  INK, FontStyle::Bold);
+        dialog->titleText = Parts::Label(&root, "Title", {0.5f, 1}, {0, -70}, {720, 80}, 44,
+                                         Alignment::MiddleCenter, INK, FontStyle::Bold);
         struct Shape {
             const char* name;
             engine::Handle<Object>& field;
@@ -362,7 +349,7 @@ engine::Template PresentationTemplates::PracticeLinksDialog() {
 
 engine::Template PresentationTemplates::IntroMovie() {
     return engine::Template("IntroMovie", [](Object& root) {
-        FullScreen(root);
+        Parts::FullScreen(root);
         root.AddComponent<::IntroMovie>();
         Parts::Picture(Parts::Fill(&root, "Night"), "white", NIGHT);
         Parts::Picture(Parts::Fill(&root, "Backdrop"), "menuBackground", Color(1, 1, 1, 0.35f));
