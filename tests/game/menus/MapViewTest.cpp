@@ -338,11 +338,13 @@ namespace {
 TEST_F(MapViewTest, TheMapWithAPreviewOpenOnScreen) {
     Complete(6, {0, 2});
     ShowMap(body(0));
-    Tap(Node(7)->gameObject());
-    Seconds(0.5);
     engine::Renderer& renderer = engine::Renderer::Current();
     renderer.SetDevice(engine::HeadlessDevice::Create(1152, 2048));
     Frames(1);
+    if (const char* path = std::getenv("NANOLINK_MAP_PNG"))
+        renderer.SaveScreenshot(std::string(path) + "_map.png");
+    Tap(Node(7)->gameObject());
+    Seconds(0.5);
     if (const char* path = std::getenv("NANOLINK_MAP_PNG"))
         renderer.SaveScreenshot(std::string(path) + "_preview.png");
     engine::Pixmap frame = renderer.ReadFrame();
