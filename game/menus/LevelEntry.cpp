@@ -12,7 +12,6 @@
 #include "game/player/UserDataManager.h"
 #include "game/player/UserLevelData.h"
 #include "game/presentation/DialogManager.h"
-#include "game/tutorials/TutorialManager.h"
 
 namespace {
 
@@ -120,8 +119,7 @@ void LevelEntry::HandleClick() {
     }
     const int c = CompletedCount();
     if (c >= Position()) {
-        if (TutorialManager* tutorials = TutorialManager::instance())
-            tutorials->TriggerTutorialStep(TutorialTrigger::TAP_LEVEL);
+        MapView::ReportToTutorial(TutorialTrigger::TAP_LEVEL);
         if (map) map->LoadLevelPreviewDialog(levelData);
     } else {
         ShowSmall("<b>Locked! Play level " + std::to_string(c + 1) + " next!</b>");

@@ -21,7 +21,6 @@
 #include "game/presentation/Dialog.h"
 #include "game/presentation/DialogManager.h"
 #include "game/tutorials/Tutorial.h"
-#include "game/tutorials/TutorialManager.h"
 
 namespace {
 
@@ -166,7 +165,6 @@ void LevelPreviewDialog::HandlePlay() {
         MapSeams::ShowPreLevelView(levelData);
         return;
     }
-    if (TutorialManager* tutorials = TutorialManager::instance())
-        tutorials->TriggerTutorialStep(TutorialTrigger::TAP_LEVEL);
+    MapView::ReportToTutorial(TutorialTrigger::TAP_LEVEL);
     MapSeams::StartGame(levelData, 0, levelData->nextEventLevelDifficulty());
 }

@@ -51,15 +51,6 @@ void MapSeams::RefreshStarEntry(engine::Object* row, bool filled, const std::str
     if (parts->descriptionText) parts->descriptionText->SetText(description);
 }
 
-bool MapSeams::CheckAndStartStoryMoment(int levelNum) {
-    Trace("TutorialManager.CheckAndStartStoryMoment " + std::to_string(levelNum));
-    return false;
-}
-
-void MapSeams::CheckAndStartMetagameTutorial() {
-    Trace("TutorialManager.CheckAndStartMetagameTutorial");
-}
-
 void MapSeams::Reset() {
     onShowPreLevelView = nullptr;
     onStartGame = nullptr;

@@ -1,7 +1,7 @@
 // The calls the body map, its level nodes and the level preview make into parts of the game that are
 // not built yet: the main menu (level start, pre-level view, body picker, current view, navigation
-// bar), the publishing service's cheat-mode flag, the star-goal rows and the tutorial engine's story and
-// menu-tutorial checks. Each stands for the operation its comment names, writes one debug line
+// bar), the publishing service's cheat-mode flag and the star-goal rows. Each stands for the operation its
+// comment names, writes one debug line
 // "[seam] <operation>" and does the least that keeps the map working; the fields stand for the state of
 // those parts that the map reads. When the operation is built, its seam calls it.
 #pragma once
@@ -48,11 +48,6 @@ public:
     // StarEntry.RefreshUI(filled, description, no score) on a star-goal row. For now the row's
     // difficulty parts show the goal: the preview star, filled or empty, and the description.
     static void RefreshStarEntry(engine::Object* row, bool filled, const std::string& description);
-
-    // TutorialManager.CheckAndStartStoryMoment(level number): no story script exists yet, so none starts.
-    static bool CheckAndStartStoryMoment(int levelNum);
-    // TutorialManager.CheckAndStartMetagameTutorial(): the menu-tutorial check starts nothing yet.
-    static void CheckAndStartMetagameTutorial();
 
     // Puts every field back as a fresh game has it.
     static void Reset();

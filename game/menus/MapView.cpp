@@ -27,12 +27,9 @@
 #include "game/presentation/EffectsManager.h"
 #include "game/sequencing/AnimationManager.h"
 #include "game/tutorials/TutorialManager.h"
+#include "game/tutorials/TutorialSeams.h"
 
 namespace {
-
-void Trigger(TutorialTrigger trigger) {
-    if (TutorialManager* tutorials = TutorialManager::instance()) tutorials->TriggerTutorialStep(trigger);
-}
 
 UserData* Player() {
     UserDataManager* users = UserDataManager::instance();
@@ -48,6 +45,11 @@ const LevelData* LastLevelOf(const BodyData* body) {
 }
 
 }  // namespace
+
+void MapView::ReportToTutorial(TutorialTrigger trigger) {
+    engine::Log::Debug("map: tutorial event " + std::to_string(static_cast<int>(trigger)));
+    if (TutorialManager* tutorials = TutorialManager::instance()) tutorials->TriggerTutorialStep(trigger);
+}
 
 engine::ScrollView* MapView::scrollView() const {
     return gameObject()->GetComponentInChildren<engine::ScrollView>(true);
@@ -96,7 +98,7 @@ void MapView::SetBodyButtonInteractable(bool on) {
 }
 
 void MapView::Load(BodyData* body, bool leaveIfDoneArg, bool forceReload) {
-    Trigger(TutorialTrigger::LOAD_MAP_VIEW);
+    ReportToTutorial(TutorialTrigger::LOAD_MAP_VIEW);
     leaveIfDone = leaveIfDoneArg;
 
     BodyData* chosen = body ? body : bodyData;
@@ -277,7 +279,8 @@ void MapView::PostScrollAnimations() {
         const int levelNum = justFinishedLevelData->GetInUseLevelNum();
         if (levelNum != -1) {
             engine::Log::Debug("starting story for " + std::to_string(levelNum));
-            MapSeams::CheckAndStartStoryMoment(levelNum);
+            if (TutorialManager* tutorials = TutorialManager::instance())
+                tutorials->CheckAndStartStoryMoment(levelNum);
         }
     }
 
@@ -287,7 +290,8 @@ void MapView::PostScrollAnimations() {
         root->AddAction([finishedOrgan](PendingActionPtr node) {
             if (finishedOrgan) finishedOrgan->AnimateHealing(node);
         });
-    if (organCleared) root->AddAction([](PendingActionPtr) { Trigger(TutorialTrigger::AFTER_ORGAN_CLEAR); });
+    if (organCleared)
+        root->AddAction([](PendingActionPtr) { ReportToTutorial(TutorialTrigger::AFTER_ORGAN_CLEAR); });
     if (nextEntry && firstCompletion) {
         root->AddAction([self](PendingActionPtr) {
             if (!self || !self->_posToScrollToLater) return;
@@ -338,9 +342,9 @@ void MapView::PostAnimations() {
     MapSeams::SetNavBarInteractable(true);
     SetBodyButtonInteractable(true);
     currentlyAnimating = false;
-    if (MapSeams::MapIsCurrentView(*this)) Trigger(TutorialTrigger::MAP_LOAD_DONE);
+    if (MapSeams::MapIsCurrentView(*this)) ReportToTutorial(TutorialTrigger::MAP_LOAD_DONE);
     TutorialManager* tutorials = TutorialManager::instance();
-    if (!tutorials || !tutorials->tutorial) MapSeams::CheckAndStartMetagameTutorial();
+    if (!tutorials || !tutorials->tutorial) TutorialSeams::CheckAndStartMetagameTutorial();
 }
 
 void MapView::LoadLevelPreviewDialog(LevelData* levelData) {
@@ -394,6 +398,6 @@ void MapView::ToggleSwirly(bool active, std::optional<engine::Vec3> pos) {
 }
 
 void MapView::HandleBodiesButton() {
-    Trigger(TutorialTrigger::TAP_ANYWHERE_TO_CLOSE);
+    ReportToTutorial(TutorialTrigger::TAP_ANYWHERE_TO_CLOSE);
     MapSeams::PickBodyView();
 }

@@ -29,6 +29,7 @@
 #include "engine/core/Template.h"
 #include "engine/tween/Tween.h"
 #include "game/content/OrganEnum.h"
+#include "game/tutorials/TutorialTrigger.h"
 
 namespace engine {
 class ScrollView;
@@ -106,6 +107,8 @@ public:
     void ToggleSwirly(bool active, std::optional<engine::Vec3> pos = std::nullopt);
     void HandleBodiesButton();
     void ToggleCheatButtons();
+    // Reports a game event of the map, its nodes or its preview to the tutorial engine, with a debug line.
+    static void ReportToTutorial(TutorialTrigger trigger);
 
     // ---- the steps of a showing, in the order they run
     void ReloadEntries();

@@ -21,7 +21,7 @@ protected:
         };
     }
     ~LevelPreviewDialogTest() override {
-        TutorialManager::levelTutorials.erase(7);
+        tutorials->tutorialsByLevelNum.erase(7);
         TimeManager::SetDeviceClock(nullptr);
     }
 
@@ -144,9 +144,9 @@ TEST_F(LevelPreviewDialogTest, PlayLeadsToTheTeamChoiceOrStraightIntoATutorialLe
     EXPECT_EQ(preLevelViews, std::vector<LevelData*>{Level(7)});
 
     // A level whose tutorial hides team choice starts at once with the first team.
-    Tutorial lesson;
-    lesson.hideTeamSelection = true;
-    TutorialManager::levelTutorials[7] = &lesson;
+    auto lesson = std::make_shared<Tutorial>();
+    lesson->hideTeamSelection = true;
+    tutorials->tutorialsByLevelNum[7] = lesson;
     Open(Level(7));
     BeginTimeline();
     Tap(preview->playButton.Get());

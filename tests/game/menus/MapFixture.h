@@ -174,15 +174,15 @@ protected:
     // Reads what happened since the last call into the timeline.
     void Collect() {
         static const std::pair<const char*, const char*> TRIGGERS[] = {
-            {"TriggerTutorialStep 35", "LOAD_MAP_VIEW"},
-            {"TriggerTutorialStep 53", "AFTER_ORGAN_CLEAR"},
-            {"TriggerTutorialStep 26", "MAP_LOAD_DONE"},
-            {"TriggerTutorialStep 15", "TAP_LEVEL"},
-            {"TriggerTutorialStep 18", "TAP_ANYWHERE_TO_CLOSE"}};
+            {"map: tutorial event 35", "LOAD_MAP_VIEW"},
+            {"map: tutorial event 53", "AFTER_ORGAN_CLEAR"},
+            {"map: tutorial event 26", "MAP_LOAD_DONE"},
+            {"map: tutorial event 15", "TAP_LEVEL"},
+            {"map: tutorial event 18", "TAP_ANYWHERE_TO_CLOSE"}};
         static const std::pair<const char*, const char*> SEAMS[] = {
             {"[seam] MainMenu.PickBodyView", "PickBodyView"},
             {"[seam] PickBodyView.justFinishedBody", "justFinishedBody"},
-            {"[seam] TutorialManager.CheckAndStartStoryMoment", "story"},
+            {"starting story for", "story"},
             {"[seam] TutorialManager.CheckAndStartMetagameTutorial", "menuTutorialCheck"}};
         const auto& lines = engine::Log::Captured();
         for (; logRead < lines.size(); ++logRead) {

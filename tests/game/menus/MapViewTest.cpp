@@ -6,6 +6,7 @@
 
 #include "engine/ui/Pointer.h"
 #include "tests/game/menus/MapFixture.h"
+#include "tests/game/tutorials/ScriptedTutorial.h"
 
 namespace {
 
@@ -152,6 +153,23 @@ TEST_F(MapViewTest, TheStepsTakeTheirTime) {
     // The marker sits over the newly reached node, and the view has scrolled down to it.
     EXPECT_LT((map->swirly->transform.position() - Node(6)->transform().position()).Length(), 1);
     EXPECT_LT(scroll()->verticalNormalizedPosition(), 0.99f);
+}
+
+TEST_F(MapViewTest, AWonLevelsStoryStartsAndHearsTheEndOfTheAnimations) {
+    int mapLoadsDone = 0;
+    auto story = std::make_shared<ScriptedTutorial>(
+        ScriptedTutorial::Counting(TutorialTrigger::MAP_LOAD_DONE, mapLoadsDone));
+    tutorials->RegisterStoryMoment(1, 3, story);
+    Complete(2);
+    map->Load(body(0), false, false);
+    Seconds(1);
+    Complete(3);
+    Left(3, true, true);
+    ShowMap();
+    EXPECT_EQ(tutorials->tutorial, story.get());
+    EXPECT_EQ(mapLoadsDone, 1);
+    // A running script: the menu tutorials wait.
+    EXPECT_FALSE(TimeOf("menuTutorialCheck")) << Describe();
 }
 
 TEST_F(MapViewTest, ANodeTapOpensThePreviewOnlyWhenTheMapLetsIt) {
