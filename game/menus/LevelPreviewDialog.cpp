@@ -10,6 +10,7 @@
 #include "game/content/CharacterData.h"
 #include "game/content/SpriteReferencesManager.h"
 #include "game/menus/LevelDifficultyUI.h"
+#include "game/menus/MainMenu.h"
 #include "game/menus/MapSeams.h"
 #include "game/menus/MapView.h"
 #include "game/player/EventLevelManager.h"
@@ -162,9 +163,10 @@ void LevelPreviewDialog::HandlePlay() {
 
     Tutorial* tutorial = levelData->GetTutorial();
     if (!tutorial || !tutorial->hideTeamSelection) {
-        MapSeams::ShowPreLevelView(levelData);
+        if (MainMenu* menu = MainMenu::instance()) menu->ShowPreLevelView(levelData);
         return;
     }
     MapView::ReportToTutorial(TutorialTrigger::TAP_LEVEL);
-    MapSeams::StartGame(levelData, 0, levelData->nextEventLevelDifficulty());
+    if (MainMenu* menu = MainMenu::instance())
+        menu->StartGame(levelData, 0, levelData->nextEventLevelDifficulty());
 }

@@ -9,16 +9,19 @@
 #include "engine/core/Screen.h"
 #include "engine/particles/ParticleRenderer.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/services/PublishingService.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "game/battle/board/GameEngine.h"
+#include "game/battle/board/OptionalManager.h"
 #include "game/battle/combat/LevelData.h"
 #include "game/content/BodyData.h"
 #include "game/content/OrganData.h"
 #include "game/menus/LevelEntry.h"
 #include "game/menus/LevelPreviewDialog.h"
-#include "game/menus/MapSeams.h"
+#include "game/menus/MainMenu.h"
+#include "game/menus/NavBar.h"
 #include "game/menus/OrganEntry.h"
 #include "game/player/UserData.h"
 #include "game/player/UserDataManager.h"
@@ -30,6 +33,10 @@
 #include "game/tutorials/TutorialSeams.h"
 
 namespace {
+
+MainMenu* Menu() {
+    return OptionalManager<MainMenu>();
+}
 
 UserData* Player() {
     UserDataManager* users = UserDataManager::instance();
@@ -64,7 +71,7 @@ std::vector<OrganEntry*> MapView::organEntries() const {
 }
 
 void MapView::Awake() {
-    if (MapSeams::cheatMode && cheatButtons) {
+    if (engine::PublishingService::Current().CheatMode() && cheatButtons) {
         MakeCheatButton(CHEAT_RESET, [] {
             if (UserDataManager* users = UserDataManager::instance()) users->ResetUser();
         });
@@ -90,6 +97,11 @@ void MapView::MakeCheatButton(const char* label, std::function<void()> action) {
 
 void MapView::ToggleCheatButtons() {
     if (cheatButtons) cheatButtons->SetActive(!cheatButtons->activeSelf());
+}
+
+void MapView::SetNavBarInteractable(bool on) {
+    MainMenu* menu = Menu();
+    if (NavBar* bar = menu ? menu->navBar.Get() : nullptr) bar->SetInteractable(on);
 }
 
 void MapView::SetBodyButtonInteractable(bool on) {
@@ -118,7 +130,7 @@ void MapView::Load(BodyData* body, bool leaveIfDoneArg, bool forceReload) {
     const bool hideIfNew = justFinishedLevelData && finishedLevelForFirstTime;
     for (OrganEntry* organ : organEntries()) organ->RefreshVisibility(false, hideIfNew);
 
-    MapSeams::SetNavBarInteractable(false);
+    SetNavBarInteractable(false);
     SetBodyButtonInteractable(false);
     currentlyAnimating = true;
 
@@ -187,7 +199,9 @@ engine::Routine MapView::ScrollToCurrentLevel() {
     std::optional<engine::Vec3> scrollNow = justFinishedLevelData ? justFinishedPos : nextPos;
     _posToScrollToLater = justFinishedLevelData && finishedLevelForFirstTime ? nextPos : std::nullopt;
     if (scrollNow) {
-        if (MapSeams::PickBodyViewActive()) ToggleSwirly(false);
+        MainMenu* menu = Menu();
+        if (menu && menu->pickBodyView && menu->pickBodyView->gameObject()->activeInHierarchy())
+            ToggleSwirly(false);
         FinishScrollToLevel(*scrollNow, [self = engine::Handle<MapView>(this)] {
             if (self) self->PostScrollAnimations();
         });
@@ -333,16 +347,22 @@ void MapView::PostAnimations() {
         const LevelData* last = LastLevelOf(bodyData);
         UserData* player = Player();
         if (last && player && player->GetCompletedLevel(last->name)) {
-            if (finishedLevelForFirstTime) MapSeams::SetJustFinishedBody(bodyData);
-            MapSeams::PickBodyView();
+            if (MainMenu* menu = Menu()) {
+                if (finishedLevelForFirstTime) {
+                    menu->InstantiateViewIfNecessary(menu->pickBodyView, menu->pickBodyViewPrefab);
+                    if (menu->pickBodyView) menu->pickBodyView->justFinishedBody = bodyData;
+                }
+                menu->PickBodyView();
+            }
         }
     }
     finishedLevelForFirstTime = false;
     justFinishedLevelData = nullptr;
-    MapSeams::SetNavBarInteractable(true);
+    SetNavBarInteractable(true);
     SetBodyButtonInteractable(true);
     currentlyAnimating = false;
-    if (MapSeams::MapIsCurrentView(*this)) ReportToTutorial(TutorialTrigger::MAP_LOAD_DONE);
+    MainMenu* menu = Menu();
+    if (menu && menu->currentView.Get() == this) ReportToTutorial(TutorialTrigger::MAP_LOAD_DONE);
     TutorialManager* tutorials = TutorialManager::instance();
     if (!tutorials || !tutorials->tutorial) TutorialSeams::CheckAndStartMetagameTutorial();
 }
@@ -399,5 +419,5 @@ void MapView::ToggleSwirly(bool active, std::optional<engine::Vec3> pos) {
 
 void MapView::HandleBodiesButton() {
     ReportToTutorial(TutorialTrigger::TAP_ANYWHERE_TO_CLOSE);
-    MapSeams::PickBodyView();
+    if (MainMenu* menu = Menu()) menu->PickBodyView();
 }

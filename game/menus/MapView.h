@@ -134,6 +134,7 @@ protected:
 private:
     engine::Routine ScrollToCurrentLevel();
     void SetBodyButtonInteractable(bool on);
+    void SetNavBarInteractable(bool on);
     void MakeCheatButton(const char* label, std::function<void()> action);
 
     engine::RoutineId scrollRoutine_;

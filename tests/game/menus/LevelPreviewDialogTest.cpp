@@ -15,15 +15,10 @@ protected:
     LevelPreviewDialogTest() {
         Complete(6);
         ShowMap(body(0));
-        MapSeams::onShowPreLevelView = [this](LevelData* level) { preLevelViews.push_back(level); };
-        MapSeams::onStartGame = [this](LevelData* level, int team, int difficulty) {
-            starts.push_back({level, team, difficulty});
-        };
+        // A level start waits behind the interstitial of levels 2 to 4 for the whole test.
+        engine::PublishingService::Current().interstitialSeconds = 1e6;
     }
-    ~LevelPreviewDialogTest() override {
-        tutorials->tutorialsByLevelNum.erase(7);
-        TimeManager::SetDeviceClock(nullptr);
-    }
+    ~LevelPreviewDialogTest() override { TimeManager::SetDeviceClock(nullptr); }
 
     // Opens the preview of a level as a node's tap does.
     void Open(LevelData* level) {
@@ -47,13 +42,11 @@ protected:
         return events->currentEventLevelData;
     }
 
-    struct Start {
-        LevelData* level;
-        int team;
-        int difficulty;
-    };
-    std::vector<LevelData*> preLevelViews;
-    std::vector<Start> starts;
+    // The level the team choice opened for; none while it is closed.
+    LevelData* TeamChoiceLevel() const {
+        PreLevelView* view = menu->preLevelView.Get();
+        return view && view->gameObject()->activeInHierarchy() ? view->levelData : nullptr;
+    }
 };
 
 TEST_F(LevelPreviewDialogTest, ACampaignLevelShowsItsBossAndItsGoals) {
@@ -133,37 +126,37 @@ TEST_F(LevelPreviewDialogTest, AnEventLevelListsTheDifficultiesPlayedAndTheNextO
     preview->RefreshUI();
     EXPECT_FALSE(preview->playButton->activeSelf());
     preview->HandlePlay();
-    EXPECT_TRUE(preLevelViews.empty());
+    EXPECT_EQ(TeamChoiceLevel(), nullptr);
 }
 
 TEST_F(LevelPreviewDialogTest, PlayLeadsToTheTeamChoiceOrStraightIntoATutorialLevel) {
     Open(Level(7));
     Tap(preview->playButton.Get());
     EXPECT_FALSE(map->levelPreviewDialog->activeSelf());
-    EXPECT_TRUE(dialogs->blurStack.empty());
-    EXPECT_EQ(preLevelViews, std::vector<LevelData*>{Level(7)});
+    EXPECT_EQ(TeamChoiceLevel(), Level(7));
+    ASSERT_EQ(dialogs->blurStack.size(), 1u) << "the team choice's own dimmer, the preview's gone";
+    menu->HidePreLevelView();
 
-    // A level whose tutorial hides team choice starts at once with the first team.
+    // A level whose tutorial hides team choice starts at once (here behind its interstitial).
     auto lesson = std::make_shared<Tutorial>();
     lesson->hideTeamSelection = true;
-    tutorials->tutorialsByLevelNum[7] = lesson;
-    Open(Level(7));
+    tutorials->tutorialsByLevelNum[3] = lesson;
+    Open(Level(3));
     BeginTimeline();
     Tap(preview->playButton.Get());
     Collect();
     EXPECT_TRUE(TimeOf("TAP_LEVEL"));
-    ASSERT_EQ(starts.size(), 1u);
-    EXPECT_EQ(starts[0].level, Level(7));
-    EXPECT_EQ(starts[0].team, 0);
-    EXPECT_EQ(starts[0].difficulty, 0);
-    EXPECT_EQ(preLevelViews.size(), 1u);
+    EXPECT_EQ(TeamChoiceLevel(), nullptr);
+    EXPECT_EQ(engine::PublishingService::Current().shownAds(),
+              std::vector<std::string>{MainMenu::AD_START_LEVEL});
+    tutorials->tutorialsByLevelNum.erase(3);
 
-    // The open event level: the preview stays open over the team choice.
+    // The open event level: the preview stays open under the team choice.
     LevelData* event = OpenEventLevel();
     Open(event);
     Tap(preview->playButton.Get());
     EXPECT_TRUE(map->levelPreviewDialog->activeSelf());
-    EXPECT_EQ(preLevelViews.back(), event);
+    EXPECT_EQ(TeamChoiceLevel(), event);
 }
 
 TEST_F(LevelPreviewDialogTest, InvitingFriendsIsAFeatureComingSoon) {

@@ -1,6 +1,6 @@
 // The body map on the shipped campaign: the dialog scene with the content database, the tutorial
-// engine, the event rotation, a silent audio manager and the drawn pictures, and the map view made from
-// its template as the first view of the screen's surface, under the dialog layer. A timeline records,
+// engine, the event rotation, a silent audio manager and the drawn pictures, and the main menu with the
+// map view made from its template, its views under the dialog layer. A timeline records,
 // frame by frame, what the map did and when: the tutorial events it reported, the sounds, the marker,
 // the main-menu calls and the end of its animations.
 #pragma once
@@ -18,6 +18,8 @@
 #include "engine/render/HeadlessDevice.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteArt.h"
+#include "engine/services/PublishingService.h"
+#include "engine/ui/Group.h"
 #include "engine/ui/ScrollView.h"
 #include "game/battle/combat/LevelData.h"
 #include "game/battle/combat/LevelManager.h"
@@ -29,13 +31,16 @@
 #include "game/menus/LevelDifficultyUI.h"
 #include "game/menus/LevelEntry.h"
 #include "game/menus/LevelPreviewDialog.h"
-#include "game/menus/MapSeams.h"
+#include "game/menus/MainMenu.h"
 #include "game/menus/MapTemplates.h"
 #include "game/menus/MapView.h"
+#include "game/menus/MenuTemplates.h"
+#include "game/menus/NavBar.h"
 #include "game/menus/OrganEntry.h"
 #include "game/player/EventLevelManager.h"
 #include "game/player/TimeManager.h"
 #include "game/presentation/AudioManager.h"
+#include "game/presentation/TemplateParts.h"
 #include "tests/game/presentation/DialogFixture.h"
 
 class MapFixture : public DialogTest {
@@ -47,7 +52,6 @@ protected:
     };
 
     MapFixture() {
-        MapSeams::Reset();
         engine::Object* managers = engine::Object::Create("Managers");
         content = managers->AddComponent<GameDataManager>();
         managers->AddComponent<LevelManager>();
@@ -70,14 +74,22 @@ protected:
         engine::SpriteArt::InstallInto(engine::SpriteLibrary::Current(), resources);
         sprites->spriteReferenceDictionary.reset();
 
-        engine::Object* view = engine::Instantiate(MapTemplates::MapView(), canvas);
-        // The views lie under the dialog layer, as in the game.
-        view->SetAsFirstSibling();
-        map = view->GetComponent<MapView>();
+        // The main menu, its start-up not run; its views lie under the dialog layer, as in the game.
+        menu = engine::Object::Create("MainMenu")->AddComponent<MainMenu>();
+        menu->startUpOnStart = false;
+        engine::Object* views = TemplateParts::Fill(canvas, "Views");
+        views->SetAsFirstSibling();
+        menu->mainViewsParent = views;
+        menu->mapViewPrefab = MapTemplates::MapView();
+        menu->pickBodyViewPrefab = PickBodyView::Prefab();
+        menu->preLevelViewPrefab = PreLevelView::Prefab();
+        menu->navBar = engine::Instantiate(MenuTemplates::NavBar(), canvas)->GetComponent<NavBar>();
+        menu->InstantiateViewIfNecessary(menu->mapView, menu->mapViewPrefab);
+        map = menu->mapView.Get();
         preview = map->levelPreviewDialog->GetComponent<LevelPreviewDialog>();
         Frames(1);
     }
-    ~MapFixture() override { MapSeams::Reset(); }
+    ~MapFixture() override { engine::PublishingService::Current().SetCheatMode(false); }
 
     static std::string ShippedContentFolder() {
         const char* source = std::getenv("NANOLINK_SOURCE_DIR");
@@ -116,6 +128,10 @@ protected:
         return nullptr;
     }
     engine::ScrollView* scroll() { return map->scrollView(); }
+    bool NavBarTakesTaps() {
+        auto* group = menu->navBar->GetComponent<engine::Group>();
+        return !group || group->blocksRaycasts();
+    }
 
     // ---- the timeline
     // Runs frames for up to `seconds` (stopping early once the map has settled when asked) and records.
@@ -128,11 +144,11 @@ protected:
             if (untilSettled && settledSeen) break;
         }
     }
-    // Loads the map as MainMenu.MapView does and records until it has settled.
+    // Shows the map through MainMenu.MapView and records until it has settled.
     void ShowMap(BodyData* bodyData = nullptr, bool leaveIfDone = false, bool forceReload = false,
                  double seconds = 10) {
         BeginTimeline();
-        map->Load(bodyData, leaveIfDone, forceReload);
+        menu->MapView(bodyData, leaveIfDone, forceReload);
         Record(seconds);
     }
     void BeginTimeline() {
@@ -165,6 +181,7 @@ protected:
     EventLevelManager* events = nullptr;
     TutorialManager* tutorials = nullptr;
     AudioManager* audio = nullptr;
+    MainMenu* menu = nullptr;
     MapView* map = nullptr;
     LevelPreviewDialog* preview = nullptr;
     std::vector<Event> timeline;
@@ -180,8 +197,7 @@ protected:
             {"map: tutorial event 15", "TAP_LEVEL"},
             {"map: tutorial event 18", "TAP_ANYWHERE_TO_CLOSE"}};
         static const std::pair<const char*, const char*> SEAMS[] = {
-            {"[seam] MainMenu.PickBodyView", "PickBodyView"},
-            {"[seam] PickBodyView.justFinishedBody", "justFinishedBody"},
+            {"[seam] PickBodyView.Load", "PickBodyView"},
             {"starting story for", "story"},
             {"[seam] TutorialManager.CheckAndStartMetagameTutorial", "menuTutorialCheck"}};
         const auto& lines = engine::Log::Captured();

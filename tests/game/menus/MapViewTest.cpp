@@ -56,6 +56,8 @@ TEST_F(MapViewTest, EachKindOfShowingPlaysItsStepsInOrder) {
         bool firstTime = false;
         bool leaveIfDone = false;
         Names steps;
+        // The body picker takes over to celebrate the body.
+        bool celebrates = false;
     };
     const int all = data().CountCampaignLevels();
     const Case cases[] = {
@@ -83,7 +85,8 @@ TEST_F(MapViewTest, EachKindOfShowingPlaysItsStepsInOrder) {
          .won = true,
          .firstTime = true,
          .steps = {"LOAD_MAP_VIEW", "marker off", "story 15", "clipFanfare", "AFTER_ORGAN_CLEAR",
-                   "justFinishedBody", "PickBodyView", "menuTutorialCheck", "settled"}},
+                   "PickBodyView", "menuTutorialCheck", "settled"},
+         .celebrates = true},
         {.name = "a lost level",
          .completed = 3,
          .left = 4,
@@ -102,11 +105,11 @@ TEST_F(MapViewTest, EachKindOfShowingPlaysItsStepsInOrder) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        MapSeams::Reset();
+        if (menu->pickBodyView) menu->pickBodyView->justFinishedBody = nullptr;
         // The map shows the body of the level left, as it did before the level (the load hides the
         // marker that showing left on).
         Complete(c.left ? c.left - 1 : c.completed);
-        map->Load(c.left ? data().GetBodyDataForLevelIndex(c.left - 1) : nullptr, false, false);
+        menu->MapView(c.left ? data().GetBodyDataForLevelIndex(c.left - 1) : nullptr, false, false);
         Seconds(1);
         Complete(c.completed);
         if (c.left) Left(c.left, c.won, c.firstTime);
@@ -115,7 +118,12 @@ TEST_F(MapViewTest, EachKindOfShowingPlaysItsStepsInOrder) {
         EXPECT_FALSE(map->currentlyAnimating);
         EXPECT_EQ(map->justFinishedLevelData, nullptr);
         EXPECT_FALSE(map->finishedLevelForFirstTime);
-        EXPECT_TRUE(MapSeams::navBarInteractable);
+        EXPECT_TRUE(NavBarTakesTaps());
+        const bool picker = menu->pickBodyView && menu->currentView.Get() == menu->pickBodyView.Get();
+        EXPECT_EQ(picker, c.celebrates || c.leaveIfDone);
+        if (picker) {
+            EXPECT_EQ(menu->pickBodyView->justFinishedBody, c.celebrates ? body(0) : nullptr);
+        }
     }
 }
 
@@ -275,18 +283,21 @@ TEST_F(MapViewTest, ClosingThePreviewTakesOnlyItsOwnDimmerEntry) {
 
 TEST_F(MapViewTest, TheBodyButtonAndTheDevelopmentRow) {
     Complete(3);
-    map->Load(nullptr, false, false);
+    menu->MapView(nullptr, false, false);
+    EXPECT_FALSE(NavBarTakesTaps()) << "nor does the navigation bar";
     BeginTimeline();
     Tap(map->bodyButton.Get());
-    EXPECT_FALSE(MapSeams::pickBodyViewShowing) << "taps wait for the map to settle";
+    EXPECT_EQ(menu->pickBodyView.Get(), nullptr) << "taps wait for the map to settle";
     Record(2);
+    EXPECT_TRUE(NavBarTakesTaps());
     Tap(map->bodyButton.Get());
     Collect();
-    EXPECT_TRUE(MapSeams::pickBodyViewShowing);
+    ASSERT_NE(menu->pickBodyView.Get(), nullptr);
+    EXPECT_EQ(menu->currentView.Get(), menu->pickBodyView.Get());
     EXPECT_TRUE(TimeOf("TAP_ANYWHERE_TO_CLOSE"));
     EXPECT_EQ(map->cheatButtons->childCount(), 0) << "no row without the cheat mode";
 
-    MapSeams::cheatMode = true;
+    engine::PublishingService::Current().SetCheatMode(true);
     auto* withCheats = engine::Instantiate(MapTemplates::MapView(), canvas)->GetComponent<MapView>();
     Frames(1);
     ASSERT_EQ(withCheats->cheatButtons->childCount(), 4);
