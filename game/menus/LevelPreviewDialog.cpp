@@ -11,8 +11,8 @@
 #include "game/content/SpriteReferencesManager.h"
 #include "game/menus/LevelDifficultyUI.h"
 #include "game/menus/MainMenu.h"
-#include "game/menus/MapSeams.h"
 #include "game/menus/MapView.h"
+#include "game/menus/StarEntry.h"
 #include "game/player/EventLevelManager.h"
 #include "game/player/MetricsManager.h"
 #include "game/player/UserData.h"
@@ -102,8 +102,9 @@ void LevelPreviewDialog::RefreshUI() {
         engine::Object* row = nullptr;
         for (int i = 0; i < goals; ++i) {
             row = AddRow();
-            MapSeams::RefreshStarEntry(row, completed && completed->FulfilledStar(i),
-                                       levelData->stars[i].description());
+            if (auto* goal = row->GetComponent<StarEntry>())
+                goal->RefreshUI(completed && completed->FulfilledStar(i), levelData->stars[i].description(),
+                                std::nullopt);
         }
         SetRowsHeight(goals, row);
         return;

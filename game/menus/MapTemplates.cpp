@@ -20,7 +20,9 @@
 #include "game/menus/LevelPreviewDialog.h"
 #include "game/menus/MapView.h"
 #include "game/menus/OrganEntry.h"
+#include "game/menus/StarEntry.h"
 #include "game/presentation/DialogManager.h"
+#include "game/presentation/IconInText.h"
 #include "game/presentation/TemplateParts.h"
 
 using engine::Alignment;
@@ -194,12 +196,18 @@ engine::Template MapTemplates::LevelNode() {
 engine::Template MapTemplates::StarRow() {
     return engine::Template("StarRow", [](Object& root) {
         root.transform.SetSizeDelta({760, STAR_ROW_HEIGHT});
+        // Both rows of the preview in one: a star goal, or an event level's difficulty.
         auto* row = root.AddComponent<LevelDifficultyUI>();
+        auto* goal = root.AddComponent<StarEntry>();
         Object* star = Parts::Place(&root, "Star", {0, 0.5f}, {0.5f, 0.5f}, {55, 0}, {84, 84});
         row->starImage = Parts::Picture(star, "emptyStarPreview");
+        goal->starImage = row->starImage;
         Object* words = Parts::Place(&root, "Description", {0, 0.5f}, {0, 0.5f}, {120, 0}, {630, 100});
         row->descriptionText =
             Parts::Words(words, 44, Alignment::MiddleLeft, TemplateParts::INK, FontStyle::Bold);
+        // Goal texts may hold icon codes.
+        words->AddComponent<IconInText>();
+        goal->descriptionText = row->descriptionText;
     });
 }
 
