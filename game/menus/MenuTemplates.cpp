@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "game/battle/board/OptionalManager.h"
 #include "game/menus/MainMenu.h"
+#include "game/menus/MapTemplates.h"
 #include "game/menus/MenuWidgetTemplates.h"
 #include "game/menus/NavBar.h"
 #include "game/menus/PreloadView.h"
@@ -98,7 +99,7 @@ engine::Template MenuTemplates::PreloadView() {
 }
 
 void MenuTemplates::AssignTo(MainMenu& menu) {
-    menu.mapViewPrefab = MapView::Prefab();
+    menu.mapViewPrefab = MapTemplates::MapView();
     menu.homeViewPrefab = HomeView::Prefab();
     menu.selectTeamViewPrefab = SelectTeamView::Prefab();
     menu.bookViewPrefab = BookView::Prefab();

@@ -24,6 +24,7 @@
 #include "game/battle/board/BonusDisplayManager.h"
 #include "game/battle/board/MouseManager.h"
 #include "game/menus/MainMenu.h"
+#include "game/menus/MapTemplates.h"
 #include "game/presentation/AudioManager.h"
 #include "game/presentation/Dialog.h"
 #include "game/presentation/DialogManager.h"
@@ -101,7 +102,7 @@ protected:
         menu->startUpOnStart = false;
         // The menu views stay off the battle's surface, out of its hit testing.
         menu->mainViewsParent = engine::Object::Create("Views");
-        menu->mapViewPrefab = MapView::Prefab();
+        menu->mapViewPrefab = MapTemplates::MapView();
         menu->homeViewPrefab = HomeView::Prefab();
         menu->rewardsViewPrefab = RewardsView::Prefab();
         menu->InstantiateViewIfNecessary(menu->mapView, menu->mapViewPrefab);
