@@ -6,9 +6,7 @@
 #include "engine/ui/Image.h"
 #include "game/battle/board/ColorEnumHelper.h"
 #include "game/battle/board/GameEngine.h"
-#include "game/player/UserDataManager.h"
 #include "game/presentation/FlyingIconManager.h"
-#include "game/presentation/OnOffButton.h"
 
 namespace {
 
@@ -27,25 +25,4 @@ engine::Object* PresentationSeams::CreateSparePart(ColorEnum color, CharacterSpe
     if (auto* image = part->GetComponentInChildren<engine::Image>(true))
         image->SetColor(ColorEnumHelper::ColorEnumToColor(color));
     return part;
-}
-
-void PresentationSeams::RefreshHomeSettingsView() {
-    Trace("MainMenu.homeView.settingsView.RefreshUI");
-}
-
-void PresentationSeams::LoadSettingsView(engine::Object* object) {
-    Trace("SettingsView.Load");
-    if (!object) return;
-    UserDataManager* users = UserDataManager::instance();
-    const UserData* record = users ? users->userData.get() : nullptr;
-    for (OnOffButton* button : object->GetComponentsInChildren<OnOffButton>(true)) {
-        const std::string title = button->gameObject()->name;
-        bool value = false;
-        if (record) {
-            if (title == "SOUND") value = record->sfxEnabled;
-            if (title == "MUSIC") value = record->musicEnabled;
-            if (title == "BATTERY SAVER") value = record->batterySaverEnabled;
-        }
-        button->Load([title] { Trace("SettingsView change " + title); }, title, value);
-    }
 }

@@ -1,5 +1,5 @@
 // The calls the presentation services make into parts of the game that are not built yet (spare-part
-// cards, the home view's settings). Each stands for
+// cards). Each stands for
 // the operation its comment names, writes one debug line "[seam] <operation>" and does the least that
 // keeps its caller working; when the operation is built, its seam calls it. The fields stand for the
 // state of those parts that the services read.
@@ -21,10 +21,4 @@ public:
     // SparePart.Create(colour, species): for now an instance of the battle engine's spare-part template
     // with its first image tinted in the colour's display colour. None without a battle engine.
     static engine::Object* CreateSparePart(ColorEnum color, CharacterSpecies species);
-
-    // The settings view's refresh after a saved user name, when the main menu shows its home view.
-    static void RefreshHomeSettingsView();
-    // SettingsView.Load on the settings view of `object` (the pause dialog's): for now each on/off
-    // switch below it shows its title and the save record's setting, and a tap only writes a trace.
-    static void LoadSettingsView(engine::Object* object);
 };

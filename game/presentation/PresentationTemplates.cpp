@@ -20,6 +20,7 @@
 #include "game/battle/board/ColorEnumHelper.h"
 #include "game/battle/board/ColorSquare.h"
 #include "game/battle/board/GameEngine.h"
+#include "game/menus/SettingsView.h"
 #include "game/presentation/DialogTemplates.h"
 #include "game/presentation/IconInText.h"
 #include "game/presentation/IntroMovie.h"
@@ -61,38 +62,7 @@ Object* CentredPanel(Object& root, Vec2 size) {
     return panel;
 }
 
-engine::Text* Label(Object* parent, const char* name, Vec2 anchor, Vec2 position, Vec2 size, int fontSize,
-                    Alignment alignment = Alignment::MiddleCenter, Color color = INK,
-                    FontStyle style = FontStyle::Normal) {
-    Object* object = Parts::Place(parent, name, anchor, {0.5f, 0.5f}, position, size);
-    return Parts::Words(object, fontSize, alignment, color, style);
-}
-
-// A dialog button with its label, calling `onClick`.
-engine::Button* ActionButton(Object* parent, const char* label, Vec2 anchor, Vec2 position,
-                             std::function<void()> onClick) {
-    Object* object = engine::Instantiate(DialogTemplates::SmallButton(), parent, false);
-    object->name = label;
-    object->transform.SetAnchors(anchor, anchor);
-    object->transform.SetAnchoredPosition(position);
-    if (auto* text = object->GetComponentInChildren<engine::Text>(true)) text->SetText(label);
-    auto* button = object->GetComponent<engine::Button>();
-    button->onClick.AddListener(std::move(onClick));
-    return button;
-}
-
 // ---- pause dialog
-
-// One settings switch: its title on the left, the switch picture on the right. The switch's name is the
-// setting it stands for.
-void SettingRow(Object* parent, const char* title, float y) {
-    Object* row = Parts::Place(parent, title, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, y}, {700, 110});
-    row->AddComponent<OnOffButton>();
-    Parts::Words(Parts::Inset(row, "Title", 0, 260, 0, 0), 44, Alignment::MiddleLeft, INK, FontStyle::Bold);
-    Object* toggle = Parts::Place(row, "Switch", {1, 0.5f}, {1, 0.5f}, {0, 0}, {200, 100});
-    Parts::Picture(toggle, "settingOff");
-    toggle->AddComponent<engine::Button>();
-}
 
 void StatRow(Object* parent, const char* caption, float y, engine::Handle<engine::Text>& value) {
     Object* row = Parts::Place(parent, caption, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, y}, {700, 70});
@@ -164,15 +134,15 @@ engine::Template Guide(const char* name, const char* title, const std::vector<Pa
         Object* panel = CentredPanel(root, {1000, 1400});
         // Drags over the panel turn its pages.
         panel->AddComponent<SwipeListener>();
-        Label(panel, "Title", {0.5f, 1}, {0, -100}, {800, 100}, 64, Alignment::MiddleCenter, INK,
-              FontStyle::Bold)
+        Parts::Label(panel, "Title", {0.5f, 1}, {0, -100}, {800, 100}, 64, Alignment::MiddleCenter, INK,
+                     FontStyle::Bold)
             ->SetText(title);
 
         Object* pagesParent = Parts::Inset(panel, "Pages", 60, 60, 190, 240);
         for (const Page& content : pages) {
             Object* page = Parts::Fill(pagesParent, content.heading);
-            Label(page, "Heading", {0.5f, 1}, {0, -50}, {820, 90}, 52, Alignment::MiddleCenter, ARROW_BLUE,
-                  FontStyle::Bold)
+            Parts::Label(page, "Heading", {0.5f, 1}, {0, -50}, {820, 90}, 52, Alignment::MiddleCenter,
+                         ARROW_BLUE, FontStyle::Bold)
                 ->SetText(content.heading);
             engine::Text* text =
                 Parts::Words(Parts::Inset(page, "Text", 20, 20, 130, 360), 44, Alignment::UpperCenter, INK);
@@ -200,8 +170,8 @@ engine::Template Guide(const char* name, const char* title, const std::vector<Pa
                 ->SetText(left ? "<" : ">");
             (left ? guide->leftArrow : guide->rightArrow) = arrow;
         }
-        guide->pageText = Label(panel, "PageNumber", {0.5f, 0}, {0, 130}, {300, 80}, 48,
-                                Alignment::MiddleCenter, SOFT_INK, FontStyle::Bold);
+        guide->pageText = Parts::Label(panel, "PageNumber", {0.5f, 0}, {0, 130}, {300, 80}, 48,
+                                       Alignment::MiddleCenter, SOFT_INK, FontStyle::Bold);
         Parts::CloseControl(panel, [self] {
             if (::ReferenceGuide* open = self.Get()) open->Close();
         });
@@ -236,11 +206,11 @@ engine::Template PresentationTemplates::PauseDialog() {
         engine::Handle<::PauseDialog> self(dialog);
         Object* panel = CentredPanel(root, {900, 1500});
         // Taps on the panel stay on it; only the dimmer around it resumes.
-        Label(panel, "Paused", {0.5f, 1}, {0, -100}, {700, 100}, 72, Alignment::MiddleCenter, INK,
-              FontStyle::Bold)
+        Parts::Label(panel, "Paused", {0.5f, 1}, {0, -100}, {700, 100}, 72, Alignment::MiddleCenter, INK,
+                     FontStyle::Bold)
             ->SetText("PAUSED");
-        dialog->levelName =
-            Label(panel, "LevelName", {0.5f, 1}, {0, -190}, {700, 70}, 48, Alignment::MiddleCenter, SOFT_INK);
+        dialog->levelName = Parts::Label(panel, "LevelName", {0.5f, 1}, {0, -190}, {700, 70}, 48,
+                                         Alignment::MiddleCenter, SOFT_INK);
 
         Object* stats = Parts::Place(panel, "Statistics", {0.5f, 1}, {0.5f, 1}, {0, -250}, {760, 260});
         StatRow(stats, "Average bonus", 80, dialog->bonusText);
@@ -248,18 +218,19 @@ engine::Template PresentationTemplates::PauseDialog() {
         StatRow(stats, "Turns taken", -80, dialog->turnCountText);
 
         Object* settings = Parts::Place(panel, "Settings", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -20}, {760, 400});
-        SettingRow(settings, "SOUND", 130);
-        SettingRow(settings, "MUSIC", 0);
-        SettingRow(settings, "BATTERY SAVER", -130);
+        auto* settingsView = settings->AddComponent<SettingsView>();
+        settingsView->soundButton = Parts::SettingSwitch(settings, "SOUND", 130);
+        settingsView->musicButton = Parts::SettingSwitch(settings, "MUSIC", 0);
+        settingsView->batterySaverButton = Parts::SettingSwitch(settings, "BATTERY SAVER", -130);
 
         auto call = [self](void (::PauseDialog::*action)()) {
             return [self, action] {
                 if (::PauseDialog* open = self.Get()) (open->*action)();
             };
         };
-        ActionButton(panel, "Help", {0.5f, 0}, {-170, 310}, call(&::PauseDialog::Help));
-        ActionButton(panel, "Quit", {0.5f, 0}, {170, 310}, call(&::PauseDialog::Quit));
-        ActionButton(panel, "Resume", {0.5f, 0}, {0, 160}, call(&::PauseDialog::Close));
+        Parts::ActionButton(panel, "Help", {0.5f, 0}, {-170, 310}, call(&::PauseDialog::Help));
+        Parts::ActionButton(panel, "Quit", {0.5f, 0}, {170, 310}, call(&::PauseDialog::Quit));
+        Parts::ActionButton(panel, "Resume", {0.5f, 0}, {0, 160}, call(&::PauseDialog::Close));
     });
 }
 
@@ -309,8 +280,8 @@ engine::Template PresentationTemplates::PracticeLinksDialog() {
         root.transform.SetSizeDelta({900, 420});
         Parts::Picture(&root, "dialogFrame");
         auto* dialog = root.AddComponent<::PracticeLinksDialog>();
-        dialog->titleText = Label(&root, "Title", {0.5f, 1}, {0, -70}, {800, 80}, 48, Alignment::MiddleCenter,
-                                  INK, FontStyle::Bold);
+        dialog->titleText = Parts::Label(&root, "Title", {0.5f, 1}, {0, -70}, {800, 80}, 48,
+                                         Alignment::MiddleCenter, INK, FontStyle::Bold);
         struct Shape {
             const char* name;
             engine::Handle<Object>& field;

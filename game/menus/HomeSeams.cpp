@@ -1,0 +1,64 @@
+#include "game/menus/HomeSeams.h"
+
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Text.h"
+#include "game/menus/HomeView.h"
+#include "game/player/UserHeroData.h"
+#include "game/player/UserLootData.h"
+
+namespace {
+
+void Trace(const std::string& operation) {
+    engine::Log::Debug("[seam] " + operation);
+}
+
+}  // namespace
+
+bool HomeSeams::IsIPhoneX() {
+    Trace("MainMenu.IsIPhoneX");
+    return false;
+}
+
+HomeView* HomeSeams::CurrentHomeView() {
+    Trace("MainMenu.currentView");
+    HomeView* home = engine::Engine::Current().FindObjectOfType<HomeView>();
+    return home && home->gameObject()->activeInHierarchy() ? home : nullptr;
+}
+
+void HomeSeams::LoadFreeGift(engine::Object* /*freeGift*/) {
+    Trace("FreeGiftUI.Load");
+}
+
+void HomeSeams::ShowLoot(engine::Object* lootWidget, const UserLootData& loot) {
+    Trace("Loot.RefreshUI");
+    if (!lootWidget) return;
+    if (auto* text = lootWidget->GetComponentInChildren<engine::Text>(true))
+        text->SetText(loot.type == LootType::ANIMAL ? "" : "+" + std::to_string(loot.quantity));
+}
+
+engine::Object* HomeSeams::CreateCurrencyDropDown(const UserLootData& /*loot*/) {
+    Trace("CurrencyDropDown.Create");
+    return nullptr;
+}
+
+void HomeSeams::FlyToCurrencyDropDownAndDie(const PendingActionPtr& step, engine::Object* lootWidget,
+                                            engine::Object* /*dropDown*/) {
+    Trace("Loot.FlyToCurrencyDropDownAndDie");
+    if (!lootWidget) return;
+    engine::Handle<engine::Object> widget(lootWidget);
+    step->AddTween(engine::Tweens::BlendableLocalMoveBy(lootWidget->transform, {0, 700, 0}, 0.75f));
+    step->AddAction([widget](PendingActionPtr) {
+        if (engine::Object* gone = widget.Get()) engine::Object::Destroy(gone);
+    });
+}
+
+void HomeSeams::ShowNewNanobotView(const PendingActionPtr& blocking,
+                                   const std::shared_ptr<UserHeroData>& hero) {
+    Trace("MainMenu.ShowNewNanobotView " + (hero ? hero->characterID : std::string()));
+    if (blocking) blocking->Unblock();
+}
