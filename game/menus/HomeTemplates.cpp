@@ -6,6 +6,8 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Raycaster.h"
+#include "engine/ui/Surface.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "game/battle/board/GameEngine.h"
@@ -152,10 +154,18 @@ engine::Template HomeTemplates::HomeView() {
         Label(gift, "GiftTime", {0.5f, 0}, {0, 20}, {460, 70}, 48, "FREE GIFT", Alignment::MiddleCenter,
               Color::White(), FontStyle::Bold);
 
-        home->choicesTitle = Label(main, "ChoicesTitle", {0.5f, 0.5f}, {0, 330}, {1000, 180}, 64, "",
+        // Rewards and choices show and take taps above the dimmer they bring.
+        Object* offer = Parts::Fill(main, "Offer");
+        auto* above = offer->AddComponent<engine::Surface>();
+        above->SetOverrideSorting(true);
+        above->SetSortingLayerName(HomeView::DIM_LAYER);
+        above->SetSortingOrder(HomeView::DIM_SORTING_ORDER + 1);
+        offer->AddComponent<engine::Raycaster>();
+        home->choicesTitle = Label(offer, "ChoicesTitle", {0.5f, 0.5f}, {0, 330}, {1000, 180}, 64, "",
                                    Alignment::MiddleCenter, Color::White(), FontStyle::Bold);
         home->choicesTitle->gameObject()->SetActive(false);
-        home->choicesParent = Parts::Place(main, "Choices", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 80}, {1100, 360});
+        home->choicesParent =
+            Parts::Place(offer, "Choices", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 80}, {1100, 360});
 
         // The preview of the two achievements nearest to their next step.
         Object* preview = Parts::Place(main, "AchievementsPreview", {0.5f, 0}, {0.5f, 0},

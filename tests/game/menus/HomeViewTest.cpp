@@ -130,6 +130,25 @@ TEST_F(HomeViewTest, TheHomeAndAchievementsScreensDraw) {
         EXPECT_GT(at(share).g, at(share).r + 40) << share << " is filled";
     for (float share : {0.42f, 0.6f, 0.95f}) EXPECT_LT(at(share).g, at(share).r + 10) << share << " is not";
 
+    // A claim: the reward shows in the middle above the dimmed screen.
+    TapAt(ScreenCentre(Rows(preview())[0]->claimButton->gameObject()));
+    Seconds(0.6);
+    if (const char* path = std::getenv("NANOLINK_CLAIM_PNG")) renderer.SaveScreenshot(path);
+    frame = renderer.ReadFrame();
+    // The brightest pixel around the reward in the middle.
+    int brightest = 0;
+    const engine::Vec3 reward = home->choicesParent->GetChild(0)->transform.position();
+    for (int dx = -60; dx <= 60; dx += 6)
+        for (int dy = -60; dy <= 60; dy += 6) {
+            const engine::Rgba p =
+                frame.At(static_cast<int>(reward.x) + dx, 2047 - static_cast<int>(reward.y) - dy);
+            brightest = std::max(brightest, p.r + p.g + p.b);
+        }
+    const engine::Rgba dimmed = frame.At(40, 2047 - 1000);
+    EXPECT_GT(brightest, 3 * 200) << "the reward is drawn above the dimmer";
+    EXPECT_LT(dimmed.r + dimmed.g + dimmed.b, 3 * 40);
+    Seconds(3);
+
     Tap(Find("Main/AchievementsPreview/SEE ALL"));
     Seconds(0.5);
     if (const char* path = std::getenv("NANOLINK_ACHIEVEMENTS_PNG")) renderer.SaveScreenshot(path);
