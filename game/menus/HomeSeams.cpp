@@ -2,13 +2,10 @@
 
 #include <string>
 
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
-#include "game/menus/HomeView.h"
-#include "game/player/UserHeroData.h"
 #include "game/player/UserLootData.h"
 
 namespace {
@@ -18,17 +15,6 @@ void Trace(const std::string& operation) {
 }
 
 }  // namespace
-
-bool HomeSeams::IsIPhoneX() {
-    Trace("MainMenu.IsIPhoneX");
-    return false;
-}
-
-HomeView* HomeSeams::CurrentHomeView() {
-    Trace("MainMenu.currentView");
-    HomeView* home = engine::Engine::Current().FindObjectOfType<HomeView>();
-    return home && home->gameObject()->activeInHierarchy() ? home : nullptr;
-}
 
 void HomeSeams::LoadFreeGift(engine::Object* /*freeGift*/) {
     Trace("FreeGiftUI.Load");
@@ -55,10 +41,4 @@ void HomeSeams::FlyToCurrencyDropDownAndDie(const PendingActionPtr& step, engine
     step->AddAction([widget](PendingActionPtr) {
         if (engine::Object* gone = widget.Get()) engine::Object::Destroy(gone);
     });
-}
-
-void HomeSeams::ShowNewNanobotView(const PendingActionPtr& blocking,
-                                   const std::shared_ptr<UserHeroData>& hero) {
-    Trace("MainMenu.ShowNewNanobotView " + (hero ? hero->characterID : std::string()));
-    if (blocking) blocking->Unblock();
 }

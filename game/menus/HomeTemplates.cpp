@@ -10,10 +10,8 @@
 #include "engine/ui/Surface.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
-#include "game/battle/board/GameEngine.h"
 #include "game/menus/AchievementBox.h"
 #include "game/menus/AchievementsView.h"
-#include "game/menus/AlertBadge.h"
 #include "game/menus/HomeView.h"
 #include "game/menus/SettingsView.h"
 #include "game/presentation/OnOffButton.h"
@@ -123,18 +121,6 @@ engine::Template HomeTemplates::AchievementRow() {
     });
 }
 
-engine::Template HomeTemplates::AlertBadge() {
-    return engine::Template("AlertBadge", [](Object& root) {
-        root.transform.SetSizeDelta({56, 56});
-        root.AddComponent<::AlertBadge>();
-        engine::Image* dot = Parts::Picture(Parts::Fill(&root, "Badge"), "circle", Parts::CLOSE_RED);
-        dot->SetRaycastTarget(false);
-        Parts::Words(Parts::Fill(dot->gameObject(), "Mark"), 40, Alignment::MiddleCenter, Color::White(),
-                     FontStyle::Bold)
-            ->SetText("!");
-    });
-}
-
 engine::Template HomeTemplates::HomeView() {
     return engine::Template("HomeView", [](Object& root) {
         root.transform.SetAnchors({0, 0}, {1, 1});
@@ -195,8 +181,4 @@ engine::Template HomeTemplates::HomeView() {
         BuildSettings(&root, home);
         home->achievementsPreview = short_;
     });
-}
-
-void HomeTemplates::AssignTo(GameEngine& battle) {
-    battle.alertBadgePrefab = AlertBadge();
 }

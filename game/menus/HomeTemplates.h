@@ -1,10 +1,8 @@
 // The templates of the home tab, built in code at the 1152 by 2048 design size: the home view with its
-// settings sub-view, achievements preview and full list, one achievement row, and the alert badge.
+// settings sub-view, achievements preview and full list, and one achievement row.
 #pragma once
 
 #include "engine/core/Template.h"
-
-class GameEngine;
 
 class HomeTemplates {
 public:
@@ -12,8 +10,4 @@ public:
     static engine::Template HomeView();
     // One row of an achievements list, carrying its AchievementBox.
     static engine::Template AchievementRow();
-    // The pulsing badge a navigation button wears.
-    static engine::Template AlertBadge();
-    // The templates the battle engine holds for the menus: the alert badge.
-    static void AssignTo(GameEngine& battle);
 };

@@ -15,6 +15,7 @@
 #include "game/content/GameDataManager.h"
 #include "game/menus/AchievementsView.h"
 #include "game/menus/HomeSeams.h"
+#include "game/menus/MainMenu.h"
 #include "game/menus/SettingsView.h"
 #include "game/player/MetricsManager.h"
 #include "game/player/UserDataManager.h"
@@ -47,7 +48,8 @@ void HomeView::Start() {
     // The main area's top edge clears a notch.
     engine::Object* main = mainViewParent.Get();
     if (!main) return;
-    const float top = HomeSeams::IsIPhoneX() ? -NOTCH_HEIGHT : 0;
+    MainMenu* menu = OptionalManager<MainMenu>();
+    const float top = menu && menu->IsIPhoneX() ? -NOTCH_HEIGHT : 0;
     main->transform.SetAnchors({0, 0}, {1, 1});
     main->transform.SetSizeDelta({0, top});
     main->transform.SetAnchoredPosition({0, top / 2});
@@ -175,9 +177,10 @@ void HomeView::AnimateLoot(const PendingActionPtr& invoker, engine::Vec3 startPo
         if (newBot) {
             if (engine::Object* loot = widget.Get()) engine::Object::Destroy(loot);
             UserDataManager* users = UserDataManager::instance();
-            if (users)
-                HomeSeams::ShowNewNanobotView(step->AddBlocking(),
-                                              users->userData->GetUserHeroData(*lootData.characterID));
+            MainMenu* menu = OptionalManager<MainMenu>();
+            if (users && menu)
+                menu->ShowNewNanobotView(step->AddBlocking(),
+                                         users->userData->GetUserHeroData(*lootData.characterID).get());
             return;
         }
         HomeSeams::FlyToCurrencyDropDownAndDie(step, widget.Get(), tab.Get());

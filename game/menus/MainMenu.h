@@ -26,6 +26,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Template.h"
 #include "game/menus/GameView.h"
+#include "game/menus/HomeView.h"
 #include "game/menus/MenuViewSeams.h"
 #include "game/sequencing/PendingAction.h"
 #include "game/sequencing/Singleton.h"

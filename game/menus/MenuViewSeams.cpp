@@ -83,16 +83,6 @@ engine::Template MapView::Prefab() {
         "Play");
 }
 
-// ---- HomeView
-
-void HomeView::Load() {
-    Trace("HomeView.Load");
-}
-
-engine::Template HomeView::Prefab() {
-    return MenuViewSeams::Panel<HomeView>("HomeView");
-}
-
 // ---- SelectTeamView
 
 void SelectTeamView::Load() {

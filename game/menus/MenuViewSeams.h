@@ -69,14 +69,6 @@ public:
     static engine::Template Prefab();
 };
 
-class HomeView : public engine::Component {
-public:
-    // The event level last left.
-    LevelData* justFinishedLevelData = nullptr;
-    void Load();
-    static engine::Template Prefab();
-};
-
 class SelectTeamView : public engine::Component {
 public:
     void Load();

@@ -16,8 +16,8 @@
 #include "engine/ui/UiTweens.h"
 #include "game/battle/board/GameEngine.h"
 #include "game/battle/board/OptionalManager.h"
-#include "game/menus/HomeSeams.h"
 #include "game/menus/HomeView.h"
+#include "game/menus/MainMenu.h"
 #include "game/menus/SettingsView.h"
 #include "game/player/LogError.h"
 #include "game/player/MetricsManager.h"
@@ -455,8 +455,9 @@ void DialogManager::ShowUsernameDialog() {
                          users->userData->SetPlayOnline(true);
                          users->SaveUser(true, false);
                      }
-                     if (HomeView* home = HomeSeams::CurrentHomeView())
-                         if (SettingsView* settings = home->settingsView.Get()) settings->RefreshUI();
+                     if (MainMenu* menu = OptionalManager<MainMenu>())
+                         if (HomeView* home = menu->homeView.Get(); home && menu->currentView.Get() == home)
+                             if (SettingsView* settings = home->settingsView.Get()) settings->RefreshUI();
                      answered->ManualDestroy();
                  });
     dialog->noAutoDestroy = true;

@@ -7,6 +7,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "game/menus/AlertBadge.h"
+#include "game/menus/MenuTemplates.h"
 #include "tests/game/menus/HomeFixture.h"
 
 using engine::Object;
@@ -160,8 +161,8 @@ TEST_F(AchievementsTest, AClaimSavesTheCollectedStepWithItsLootBeforeAnyAnimatio
 TEST_F(AchievementsTest, TheAlertBadgePulsesFromItsFirstShowing) {
     Object* button = Object::Create("HomeButton", canvas);
     button->SetActive(false);
-    Object* badge = engine::Instantiate(HomeTemplates::AlertBadge(), button, false);
-    Object* dot = badge->FindChild("Badge");
+    Object* badge = engine::Instantiate(MenuTemplates::AlertBadge(), button, false);
+    Object* dot = badge;
     Seconds(0.3);
     EXPECT_FLOAT_EQ(dot->transform.localScale().x, 1) << "not shown yet";
     button->SetActive(true);
