@@ -25,9 +25,12 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Template.h"
+#include "game/menus/FinalCelebrationView.h"
 #include "game/menus/GameView.h"
 #include "game/menus/HomeView.h"
+#include "game/menus/LevelUpView.h"
 #include "game/menus/MenuViewSeams.h"
+#include "game/menus/TopBar.h"
 #include "game/sequencing/PendingAction.h"
 #include "game/sequencing/Singleton.h"
 

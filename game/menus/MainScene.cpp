@@ -108,7 +108,6 @@ MainMenu* MainScene::BuildMain(const Opening& opening) {
     BattleScene* battle = BattleScene::Build();
     Object* view = battle->view.Get();
     menu->gameView = view->AddComponent<GameView>();
-    battle->battle->alertBadgePrefab = MenuTemplates::AlertBadge();
 
     Object* canvas = MenuCanvas();
     menu->mainCanvas = canvas->GetComponent<engine::Surface>();

@@ -8,6 +8,7 @@
 #include "game/menus/AlertBadge.h"
 #include "game/menus/HomeTemplates.h"
 #include "game/menus/MainMenu.h"
+#include "game/menus/MenuWidgetTemplates.h"
 #include "game/menus/NavBar.h"
 #include "game/menus/PreloadView.h"
 #include "game/presentation/TemplateParts.h"
@@ -109,9 +110,9 @@ void MenuTemplates::AssignTo(MainMenu& menu) {
     menu.pickBodyViewPrefab = PickBodyView::Prefab();
     menu.newscastViewPrefab = NewscastView::Prefab();
     menu.fullscreenStoryViewPrefab = FullscreenStoryView::Prefab();
-    menu.finalCelebrationViewPrefab = FinalCelebrationView::Prefab();
+    menu.finalCelebrationViewPrefab = MenuWidgetTemplates::FinalCelebrationView();
     menu.newNanobotViewPrefab = InfoViewPage::Prefab();
-    menu.levelUpViewPrefab = LevelUpView::Prefab();
+    menu.levelUpViewPrefab = MenuWidgetTemplates::LevelUpView();
     menu.infoViewPrefab = InfoView::Prefab();
     menu.upgradeViewPrefab = UpgradeView::Prefab();
     menu.preLevelViewPrefab = PreLevelView::Prefab();
@@ -119,7 +120,8 @@ void MenuTemplates::AssignTo(MainMenu& menu) {
 
 void MenuTemplates::BuildMenus(MainMenu& menu, Object* canvas) {
     menu.mainViewsParent = Parts::Fill(canvas, "Views");
-    menu.topBar = TopBar::Build(canvas);
+    Object* top = engine::Instantiate(MenuWidgetTemplates::TopBar(), canvas, false);
+    menu.topBar = top->GetComponent<::TopBar>();
     Object* bar = engine::Instantiate(NavBar(), canvas, false);
     bar->SetActive(false);
     menu.navBar = bar->GetComponent<::NavBar>();

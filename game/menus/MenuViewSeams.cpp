@@ -173,7 +173,7 @@ engine::Template PickBodyView::Prefab() {
         "Enter");
 }
 
-// ---- NewscastView, FullscreenStoryView, FinalCelebrationView
+// ---- NewscastView, FullscreenStoryView
 
 void NewscastView::Load() {
     Trace("NewscastView.Load");
@@ -191,10 +191,6 @@ engine::Template FullscreenStoryView::Prefab() {
     return MenuViewSeams::Panel<FullscreenStoryView>("FullscreenStoryView");
 }
 
-engine::Template FinalCelebrationView::Prefab() {
-    return MenuViewSeams::Panel<FinalCelebrationView>("FinalCelebrationView");
-}
-
 // ---- InfoViewPage
 
 void InfoViewPage::Load(PendingActionPtr blocking, UserHeroData*, bool reloadUpgrade) {
@@ -206,22 +202,6 @@ void InfoViewPage::OnHide() {}
 
 engine::Template InfoViewPage::Prefab() {
     return MenuViewSeams::Panel<InfoViewPage>("NewNanobotView");
-}
-
-// ---- LevelUpView
-
-void LevelUpView::Load(PendingActionPtr blocking, int level) {
-    Trace("LevelUpView.Load " + std::to_string(level));
-    blockingAction = std::move(blocking);
-}
-
-engine::Template LevelUpView::Prefab() {
-    return MenuViewSeams::Panel<LevelUpView>(
-        "LevelUpView",
-        [](LevelUpView&) {
-            if (MainMenu* menu = Menu()) menu->HideLevelUpView();
-        },
-        "Close");
 }
 
 // ---- InfoView
@@ -278,20 +258,4 @@ engine::Template PreLevelView::Prefab() {
             .Build(root);
         root.AddComponent<SelectTeamView>();
     });
-}
-
-// ---- TopBar
-
-void TopBar::RefreshUI() {
-    Trace("TopBar.RefreshUI");
-}
-
-TopBar* TopBar::Build(engine::Object* parent) {
-    engine::Object* bar = Parts::Place(parent, "TopBar", {0.5f, 1}, {0.5f, 1}, {0, -25}, {1152, 150});
-    Parts::Picture(bar, "white", engine::Color::FromBytes(40, 60, 110, 220))->SetRaycastTarget(false);
-    Parts::Words(Parts::Fill(bar, "Title"), 52, engine::Alignment::MiddleCenter, engine::Color::White(),
-                 engine::FontStyle::Bold)
-        ->SetText("nanolink");
-    bar->SetActive(false);
-    return bar->AddComponent<TopBar>();
 }

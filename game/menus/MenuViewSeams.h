@@ -119,11 +119,6 @@ public:
     static engine::Template Prefab();
 };
 
-class FinalCelebrationView : public engine::Component {
-public:
-    static engine::Template Prefab();
-};
-
 // One bot's information page: the new-nanobot overlay, and a part of the upgrade overlay.
 class InfoViewPage : public engine::Component {
 public:
@@ -133,13 +128,6 @@ public:
     bool animatingCurrencySpend = false;
     void Load(PendingActionPtr blocking, UserHeroData* userHeroData, bool reloadUpgrade);
     void OnHide();
-    static engine::Template Prefab();
-};
-
-class LevelUpView : public engine::Component {
-public:
-    PendingActionPtr blockingAction;
-    void Load(PendingActionPtr blocking, int level);
     static engine::Template Prefab();
 };
 
@@ -166,13 +154,4 @@ public:
     void Load(LevelData* level);
     void HandlePlayClick(int teamIndex);
     static engine::Template Prefab();
-};
-
-// The top bar with the player's experience ring.
-class TopBar : public Singleton<TopBar> {
-public:
-    static constexpr const char* SINGLETON_NAME = "TopBar";
-    void RefreshUI();
-    // The bar as a child of `parent`, hidden.
-    static TopBar* Build(engine::Object* parent);
 };

@@ -16,6 +16,7 @@
 #include "game/content/GameDataManager.h"
 #include "game/content/OrganData.h"
 #include "game/menus/MainMenu.h"
+#include "game/menus/TopBar.h"
 #include "game/player/MetricsManager.h"
 #include "game/player/PlayerSeams.h"
 #include "game/player/ShopManager.h"
@@ -211,8 +212,7 @@ void UserData::AddXP(int amount) {
     lastXPGain = gain;
     // A damaged or hand-written file can hold experience near the limit.
     xp = Saturated(int64_t{xp} + gain);
-    if (!Simulating())
-        if (TopBar* bar = OptionalManager<TopBar>()) bar->RefreshUI();
+    if (!Simulating()) TopBar::RefreshIfPresent();
 }
 
 // ---- owned bots and teams
@@ -400,9 +400,7 @@ void UserData::AddLootQuantity(int amount, LootType type, const std::optional<st
     if (refreshTopBarDelay >= 0 && !Simulating()) {
         PendingActionPtr refresh = AnimationManager::GetNewRootAction();
         refresh->AddPause(refreshTopBarDelay);
-        refresh->AddAction([](PendingActionPtr) {
-            if (TopBar* bar = OptionalManager<TopBar>()) bar->RefreshUI();
-        });
+        refresh->AddAction([](PendingActionPtr) { TopBar::RefreshIfPresent(); });
     }
 }
 

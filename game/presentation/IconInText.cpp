@@ -14,8 +14,8 @@
 #include "game/battle/combat/StatusEffect.h"
 #include "game/content/CharacterData.h"
 #include "game/content/SpriteReferencesManager.h"
+#include "game/menus/SparePart.h"
 #include "game/player/LogError.h"
-#include "game/presentation/PresentationSeams.h"
 
 namespace {
 
@@ -87,8 +87,8 @@ engine::Object* IconInText::CreateIcon(char kind, const std::string& payload) {
             return PlainIcon(payload == "h" ? "recovery" : ColorEnumHelper::CharToSpriteKey(payload));
         case 'd':
             if (payload.size() < 2) return nullptr;
-            return PresentationSeams::CreateSparePart(ColorEnumHelper::CharToColorEnum(payload.substr(1, 1)),
-                                                      CharacterData::CharToSpecies(payload.substr(0, 1)));
+            return SparePart::Create(ColorEnumHelper::CharToColorEnum(payload.substr(1, 1)),
+                                     CharacterData::CharToSpecies(payload.substr(0, 1)));
         case 'i': {
             const auto& keys = ItemSpriteKeys();
             auto found = keys.find(payload);

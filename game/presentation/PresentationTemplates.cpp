@@ -50,12 +50,6 @@ constexpr Color ARROW_BLUE = Color::FromBytes(49, 137, 207);
 constexpr Color NIGHT = Color::FromBytes(16, 20, 42);
 constexpr Color TIP_TEXT = Color::FromBytes(250, 244, 228);
 
-// A root over the whole screen.
-void FullScreen(Object& root) {
-    root.transform.SetAnchors({0, 0}, {1, 1});
-    root.transform.SetSizeDelta({0, 0});
-}
-
 Object* CentredPanel(Object& root, Vec2 size) {
     Object* panel = Parts::Place(&root, "Panel", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, size);
     Parts::Picture(panel, "dialogFrame");
@@ -128,7 +122,7 @@ void SquareRow(Object* page, const Page& content) {
 
 engine::Template Guide(const char* name, const char* title, const std::vector<Page>& pages) {
     return engine::Template(name, [title, &pages](Object& root) {
-        FullScreen(root);
+        Parts::FullScreen(root);
         auto* guide = root.AddComponent<::ReferenceGuide>();
         engine::Handle<::ReferenceGuide> self(guide);
         Object* panel = CentredPanel(root, {1000, 1400});
@@ -201,7 +195,7 @@ const char* const BOT_SPECIES[] = {"retrobot", "wingspanner", "decimator", "grem
 
 engine::Template PresentationTemplates::PauseDialog() {
     return engine::Template("PauseDialog", [](Object& root) {
-        FullScreen(root);
+        Parts::FullScreen(root);
         auto* dialog = root.AddComponent<::PauseDialog>();
         engine::Handle<::PauseDialog> self(dialog);
         Object* panel = CentredPanel(root, {900, 1500});
@@ -307,7 +301,7 @@ engine::Template PresentationTemplates::PracticeLinksDialog() {
 
 engine::Template PresentationTemplates::IntroMovie() {
     return engine::Template("IntroMovie", [](Object& root) {
-        FullScreen(root);
+        Parts::FullScreen(root);
         root.AddComponent<::IntroMovie>();
         Parts::Picture(Parts::Fill(&root, "Night"), "white", NIGHT);
         Parts::Picture(Parts::Fill(&root, "Backdrop"), "menuBackground", Color(1, 1, 1, 0.35f));

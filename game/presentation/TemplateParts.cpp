@@ -41,6 +41,11 @@ Object* TemplateParts::Fill(Object* parent, const char* name) {
     return Inset(parent, name, 0, 0, 0, 0);
 }
 
+void TemplateParts::FullScreen(Object& root) {
+    root.transform.SetAnchors({0, 0}, {1, 1});
+    root.transform.SetSizeDelta({0, 0});
+}
+
 engine::Image* TemplateParts::Picture(Object* object, const char* spriteKey, Color tint) {
     auto* image = object->AddComponent<engine::Image>();
     if (spriteKey) image->SetSprite(Art(spriteKey));
@@ -57,6 +62,12 @@ engine::Text* TemplateParts::Words(Object* object, int fontSize, Alignment align
     text->SetFontStyle(style);
     text->SetRaycastTarget(false);
     return text;
+}
+
+engine::Text* TemplateParts::Label(Object* parent, const char* name, Vec2 anchor, Vec2 position, Vec2 size,
+                                   int fontSize, Alignment alignment, Color color, FontStyle style) {
+    Object* object = Place(parent, name, anchor, {0.5f, 0.5f}, position, size);
+    return Words(object, fontSize, alignment, color, style);
 }
 
 engine::Button* TemplateParts::CloseControl(Object* panel, std::function<void()> onClick) {
@@ -76,12 +87,6 @@ OnOffButton* TemplateParts::SettingSwitch(Object* parent, const char* title, flo
     Picture(knob, "settingOff");
     knob->AddComponent<engine::Button>();
     return toggle;
-}
-
-engine::Text* TemplateParts::Label(Object* parent, const char* name, Vec2 anchor, Vec2 position, Vec2 size,
-                                   int fontSize, Alignment alignment, Color color, FontStyle style) {
-    Object* object = Place(parent, name, anchor, {0.5f, 0.5f}, position, size);
-    return Words(object, fontSize, alignment, color, style);
 }
 
 engine::Button* TemplateParts::ActionButton(Object* parent, const char* label, Vec2 anchor, Vec2 position,

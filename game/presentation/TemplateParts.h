@@ -33,12 +33,14 @@ public:
     static engine::Object* Inset(engine::Object* parent, const char* name, float left, float right, float top,
                                  float bottom);
     static engine::Object* Fill(engine::Object* parent, const char* name);
+    // Makes a root cover the whole screen.
+    static void FullScreen(engine::Object& root);
     static engine::Image* Picture(engine::Object* object, const char* spriteKey,
                                   engine::Color tint = engine::Color::White());
     // A text that lets taps through to what lies under it.
     static engine::Text* Words(engine::Object* object, int fontSize, engine::Alignment alignment,
                                engine::Color color, engine::FontStyle style = engine::FontStyle::Normal);
-    // A text placed at an anchor point of its parent.
+    // A text on a rectangle of its own, centred on the position from the anchor point.
     static engine::Text* Label(engine::Object* parent, const char* name, engine::Vec2 anchor,
                                engine::Vec2 position, engine::Vec2 size, int fontSize,
                                engine::Alignment alignment = engine::Alignment::MiddleCenter,

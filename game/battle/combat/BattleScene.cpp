@@ -52,6 +52,7 @@
 #include "game/content/OrganTypeData.h"
 #include "game/content/PrefabReferences.h"
 #include "game/content/SpriteReferencesManager.h"
+#include "game/menus/MenuWidgetTemplates.h"
 #include "game/player/EventLevelManager.h"
 #include "game/player/MetricsManager.h"
 #include "game/player/TimeManager.h"
@@ -411,6 +412,7 @@ void BuildOverlays(BattleScene& scene, Object* canvas, Object* overlays) {
     battle.iconPrefab = DialogTemplates::Icon();
     ParticleTemplates::AssignTo(battle);
     PresentationTemplates::AssignTo(battle);
+    MenuWidgetTemplates::AssignTo(battle);
 
     engine::Image* fade = Parts::Picture(Parts::Fill(canvas, "FadeToBlack"), "white", Color::Black());
     fade->SetRaycastTarget(false);

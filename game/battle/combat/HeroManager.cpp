@@ -427,7 +427,9 @@ void HeroManager::NonEnemyDamage(const PendingActionPtr& invoker, int damage) {
                 hit->AppendInterval(NON_ENEMY_DAMAGE_DELAY);
                 hit->AppendCallback([damage] {
                     HeroManager* later = OptionalManager<HeroManager>();
-                    if (!later) return;
+                    // A level that ended meanwhile takes no more damage.
+                    const GameEngine* battle = OptionalManager<GameEngine>();
+                    if (!later || (battle && battle->gameOver)) return;
                     later->DoEnemyDamage(nullptr, damage, ColorEnum::None, false);
                     if (AudioManager* audio = AudioManager::instance.Get())
                         audio->PlayEffect(audio->clipWallDrop);

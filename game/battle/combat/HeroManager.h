@@ -109,7 +109,7 @@ public:
 
     // Damage to the wall from no enemy (a bomb, a wave's arrival): the cubes it will cost shake and drop
     // as steps of invoker, and the hit itself reaches the wall 0.75 seconds after the first drop, outside
-    // the action tree. Nothing happens while no cube stands.
+    // the action tree. Nothing happens while no cube stands, and a hit due after the level ended is dropped.
     static void NonEnemyDamage(const PendingActionPtr& invoker, int damage);
     // Step B: the first hero whose character has a passive ability leads; the copies of its "Bonus"
     // icons fly side by side to the battle's status row, and the lasting icons follow in ability order.

@@ -11,6 +11,7 @@
 #include "game/content/BodyData.h"
 #include "game/content/GameDataManager.h"
 #include "game/content/OrganData.h"
+#include "game/menus/TopBar.h"
 #include "game/player/EventLevelManager.h"
 #include "game/player/LogError.h"
 #include "game/player/MetricsManager.h"
@@ -44,6 +45,14 @@ protected:
     ~PlayerFixture() override {
         TimeManager::SetDeviceClock(nullptr);
         EconomySimulator::SIMULATING = false;
+    }
+
+    // A top bar in the scene with its experience ring shown. A refresh of the bar hides the ring, as no map
+    // view is shown here, so the ring tells whether a refresh came.
+    engine::Object* ShownTopBarRing() {
+        auto* bar = engine::Object::Create("TopBar")->AddComponent<TopBar>();
+        bar->xpBar = engine::Object::Create("XPBar", bar->gameObject());
+        return bar->xpBar.Get();
     }
 
     void SetClock(int64_t unixSeconds) {

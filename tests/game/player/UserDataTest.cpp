@@ -65,18 +65,21 @@ TEST_F(UserDataTest, ExperienceGivesThePlayerLevelAndTheWeightLimit) {
 }
 
 TEST_F(UserDataTest, AddXPRecordsTheGainAndRefreshesTheTopBarUnlessSimulating) {
-    engine::Object::Create("TopBar")->AddComponent<TopBar>();
     UserData record;
+    engine::Object* ring = ShownTopBarRing();
     record.AddXP(25);
+    EXPECT_FALSE(ring->activeSelf());
+    ring->SetActive(true);
     record.AddXP(80);
+    EXPECT_FALSE(ring->activeSelf());
     EXPECT_EQ(record.xp, 105);
     EXPECT_EQ(record.lastXPGain, 80);
-    EXPECT_EQ(engine::Log::Count("[seam] TopBar.RefreshUI"), 2);
+    ring->SetActive(true);
     ProgressSimulator::SIMULATING = true;
     record.AddXP(1);
     ProgressSimulator::SIMULATING = false;
     EXPECT_EQ(record.xp, 106);
-    EXPECT_EQ(engine::Log::Count("[seam] TopBar.RefreshUI"), 2);
+    EXPECT_TRUE(ring->activeSelf());
 }
 
 TEST_F(UserDataTest, AddHeroJoinsTeamZeroWithALeaderBonusBotFirst) {
@@ -217,14 +220,16 @@ TEST_F(UserDataTest, LootChangesRecordTheirMetricBeforeTheStackChanges) {
 }
 
 TEST_F(UserDataTest, LootRefreshesTheTopBarAfterItsDelay) {
-    engine::Object::Create("TopBar")->AddComponent<TopBar>();
     UserData record;
-    record.AddLootQuantity(5, LootType::DONUT, 0.5f, std::nullopt);
+    engine::Object* ring = ShownTopBarRing();
     record.AddLootQuantity(5, LootType::DONUT, -1, std::nullopt);
+    Seconds(1);
+    EXPECT_TRUE(ring->activeSelf()) << "a negative delay refreshes nothing";
+    record.AddLootQuantity(5, LootType::DONUT, 0.5f, std::nullopt);
     Seconds(0.25);
-    EXPECT_EQ(engine::Log::Count("[seam] TopBar.RefreshUI"), 0);
+    EXPECT_TRUE(ring->activeSelf());
     Seconds(0.5);
-    EXPECT_EQ(engine::Log::Count("[seam] TopBar.RefreshUI"), 1);
+    EXPECT_FALSE(ring->activeSelf());
 }
 
 TEST_F(UserDataTest, LowestLevelBotsComeFirstWithEqualLevelsInRandomOrder) {

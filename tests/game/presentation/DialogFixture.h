@@ -18,6 +18,7 @@
 #include "engine/ui/SpriteLibrary.h"
 #include "engine/ui/Text.h"
 #include "game/content/SpriteReferencesManager.h"
+#include "game/menus/MenuWidgetTemplates.h"
 #include "game/player/LogError.h"
 #include "game/player/MetricsManager.h"
 #include "game/player/UserDataManager.h"
@@ -41,17 +42,16 @@ protected:
             for (const MetricsEvent& event : queue.events) recorded.push_back(event.category);
         };
         sprites = engine::Object::Create("SpriteReferencesManager")->AddComponent<SpriteReferencesManager>();
-        ServeSprites({"ltblue",          "green",     "dkblue",     "red",     "purple",     "recovery",
-                      "empty",           "bomb",      "slime",      "blocker", "poison",     "donut",
-                      "medicine",        "damage",    "health",     "cost",    "helpButton", "upgradeSmall",
-                      "smallBlueButton", "settingOn", "settingOff", "notFound"});
+        ServeSprites(
+            {"ltblue",          "green",     "dkblue",     "red",      "purple",           "recovery",
+             "empty",           "bomb",      "slime",      "blocker",  "poison",           "donut",
+             "medicine",        "damage",    "health",     "cost",     "helpButton",       "upgradeSmall",
+             "smallBlueButton", "settingOn", "settingOff", "notFound", "bloodnaught_Icn1", "bloodnaught_Icn2",
+             "bloodnaught_Icn3"});
         sprites->notFoundSpriteName = "notFound";
 
         battle->iconPrefab = DialogTemplates::Icon();
-        battle->sparePartsPrefab = engine::Template("SparePart", [](engine::Object& root) {
-            root.transform.SetSizeDelta({60, 60});
-            root.AddComponent<engine::Image>();
-        });
+        battle->sparePartsPrefab = MenuWidgetTemplates::SparePart();
         flying->statusEffectPrefab = engine::Template("StatusEffect", [](engine::Object& root) {
             root.transform.SetSizeDelta({60, 60});
             root.AddComponent<engine::Image>();

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "engine/ui/RichText.h"
+#include "game/battle/board/ColorEnumHelper.h"
+#include "game/menus/SparePart.h"
 #include "game/presentation/IconInText.h"
 #include "tests/game/presentation/DialogFixture.h"
 
@@ -104,6 +106,11 @@ TEST_F(IconInTextTest, CodesBecomeIconsAndPlaceholdersMatchedStrictlyInOrder) {
             EXPECT_EQ(Shown(icon), c.shown[i]);
             EXPECT_EQ(icon->parent(), text->gameObject());
             EXPECT_EQ(icon->transform.size(), (engine::Vec2{50, 50}));
+            if (auto* part = icon->GetComponent<SparePart>()) {
+                // ".dbg.": a green Bloodnaught part.
+                EXPECT_EQ(part->image1->sprite()->name, "bloodnaught_Icn1");
+                EXPECT_EQ(part->image1->color(), ColorEnumHelper::ColorEnumToColor(ColorEnum::Green));
+            }
             if (static_cast<int>(i) < c.placed) {
                 EXPECT_EQ(icon->transform.localPosition().xy(), SpotOf(spots[i]));
             }
@@ -111,7 +118,6 @@ TEST_F(IconInTextTest, CodesBecomeIconsAndPlaceholdersMatchedStrictlyInOrder) {
         Object::Destroy(text->gameObject());
         Frames(1);
     }
-    EXPECT_TRUE(engine::Log::Contains("[seam] SparePart.Create green 6"));
 }
 
 TEST_F(IconInTextTest, CodesSharingADotMakeTwoIconsButOnePlaceholder) {

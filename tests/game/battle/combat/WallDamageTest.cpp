@@ -140,6 +140,15 @@ TEST_F(WallDamageTest, DamageFromNoEnemyDropsCubesFirstAndHitsLater) {
     EXPECT_EQ(wall->damage, 20);
 }
 
+TEST_F(WallDamageTest, AHitFromNoEnemyDueAfterTheLevelEndedIsDropped) {
+    StandWall(100);
+    HeroManager::NonEnemyDamage(AnimationManager::GetNewRootAction(), 40);
+    Frames(1);
+    battle->gameOver = true;
+    Seconds(1);
+    EXPECT_EQ(wall->damage, 0);
+}
+
 TEST_F(WallDamageTest, DamageFromNoEnemyWhileFrozenOrWithoutCubesDoesNothing) {
     StandWall(100);
     wall->SetFrozenTurns(1);

@@ -29,6 +29,7 @@ protected:
 
 TEST_F(EconomySimulatorTest, AFreshPlayersRunWritesItsHeaderAndARowPerLevel) {
     AddCampaign(4);
+    engine::Object* ring = ShownTopBarRing();
     economy->Simulate10();
     EXPECT_EQ(economy->lastOutputPath, outFolder + "/Simulation_Sessions_10.csv");
     CsvFile file = ReadCsv(economy->lastOutputPath);
@@ -100,11 +101,13 @@ TEST_F(EconomySimulatorTest, APlayerLevelUpBringsMedicineAndWrenches) {
 
 TEST_F(EconomySimulatorTest, NothingIsRecordedAsPlayWhileARunIsUnderWay) {
     AddCampaign(4);
+    engine::Object* ring = ShownTopBarRing();
     economy->Simulate10();
     economy->Simulate1x1();
     EXPECT_TRUE(handedOver.empty());
     EXPECT_FALSE(engine::Log::Contains("Logged metric"));
-    EXPECT_FALSE(engine::Log::Contains("[seam] TopBar.RefreshUI"));
+    Seconds(1);
+    EXPECT_TRUE(ring->activeSelf()) << "the top bar is not refreshed";
     EXPECT_EQ(economy->lastOutputPath, outFolder + "/Simulation_Runs_1_Sessions_1.csv");
 }
 

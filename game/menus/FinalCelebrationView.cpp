@@ -1,0 +1,9 @@
+#include "game/menus/FinalCelebrationView.h"
+
+#include "game/battle/board/OptionalManager.h"
+#include "game/tutorials/TutorialManager.h"
+
+void FinalCelebrationView::HandleClick() {
+    if (TutorialManager* tutorials = OptionalManager<TutorialManager>())
+        tutorials->TriggerTutorialStep(TutorialTrigger::TAP_ANYWHERE_TO_CLOSE);
+}

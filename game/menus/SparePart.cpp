@@ -1,0 +1,74 @@
+#include "game/menus/SparePart.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/Template.h"
+#include "engine/ui/Image.h"
+#include "game/battle/board/ColorEnumHelper.h"
+#include "game/battle/board/GameEngine.h"
+#include "game/content/CharacterData.h"
+#include "game/content/SpriteReferencesManager.h"
+#include "game/presentation/DialogManager.h"
+
+namespace {
+
+// "bloodnaught_Icn2" for layer 2 of a Bloodnaught part.
+std::string LayerKey(const std::string& lowerName, int layer) {
+    return lowerName + "_Icn" + std::to_string(layer);
+}
+
+}  // namespace
+
+engine::Object* SparePart::Create(ColorEnum color, CharacterSpecies species) {
+    GameEngine* battle = GameEngine::instance();
+    if (!battle) return nullptr;
+    if (battle->sparePartsPrefab.empty()) {
+        engine::Log::Error("the battle engine has no spare-part template");
+        return nullptr;
+    }
+    engine::Object* part = engine::Instantiate(battle->sparePartsPrefab);
+    if (auto* icon = part->GetComponent<SparePart>())
+        icon->RefreshUI(color, species);
+    else
+        engine::Log::Warning("the spare-part template " + battle->sparePartsPrefab.name() +
+                             " carries no SparePart; its icon is not drawn");
+    return part;
+}
+
+bool SparePart::HasThreeLayers(CharacterSpecies species) {
+    return species == CharacterSpecies::DECIMATOR || species == CharacterSpecies::GREMILLION ||
+           species == CharacterSpecies::BLOODNAUGHT;
+}
+
+void SparePart::RefreshUI(ColorEnum color, CharacterSpecies species) {
+    engine::Image* first = image1.Get();
+    if (first) first->SetColor(ColorEnumHelper::ColorEnumToColor(color));
+    std::string name = CharacterData::SpeciesToString(species);
+    if (name.empty()) {
+        // Parts are counted for the eight species only: no layer has a picture for anything else.
+        engine::Log::Warning("a spare part of species " + std::to_string(static_cast<int>(species)) +
+                             " has no species layers");
+    } else {
+        std::transform(name.begin(), name.end(), name.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        if (first) SpriteReferencesManager::SetSprite(LayerKey(name, 1), *first);
+    }
+    const bool extra = HasThreeLayers(species);
+    int layer = 2;
+    for (engine::Image* image : {image2.Get(), image3.Get()}) {
+        if (image) {
+            // Hidden layers keep whatever picture they had.
+            if (extra) SpriteReferencesManager::SetSprite(LayerKey(name, layer), *image);
+            image->gameObject()->SetActive(extra);
+        }
+        ++layer;
+    }
+}
+
+void SparePart::HandleClick() {
+    if (DialogManager* dialogs = DialogManager::instance()) dialogs->ShowMetaReferenceGuide(0);
+}

@@ -1,0 +1,27 @@
+#include "game/menus/TopBar.h"
+
+#include "engine/core/Object.h"
+#include "game/battle/board/OptionalManager.h"
+#include "game/menus/MainMenu.h"
+#include "game/menus/WidgetSeams.h"
+
+void TopBar::RefreshUI() {
+    engine::Object* ring = xpBar.Get();
+    WidgetSeams::RefreshXPBar(ring);
+    if (!ring) return;
+    const MainMenu* menu = OptionalManager<MainMenu>();
+    ring->SetActive(menu && menu->mapView && menu->currentView.Get() == menu->mapView.Get());
+}
+
+void TopBar::RefreshIfPresent() {
+    if (TopBar* bar = OptionalManager<TopBar>()) bar->RefreshUI();
+}
+
+void TopBar::OnEnable() {
+    if (placed_) return;
+    placed_ = true;
+    engine::Vec2 position = RESTING_POSITION;
+    if (const MainMenu* menu = OptionalManager<MainMenu>(); menu && menu->IsIPhoneX())
+        position.y -= MainMenu::IPHONEX_NOTCH_HEIGHT;
+    transform().SetAnchoredPosition(position);
+}
