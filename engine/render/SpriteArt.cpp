@@ -68,8 +68,10 @@ Pixmap Draw(const std::string& key, float& pixelsPerUnit) {
             if ((layer == 1 || HasExtraLayers(s)) &&
                 key == std::string(kSpecies[s - 1]) + "_Icn" + std::to_string(layer))
                 return art::SpeciesIcon(s, layer);
-    for (const char* organ : kOrgans)
+    for (const char* organ : kOrgans) {
         if (key == std::string("organ_") + organ + "_healed") return art::HealedOrgan(organ);
+        if (key == std::string("organ_") + organ + "_sick") return art::SickOrgan(organ);
+    }
     for (int n = 1; n <= art::kPatientCount; ++n)
         if (key == "body_" + std::to_string(n)) return art::Patient(n);
     Pixmap pixels = art::Interface(key);
@@ -175,7 +177,8 @@ const std::vector<std::string>& SpriteArt::Keys() {
             for (const char* prefix : {"smNumber_", "levelNumber_", "cameo_"})
                 all.push_back(std::string(prefix) + r);
         for (int i = 1; i <= 5; ++i) all.push_back("smudge" + std::to_string(i));
-        for (const char* organ : kOrgans) all.push_back(std::string("organ_") + organ + "_healed");
+        for (const char* organ : kOrgans)
+            for (const char* look : {"_healed", "_sick"}) all.push_back(std::string("organ_") + organ + look);
         for (const std::string& backdrop : art::OrganBattleBackdropKeys()) all.push_back(backdrop);
         for (int n = 1; n <= art::kPatientCount; ++n) all.push_back("body_" + std::to_string(n));
         for (const char* star : {"filledStar", "emptyStar"})
@@ -204,6 +207,7 @@ const std::vector<std::string>& SpriteArt::Keys() {
                               "bossNode",
                               "completedNode",
                               "nextNode",
+                              "lock",
                               "heroBoxBG",
                               "missingBot",
                               "Jail",

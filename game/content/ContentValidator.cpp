@@ -187,10 +187,16 @@ private:
     void CheckCampaign() {
         const char* file = ContentLoader::CAMPAIGN_FILE;
         const auto& bodies = data_.allBodies;
-        if (bodies.empty() || bodies.front()->organs.empty() ||
-            bodies.front()->organs.front()->levels.size() < 5 || bodies.back()->organs.size() < 3 ||
-            bodies.back()->organs[2]->levels.size() < 5)
-            Fail(file, "", ContentValidator::RULE_CAMPAIGN_SHAPE);
+        if (bodies.empty()) Fail(file, "", ContentValidator::RULE_CAMPAIGN_SHAPE);
+        // The map lays every body out as its organs and their levels, and the body picker takes over at
+        // a body's last level: every body has the same shape.
+        for (size_t b = 0; b < bodies.size(); ++b) {
+            const auto& organs = bodies[b]->organs;
+            bool shaped = organs.size() == static_cast<size_t>(BodyData::ORGANS_PER_BODY);
+            for (const OrganData* organ : organs)
+                shaped = shaped && organ->levels.size() == static_cast<size_t>(BodyData::LEVELS_PER_ORGAN);
+            if (!shaped) Fail(file, "body " + std::to_string(b + 1), ContentValidator::RULE_CAMPAIGN_SHAPE);
+        }
         for (size_t b = 0; b < bodies.size(); ++b) {
             for (size_t o = 0; o < bodies[b]->organs.size(); ++o) {
                 const OrganData& organ = *bodies[b]->organs[o];

@@ -34,7 +34,7 @@ public:
     static constexpr const char* RULE_RECOLOUR =
         "random waves recolour this bot, so it must exist in that colour";
     static constexpr const char* RULE_CAMPAIGN_SHAPE =
-        "the campaign needs a first organ of 5 levels and a last body with a third organ of 5 levels";
+        "the campaign needs bodies, and every body 3 organs of 5 levels each";
     static constexpr const char* RULE_ABILITY_CLASS = "unknown ability class";
     static constexpr const char* RULE_ABILITY_LIST = "is not written for this list of a bot";
     static constexpr const char* RULE_BOARD_NEW1 =

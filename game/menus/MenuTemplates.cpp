@@ -8,6 +8,7 @@
 #include "game/menus/AlertBadge.h"
 #include "game/menus/HomeTemplates.h"
 #include "game/menus/MainMenu.h"
+#include "game/menus/MapTemplates.h"
 #include "game/menus/MenuWidgetTemplates.h"
 #include "game/menus/NavBar.h"
 #include "game/menus/PreloadView.h"
@@ -101,7 +102,7 @@ engine::Template MenuTemplates::PreloadView() {
 }
 
 void MenuTemplates::AssignTo(MainMenu& menu) {
-    menu.mapViewPrefab = MapView::Prefab();
+    menu.mapViewPrefab = MapTemplates::MapView();
     menu.homeViewPrefab = HomeTemplates::HomeView();
     menu.selectTeamViewPrefab = SelectTeamView::Prefab();
     menu.bookViewPrefab = BookView::Prefab();

@@ -59,30 +59,6 @@ void MenuViewSeams::BuildPanel(engine::Object& root, const char* title, std::fun
         ->SetText(buttonLabel);
 }
 
-// ---- MapView
-
-void MapView::Load(BodyData* body, bool leaveIfDone, bool forceReload) {
-    Trace(std::string("MapView.Load ") + (leaveIfDone ? "true" : "false") + " " +
-          (forceReload ? "true" : "false"));
-    if (body)
-        bodyData = body;
-    else if (!bodyData)
-        if (const UserData* record = Record()) bodyData = record->currentBody();
-    blockPlaying = false;
-}
-
-engine::Template MapView::Prefab() {
-    return MenuViewSeams::Panel<MapView>(
-        "MapView",
-        [](MapView& map) {
-            MainMenu* menu = Menu();
-            const UserData* record = Record();
-            if (!menu || !record || map.blockPlaying) return;
-            if (LevelData* next = record->GetNextLevelData(true)) menu->StartGame(next, 0, 0);
-        },
-        "Play");
-}
-
 // ---- SelectTeamView
 
 void SelectTeamView::Load() {

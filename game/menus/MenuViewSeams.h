@@ -1,7 +1,7 @@
 // Stand-ins for the menu views that are not built yet. Each view is the component its screen will have, with
 // the fields and operations the main menu and the battle use; its operations write one debug line "[seam]
-// <View>.<operation>" and do the least that keeps the game going (the map, the body picker and the rewards
-// stand-ins carry a button onward). Each view's template is a plain full-screen panel with its name. When a
+// <View>.<operation>" and do the least that keeps the game going (the body picker and the rewards stand-ins
+// carry a button onward). Each view's template is a plain full-screen panel with its name. When a
 // screen is built, its class and template here go.
 #pragma once
 
@@ -12,6 +12,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Template.h"
+#include "game/menus/MapView.h"
 #include "game/sequencing/PendingAction.h"
 #include "game/sequencing/Singleton.h"
 
@@ -49,26 +50,6 @@ private:
                            const char* buttonLabel);
 };
 
-// The body map; its button starts the player's next campaign level.
-class MapView : public engine::Component {
-public:
-    // The body shown; none before the first load.
-    BodyData* bodyData = nullptr;
-    // The level last left, and whether it was won, for the post-level animations.
-    LevelData* justFinishedLevelData = nullptr;
-    bool lastLevelWasAWin = false;
-    // Written by the battle on a win: a first completion, and the newly fulfilled star goals.
-    bool finishedLevelForFirstTime = false;
-    std::optional<std::vector<int>> starsIndicesToAnimate;
-    // While set the map opens no level.
-    bool blockPlaying = false;
-    bool currentlyAnimating = false;
-
-    // Shows the body (none: the body shown, or the player's current one).
-    void Load(BodyData* body, bool leaveIfDone, bool forceReload);
-    static engine::Template Prefab();
-};
-
 class SelectTeamView : public engine::Component {
 public:
     void Load();
@@ -103,6 +84,8 @@ class PickBodyView : public engine::Component {
 public:
     // The index in the content's bodies of the body shown.
     int bodyIndex = 0;
+    // The body the map has just seen finished, for the picker's celebration; none otherwise.
+    BodyData* justFinishedBody = nullptr;
     void Load(int index);
     static engine::Template Prefab();
 };

@@ -59,6 +59,8 @@ Pixmap SpeciesIcon(int species, int layer);
 
 // A healed organ of a kind ("kidney", "heart", "brain", "tooth", "eyeball", "lungs"); empty for others.
 Pixmap HealedOrgan(const std::string& kind);
+// The same organ sick, as the map shows it until its levels are won: drained, bruised and slimed.
+Pixmap SickOrgan(const std::string& kind);
 // Patient `number` (from 1) of the body picker.
 Pixmap Patient(int number);
 constexpr int kPatientCount = 8;

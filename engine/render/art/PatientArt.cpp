@@ -1,4 +1,5 @@
 // The patients of the body picker and their healed organs.
+#include <algorithm>
 #include <cmath>
 
 #include "engine/render/art/Art.h"
@@ -90,14 +91,8 @@ void Lungs(Painter& p, Vec2 c) {
     }
 }
 
-}  // namespace
-
-Pixmap HealedOrgan(const std::string& kind) {
-    Pixmap out(256, 256);
-    Painter p(out);
-    Vec2 c{128, 128};
-    // A soft green halo: the organ is well again.
-    p.Glow(Shape::Circle(c, 100), 24, Color(0.5f, 1.0f, 0.6f, 0.5f));
+// Draws the organ of a kind centred on c; false for an unknown kind.
+bool DrawOrgan(Painter& p, const std::string& kind, Vec2 c) {
     if (kind == "kidney")
         Kidney(p, c);
     else if (kind == "heart")
@@ -111,7 +106,73 @@ Pixmap HealedOrgan(const std::string& kind) {
     else if (kind == "lungs")
         Lungs(p, c);
     else
-        return {};
+        return false;
+    return true;
+}
+
+// Sickens a drawn organ: its colours drained toward a bilious olive, with bruised blotches and green
+// specks of the bad bots' slime that stay inside its outline.
+void Sicken(Pixmap& organ) {
+    const Color bile = Color::FromBytes(128, 142, 70);
+    for (int y = 0; y < organ.height(); ++y)
+        for (int x = 0; x < organ.width(); ++x) {
+            Rgba& px = organ.At(x, y);
+            if (px.a == 0) continue;
+            Color c = px.ToColor();
+            float grey = 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
+            Color drained(grey + (c.r - grey) * 0.3f, grey + (c.g - grey) * 0.3f, grey + (c.b - grey) * 0.3f,
+                          c.a);
+            px = Rgba::From(Lerp(drained,
+                                 Color(bile.r * grey * 1.6f, bile.g * grey * 1.6f, bile.b * grey * 1.6f, c.a),
+                                 0.45f));
+        }
+    struct Blotch {
+        Vec2 centre;
+        float radius;
+        Color color;
+    };
+    const Blotch blotches[] = {
+        {{96, 104}, 30, Color::FromBytes(92, 60, 88, 150)},
+        {{160, 150}, 24, Color::FromBytes(92, 60, 88, 130)},
+        {{120, 176}, 14, Color::FromBytes(60, 200, 40, 190)},
+        {{170, 96}, 11, Color::FromBytes(60, 200, 40, 190)},
+        {{84, 160}, 9, Color::FromBytes(60, 200, 40, 190)},
+    };
+    for (const Blotch& b : blotches)
+        for (int y = static_cast<int>(b.centre.y - b.radius); y <= static_cast<int>(b.centre.y + b.radius);
+             ++y)
+            for (int x = static_cast<int>(b.centre.x - b.radius);
+                 x <= static_cast<int>(b.centre.x + b.radius); ++x) {
+                if (!organ.Contains(x, y)) continue;
+                Rgba& px = organ.At(x, y);
+                float distance = (Vec2{x + 0.5f, y + 0.5f} - b.centre).Length();
+                float cover = std::clamp(b.radius - distance, 0.0f, 1.0f) * (px.a / 255.0f);
+                if (cover <= 0) continue;
+                // Only the organ's own pixels take the blotch; its alpha stays.
+                uint8_t alpha = px.a;
+                BlendOver(px, b.color.WithAlpha(b.color.a * cover));
+                px.a = alpha;
+            }
+}
+
+}  // namespace
+
+Pixmap HealedOrgan(const std::string& kind) {
+    Pixmap out(256, 256);
+    Painter p(out);
+    Vec2 c{128, 128};
+    // A soft green halo: the organ is well again.
+    p.Glow(Shape::Circle(c, 100), 24, Color(0.5f, 1.0f, 0.6f, 0.5f));
+    if (!DrawOrgan(p, kind, c)) return {};
+    out.BleedEdges();
+    return out;
+}
+
+Pixmap SickOrgan(const std::string& kind) {
+    Pixmap out(256, 256);
+    Painter p(out);
+    if (!DrawOrgan(p, kind, {128, 128})) return {};
+    Sicken(out);
     out.BleedEdges();
     return out;
 }

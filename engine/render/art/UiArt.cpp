@@ -114,34 +114,51 @@ Pixmap Button(Color c, int w, int h) {
     });
 }
 
+// A level node of the map; its centre stays clear for the level's number.
 Pixmap Node(const std::string& kind) {
     return Canvas(140, 140, [&](Painter& p, float w, float) {
         Vec2 c{w / 2, w / 2};
         Color base = kind == "bossNode"        ? kRed
                      : kind == "completedNode" ? Color::FromBytes(76, 176, 86)
                                                : kPanelLight;
+        if (kind == "bossNode")
+            // Horns mark the boss.
+            for (float side : {-1.0f, 1.0f})
+                p.Fill(Shape::Polygon({{c.x + side * 24, c.y - 38},
+                                       {c.x + side * 50, c.y - 66},
+                                       {c.x + side * 44, c.y - 26}},
+                                      2),
+                       kCream);
         Shape disc = Shape::Circle(c, w * 0.4f);
         p.Fill(disc.Translated({0, 5}), Color(0, 0, 0, 0.35f));
         p.Fill(disc, Paint::Radial(c - Vec2{14, 16}, w * 0.55f, Lighten(base, 0.4f), Darken(base, 0.3f)));
         p.Stroke(disc, 5, kInk);
-        if (kind == "bossNode") {
-            // Horns and a skull mark the boss.
-            for (float side : {-1.0f, 1.0f})
-                p.Fill(Shape::Polygon({{c.x + side * 26, c.y - 40},
-                                       {c.x + side * 46, c.y - 66},
-                                       {c.x + side * 40, c.y - 30}},
-                                      2),
-                       kCream);
-            p.Fill(Shape::Circle({c.x, c.y - 4}, 22).Union(Shape::RoundRect({c.x - 13, c.y + 10, 26, 18}, 5)),
-                   kCream);
-            for (float side : {-1.0f, 1.0f}) p.Fill(Shape::Circle({c.x + side * 9, c.y - 4}, 6), kInk);
-        } else if (kind == "completedNode") {
-            p.Fill(Shape::Capsule({c.x - 22, c.y + 2}, {c.x - 6, c.y + 18}, 7)
-                       .Union(Shape::Capsule({c.x - 6, c.y + 18}, {c.x + 24, c.y - 16}, 7)),
+        if (kind == "completedNode") {
+            // A small tick on the rim: done.
+            Vec2 t{c.x + 36, c.y + 36};
+            p.Fill(Shape::Circle(t, 17), kInk);
+            p.Fill(Shape::Capsule({t.x - 9, t.y}, {t.x - 3, t.y + 7}, 3.5f)
+                       .Union(Shape::Capsule({t.x - 3, t.y + 7}, {t.x + 9, t.y - 7}, 3.5f)),
                    Color::White());
-        } else {
-            p.Fill(Shape::Circle(c, 14), Color(1, 1, 1, 0.8f));
         }
+    });
+}
+
+// A padlock over a locked level's node.
+Pixmap Lock() {
+    return Canvas(96, 96, [](Painter& p, float w, float) {
+        Vec2 c{w / 2, w / 2};
+        Shape shackle = Shape::Circle({c.x, c.y - 14}, 18)
+                            .Outline(9)
+                            .Subtract(Shape::RoundRect({c.x - 40, c.y - 14, 80, 60}, 0))
+                            .Union(Shape::Capsule({c.x - 18, c.y - 14}, {c.x - 18, c.y}, 4.5f))
+                            .Union(Shape::Capsule({c.x + 18, c.y - 14}, {c.x + 18, c.y}, 4.5f));
+        p.Fill(shackle, kSteelDark);
+        Shape body = Shape::RoundRect({c.x - 30, c.y - 6, 60, 46}, 9);
+        p.Fill(body, Paint::Linear({0, c.y - 6}, kGold, {0, c.y + 40}, Darken(kGold, 0.35f)));
+        p.Stroke(body, 4, kInk);
+        p.Fill(Shape::Circle({c.x, c.y + 12}, 6).Union(Shape::Capsule({c.x, c.y + 12}, {c.x, c.y + 26}, 3)),
+               kInk);
     });
 }
 
@@ -478,6 +495,7 @@ Pixmap Interface(const std::string& key) {
     if (key == "smallBlueButton") return Button(kLtblue, 300, 110);
     if (key == "button") return Button(Color::FromBytes(76, 186, 86), 400, 140);
     if (key == "bossNode" || key == "completedNode" || key == "nextNode") return Node(key);
+    if (key == "lock") return Lock();
     if (key == "heroBoxBG" || key == "missingBot") return Portraitless(key == "heroBoxBG");
     if (key == "panel")
         return Canvas(400, 400, [](Painter& p, float w, float h) {

@@ -280,8 +280,24 @@ TEST(ContentValidator, EachBrokenRuleNamesItsFileRecordAndRule) {
         {"random waves without fillers",
          [](Files& f) { f["campaign.json"]["bodies"][0]["organs"][0]["families"] = {"NONE"}; },
          "campaign.json", "level \"L1\"", ContentValidator::RULE_RANDOM_WAVES},
-        {"a short campaign", [](Files& f) { f["campaign.json"]["bodies"][0]["organs"].erase(2); },
-         "campaign.json", "", ContentValidator::RULE_CAMPAIGN_SHAPE},
+        {"a body of two organs", [](Files& f) { f["campaign.json"]["bodies"][0]["organs"].erase(2); },
+         "campaign.json", "body 1", ContentValidator::RULE_CAMPAIGN_SHAPE},
+        {"no body", [](Files& f) { f["campaign.json"]["bodies"] = json::array(); }, "campaign.json", "",
+         ContentValidator::RULE_CAMPAIGN_SHAPE},
+        // The map lays out every body, not only the first and the last.
+        {"a middle body with an organ of four levels",
+         [](Files& f) {
+             json& bodies = f["campaign.json"]["bodies"];
+             for (int copy = 2; copy <= 3; ++copy) {
+                 json body = bodies[0];
+                 for (json& organ : body["organs"])
+                     for (json& level : organ["levels"])
+                         level["id"] = level["id"].get<std::string>() + "_" + std::to_string(copy);
+                 bodies.push_back(body);
+             }
+             bodies[1]["organs"][1]["levels"].erase(4);
+         },
+         "campaign.json", "body 2", ContentValidator::RULE_CAMPAIGN_SHAPE},
         {"an organ kind without its look",
          [](Files& f) { f["campaign.json"]["bodies"][0]["organs"][0]["organ"] = "BRAIN"; }, "campaign.json",
          "body 1 organ 1", ContentValidator::RULE_ORGAN_LOOK},

@@ -31,6 +31,7 @@
 #include "game/player/UserDataManager.h"
 #include "game/presentation/MovieManager.h"
 #include "game/presentation/PresentationTemplates.h"
+#include "tests/game/menus/MapPlay.h"
 #include "tests/support/EngineTest.h"
 
 using engine::Object;
@@ -102,8 +103,9 @@ TEST_F(MainSceneTest, AFreshStartTurnsTheSpinnerPlaysTheIntroAndGoesOnThroughThe
     EXPECT_TRUE(Shown(menu->navBar.Get()));
     EXPECT_TRUE(Shown(menu->topBar.Get()));
 
-    // The map's button starts the first level on the battle view, and a quit comes back to the map.
-    TapOn(menu->mapView->gameObject()->FindChild("Button"));
+    // The map's first node opens its preview, whose play button starts the first level (through the
+    // team choice) on the battle view, and a quit comes back to the map.
+    ASSERT_TRUE(map_play::PlayNextLevel(*menu, [this](int frames) { Frames(frames); }));
     LevelManager* levels = LevelManager::instance();
     ASSERT_NE(levels->levelData, nullptr);
     EXPECT_EQ(levels->levelData->name, "Level_1_1_1");

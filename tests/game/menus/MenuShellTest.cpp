@@ -107,7 +107,8 @@ TEST_F(MenuShellTest, TheTeamButtonOpensWithTheFifthCompletedLevel) {
         menu->HideAllViews();
         menu->MapViewFromNav();
         nav->HideAllForTutorial(false);
-        Frames(1);
+        // The bar takes taps again once the map has settled.
+        Seconds(1);
         Object* team = nav->teamButtonTransform.Get();
         const bool live = completed >= TutorialManager::ENABLE_EDITING_AFTER_LEVEL;
         EXPECT_EQ(team->GetChild(0)->activeSelf(), live) << completed;

@@ -66,7 +66,7 @@ TEST_F(IntroMovieTest, APlayerWithACompletedLevelGoesToTheMap) {
     CompleteLevels(1);
     menu->LoadFirstView();
     EXPECT_FALSE(movies->introMovie);
-    EXPECT_TRUE(engine::Log::Contains("[seam] MapView.Load"));
+    EXPECT_EQ(menu->currentView.Get(), menu->mapView.Get());
 
     // Played from a development hook, its end leads home.
     movies->PlayIntroMovie();

@@ -25,6 +25,7 @@
 #include "game/battle/board/MouseManager.h"
 #include "game/menus/HomeTemplates.h"
 #include "game/menus/MainMenu.h"
+#include "game/menus/MapTemplates.h"
 #include "game/presentation/AudioManager.h"
 #include "game/presentation/Dialog.h"
 #include "game/presentation/DialogManager.h"
@@ -102,7 +103,7 @@ protected:
         menu->startUpOnStart = false;
         // The menu views stay off the battle's surface, out of its hit testing.
         menu->mainViewsParent = engine::Object::Create("Views");
-        menu->mapViewPrefab = MapView::Prefab();
+        menu->mapViewPrefab = MapTemplates::MapView();
         menu->homeViewPrefab = HomeTemplates::HomeView();
         menu->rewardsViewPrefab = RewardsView::Prefab();
         menu->InstantiateViewIfNecessary(menu->mapView, menu->mapViewPrefab);

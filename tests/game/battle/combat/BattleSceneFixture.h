@@ -28,6 +28,7 @@
 #include "game/battle/board/MouseManager.h"
 #include "game/battle/combat/BattleScene.h"
 #include "game/battle/combat/CombatSeams.h"
+#include "tests/game/menus/MapPlay.h"
 #include "game/battle/combat/GameCharacter.h"
 #include "game/battle/combat/Health.h"
 #include "game/battle/combat/Hero.h"
@@ -103,16 +104,15 @@ protected:
     }
     // Whether the menus hold the game: a menu view is up, not the battle.
     bool BetweenLevels() const { return menu->currentView.Get() != menu->gameView.Get(); }
-    // Through the menus' buttons: the rewards screen's, then the map's, which plays the next level.
+    // Through the menus' buttons: the rewards screen's, then the map's next level node, its preview's play
+    // button and the team choice's button.
     void PlayOnFromTheMenus() {
         if (menu->currentView.Get() == menu->rewardsView.Get() && menu->rewardsView) {
             engine::Pointer::Tap(ScreenOf(menu->rewardsView->gameObject()->FindChild("Button")));
             Frames(2);
         }
-        if (menu->currentView.Get() == menu->mapView.Get() && menu->mapView) {
-            engine::Pointer::Tap(ScreenOf(menu->mapView->gameObject()->FindChild("Button")));
-            Frames(2);
-        }
+        if (menu->currentView.Get() == menu->mapView.Get() && menu->mapView)
+            EXPECT_TRUE(map_play::PlayNextLevel(*menu, [this](int frames) { Frames(frames); }));
     }
     // Frames until the first turn is ready for links, at most ten seconds.
     bool UntilReady() {

@@ -79,13 +79,16 @@ protected:
         ASSERT_GE(wall->currentHealth(), 0) << frame;
         ASSERT_LE(wall->currentHealth(), wall->maxHealth) << frame;
         // Once a level has ended nothing of it runs on: no timer callback, no turn timer, and no action
-        // tree but the celebration of a win until the menus take over.
+        // tree but the celebration of a win until the menus take over, or the map's own post-level steps.
         GameEngine* battle = scene->battle.Get();
         if (battle->gameOver) {
             ASSERT_TRUE(Timer::instance()->actions.empty()) << frame;
             ASSERT_EQ(battle->timerAction, nullptr) << frame;
             const size_t trees = AnimationManager::instance()->rootPendingActions.size();
-            if (BetweenLevels() || wall->currentHealth() <= 0)
+            const bool mapShowing = menu->mapView && menu->currentView.Get() == menu->mapView.Get();
+            if (mapShowing)
+                ASSERT_LE(trees, 1u) << frame;
+            else if (BetweenLevels() || wall->currentHealth() <= 0)
                 ASSERT_EQ(trees, 0u) << frame;
             else
                 ASSERT_LE(trees, 1u) << frame;

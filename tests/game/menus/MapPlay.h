@@ -1,0 +1,70 @@
+// Playing on from the body map as a player does, through the hit testing: wait for the map to settle,
+// tap the next level's node and the preview's play button, then choose the first team.
+#pragma once
+
+#include <functional>
+
+#include "engine/core/Object.h"
+#include "engine/ui/Pointer.h"
+#include "engine/ui/ScrollView.h"
+#include "game/battle/combat/LevelData.h"
+#include "game/menus/LevelEntry.h"
+#include "game/menus/LevelPreviewDialog.h"
+#include "game/menus/MainMenu.h"
+#include "game/menus/MapView.h"
+#include "game/menus/OrganEntry.h"
+#include "game/player/UserData.h"
+#include "game/player/UserDataManager.h"
+
+namespace map_play {
+
+// The node of a level on the map; none when the map shows no such node.
+inline LevelEntry* NodeOf(const MapView& map, const LevelData* level) {
+    for (OrganEntry* organ : map.organEntries())
+        for (int slot = 0; slot < organ->slotCount(); ++slot)
+            if (LevelEntry* entry = organ->EntryAt(slot); entry && entry->levelData == level) return entry;
+    return nullptr;
+}
+
+// From the map as the current view: false when a step found nothing to tap. `frames` runs that many
+// frames of the real loop.
+inline bool PlayNextLevel(MainMenu& menu, const std::function<void(int)>& frames) {
+    MapView* map = menu.mapView.Get();
+    if (!map || menu.currentView.Get() != map) return false;
+    // A finger still down from before is lifted first.
+    if (engine::Pointer::isPressed()) {
+        engine::Pointer::Release();
+        frames(1);
+    }
+    for (int i = 0; i < 60 * 10 && map->currentlyAnimating; ++i) frames(1);
+    UserDataManager* users = UserDataManager::instance();
+    LevelData* next = users ? users->userData->GetNextLevelData(true) : nullptr;
+    auto* preview = map->levelPreviewDialog->GetComponent<LevelPreviewDialog>();
+    // A preview opened before (by a stray tap) is played as it stands.
+    if (!map->levelPreviewDialog->activeInHierarchy()) {
+        LevelEntry* node = NodeOf(*map, next);
+        if (!node || !node->gameObject()->activeInHierarchy()) return false;
+        // The player scrolls the node back to the middle of the screen when a drag took it away.
+        if (engine::ScrollView* scroll = map->scrollView()) {
+            map->PrepForScrollToLevel();
+            scroll->StopMovement();
+            scroll->SetVerticalNormalizedPosition(map->ScrollEndFor(node->transform().position()));
+        }
+        // Down for a frame, then up, as a finger does.
+        engine::Pointer::Press(node->transform().position().xy());
+        frames(1);
+        engine::Pointer::Release();
+        frames(2);
+    }
+    if (!preview || !map->levelPreviewDialog->activeInHierarchy()) return false;
+    engine::Pointer::Tap(preview->playButton->transform.position().xy());
+    frames(2);
+    // The team choice's stand-in lies under its own dimmer: it is answered with the first team.
+    if (menu.preLevelView && menu.preLevelView->gameObject()->activeInHierarchy()) {
+        menu.preLevelView->HandlePlayClick(0);
+        frames(2);
+    }
+    return true;
+}
+
+}  // namespace map_play
