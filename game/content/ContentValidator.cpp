@@ -267,9 +267,9 @@ private:
             for (size_t i = 0; i < achievement.steps.size(); ++i) {
                 const AchievementStep& step = achievement.steps[i];
                 std::string stepRecord = record + " step " + std::to_string(i + 1);
-                if (step.threshold < 0)
-                    Fail(file, stepRecord,
-                         "\"threshold\" " + std::string(ContentValidator::RULE_NOT_NEGATIVE));
+                // A step's progress bar runs from the threshold before it to its own.
+                if (step.threshold <= 0 || (i > 0 && step.threshold <= achievement.steps[i - 1].threshold))
+                    Fail(file, stepRecord, ContentValidator::RULE_THRESHOLD);
                 if (step.reward.quantity < 0)
                     Fail(file, stepRecord + " reward",
                          "\"quantity\" " + std::string(ContentValidator::RULE_NOT_NEGATIVE));

@@ -42,6 +42,8 @@ public:
     static constexpr const char* RULE_STRENGTH = "must be a strength from 0 to 10000";
     static constexpr const char* RULE_WAVE_COUNT = "the number of waves (\"numWaves\") must not be negative";
     static constexpr const char* RULE_NOT_NEGATIVE = "must not be negative";
+    static constexpr const char* RULE_THRESHOLD =
+        "an achievement step's threshold must be above 0 and above the step's before it";
     static constexpr const char* RULE_SOUND = "unknown sound";
     static constexpr const char* RULE_EFFECT = "an effect template needs a name";
 

@@ -27,6 +27,7 @@
 #include "engine/core/Template.h"
 #include "game/menus/FinalCelebrationView.h"
 #include "game/menus/GameView.h"
+#include "game/menus/HomeView.h"
 #include "game/menus/LevelUpView.h"
 #include "game/menus/MenuViewSeams.h"
 #include "game/menus/TopBar.h"

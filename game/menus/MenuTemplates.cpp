@@ -5,6 +5,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/battle/board/OptionalManager.h"
+#include "game/menus/AlertBadge.h"
+#include "game/menus/HomeTemplates.h"
 #include "game/menus/MainMenu.h"
 #include "game/menus/MapTemplates.h"
 #include "game/menus/MenuWidgetTemplates.h"
@@ -75,6 +77,7 @@ engine::Template MenuTemplates::AlertBadge() {
     return engine::Template("AlertBadge", [](Object& root) {
         root.transform.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
         root.transform.SetSizeDelta({64, 64});
+        root.AddComponent<::AlertBadge>();
         Parts::Picture(&root, "circle", Color::FromBytes(226, 52, 64))->SetRaycastTarget(false);
         Parts::Words(Parts::Fill(&root, "Mark"), 46, engine::Alignment::MiddleCenter, Color::White(),
                      engine::FontStyle::Bold)
@@ -100,7 +103,7 @@ engine::Template MenuTemplates::PreloadView() {
 
 void MenuTemplates::AssignTo(MainMenu& menu) {
     menu.mapViewPrefab = MapTemplates::MapView();
-    menu.homeViewPrefab = HomeView::Prefab();
+    menu.homeViewPrefab = HomeTemplates::HomeView();
     menu.selectTeamViewPrefab = SelectTeamView::Prefab();
     menu.bookViewPrefab = BookView::Prefab();
     menu.rewardsViewPrefab = RewardsView::Prefab();

@@ -61,16 +61,6 @@ void MenuViewSeams::BuildPanel(engine::Object& root, const char* title, std::fun
         ->SetText(buttonLabel);
 }
 
-// ---- HomeView
-
-void HomeView::Load() {
-    Trace("HomeView.Load");
-}
-
-engine::Template HomeView::Prefab() {
-    return MenuViewSeams::Panel<HomeView>("HomeView");
-}
-
 // ---- SelectTeamView
 
 void SelectTeamView::Load() {

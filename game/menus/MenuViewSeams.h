@@ -50,14 +50,6 @@ private:
                            const char* buttonLabel);
 };
 
-class HomeView : public engine::Component {
-public:
-    // The event level last left.
-    LevelData* justFinishedLevelData = nullptr;
-    void Load();
-    static engine::Template Prefab();
-};
-
 class SelectTeamView : public engine::Component {
 public:
     void Load();

@@ -16,13 +16,15 @@
 #include "engine/ui/UiTweens.h"
 #include "game/battle/board/GameEngine.h"
 #include "game/battle/board/OptionalManager.h"
+#include "game/menus/HomeView.h"
+#include "game/menus/MainMenu.h"
+#include "game/menus/SettingsView.h"
 #include "game/player/LogError.h"
 #include "game/player/MetricsManager.h"
 #include "game/player/UserDataManager.h"
 #include "game/presentation/EffectsManager.h"
 #include "game/presentation/FlyingIconManager.h"
 #include "game/presentation/IconInText.h"
-#include "game/presentation/PresentationSeams.h"
 #include "game/presentation/ReferenceGuide.h"
 #include "game/tutorials/TutorialManager.h"
 
@@ -453,7 +455,9 @@ void DialogManager::ShowUsernameDialog() {
                          users->userData->SetPlayOnline(true);
                          users->SaveUser(true, false);
                      }
-                     PresentationSeams::RefreshHomeSettingsView();
+                     if (MainMenu* menu = OptionalManager<MainMenu>())
+                         if (HomeView* home = menu->homeView.Get(); home && menu->currentView.Get() == home)
+                             if (SettingsView* settings = home->settingsView.Get()) settings->RefreshUI();
                      answered->ManualDestroy();
                  });
     dialog->noAutoDestroy = true;

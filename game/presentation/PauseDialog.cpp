@@ -10,9 +10,9 @@
 #include "game/battle/board/OptionalManager.h"
 #include "game/battle/combat/LevelData.h"
 #include "game/battle/combat/LevelManager.h"
+#include "game/menus/SettingsView.h"
 #include "game/presentation/DialogManager.h"
 #include "game/presentation/FlyingIconManager.h"
-#include "game/presentation/PresentationSeams.h"
 #include "game/sequencing/AnimationManager.h"
 #include "game/sequencing/Timer.h"
 
@@ -56,7 +56,7 @@ void PauseDialog::Show() {
     if (!dialog) dialog = object->AddComponent<PauseDialog>();
     currentDialog = dialog;
     dialog->RefreshUI();
-    PresentationSeams::LoadSettingsView(object);
+    if (auto* settings = object->GetComponentInChildren<SettingsView>(true)) settings->Load();
     _dimmerEntry = dialogs->Blur(
         DialogManager::DIALOG_LAYER, [] { Hide(); }, DIMMER_SORTING_ORDER,
         DialogManager::DIALOG_DIMMER_OPACITY, 0);

@@ -21,6 +21,7 @@
 #include "game/battle/board/ColorEnumHelper.h"
 #include "game/battle/board/ColorSquare.h"
 #include "game/battle/board/GameEngine.h"
+#include "game/menus/SettingsView.h"
 #include "game/presentation/DialogTemplates.h"
 #include "game/presentation/IconInText.h"
 #include "game/presentation/IntroMovie.h"
@@ -56,31 +57,7 @@ Object* CentredPanel(Object& root, Vec2 size) {
     return panel;
 }
 
-// A dialog button with its label, calling `onClick`.
-engine::Button* ActionButton(Object* parent, const char* label, Vec2 anchor, Vec2 position,
-                             std::function<void()> onClick) {
-    Object* object = engine::Instantiate(DialogTemplates::SmallButton(), parent, false);
-    object->name = label;
-    object->transform.SetAnchors(anchor, anchor);
-    object->transform.SetAnchoredPosition(position);
-    if (auto* text = object->GetComponentInChildren<engine::Text>(true)) text->SetText(label);
-    auto* button = object->GetComponent<engine::Button>();
-    button->onClick.AddListener(std::move(onClick));
-    return button;
-}
-
 // ---- pause dialog
-
-// One settings switch: its title on the left, the switch picture on the right. The switch's name is the
-// setting it stands for.
-void SettingRow(Object* parent, const char* title, float y) {
-    Object* row = Parts::Place(parent, title, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, y}, {700, 110});
-    row->AddComponent<OnOffButton>();
-    Parts::Words(Parts::Inset(row, "Title", 0, 260, 0, 0), 44, Alignment::MiddleLeft, INK, FontStyle::Bold);
-    Object* toggle = Parts::Place(row, "Switch", {1, 0.5f}, {1, 0.5f}, {0, 0}, {200, 100});
-    Parts::Picture(toggle, "settingOff");
-    toggle->AddComponent<engine::Button>();
-}
 
 void StatRow(Object* parent, const char* caption, float y, engine::Handle<engine::Text>& value) {
     Object* row = Parts::Place(parent, caption, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, y}, {700, 70});
@@ -236,18 +213,19 @@ engine::Template PresentationTemplates::PauseDialog() {
         StatRow(stats, "Turns taken", -80, dialog->turnCountText);
 
         Object* settings = Parts::Place(panel, "Settings", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -20}, {760, 400});
-        SettingRow(settings, "SOUND", 130);
-        SettingRow(settings, "MUSIC", 0);
-        SettingRow(settings, "BATTERY SAVER", -130);
+        auto* settingsView = settings->AddComponent<SettingsView>();
+        settingsView->soundButton = Parts::SettingSwitch(settings, "SOUND", 130);
+        settingsView->musicButton = Parts::SettingSwitch(settings, "MUSIC", 0);
+        settingsView->batterySaverButton = Parts::SettingSwitch(settings, "BATTERY SAVER", -130);
 
         auto call = [self](void (::PauseDialog::*action)()) {
             return [self, action] {
                 if (::PauseDialog* open = self.Get()) (open->*action)();
             };
         };
-        ActionButton(panel, "Help", {0.5f, 0}, {-170, 310}, call(&::PauseDialog::Help));
-        ActionButton(panel, "Quit", {0.5f, 0}, {170, 310}, call(&::PauseDialog::Quit));
-        ActionButton(panel, "Resume", {0.5f, 0}, {0, 160}, call(&::PauseDialog::Close));
+        Parts::ActionButton(panel, "Help", {0.5f, 0}, {-170, 310}, call(&::PauseDialog::Help));
+        Parts::ActionButton(panel, "Quit", {0.5f, 0}, {170, 310}, call(&::PauseDialog::Quit));
+        Parts::ActionButton(panel, "Resume", {0.5f, 0}, {0, 160}, call(&::PauseDialog::Close));
     });
 }
 

@@ -1,9 +1,12 @@
 #include "game/presentation/TemplateParts.h"
 
 #include "engine/core/Object.h"
+#include "engine/core/Template.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/SpriteLibrary.h"
+#include "game/presentation/DialogTemplates.h"
+#include "game/presentation/OnOffButton.h"
 
 using engine::Alignment;
 using engine::Color;
@@ -73,5 +76,27 @@ engine::Button* TemplateParts::CloseControl(Object* panel, std::function<void()>
     auto* button = close->AddComponent<engine::Button>();
     button->onClick.AddListener(std::move(onClick));
     Words(Fill(close, "X"), 52, Alignment::MiddleCenter, Color::White(), FontStyle::Bold)->SetText("X");
+    return button;
+}
+
+OnOffButton* TemplateParts::SettingSwitch(Object* parent, const char* title, float y) {
+    Object* row = Place(parent, title, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, y}, {700, 110});
+    auto* toggle = row->AddComponent<OnOffButton>();
+    Words(Inset(row, "Title", 0, 260, 0, 0), 44, engine::Alignment::MiddleLeft, INK, engine::FontStyle::Bold);
+    Object* knob = Place(row, "Switch", {1, 0.5f}, {1, 0.5f}, {0, 0}, {200, 100});
+    Picture(knob, "settingOff");
+    knob->AddComponent<engine::Button>();
+    return toggle;
+}
+
+engine::Button* TemplateParts::ActionButton(Object* parent, const char* label, Vec2 anchor, Vec2 position,
+                                            std::function<void()> onClick) {
+    Object* object = engine::Instantiate(DialogTemplates::SmallButton(), parent, false);
+    object->name = label;
+    object->transform.SetAnchors(anchor, anchor);
+    object->transform.SetAnchoredPosition(position);
+    if (auto* text = object->GetComponentInChildren<engine::Text>(true)) text->SetText(label);
+    auto* button = object->GetComponent<engine::Button>();
+    button->onClick.AddListener(std::move(onClick));
     return button;
 }

@@ -10,6 +10,8 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 
+class OnOffButton;
+
 namespace engine {
 class Button;
 class Image;
@@ -44,6 +46,12 @@ public:
                                engine::Alignment alignment = engine::Alignment::MiddleCenter,
                                engine::Color color = INK,
                                engine::FontStyle style = engine::FontStyle::Normal);
+    // A small dialog button named after its label, calling `onClick`.
+    static engine::Button* ActionButton(engine::Object* parent, const char* label, engine::Vec2 anchor,
+                                        engine::Vec2 position, std::function<void()> onClick);
+    // A settings switch centred `y` above the middle of its parent: its title on the left, the switch
+    // picture on the right. Its name is its title, the setting it stands for.
+    static OnOffButton* SettingSwitch(engine::Object* parent, const char* title, float y);
     // The red round close control in a panel's top-right corner, calling onClick.
     static engine::Button* CloseControl(engine::Object* panel, std::function<void()> onClick);
 };

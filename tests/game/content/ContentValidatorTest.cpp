@@ -215,10 +215,15 @@ TEST(ContentValidator, EachBrokenRuleNamesItsFileRecordAndRule) {
          "character \"1_CC_sentinel_red\"", "field \"maxPower\" must be a finite number"},
         {"a negative wave count", [](Files& f) { FirstLevel(f)["numWaves"] = -1; }, "campaign.json",
          "level \"L1\"", ContentValidator::RULE_WAVE_COUNT},
-        {"a negative achievement threshold",
-         [](Files& f) { f["achievements.json"]["achievements"][0]["steps"][0]["threshold"] = -1; },
-         "achievements.json", "achievement \"A\" step 1",
-         std::string("\"threshold\" ") + ContentValidator::RULE_NOT_NEGATIVE},
+        {"an achievement threshold of 0",
+         [](Files& f) { f["achievements.json"]["achievements"][0]["steps"][0]["threshold"] = 0; },
+         "achievements.json", "achievement \"A\" step 1", ContentValidator::RULE_THRESHOLD},
+        {"an achievement step on the threshold of the step before",
+         [](Files& f) {
+             json& steps = f["achievements.json"]["achievements"][0]["steps"];
+             steps.push_back(steps[0]);
+         },
+         "achievements.json", "achievement \"A\" step 2", ContentValidator::RULE_THRESHOLD},
         {"a negative reward",
          [](Files& f) { f["achievements.json"]["achievements"][0]["steps"][0]["reward"]["quantity"] = -10; },
          "achievements.json", "achievement \"A\" step 1 reward",

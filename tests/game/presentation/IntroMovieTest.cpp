@@ -14,6 +14,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteArt.h"
 #include "engine/render/Warp.h"
+#include "game/menus/HomeView.h"
 #include "game/menus/MainMenu.h"
 #include "game/menus/MenuTemplates.h"
 #include "game/presentation/AudioManager.h"
@@ -55,7 +56,7 @@ TEST_F(IntroMovieTest, ANewPlayerSeesTheIntroAndThenPicksABody) {
     Seconds(1.5);
     EXPECT_FALSE(movies->introMovie);
     EXPECT_EQ(engine::Log::Count("[seam] PickBodyView.Load"), 1);
-    EXPECT_EQ(engine::Log::Count("[seam] HomeView.Load"), 0);
+    EXPECT_EQ(menu->homeView.Get(), nullptr);
     // Ending twice does nothing more.
     movies->StopIntroMovie();
     EXPECT_EQ(engine::Log::Count("[seam] PickBodyView.Load"), 1);
@@ -70,7 +71,8 @@ TEST_F(IntroMovieTest, APlayerWithACompletedLevelGoesToTheMap) {
     // Played from a development hook, its end leads home.
     movies->PlayIntroMovie();
     movies->StopIntroMovie();
-    EXPECT_EQ(engine::Log::Count("[seam] HomeView.Load"), 1);
+    ASSERT_NE(menu->homeView.Get(), nullptr);
+    EXPECT_EQ(menu->currentView.Get(), menu->homeView.Get());
 }
 
 TEST_F(IntroMovieTest, PlayingAgainEndsTheRunningIntroAndStartsAFreshOne) {

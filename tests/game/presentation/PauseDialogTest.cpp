@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "engine/io/Files.h"
 #include "engine/render/HeadlessDevice.h"
 #include "engine/render/Pixmap.h"
 #include "engine/render/Renderer.h"
@@ -169,6 +170,11 @@ TEST_F(PauseDialogTest, TheStatisticsShowTheBattleSoFar) {
     auto* music = Control("Settings/MUSIC")->GetComponent<OnOffButton>();
     EXPECT_FALSE(music->currentValue);
     EXPECT_TRUE(Control("Settings/SOUND")->GetComponent<OnOffButton>()->currentValue);
+    // A flip there is saved at once, as on the home screen.
+    Frames(1);
+    Tap(Control("Settings/MUSIC/Switch"));
+    EXPECT_TRUE(music->currentValue);
+    EXPECT_TRUE(UserDataManager::Deserialize(engine::Files::ReadAll(users->SaveFilePath()))->musicEnabled);
 }
 
 TEST_F(PauseDialogTest, QuittingAnEventLevelAsksFirst) {

@@ -23,6 +23,7 @@
 #include "engine/ui/Pointer.h"
 #include "game/battle/board/BonusDisplayManager.h"
 #include "game/battle/board/MouseManager.h"
+#include "game/menus/HomeTemplates.h"
 #include "game/menus/MainMenu.h"
 #include "game/menus/MapTemplates.h"
 #include "game/presentation/AudioManager.h"
@@ -103,7 +104,7 @@ protected:
         // The menu views stay off the battle's surface, out of its hit testing.
         menu->mainViewsParent = engine::Object::Create("Views");
         menu->mapViewPrefab = MapTemplates::MapView();
-        menu->homeViewPrefab = HomeView::Prefab();
+        menu->homeViewPrefab = HomeTemplates::HomeView();
         menu->rewardsViewPrefab = RewardsView::Prefab();
         menu->InstantiateViewIfNecessary(menu->mapView, menu->mapViewPrefab);
         // Every level ends in a boss wave of one enemy; the waves before it are random.
