@@ -75,6 +75,7 @@ Pixmap Draw(const std::string& key, float& pixelsPerUnit) {
     for (int n = 1; n <= art::kPatientCount; ++n)
         if (key == "body_" + std::to_string(n)) return art::Patient(n);
     Pixmap pixels = art::Interface(key);
+    if (pixels.width() == 0) pixels = art::Story(key);
     // Backgrounds are drawn at half size: two pixels of design size per picture pixel.
     if (pixels.width() == 576 && pixels.height() == 1024) pixelsPerUnit = Sprite::kReferencePixelsPerUnit / 2;
     return pixels;
@@ -180,6 +181,7 @@ const std::vector<std::string>& SpriteArt::Keys() {
         for (const char* organ : kOrgans)
             for (const char* look : {"_healed", "_sick"}) all.push_back(std::string("organ_") + organ + look);
         for (const std::string& backdrop : art::OrganBattleBackdropKeys()) all.push_back(backdrop);
+        for (const std::string& story : art::StoryKeys()) all.push_back(story);
         for (int n = 1; n <= art::kPatientCount; ++n) all.push_back("body_" + std::to_string(n));
         for (const char* star : {"filledStar", "emptyStar"})
             for (const char* suffix : {"", "Preview", "EndLevel"}) all.push_back(std::string(star) + suffix);

@@ -2,6 +2,7 @@
 // sprite library calls these the first time a key is asked for.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,12 @@ constexpr int kPatientCount = 8;
 // Interface pictures by key (items, frames, stars, badges, buttons, backgrounds...); empty for an unknown
 // key.
 Pixmap Interface(const std::string& key);
+// A w by h picture drawn by `draw` (given the painter and the size), its edges bled for filtering.
+Pixmap Painted(int w, int h, const std::function<void(Painter&, float w, float h)>& draw);
+// The gift box, the experience ring, the bot card and the story views' figures and pictures by key
+// (StoryKeys); empty for any other key.
+Pixmap Story(const std::string& key);
+const std::vector<std::string>& StoryKeys();
 // Battle backdrops inside the organs: "battleBackground_" + organ kind (as for HealedOrgan) + "_" + 1 to 3.
 std::string OrganBattleBackdropKey(const std::string& organ, int variant);
 std::vector<std::string> OrganBattleBackdropKeys();

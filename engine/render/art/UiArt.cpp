@@ -15,11 +15,7 @@ namespace {
 using namespace palette;
 
 Pixmap Canvas(int w, int h, const std::function<void(Painter&, float w, float h)>& draw) {
-    Pixmap out(w, h);
-    Painter p(out);
-    draw(p, static_cast<float>(w), static_cast<float>(h));
-    out.BleedEdges();
-    return out;
+    return Painted(w, h, draw);
 }
 
 // A rounded panel with a vertical gradient, a light top edge and a dark rim.
@@ -484,6 +480,14 @@ std::vector<std::string> OrganBattleBackdropKeys() {
         for (int v = 1; v <= kOrganBackdropVariants; ++v)
             keys.push_back(OrganBattleBackdropKey(backdrop.organ, v));
     return keys;
+}
+
+Pixmap Painted(int w, int h, const std::function<void(Painter&, float w, float h)>& draw) {
+    Pixmap out(w, h);
+    Painter p(out);
+    draw(p, static_cast<float>(w), static_cast<float>(h));
+    out.BleedEdges();
+    return out;
 }
 
 Pixmap Interface(const std::string& key) {

@@ -1,0 +1,124 @@
+#include "game/menus/StoryTemplates.h"
+
+#include "engine/core/Object.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/menus/FullscreenStoryView.h"
+#include "game/menus/NewscastView.h"
+#include "game/presentation/TemplateParts.h"
+
+using engine::Alignment;
+using engine::Color;
+using engine::FontStyle;
+using engine::Handle;
+using engine::Object;
+using engine::Vec2;
+using Parts = TemplateParts;
+
+namespace {
+
+void FullScreen(Object& root) {
+    root.transform.SetAnchors({0, 0}, {1, 1});
+    root.transform.SetSizeDelta({0, 0});
+}
+
+// A picture that lets taps through to the view's tap area.
+engine::Image* Still(Object* object, const char* key) {
+    engine::Image* image = Parts::Picture(object, key);
+    image->SetRaycastTarget(false);
+    return image;
+}
+
+// A full-screen tap area on the root that calls the view's HandleClick.
+template <class View>
+void TapArea(Object& root, View* view) {
+    Handle<View> self(view);
+    root.AddComponent<engine::Button>()->onClick.AddListener([self] {
+        if (View* tapped = self.Get()) tapped->HandleClick();
+    });
+}
+
+// One layout of the full-screen story: the speech panel and the button panel under it, each holding its
+// text.
+void StoryLayout(Object* parent, float x, engine::Handle<engine::Text>& speech,
+                 engine::Handle<engine::Text>& label) {
+    Object* panel = Parts::Place(parent, "SpeechPanel", {0.5f, 0}, {0.5f, 0}, {x, 420}, {900, 620});
+    Still(panel, "dialogFrame");
+    speech = Parts::Words(Parts::Inset(panel, "Text", 60, 60, 50, 60), 50, Alignment::MiddleCenter,
+                          TemplateParts::INK);
+    Object* button = Parts::Place(parent, "ButtonPanel", {0.5f, 0}, {0.5f, 0}, {x, 200}, {460, 150});
+    Still(button, "button");
+    label = Parts::Words(Parts::Fill(button, "Label"), 54, Alignment::MiddleCenter, Color::White(),
+                         FontStyle::Bold);
+}
+
+}  // namespace
+
+engine::Template StoryTemplates::NewscastView() {
+    return engine::Template("NewscastView", [](Object& root) {
+        FullScreen(root);
+        Parts::Picture(&root, "newsStudio");
+        auto* view = root.AddComponent<::NewscastView>();
+        TapArea(root, view);
+        // Positions of the figures are taken from the bottom centre of the screen.
+        Object* stage = Parts::Place(&root, "Stage", {0.5f, 0}, {0.5f, 0}, {0, 0}, {0, 0});
+
+        Object* frame =
+            Parts::Place(stage, "IntervieweeFrame", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {700, 575});
+        frame->transform.SetLocalPosition({190, 1560, 0});
+        Still(frame, "newsFrame");
+        Object* inside = Parts::Inset(frame, "Inside", 42, 42, 42, 42);
+        Object* group = Parts::Place(inside, "Interviewees", {0.5f, 0}, {0.5f, 0}, {0, 0}, {0, 0});
+        view->intervieweesParentToAnimate = group;
+        for (const char* key : {"interviewee1", "interviewee2", "interviewee3"}) {
+            Object* figure = Parts::Place(group, key, {0.5f, 0}, {0.5f, 0}, {0, 0}, {360, 480});
+            figure->transform.SetLocalPosition({0, 0, 0});
+            Still(figure, key);
+            figure->SetActive(false);
+            view->interviewees.push_back(figure);
+        }
+        frame->SetActive(false);
+        view->intervieweeFrame = frame;
+
+        Object* caster = Parts::Place(stage, "Newscaster", {0.5f, 0.5f}, {0.5f, 0}, {0, 0}, {800, 1000});
+        Still(caster, "newscaster");
+        view->newscaster = caster;
+
+        Object* banner = Parts::Place(&root, "Banner", {0.5f, 0}, {0.5f, 0}, {0, 20}, {1152, 180});
+        Still(banner, "newsBanner");
+        Parts::Words(Parts::Place(banner, "Breaking", {0, 0.5f}, {0, 0.5f}, {16, 0}, {360, 120}), 44,
+                     Alignment::MiddleCenter, Color::FromBytes(200, 30, 40), FontStyle::Bold)
+            ->SetText("BREAKING\nNEWS");
+        view->breakingNewsText = Parts::Words(Parts::Inset(banner, "Headline", 420, 24, 20, 20), 48,
+                                              Alignment::MiddleLeft, Color::White(), FontStyle::Bold);
+
+        Object* bubble = Parts::Place(stage, "SpeechBubble", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {700, 440});
+        Still(bubble, "speechBubble");
+        view->speechBubble = bubble;
+        view->speechBubbleText = Parts::Words(Parts::Inset(bubble, "Text", 50, 50, 40, 140), 44,
+                                              Alignment::MiddleCenter, TemplateParts::INK);
+        view->Load();
+        bubble->SetActive(false);
+    });
+}
+
+engine::Template StoryTemplates::FullscreenStoryView() {
+    return engine::Template("FullscreenStoryView", [](Object& root) {
+        FullScreen(root);
+        root.AddComponent<engine::Image>()->SetColor(Color(0, 0, 0, 1));
+        auto* view = root.AddComponent<::FullscreenStoryView>();
+        TapArea(root, view);
+        view->backgroundImage = Still(Parts::Fill(&root, "Background"), "Bedroom");
+        // In front of the scene, behind the speech.
+        view->foregroundImage = Still(Parts::Fill(&root, "Foreground"), "JailBars");
+        view->foregroundImage->gameObject()->SetActive(false);
+        Object* normal = Parts::Fill(&root, "Normal");
+        StoryLayout(normal, -40, view->normalText, view->normalButtonText);
+        view->normalViewParent = normal;
+        Object* right = Parts::Fill(&root, "Right");
+        StoryLayout(right, 90, view->rightText, view->rightButtonText);
+        view->rightViewParent = right;
+        right->SetActive(false);
+    });
+}

@@ -1,0 +1,111 @@
+// The menus' reward pieces in the dialog scene: the content database with a few bots, the device clock
+// set, the sound manager on the silent backend, the loot widget template, and the home screen stand-in
+// with its choices area, title and counter-tab row.
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/SilentAudio.h"
+#include "engine/audio/SoundBank.h"
+#include "engine/core/Log.h"
+#include "engine/io/Files.h"
+#include "game/content/CharacterData.h"
+#include "game/content/GameDataManager.h"
+#include "game/menus/RewardSeams.h"
+#include "game/menus/RewardTemplates.h"
+#include "game/player/TimeManager.h"
+#include "game/player/UserHeroData.h"
+#include "game/presentation/AudioManager.h"
+#include "game/presentation/TemplateParts.h"
+#include "tests/game/presentation/DialogFixture.h"
+
+class RewardTest : public DialogTest {
+protected:
+    // The device clock: a fixed moment.
+    static constexpr int64_t NOW = 1'800'000'000;
+
+    RewardTest() {
+        TimeManager::SetDeviceClock([] { return TimeManager::FromUnix(NOW); });
+        engine::Object::Create("TimeManager")->AddComponent<TimeManager>();
+        content = engine::Object::Create("GameDataManager")->AddComponent<GameDataManager>();
+        engine::Object* speakers = engine::Object::Create("AudioManager");
+        audio = speakers->AddComponent<AudioManager>();
+        audio->effectsSource = speakers->AddComponent<engine::AudioSource>();
+        audio->clipUpgradeNanobot = {engine::SoundBank::Get("clipUpgradeNanobot"), 0};
+        audio->clipGetStar = {engine::SoundBank::Get("clipGetStar"), 0};
+        audio->clipNewNanobot = {engine::SoundBank::Get("clipNewNanobot"), 0};
+        RewardTemplates::AssignTo(*battle);
+        ServeSprites({"smNumber_common", "smNumber_uncommon", "smNumber_rare", "smNumber_epic", "Jail",
+                      "JailBars", "Bedroom"});
+
+        home = engine::Object::Create("Home", canvas);
+        home->transform.SetAnchors({0, 0}, {1, 1});
+        home->transform.SetSizeDelta({0, 0});
+        home->SetAsFirstSibling();
+        homeView = home->AddComponent<RewardSeams::HomeView>();
+        RewardSeams::HomeView::current = homeView;
+        engine::Object* choices =
+            TemplateParts::Place(home, "Choices", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 300}, {0, 0});
+        homeView->choicesParent = choices;
+        engine::Object* title =
+            TemplateParts::Place(home, "ChoicesTitle", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 700}, {900, 200});
+        homeView->choicesTitle = title->AddComponent<engine::Text>();
+        title->SetActive(false);
+        homeView->currencyParent =
+            TemplateParts::Place(home, "Currencies", {0.5f, 1}, {0.5f, 1}, {0, -160}, {0, 0});
+        RewardSeams::levelUpBlocking.reset();
+        RewardSeams::levelUpLevels.clear();
+        RewardSeams::navigationInteractable = true;
+        Frames(1);
+    }
+    ~RewardTest() override {
+        TimeManager::SetDeviceClock({});
+        RewardSeams::levelUpBlocking.reset();
+    }
+
+    CharacterData* AddBot(const std::string& id, CharacterRarity rarity = CharacterRarity::COMMON) {
+        GameData& data = content->gameData;
+        CharacterData* character = data.Add<CharacterData>();
+        character->name = id;
+        character->displayName = "Bot " + id;
+        character->rarity = rarity;
+        data.characterDatas.push_back(character);
+        data.InitDictionary();
+        return character;
+    }
+    // Owns a bot of the content at a level.
+    std::shared_ptr<UserHeroData> Own(const std::string& id, int level) {
+        if (!content->gameData.FindCharacterData(id)) AddBot(id);
+        auto hero = std::make_shared<UserHeroData>(id);
+        hero->level = level;
+        users->userData->heroes.push_back(hero);
+        return hero;
+    }
+
+    // The save record as the file on disk holds it now.
+    std::shared_ptr<UserData> Saved() const {
+        return UserDataManager::Deserialize(engine::Files::ReadAll(users->SaveFilePath()));
+    }
+
+    engine::SilentAudio& speaker() { return *engine::Audio::Current().silent(); }
+    int StartsOf(const std::string& clip) { return static_cast<int>(speaker().StartsOf(clip).size()); }
+    static int LinesContaining(const std::string& part) {
+        int count = 0;
+        for (const auto& line : engine::Log::Captured())
+            if (line.text.find(part) != std::string::npos) ++count;
+        return count;
+    }
+    int Recorded(const std::string& category) const {
+        return static_cast<int>(std::count(recorded.begin(), recorded.end(), category));
+    }
+
+    GameDataManager* content = nullptr;
+    AudioManager* audio = nullptr;
+    engine::Object* home = nullptr;
+    RewardSeams::HomeView* homeView = nullptr;
+};
