@@ -14,6 +14,7 @@
 #include "engine/audio/SoundBank.h"
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
+#include "engine/render/SpriteArt.h"
 #include "game/content/CharacterData.h"
 #include "game/content/GameDataManager.h"
 #include "game/menus/RewardSeams.h"
@@ -30,6 +31,8 @@ protected:
     static constexpr int64_t NOW = 1'800'000'000;
 
     RewardTest() {
+        // The drawn pictures, so that screenshots show them; the keys tests check are served below.
+        engine::SpriteArt::InstallInto(engine::SpriteLibrary::Current());
         TimeManager::SetDeviceClock([] { return TimeManager::FromUnix(NOW); });
         engine::Object::Create("TimeManager")->AddComponent<TimeManager>();
         content = engine::Object::Create("GameDataManager")->AddComponent<GameDataManager>();
@@ -40,8 +43,6 @@ protected:
         audio->clipGetStar = {engine::SoundBank::Get("clipGetStar"), 0};
         audio->clipNewNanobot = {engine::SoundBank::Get("clipNewNanobot"), 0};
         RewardTemplates::AssignTo(*battle);
-        ServeSprites({"smNumber_common", "smNumber_uncommon", "smNumber_rare", "smNumber_epic", "Jail",
-                      "JailBars", "Bedroom"});
 
         home = engine::Object::Create("Home", canvas);
         home->transform.SetAnchors({0, 0}, {1, 1});
@@ -49,12 +50,21 @@ protected:
         home->SetAsFirstSibling();
         homeView = home->AddComponent<RewardSeams::HomeView>();
         RewardSeams::HomeView::current = homeView;
+        // The offer draws and takes taps above its dimmer: the choices area and its title.
+        engine::Object* offer = TemplateParts::Fill(home, "Offer");
+        auto* above = offer->AddComponent<engine::Surface>();
+        above->SetOverrideSorting(true);
+        above->SetSortingLayerName("AboveParticles");
+        above->SetSortingOrder(2);
+        offer->AddComponent<engine::Raycaster>();
         engine::Object* choices =
-            TemplateParts::Place(home, "Choices", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 300}, {0, 0});
+            TemplateParts::Place(offer, "Choices", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 300}, {0, 0});
         homeView->choicesParent = choices;
         engine::Object* title =
-            TemplateParts::Place(home, "ChoicesTitle", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 700}, {900, 200});
-        homeView->choicesTitle = title->AddComponent<engine::Text>();
+            TemplateParts::Place(offer, "ChoicesTitle", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 700}, {900, 200});
+        homeView->choicesTitle =
+            TemplateParts::Words(title, 64, engine::Alignment::MiddleCenter,
+                                 engine::Color::FromBytes(250, 244, 228), engine::FontStyle::Bold);
         title->SetActive(false);
         homeView->currencyParent =
             TemplateParts::Place(home, "Currencies", {0.5f, 1}, {0.5f, 1}, {0, -160}, {0, 0});
@@ -62,6 +72,12 @@ protected:
         RewardSeams::levelUpLevels.clear();
         RewardSeams::navigationInteractable = true;
         Frames(1);
+        // Served ahead of the shipped registry that the content installed; read again on the next lookup.
+        ServeSprites({"smNumber_common", "smNumber_uncommon", "smNumber_rare", "smNumber_epic", "Jail",
+                      "JailBars", "Bedroom"});
+        auto& lists = sprites->spriteReferenceDatas;
+        std::rotate(lists.begin(), lists.end() - 1, lists.end());
+        sprites->spriteReferenceDictionary.reset();
     }
     ~RewardTest() override {
         TimeManager::SetDeviceClock({});
