@@ -35,6 +35,7 @@ protected:
         engine::SpriteArt::InstallInto(engine::SpriteLibrary::Current());
         TimeManager::SetDeviceClock([] { return TimeManager::FromUnix(NOW); });
         engine::Object::Create("TimeManager")->AddComponent<TimeManager>();
+        engine::Object::Create("TutorialManager")->AddComponent<TutorialManager>();
         content = engine::Object::Create("GameDataManager")->AddComponent<GameDataManager>();
         engine::Object* speakers = engine::Object::Create("AudioManager");
         audio = speakers->AddComponent<AudioManager>();
