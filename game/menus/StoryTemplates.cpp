@@ -69,11 +69,12 @@ engine::Template StoryTemplates::NewscastView() {
         frame->transform.SetLocalPosition({190, 1560, 0});
         Still(frame, "newsFrame");
         Object* inside = Parts::Inset(frame, "Inside", 42, 42, 42, 42);
-        Object* group = Parts::Place(inside, "Interviewees", {0.5f, 0}, {0.5f, 0}, {0, 0}, {0, 0});
+        // The figures' parent rests at the centre of the picture area (local 0); the figures stand on its
+        // lower edge.
+        Object* group = Parts::Place(inside, "Interviewees", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 0});
         view->intervieweesParentToAnimate = group;
         for (const char* key : {"interviewee1", "interviewee2", "interviewee3"}) {
-            Object* figure = Parts::Place(group, key, {0.5f, 0}, {0.5f, 0}, {0, 0}, {360, 480});
-            figure->transform.SetLocalPosition({0, 0, 0});
+            Object* figure = Parts::Place(group, key, {0.5f, 0.5f}, {0.5f, 0}, {0, -245}, {360, 480});
             Still(figure, key);
             figure->SetActive(false);
             view->interviewees.push_back(figure);
@@ -81,7 +82,7 @@ engine::Template StoryTemplates::NewscastView() {
         frame->SetActive(false);
         view->intervieweeFrame = frame;
 
-        Object* caster = Parts::Place(stage, "Newscaster", {0.5f, 0.5f}, {0.5f, 0}, {0, 0}, {800, 1000});
+        Object* caster = Parts::Place(stage, "Newscaster", {0.5f, 0.5f}, {0.5f, 0}, {0, 0}, {900, 1125});
         Still(caster, "newscaster");
         view->newscaster = caster;
 
