@@ -52,8 +52,12 @@ TEST_F(LootTest, EachKindOfRecordShowsItsPictureAndAmount) {
         SCOPED_TRACE(static_cast<int>(c.type));
         EXPECT_EQ(Shown(loot->icon.Get()), c.iconShown);
         EXPECT_EQ(Shown(loot->quantity.Get()), c.amountShown);
-        if (c.amount) EXPECT_EQ(loot->quantity->text(), c.amount);
-        if (c.sprite) EXPECT_EQ(loot->icon->sprite()->name, c.sprite);
+        if (c.amount) {
+            EXPECT_EQ(loot->quantity->text(), c.amount);
+        }
+        if (c.sprite) {
+            EXPECT_EQ(loot->icon->sprite()->name, c.sprite);
+        }
         // The icon takes the widget's size.
         EXPECT_EQ(loot->icon->transform().rect().size(), loot->transform().rect().size());
     }

@@ -169,7 +169,9 @@ TEST_F(FullscreenStoryTest, TheBackgroundFollowsItsTableAcrossSpeeches) {
         EXPECT_EQ(story->backgroundType, s.recorded) << i;
         EXPECT_EQ(background(), s.background) << i;
         EXPECT_EQ(barsShown(), s.bars) << i;
-        if (s.bars) EXPECT_EQ(story->foregroundImage->sprite()->name, "JailBars");
+        if (s.bars) {
+            EXPECT_EQ(story->foregroundImage->sprite()->name, "JailBars");
+        }
         ++i;
     }
     // A load forgets the background: the next NONE is the bedroom again.
