@@ -11,6 +11,7 @@
 #include "game/player/UserLootData.h"
 #include "game/sequencing/AnimationManager.h"
 #include "tests/game/menus/RewardFixture.h"
+#include "tests/game/tutorials/ScriptedTutorial.h"
 
 using engine::Object;
 
@@ -48,7 +49,9 @@ protected:
             card->RefreshUI();
         }
     }
-    static int TapAnimalReports() { return LinesContaining("TriggerTutorialStep 13"); }
+    // The card taps reported to the running script.
+    int tapAnimalReports = 0;
+    ScriptedTutorial counting = ScriptedTutorial::Counting(TutorialTrigger::TAP_ANIMAL, tapAnimalReports);
 
     RewardsView* rewards = nullptr;
     std::vector<RewardEntry*> cards;
@@ -64,16 +67,17 @@ TEST_F(RewardEntryTest, ACardShowsItsRarityByNameAndColour) {
 
 TEST_F(RewardEntryTest, APendingChoiceGrantsTheTappedBotOnceAndLetsTheSequenceGoOn) {
     CompleteLevels(1);
+    TutorialManager::instance()->StartTutorial(&counting);
     engine::Log::ClearCaptured();
     // Not yet in place: taps do nothing and report nothing.
     Tap(cards[1]->gameObject());
     EXPECT_FALSE(users->userData->HasHero("b"));
-    EXPECT_EQ(TapAnimalReports(), 0);
+    EXPECT_EQ(tapAnimalReports, 0);
     EXPECT_TRUE(rewards->blockingAction);
 
     EnableCards();
     Tap(cards[1]->gameObject());
-    EXPECT_EQ(TapAnimalReports(), 1);
+    EXPECT_EQ(tapAnimalReports, 1);
     ASSERT_TRUE(users->userData->HasHero("b"));
     EXPECT_EQ(users->userData->GetUserHeroData("b")->level, 1);
     EXPECT_EQ(cards[1]->heroData, users->userData->GetUserHeroData("b"));
@@ -96,7 +100,7 @@ TEST_F(RewardEntryTest, APendingChoiceGrantsTheTappedBotOnceAndLetsTheSequenceGo
     CompleteLevels(2);
     Tap(cards[1]->gameObject());
     EXPECT_EQ(LinesContaining("[seam] MainMenu.ShowInfoView 1 0 b"), 1);
-    EXPECT_EQ(TapAnimalReports(), 3);
+    EXPECT_EQ(tapAnimalReports, 3);
 }
 
 TEST_F(RewardEntryTest, ChoosingABotOwnedAlreadyKeepsItsRecordAndCountsNoNewBot) {
