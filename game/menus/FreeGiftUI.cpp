@@ -15,7 +15,8 @@
 #include "game/content/CharacterData.h"
 #include "game/content/GameDataManager.h"
 #include "game/menus/FreeUpgradeEntry.h"
-#include "game/menus/RewardSeams.h"
+#include "game/menus/MainMenu.h"
+#include "game/menus/NavBar.h"
 #include "game/player/MetricsManager.h"
 #include "game/player/ShopManager.h"
 #include "game/player/TimeManager.h"
@@ -30,7 +31,6 @@
 using engine::Handle;
 using engine::Object;
 using engine::Vec3;
-using HomeView = RewardSeams::HomeView;
 
 namespace {
 
@@ -51,7 +51,13 @@ void PlayUpgradeSound() {
 
 HomeView* HomeOf(const FreeGiftUI& gift) {
     if (HomeView* home = gift.gameObject()->GetComponentInParent<HomeView>()) return home;
-    return HomeView::current.Get();
+    MainMenu* menu = OptionalManager<MainMenu>();
+    return menu ? menu->homeView.Get() : nullptr;
+}
+
+void SetNavigationInteractable(bool on) {
+    MainMenu* menu = OptionalManager<MainMenu>();
+    if (NavBar* bar = menu ? menu->navBar.Get() : nullptr) bar->SetInteractable(on);
 }
 
 }  // namespace
@@ -138,12 +144,12 @@ void FreeGiftUI::HandleClick() {
     record.preselectedFreeUpgradeBot.reset();
     record.nextFreeGiftTime = static_cast<int32_t>(NowUnix() + GIFT_WAIT_SECONDS);
     users->SaveUser(false, false);
-    RewardSeams::RefreshNavBadges();
+    if (MainMenu* menu = OptionalManager<MainMenu>(); menu && menu->navBar) menu->navBar->RefreshBadges();
     animating = true;
     offerOpen = true;
     // Until a card is chosen or the spare parts have flown, the player stays on the home screen: the
     // offer's dimmer belongs to it.
-    RewardSeams::SetNavigationInteractable(false);
+    SetNavigationInteractable(false);
 
     Handle<FreeGiftUI> self(this);
     PendingActionPtr root = AnimationManager::GetNewRootAction();
@@ -202,7 +208,10 @@ void FreeGiftUI::OpenContents(PendingActionPtr step, const std::string& preselec
             users->SaveUser(false, false);
         }
         step->AddAction([self](PendingActionPtr) {
-            if (FreeGiftUI* gift = self.Get()) gift->OnDoneWithGiftBox();
+            if (FreeGiftUI* gift = self.Get()) {
+                gift->EndOffer();
+                gift->OnDoneWithGiftBox();
+            }
         });
         animating = false;
         return;
@@ -284,6 +293,7 @@ void FreeGiftUI::AnimateBotChoice(PendingActionPtr node, std::shared_ptr<UserHer
 
 void FreeGiftUI::HandleNanobotChoiceClick(std::shared_ptr<UserHeroData> bot) {
     if (animating || !offerOpen || !bot) return;
+    EndOffer();
     if (HomeView* home = HomeOf(*this)) home->ClearChoices();
     if (DialogManager* dialogs = OptionalManager<DialogManager>(); dialogs && dimmerId)
         dialogs->Unblur(dimmerId);
@@ -295,14 +305,17 @@ void FreeGiftUI::HandleNanobotChoiceClick(std::shared_ptr<UserHeroData> bot) {
             metrics->LogUserMetric("FreeUpgradeNanobot", bot->level, character ? character->GetRarity() : "",
                                    bot->characterID, false);
         if (UserDataManager* users = OptionalManager<UserDataManager>()) users->SaveUser(false, false);
-        RewardSeams::ShowUpgradeView(bot);
+        if (MainMenu* menu = OptionalManager<MainMenu>()) menu->ShowUpgradeView(bot.get());
     }
     OnDoneWithGiftBox();
 }
 
-void FreeGiftUI::OnDoneWithGiftBox() {
+void FreeGiftUI::EndOffer() {
     offerOpen = false;
-    RewardSeams::SetNavigationInteractable(true);
+    SetNavigationInteractable(true);
+}
+
+void FreeGiftUI::OnDoneWithGiftBox() {
     Object* box = giftBoxImage.Get();
     if (!box) return;
     box->SetActive(true);

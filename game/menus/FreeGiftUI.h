@@ -87,6 +87,8 @@ private:
     static int64_t RemainingSeconds();
     void StopBobbing();
     void OpenContents(PendingActionPtr step, const std::string& preselected);
+    // The offer is over: the navigation bar takes taps again (before any overlay the choice opens).
+    void EndOffer();
     // The offer is up (or the spare parts are flying): a card tap or the end of the flight ends it.
     bool offerOpen = false;
     // The dimmer entry of the offer, 0 when none.

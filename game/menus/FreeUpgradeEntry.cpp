@@ -6,9 +6,11 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/battle/board/OptionalManager.h"
 #include "game/content/CharacterData.h"
 #include "game/content/SpriteReferencesManager.h"
 #include "game/menus/FreeGiftUI.h"
+#include "game/menus/MainMenu.h"
 #include "game/player/UserHeroData.h"
 
 void FreeUpgradeEntry::RefreshUI() {
@@ -25,7 +27,8 @@ void FreeUpgradeEntry::RefreshUI() {
 }
 
 void FreeUpgradeEntry::HandleClick() {
-    RewardSeams::HomeView* home = RewardSeams::HomeView::current.Get();
+    MainMenu* menu = OptionalManager<MainMenu>();
+    HomeView* home = menu ? menu->homeView.Get() : nullptr;
     FreeGiftUI* gift = home ? home->freeGiftUI.Get() : nullptr;
     if (!gift) gift = engine::Engine::Current().FindObjectOfType<FreeGiftUI>();
     if (gift) gift->HandleNanobotChoiceClick(heroData);

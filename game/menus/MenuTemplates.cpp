@@ -12,6 +12,7 @@
 #include "game/menus/MenuWidgetTemplates.h"
 #include "game/menus/NavBar.h"
 #include "game/menus/PreloadView.h"
+#include "game/menus/StoryTemplates.h"
 #include "game/presentation/TemplateParts.h"
 
 using engine::Color;
@@ -109,8 +110,8 @@ void MenuTemplates::AssignTo(MainMenu& menu) {
     menu.rewardsViewPrefab = RewardsView::Prefab();
     menu.changeTeamViewPrefab = ChangeTeamView::Prefab();
     menu.pickBodyViewPrefab = PickBodyView::Prefab();
-    menu.newscastViewPrefab = NewscastView::Prefab();
-    menu.fullscreenStoryViewPrefab = FullscreenStoryView::Prefab();
+    menu.newscastViewPrefab = StoryTemplates::NewscastView();
+    menu.fullscreenStoryViewPrefab = StoryTemplates::FullscreenStoryView();
     menu.finalCelebrationViewPrefab = MenuWidgetTemplates::FinalCelebrationView();
     menu.newNanobotViewPrefab = InfoViewPage::Prefab();
     menu.levelUpViewPrefab = MenuWidgetTemplates::LevelUpView();

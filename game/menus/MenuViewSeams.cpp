@@ -4,18 +4,26 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Raycaster.h"
+#include "engine/ui/Surface.h"
 #include "engine/ui/Text.h"
+#include "game/battle/board/GameEngine.h"
 #include "game/battle/board/OptionalManager.h"
 #include "game/battle/combat/LevelData.h"
 #include "game/content/BodyData.h"
 #include "game/content/GameDataManager.h"
+#include "game/menus/FreeGiftUI.h"
+#include "game/menus/Loot.h"
 #include "game/menus/MainMenu.h"
+#include "game/menus/RewardTemplates.h"
 #include "game/player/UserData.h"
 #include "game/player/UserDataManager.h"
 #include "game/player/UserHeroData.h"
 #include "game/presentation/DialogManager.h"
+#include "game/presentation/FlyingIconManager.h"
 #include "game/presentation/TemplateParts.h"
 #include "game/tutorials/Tutorial.h"
 
@@ -164,24 +172,6 @@ engine::Template PickBodyView::Prefab() {
             menu->MapView(body, false, false);
         },
         "Enter");
-}
-
-// ---- NewscastView, FullscreenStoryView
-
-void NewscastView::Load() {
-    Trace("NewscastView.Load");
-}
-
-engine::Template NewscastView::Prefab() {
-    return MenuViewSeams::Panel<NewscastView>("NewscastView");
-}
-
-void FullscreenStoryView::Load() {
-    Trace("FullscreenStoryView.Load");
-}
-
-engine::Template FullscreenStoryView::Prefab() {
-    return MenuViewSeams::Panel<FullscreenStoryView>("FullscreenStoryView");
 }
 
 // ---- InfoViewPage

@@ -6,24 +6,31 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Math.h"
 #include "engine/core/Template.h"
 #include "game/menus/MapView.h"
+#include "game/menus/RewardsView.h"
 #include "game/sequencing/PendingAction.h"
 #include "game/sequencing/Singleton.h"
 
 namespace engine {
 class Object;
-}
+class Text;
+}  // namespace engine
 
 class BodyData;
+class FreeGiftUI;
 class LevelData;
 class UserHeroData;
 class UserHeroDataInfoViewContainer;
+class UserLootData;
 
 class MenuViewSeams {
 public:
@@ -63,14 +70,6 @@ public:
     static engine::Template Prefab();
 };
 
-// The rewards screen; its button goes on to the map (the home view after an event level).
-class RewardsView : public engine::Component {
-public:
-    LevelData* justFinishedLevelData = nullptr;
-    void Load();
-    static engine::Template Prefab();
-};
-
 class ChangeTeamView : public engine::Component {
 public:
     void Load(int teamIndex);
@@ -87,18 +86,6 @@ public:
     // The body the map has just seen finished, for the picker's celebration; none otherwise.
     BodyData* justFinishedBody = nullptr;
     void Load(int index);
-    static engine::Template Prefab();
-};
-
-class NewscastView : public engine::Component {
-public:
-    void Load();
-    static engine::Template Prefab();
-};
-
-class FullscreenStoryView : public engine::Component {
-public:
-    void Load();
     static engine::Template Prefab();
 };
 

@@ -8,7 +8,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
 #include "game/battle/board/OptionalManager.h"
-#include "game/menus/RewardSeams.h"
+#include "game/menus/MainMenu.h"
 #include "game/player/UserDataManager.h"
 
 using engine::Handle;
@@ -76,7 +76,11 @@ void PlayerXPCircleBar::AnimateFrom(PendingActionPtr invoker, int change, float 
     const int nextLevel = before.level + 1;
     invoker->AddAction([self, rest, duration, nextLevel](PendingActionPtr step) {
         PendingActionPtr blocking = step->AddBlocking();
-        RewardSeams::ShowLevelUpView(blocking, nextLevel);
+        if (MainMenu* menu = OptionalManager<MainMenu>())
+            menu->ShowLevelUpView(blocking, nextLevel);
+        else
+            // Without the menus nothing could ever close the view: the chain goes on.
+            blocking->Unblock();
         step->AddAction([self, rest, duration](PendingActionPtr next) {
             if (PlayerXPCircleBar* ring = self.Get()) ring->AnimateFrom(next, rest, duration - FILL_DURATION);
         });

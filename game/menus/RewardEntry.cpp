@@ -9,6 +9,7 @@
 #include "game/battle/board/OptionalManager.h"
 #include "game/content/CharacterData.h"
 #include "game/content/GameDataManager.h"
+#include "game/menus/MainMenu.h"
 #include "game/menus/RewardsView.h"
 #include "game/player/UserDataManager.h"
 #include "game/player/UserLootData.h"
@@ -37,7 +38,8 @@ void RewardEntry::HandleClick() {
     if (!canClick) return;
     if (TutorialManager* tutorials = OptionalManager<TutorialManager>())
         tutorials->TriggerTutorialStep(TutorialTrigger::TAP_ANIMAL);
-    RewardsView* rewards = RewardSeams::rewardsView.Get();
+    MainMenu* menu = OptionalManager<MainMenu>();
+    RewardsView* rewards = menu ? menu->rewardsView.Get() : nullptr;
     if (rewards && rewards->blockingAction) {
         rewards->HandleNanobotChoiceClick(this);
         return;
@@ -46,5 +48,5 @@ void RewardEntry::HandleClick() {
     if (!users || static_cast<int>(users->userData->levelsCompleted.size()) < INFO_FROM_COMPLETED_LEVELS)
         return;
     if (!heroData || heroData->characterID.empty()) return;
-    RewardSeams::ShowInfoView({heroData}, 0);
+    if (menu) menu->ShowInfoView({heroData.get()}, 0, {}, {}, 0, 0);
 }

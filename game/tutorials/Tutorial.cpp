@@ -15,6 +15,8 @@
 #include "game/battle/combat/HeroManager.h"
 #include "game/content/CharacterData.h"
 #include "game/content/GameDataManager.h"
+#include "game/menus/MainMenu.h"
+#include "game/menus/NewscastView.h"
 #include "game/player/UserData.h"
 #include "game/player/UserDataManager.h"
 #include "game/presentation/DialogManager.h"
@@ -167,19 +169,43 @@ void Tutorial::AddImmediateStep(TutorialTrigger trigger, std::function<void()> a
     AddTutorialStep(std::nullopt, trigger, TutorialTrigger::IMMEDIATELY)->runtimeAction = std::move(action);
 }
 
+namespace {
+
+// The main menu's newscast and full-screen story views, once made.
+NewscastView* Newscast() {
+    MainMenu* menu = OptionalManager<MainMenu>();
+    NewscastView* view = menu ? menu->newscastView.Get() : nullptr;
+    if (!view) engine::Log::Warning("Tutorial: a newscast step without the newscast view");
+    return view;
+}
+
+FullscreenStoryView* FullscreenStory() {
+    MainMenu* menu = OptionalManager<MainMenu>();
+    FullscreenStoryView* view = menu ? menu->fullscreenStoryView.Get() : nullptr;
+    if (!view) engine::Log::Warning("Tutorial: a story step without the full-screen story view");
+    return view;
+}
+
+}  // namespace
+
 void Tutorial::AddNewsSpeech(const std::string& message, TutorialTrigger trigger) {
-    AddTapStep(trigger, [message] { TutorialSeams::NewscastShowSpeechBubble(message); });
+    AddTapStep(trigger, [message] {
+        if (NewscastView* news = Newscast()) news->ShowSpeechBubble(message);
+    });
 }
 
 void Tutorial::AddNewsInterviewee(const std::string& message, int index, TutorialTrigger trigger) {
-    AddTapStep(trigger, [message, index] { TutorialSeams::NewscastShowInterviewee(index, message); });
+    AddTapStep(trigger, [message, index] {
+        if (NewscastView* news = Newscast()) news->ShowInterviewee(index, message);
+    });
 }
 
 void Tutorial::AddFullscreenStorySpeech(const std::string& content, const std::string& buttonText,
-                                        bool normal, TutorialSeams::StoryBackground backgroundType,
+                                        bool normal, FullscreenStoryView::BackgroundType backgroundType,
                                         TutorialTrigger trigger) {
     AddTapStep(trigger, [content, buttonText, normal, backgroundType] {
-        TutorialSeams::FullscreenStoryShow(content, buttonText, normal, backgroundType);
+        if (FullscreenStoryView* story = FullscreenStory())
+            story->Show(content, buttonText, normal, backgroundType);
     });
 }
 
@@ -197,12 +223,25 @@ std::function<void()> Then(std::function<void()> action, std::function<void()> e
 
 void Tutorial::AddSwitchToNewscastView(std::function<void()> extraAction, const std::string& breakingNews,
                                        TutorialTrigger trigger) {
-    AddImmediateStep(
-        trigger, Then([breakingNews] { TutorialSeams::NewscastView(breakingNews); }, std::move(extraAction)));
+    AddImmediateStep(trigger, Then(
+                                  [breakingNews] {
+                                      MainMenu* menu = OptionalManager<MainMenu>();
+                                      if (!menu) return;
+                                      menu->NewscastView();
+                                      if (NewscastView* news = menu->newscastView.Get();
+                                          news && news->breakingNewsText)
+                                          news->breakingNewsText->SetText(breakingNews);
+                                  },
+                                  std::move(extraAction)));
 }
 
 void Tutorial::AddSwitchToFullscreenStoryView(std::function<void()> extraAction, TutorialTrigger trigger) {
-    AddImmediateStep(trigger, Then(TutorialSeams::FullscreenStoryView, std::move(extraAction)));
+    AddImmediateStep(trigger, Then(
+                                  [] {
+                                      if (MainMenu* menu = OptionalManager<MainMenu>())
+                                          menu->FullscreenStoryView();
+                                  },
+                                  std::move(extraAction)));
 }
 
 void Tutorial::AddSwitchToFinalCelebrationView(std::function<void()> extraAction, TutorialTrigger trigger) {

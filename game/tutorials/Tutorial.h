@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "game/menus/FullscreenStoryView.h"
 #include "game/tutorials/TutorialSeams.h"
 #include "game/tutorials/TutorialStep.h"
 
@@ -92,7 +93,8 @@ public:
     void AddNewsSpeech(const std::string& message, TutorialTrigger trigger);
     void AddNewsInterviewee(const std::string& message, int index, TutorialTrigger trigger);
     void AddFullscreenStorySpeech(const std::string& content, const std::string& buttonText, bool normal,
-                                  TutorialSeams::StoryBackground backgroundType, TutorialTrigger trigger);
+                                  FullscreenStoryView::BackgroundType backgroundType,
+                                  TutorialTrigger trigger);
     void AddSwitchToNewscastView(std::function<void()> extraAction, const std::string& breakingNews,
                                  TutorialTrigger trigger);
     void AddSwitchToFullscreenStoryView(std::function<void()> extraAction, TutorialTrigger trigger);

@@ -45,29 +45,6 @@ void TutorialSeams::SwitchToView(const engine::Template& viewPrefab) {
                              ", which the main menu does not switch to");
 }
 
-void TutorialSeams::NewscastView(const std::string& breakingNews) {
-    if (MainMenu* menu = OptionalManager<MainMenu>()) menu->NewscastView();
-    Trace("NewscastView.breakingNewsText " + breakingNews);
-}
-
-void TutorialSeams::NewscastShowSpeechBubble(const std::string& message) {
-    Trace("NewscastView.ShowSpeechBubble " + message);
-}
-
-void TutorialSeams::NewscastShowInterviewee(int index, const std::string& message) {
-    Trace("NewscastView.ShowInterviewee " + std::to_string(index) + " " + message);
-}
-
-void TutorialSeams::FullscreenStoryView() {
-    if (MainMenu* menu = OptionalManager<MainMenu>()) menu->FullscreenStoryView();
-}
-
-void TutorialSeams::FullscreenStoryShow(const std::string& content, const std::string& buttonText,
-                                        bool normal, StoryBackground background) {
-    Trace("FullscreenStoryView.Show " + content + " | " + buttonText + (normal ? " normal " : " right ") +
-          std::to_string(static_cast<int>(background)));
-}
-
 void TutorialSeams::FinalCelebrationView() {
     if (MainMenu* menu = OptionalManager<MainMenu>()) menu->FinalCelebrationView();
 }

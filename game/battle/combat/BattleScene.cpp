@@ -55,6 +55,7 @@
 #include "game/content/PrefabReferences.h"
 #include "game/content/SpriteReferencesManager.h"
 #include "game/menus/MenuWidgetTemplates.h"
+#include "game/menus/RewardTemplates.h"
 #include "game/player/EventLevelManager.h"
 #include "game/player/MetricsManager.h"
 #include "game/player/TimeManager.h"
@@ -467,6 +468,7 @@ void BuildOverlays(BattleScene& scene, Object* canvas, Object* overlays) {
     ParticleTemplates::AssignTo(battle);
     PresentationTemplates::AssignTo(battle);
     MenuWidgetTemplates::AssignTo(battle);
+    RewardTemplates::AssignTo(battle);
 
     engine::Image* fade = Parts::Picture(Parts::Fill(canvas, "FadeToBlack"), "white", Color::Black());
     fade->SetRaycastTarget(false);

@@ -22,14 +22,7 @@ using engine::Object;
 
 class FreeGiftTest : public RewardTest {
 protected:
-    FreeGiftTest() {
-        Object* root = engine::Instantiate(RewardTemplates::FreeGift(), home, false);
-        root->transform.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-        root->transform.SetAnchoredPosition({0, -400});
-        gift = root->GetComponent<FreeGiftUI>();
-        homeView->freeGiftUI = gift;
-        Frames(1);
-    }
+    FreeGiftTest() { gift = homeView->freeGiftUI.Get(); }
 
     Object* box() const { return gift->giftBoxImage.Get(); }
     std::vector<FreeUpgradeEntry*> Cards() const {
@@ -59,7 +52,7 @@ TEST_F(FreeGiftTest, AWaitingBoxCountsDownAndItsTapOnlyTellsTheTimeLeft) {
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->contentText->text(), "<b>Free Gift ready in 1:02:03</b>");
     EXPECT_EQ(Saved()->nextFreeGiftTime, NOW + 3723);
-    EXPECT_TRUE(RewardSeams::navigationInteractable);
+    EXPECT_TRUE(NavigationTakesTaps());
     Seconds(1);
     EXPECT_TRUE(Cards().empty());
 }
@@ -80,7 +73,7 @@ TEST_F(FreeGiftTest, AFreshRecordIsReadyAndOpeningSavesTheNextGiftTimeAtOnce) {
     EXPECT_EQ(saved->nextFreeGiftTime, NOW + FreeGiftUI::GIFT_WAIT_SECONDS);
     EXPECT_FALSE(saved->preselectedFreeUpgradeBot.has_value());
     EXPECT_TRUE(Cards().empty());
-    EXPECT_FALSE(RewardSeams::navigationInteractable) << "the navigation bar is off from the tap on";
+    EXPECT_FALSE(NavigationTakesTaps()) << "the navigation bar is off from the tap on";
 
     Seconds(1);
     EXPECT_EQ(gift->giftTimeText->text(), "4:00:00");
@@ -136,6 +129,7 @@ TEST_F(FreeGiftTest, CardsFanOutBesideTheBoxOneAfterAnotherForThreeTwoAndOneCand
         EXPECT_EQ(shown.count("high"), 0u);
 
         Tap(cards.back()->gameObject());
+        menu->HideUpgradeView();
         Frames(1);
     }
 }
@@ -157,10 +151,15 @@ TEST_F(FreeGiftTest, TheChosenCardGoesUpALevelAndTheOfferCloses) {
     EXPECT_EQ(Level("low"), 3);
     EXPECT_EQ(Saved()->GetUserHeroData("low")->level, 3);
     EXPECT_EQ(Recorded("FreeUpgradeNanobot"), 1);
-    EXPECT_EQ(LinesContaining("[seam] MainMenu.ShowUpgradeView low"), 1);
-    EXPECT_TRUE(dialogs->blurStack.empty());
+    EXPECT_EQ(LinesContaining("[seam] UpgradeView.Load"), 1);
+    // The offer's dimmer is gone; the upgrade page's own holds the navigation bar until it closes.
+    ASSERT_EQ(dialogs->blurStack.size(), 1u);
+    EXPECT_EQ(dialogs->blurStack[0].sortingOrder, 0);
     EXPECT_FALSE(homeView->choicesTitle->gameObject()->activeSelf());
-    EXPECT_TRUE(RewardSeams::navigationInteractable);
+    EXPECT_FALSE(NavigationTakesTaps());
+    menu->HideUpgradeView();
+    EXPECT_TRUE(NavigationTakesTaps());
+    EXPECT_TRUE(dialogs->blurStack.empty());
     Frames(1);
     EXPECT_TRUE(Cards().empty());
     EXPECT_TRUE(box()->activeSelf());
@@ -179,9 +178,9 @@ TEST_F(FreeGiftTest, APreselectedBotAtLevelFiftyIsOfferedFirstButNotRaised) {
     Tap(Cards()[0]->gameObject());
     EXPECT_EQ(Level("max"), 50);
     EXPECT_EQ(Recorded("FreeUpgradeNanobot"), 0);
-    EXPECT_EQ(LinesContaining("ShowUpgradeView"), 0);
+    EXPECT_EQ(LinesContaining("UpgradeView.Load"), 0);
     EXPECT_TRUE(dialogs->blurStack.empty());
-    EXPECT_TRUE(RewardSeams::navigationInteractable);
+    EXPECT_TRUE(NavigationTakesTaps());
     Frames(1);
     EXPECT_TRUE(Cards().empty());
 }
@@ -203,10 +202,10 @@ TEST_F(FreeGiftTest, WithoutLowLevelBotsAHundredSparePartsOfOneKindAreSavedBefor
     EXPECT_EQ(stacks, 1);
     EXPECT_TRUE(Cards().empty());
     EXPECT_FALSE(homeView->choicesTitle->gameObject()->activeSelf());
-    EXPECT_FALSE(RewardSeams::navigationInteractable) << "off until the spare parts have flown";
+    EXPECT_FALSE(NavigationTakesTaps()) << "off until the spare parts have flown";
 
     Seconds(3);
-    EXPECT_TRUE(RewardSeams::navigationInteractable);
+    EXPECT_TRUE(NavigationTakesTaps());
     EXPECT_TRUE(dialogs->blurStack.empty());
     EXPECT_TRUE(box()->activeSelf());
     EXPECT_TRUE(layer->GetComponentsInChildren<Loot>(true).empty()) << "the widget has flown and gone";

@@ -20,7 +20,7 @@ protected:
     RewardEntryTest() {
         Object* screen = TemplateParts::Fill(canvas, "RewardsView");
         rewards = screen->AddComponent<RewardsView>();
-        RewardSeams::rewardsView = rewards;
+        menu->rewardsView = rewards;
         Object* row = TemplateParts::Place(screen, "NewAnimals", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 0});
         rewards->newAnimalsParent = row;
         const CharacterRarity rarities[] = {CharacterRarity::COMMON, CharacterRarity::RARE,
@@ -41,7 +41,6 @@ protected:
         rewards->blockingAction = root->AddBlocking();
         Frames(1);
     }
-    ~RewardEntryTest() override { RewardSeams::rewardsView.Reset(); }
 
     void EnableCards() {
         for (RewardEntry* card : cards) {
@@ -96,10 +95,10 @@ TEST_F(RewardEntryTest, APendingChoiceGrantsTheTappedBotOnceAndLetsTheSequenceGo
     Tap(cards[1]->gameObject());
     EXPECT_EQ(users->userData->heroes.size(), 1u);
     EXPECT_EQ(Recorded("GainNanobot"), 1);
-    EXPECT_EQ(LinesContaining("MainMenu.ShowInfoView"), 0);
+    EXPECT_EQ(LinesContaining("InfoView.Load"), 0);
     CompleteLevels(2);
     Tap(cards[1]->gameObject());
-    EXPECT_EQ(LinesContaining("[seam] MainMenu.ShowInfoView 1 0 b"), 1);
+    EXPECT_EQ(LinesContaining("[seam] InfoView.Load 1 0"), 1);
     EXPECT_EQ(tapAnimalReports, 3);
 }
 

@@ -1,6 +1,6 @@
 // The menus' reward pieces in the dialog scene: the content database with a few bots, the device clock
-// set, the sound manager on the silent backend, the loot widget template, and the home screen stand-in
-// with its choices area, title and counter-tab row.
+// set, the sound manager on the silent backend, the loot widget template, and the main menu with its
+// home screen open.
 #pragma once
 
 #include <algorithm>
@@ -15,8 +15,12 @@
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
 #include "engine/render/SpriteArt.h"
+#include "engine/ui/Group.h"
 #include "game/content/CharacterData.h"
 #include "game/content/GameDataManager.h"
+#include "game/menus/MainMenu.h"
+#include "game/menus/MenuTemplates.h"
+#include "game/menus/NavBar.h"
 #include "game/menus/RewardSeams.h"
 #include "game/menus/RewardTemplates.h"
 #include "game/player/TimeManager.h"
@@ -45,33 +49,16 @@ protected:
         audio->clipNewNanobot = {engine::SoundBank::Get("clipNewNanobot"), 0};
         RewardTemplates::AssignTo(*battle);
 
-        home = engine::Object::Create("Home", canvas);
-        home->transform.SetAnchors({0, 0}, {1, 1});
-        home->transform.SetSizeDelta({0, 0});
-        home->SetAsFirstSibling();
-        homeView = home->AddComponent<RewardSeams::HomeView>();
-        RewardSeams::HomeView::current = homeView;
-        // The offer draws and takes taps above its dimmer: the choices area and its title.
-        engine::Object* offer = TemplateParts::Fill(home, "Offer");
-        auto* above = offer->AddComponent<engine::Surface>();
-        above->SetOverrideSorting(true);
-        above->SetSortingLayerName("AboveParticles");
-        above->SetSortingOrder(2);
-        offer->AddComponent<engine::Raycaster>();
-        engine::Object* choices =
-            TemplateParts::Place(offer, "Choices", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 300}, {0, 0});
-        homeView->choicesParent = choices;
-        engine::Object* title =
-            TemplateParts::Place(offer, "ChoicesTitle", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 700}, {900, 200});
-        homeView->choicesTitle =
-            TemplateParts::Words(title, 64, engine::Alignment::MiddleCenter,
-                                 engine::Color::FromBytes(250, 244, 228), engine::FontStyle::Bold);
-        title->SetActive(false);
-        homeView->currencyParent =
-            TemplateParts::Place(home, "Currencies", {0.5f, 1}, {0.5f, 1}, {0, -160}, {0, 0});
-        RewardSeams::levelUpBlocking.reset();
-        RewardSeams::levelUpLevels.clear();
-        RewardSeams::navigationInteractable = true;
+        // The main menu on the screen's surface, its start-up not run; its home screen is open.
+        menu = engine::Object::Create("MainMenu")->AddComponent<MainMenu>();
+        menu->startUpOnStart = false;
+        MenuTemplates::AssignTo(*menu);
+        MenuTemplates::BuildMenus(*menu, canvas);
+        menu->mainViewsParent->SetAsFirstSibling();
+        Frames(1);
+        menu->HomeView();
+        homeView = menu->homeView.Get();
+        home = homeView->gameObject();
         Frames(1);
         // Served ahead of the shipped registry that the content installed; read again on the next lookup.
         ServeSprites({"smNumber_common", "smNumber_uncommon", "smNumber_rare", "smNumber_epic", "Jail",
@@ -80,9 +67,12 @@ protected:
         std::rotate(lists.begin(), lists.end() - 1, lists.end());
         sprites->spriteReferenceDictionary.reset();
     }
-    ~RewardTest() override {
-        TimeManager::SetDeviceClock({});
-        RewardSeams::levelUpBlocking.reset();
+    ~RewardTest() override { TimeManager::SetDeviceClock({}); }
+
+    // Whether the navigation bar takes taps.
+    bool NavigationTakesTaps() const {
+        auto* group = menu->navBar->GetComponent<engine::Group>();
+        return !group || group->blocksRaycasts();
     }
 
     CharacterData* AddBot(const std::string& id, CharacterRarity rarity = CharacterRarity::COMMON) {
@@ -124,5 +114,6 @@ protected:
     GameDataManager* content = nullptr;
     AudioManager* audio = nullptr;
     engine::Object* home = nullptr;
-    RewardSeams::HomeView* homeView = nullptr;
+    MainMenu* menu = nullptr;
+    HomeView* homeView = nullptr;
 };

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/menus/PlayerXPCircleBar.h"
@@ -44,7 +45,7 @@ TEST_F(XPRingTest, TheRingFillsFromBeforeTheGainStoppingForEachLevelReached) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.to);
-        RewardSeams::levelUpLevels.clear();
+        engine::Log::ClearCaptured();
         users->userData->xp = c.to;
         const int gain = c.to - c.from;
         ring->PreAnimateRefresh(gain);
@@ -62,16 +63,19 @@ TEST_F(XPRingTest, TheRingFillsFromBeforeTheGainStoppingForEachLevelReached) {
             EXPECT_EQ(level(), c.passes[i].level) << i;
             if (i + 1 == c.passes.size()) break;
             // The level-up view holds the chain until it is closed.
-            ASSERT_TRUE(RewardSeams::levelUpBlocking) << i;
+            ASSERT_TRUE(menu->levelUpView && menu->levelUpView->blockingAction) << i;
             Seconds(1);
             EXPECT_NEAR(fill(), c.passes[i].fill, 1e-4f);
-            RewardSeams::HideLevelUpView();
-            Frames(1);
+            Tap(menu->levelUpView->gameObject()->GetComponentInChildren<engine::Button>()->gameObject());
             EXPECT_NEAR(fill(), 0, 0.04f) << "the next pass starts from an empty ring";
             EXPECT_EQ(level(), c.passes[i + 1].level);
             Seconds(0.2);
         }
-        EXPECT_EQ(RewardSeams::levelUpLevels, c.levelUps);
+        std::vector<int> levelUps;
+        for (const auto& line : engine::Log::Captured())
+            if (line.text.rfind("[seam] LevelUpView.Load ", 0) == 0)
+                levelUps.push_back(std::stoi(line.text.substr(24)));
+        EXPECT_EQ(levelUps, c.levelUps);
         EXPECT_TRUE(root->childActions.empty()) << "the chain has ended";
     }
 }
@@ -91,7 +95,7 @@ TEST_F(XPRingTest, ALevelThatSpansNoExperienceShowsAnEmptyRing) {
     PendingActionPtr root = AnimationManager::GetNewRootAction();
     ring->AnimateFrom(root, 1000, 1.5f);
     Seconds(1);
-    EXPECT_FALSE(RewardSeams::levelUpBlocking);
+    EXPECT_FALSE(menu->levelUpView);
     EXPECT_GE(fill(), 0);
     EXPECT_LE(fill(), 1);
 }

@@ -57,7 +57,7 @@ TEST_F(TutorialTest, BuildersAppendTheirSteps) {
                  s.AddNewsSpeech("news", T::AFTER_PREVIOUS);
                  s.AddNewsInterviewee("guest", 1, T::AFTER_PREVIOUS);
                  s.AddSwitchToFullscreenStoryView(nullptr, T::AFTER_PREVIOUS);
-                 s.AddFullscreenStorySpeech("jail", "Next", true, TutorialSeams::StoryBackground::JAIL,
+                 s.AddFullscreenStorySpeech("jail", "Next", true, FullscreenStoryView::BackgroundType::JAIL,
                                             T::AFTER_PREVIOUS);
                  s.AddSwitchToFinalCelebrationView(nullptr, T::AFTER_PREVIOUS);
                  s.AddSwitchToMapStep();
