@@ -80,18 +80,23 @@ protected:
         ASSERT_LE(wall->currentHealth(), wall->maxHealth) << frame;
         // Once a level has ended nothing of it runs on: no timer callback, no turn timer, and no action
         // tree but the celebration of a win until the menus take over, or the map's own post-level steps.
+        // On the home screen a tap may open the free gift, whose animations are the menus' own.
         GameEngine* battle = scene->battle.Get();
         if (battle->gameOver) {
             ASSERT_TRUE(Timer::instance()->actions.empty()) << frame;
             ASSERT_EQ(battle->timerAction, nullptr) << frame;
             const size_t trees = AnimationManager::instance()->rootPendingActions.size();
             const bool mapShowing = menu->mapView && menu->currentView.Get() == menu->mapView.Get();
-            if (mapShowing)
+            const bool home = menu->homeView && menu->currentView.Get() == menu->homeView.Get();
+            if (home) {
+                // The gift's trees are the menus' own.
+            } else if (mapShowing) {
                 ASSERT_LE(trees, 1u) << frame;
-            else if (BetweenLevels() || wall->currentHealth() <= 0)
+            } else if (BetweenLevels() || wall->currentHealth() <= 0) {
                 ASSERT_EQ(trees, 0u) << frame;
-            else
+            } else {
                 ASSERT_LE(trees, 1u) << frame;
+            }
         }
         if (battle->gameOver && !overSeen_) {
             overSeen_ = true;
