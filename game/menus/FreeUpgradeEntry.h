@@ -3,14 +3,14 @@
 #pragma once
 
 #include "engine/core/Handle.h"
-#include "game/menus/RewardSeams.h"
+#include "game/menus/HeroEntry.h"
 
 namespace engine {
 class Image;
 class Text;
 }  // namespace engine
 
-class FreeUpgradeEntry : public RewardSeams::HeroEntry {
+class FreeUpgradeEntry : public HeroEntry {
 public:
     engine::Handle<engine::Text> levelText;
     // The badge behind the level, by rarity.

@@ -11,13 +11,14 @@
 #include "game/battle/board/GameEngine.h"
 #include "game/battle/board/OptionalManager.h"
 #include "game/content/SpriteReferencesManager.h"
+#include "game/menus/CurrencyDropDown.h"
+#include "game/menus/SparePart.h"
 #include "game/player/UserDataManager.h"
 #include "game/player/UserLootData.h"
 #include "game/presentation/AudioManager.h"
 #include "game/presentation/DialogManager.h"
 #include "game/presentation/EffectsManager.h"
 #include "game/presentation/FlyingIconManager.h"
-#include "game/presentation/PresentationSeams.h"
 #include "game/sequencing/AnimationManager.h"
 
 using engine::Handle;
@@ -63,7 +64,7 @@ void Loot::RefreshUI() {
             if (!picture) break;
             picture->gameObject()->SetActive(true);
             if (!sparePart) {
-                if (Object* card = PresentationSeams::CreateSparePart(lootData->color, lootData->species)) {
+                if (Object* card = SparePart::Create(lootData->color, lootData->species)) {
                     card->SetParent(picture->gameObject(), false);
                     card->transform.SetSize(picture->transform().rect().size());
                     card->transform.SetLocalPosition({0, 0, 0});

@@ -7,7 +7,6 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
-#include "game/menus/RewardSeams.h"
 #include "game/sequencing/PendingAction.h"
 
 namespace engine {
@@ -16,12 +15,11 @@ class Object;
 class ParticleSystem;
 class Text;
 }  // namespace engine
+class CurrencyDropDown;
 class UserLootData;
 
 class Loot : public engine::Component {
 public:
-    using CurrencyDropDown = RewardSeams::CurrencyDropDown;
-
     // Seconds of the flight into a counter tab, of the shrink beside it, and of the flight to a cost.
     static constexpr float TAB_FLIGHT_DURATION = 0.75f;
     static constexpr float TAB_SHRINK_DURATION = 0.5f;

@@ -15,6 +15,7 @@
 #include "game/battle/combat/LevelData.h"
 #include "game/content/BodyData.h"
 #include "game/content/GameDataManager.h"
+#include "game/menus/CurrencyDropDown.h"
 #include "game/menus/FreeGiftUI.h"
 #include "game/menus/Loot.h"
 #include "game/menus/MainMenu.h"

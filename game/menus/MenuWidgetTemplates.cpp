@@ -12,6 +12,7 @@
 #include "game/menus/HeroEntry.h"
 #include "game/menus/LevelUpView.h"
 #include "game/menus/MenuTemplates.h"
+#include "game/menus/RewardTemplates.h"
 #include "game/menus/SparePart.h"
 #include "game/menus/StarEntry.h"
 #include "game/menus/TopBar.h"
@@ -151,8 +152,11 @@ engine::Template MenuWidgetTemplates::TopBar() {
         auto* bar = root.AddComponent<::TopBar>();
         Parts::Picture(Parts::Inset(&root, "Strip", 0, 0, 30, 30), "white", BAR.WithAlpha(0.85f))
             ->SetRaycastTarget(false);
-        Object* ring = Parts::Place(&root, "XPBar", {0, 0.5f}, {0.5f, 0.5f}, {110, 0}, {170, 170});
-        Parts::Picture(ring, "circle", GOLD)->SetRaycastTarget(false);
+        Object* ring = engine::Instantiate(RewardTemplates::XPRing(), &root, false);
+        ring->name = "XPBar";
+        ring->transform.SetAnchors({0, 0.5f}, {0, 0.5f});
+        ring->transform.SetAnchoredPosition({110, 0});
+        ring->transform.SetSizeDelta({170, 170});
         bar->xpBar = ring;
         // Hidden until the main menu shows it; it takes its place then.
         root.SetActive(false);

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "engine/core/Handle.h"
-#include "game/menus/RewardSeams.h"
+#include "game/menus/HeroEntry.h"
 
 namespace engine {
 class Image;
@@ -13,7 +13,7 @@ class Text;
 }  // namespace engine
 class UserLootData;
 
-class RewardEntry : public RewardSeams::HeroEntry {
+class RewardEntry : public HeroEntry {
 public:
     // Players who have completed fewer levels get no information pages from a tap.
     static constexpr int INFO_FROM_COMPLETED_LEVELS = 2;

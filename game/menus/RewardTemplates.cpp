@@ -51,8 +51,8 @@ Card* CardBase(Object& root) {
     Parts::Picture(&root, "rewardCard");
     auto* card = root.AddComponent<Card>();
     Object* portrait = Parts::Place(&root, "Portrait", {0.5f, 1}, {0.5f, 1}, {0, -26}, {248, 248});
-    card->portrait = Parts::Picture(portrait, nullptr);
-    card->portrait->SetRaycastTarget(false);
+    card->image = Parts::Picture(portrait, nullptr);
+    card->image->SetRaycastTarget(false);
     card->nameText = Label(&root, "Name", {0.5f, 0}, {0, 100}, {280, 60}, 34, TemplateParts::INK);
     return card;
 }

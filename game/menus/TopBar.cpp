@@ -3,12 +3,12 @@
 #include "engine/core/Object.h"
 #include "game/battle/board/OptionalManager.h"
 #include "game/menus/MainMenu.h"
-#include "game/menus/WidgetSeams.h"
+#include "game/menus/PlayerXPCircleBar.h"
 
 void TopBar::RefreshUI() {
     engine::Object* ring = xpBar.Get();
-    WidgetSeams::RefreshXPBar(ring);
     if (!ring) return;
+    if (auto* xp = ring->GetComponent<PlayerXPCircleBar>()) xp->RefreshUI();
     const MainMenu* menu = OptionalManager<MainMenu>();
     ring->SetActive(menu && menu->mapView && menu->currentView.Get() == menu->mapView.Get());
 }

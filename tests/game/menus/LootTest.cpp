@@ -6,6 +6,7 @@
 #include "engine/tween/Tween.h"
 #include "game/battle/board/ColorEnumHelper.h"
 #include "game/menus/Loot.h"
+#include "game/menus/SparePart.h"
 #include "game/player/UserLootData.h"
 #include "tests/game/menus/RewardFixture.h"
 
@@ -70,16 +71,16 @@ TEST_F(LootTest, ASparePartRecordRefreshedTwiceKeepsOneCardUnderTheIcon) {
     ASSERT_EQ(icon->childCount(), 1);
     EXPECT_FALSE(loot->icon->enabled()) << "only the card shows";
     EXPECT_EQ(icon->GetChild(0)->transform.rect().size(), loot->transform().rect().size());
-    EXPECT_EQ(icon->GetChild(0)->GetComponent<engine::Image>()->color(),
-              ColorEnumHelper::ColorEnumToColor(ColorEnum::Red));
+    auto* part = icon->GetChild(0)->GetComponent<SparePart>();
+    ASSERT_NE(part, nullptr);
+    EXPECT_EQ(part->image1->color(), ColorEnumHelper::ColorEnumToColor(ColorEnum::Red));
 }
 
 TEST_F(LootTest, TwoWidgetsIntoOneTabPopItOnceAndAreBothGoneAtOneAndThreeQuarterSeconds) {
     users->userData->AddLootQuantity(70, LootType::DONUT, -1, std::nullopt);
     auto kind = std::make_shared<UserLootData>();
     kind->type = LootType::DONUT;
-    Handle<RewardSeams::CurrencyDropDown> tab(
-        RewardSeams::CurrencyDropDown::Create(homeView->currencyParent.Get(), kind));
+    Handle<CurrencyDropDown> tab(CurrencyDropDown::Create(kind));
     Handle<Loot> first(MakeLoot(LootType::DONUT, 25));
     Handle<Loot> second(MakeLoot(LootType::DONUT, 45));
     second->transform().SetPosition({300, 400, 0});
@@ -96,7 +97,7 @@ TEST_F(LootTest, TwoWidgetsIntoOneTabPopItOnceAndAreBothGoneAtOneAndThreeQuarter
 
     Seconds(0.75);
     EXPECT_TRUE(tab->receivedLoot);
-    EXPECT_EQ(tab->amountText->text(), "70") << "the player's total, not the widget's amount";
+    EXPECT_EQ(tab->quanitity->text(), "70") << "the player's total, not the widget's amount";
     EXPECT_EQ(StartsOf("clipUpgradeNanobot"), 1);
     EXPECT_FALSE(Shown(first->icon.Get()));
     EXPECT_TRUE(engine::Tweens::IsTweening(tab->icon->transform())) << "the tab's icon pops";
@@ -113,7 +114,6 @@ TEST_F(LootTest, TwoWidgetsIntoOneTabPopItOnceAndAreBothGoneAtOneAndThreeQuarter
     EXPECT_NEAR(firstGone, 1.75, 2 * kFrame);
     EXPECT_NEAR(secondGone, 1.75, 2 * kFrame);
     EXPECT_EQ(StartsOf("clipUpgradeNanobot"), 1);
-    EXPECT_EQ(LinesContaining("[seam] CurrencyDropDown.Remove"), 1);
     ASSERT_TRUE(tab);
     EXPECT_TRUE(tab->toBeRemoved);
     Seconds(0.3);
@@ -142,7 +142,9 @@ TEST_F(LootTest, AFlightToACostLandsSilentlyWithoutTheSoundAndGoesHalfASecondLat
 }
 
 TEST_F(LootTest, WithTheScaleChangeTheWidgetIsHalfSizeAtHalfASecondWhileTheFlightTakesLonger) {
-    auto* tab = RewardSeams::CurrencyDropDown::Create(homeView->currencyParent.Get(), nullptr);
+    auto medicine = std::make_shared<UserLootData>();
+    medicine->type = LootType::MEDICINE;
+    auto* tab = CurrencyDropDown::Create(medicine);
     Handle<Loot> loot(MakeLoot(LootType::MEDICINE, 3));
     Frames(1);
     loot->FlyToCurrencyDropDownAndDie(nullptr, tab, true, 1);

@@ -18,10 +18,11 @@
 #include "engine/ui/Group.h"
 #include "game/content/CharacterData.h"
 #include "game/content/GameDataManager.h"
+#include "game/menus/CurrencyDropDown.h"
 #include "game/menus/MainMenu.h"
 #include "game/menus/MenuTemplates.h"
+#include "game/menus/MenuWidgetTemplates.h"
 #include "game/menus/NavBar.h"
-#include "game/menus/RewardSeams.h"
 #include "game/menus/RewardTemplates.h"
 #include "game/player/TimeManager.h"
 #include "game/player/UserHeroData.h"
@@ -47,7 +48,9 @@ protected:
         audio->clipUpgradeNanobot = {engine::SoundBank::Get("clipUpgradeNanobot"), 0};
         audio->clipGetStar = {engine::SoundBank::Get("clipGetStar"), 0};
         audio->clipNewNanobot = {engine::SoundBank::Get("clipNewNanobot"), 0};
+        MenuWidgetTemplates::AssignTo(*battle);
         RewardTemplates::AssignTo(*battle);
+        CurrencyDropDown::currentDropDowns.clear();
 
         // The main menu on the screen's surface, its start-up not run; its home screen is open.
         menu = engine::Object::Create("MainMenu")->AddComponent<MainMenu>();

@@ -48,9 +48,7 @@ protected:
         MenuWidgetTemplates::AssignTo(*battle);
         Frames(1);
     }
-    ~WidgetTest() override {
-        CurrencyDropDown::currentDropDowns.clear();
-    }
+    ~WidgetTest() override { CurrencyDropDown::currentDropDowns.clear(); }
 
     // "bloodnaught_Icn2".
     static std::string LayerKey(CharacterSpecies species, int layer) {

@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/menus/LevelUpView.h"
 #include "game/menus/PlayerXPCircleBar.h"
 #include "game/sequencing/AnimationManager.h"
 #include "tests/game/menus/RewardFixture.h"
@@ -53,6 +54,8 @@ TEST_F(XPRingTest, TheRingFillsFromBeforeTheGainStoppingForEachLevelReached) {
         EXPECT_EQ(level(), c.startLevel);
         EXPECT_EQ(users->userData->xp, c.to) << "the record is left as it was";
 
+        // The levels the level-up view showed.
+        std::vector<int> levelUps;
         PendingActionPtr root = AnimationManager::GetNewRootAction();
         ring->AnimateFrom(root, gain, 1.5f);
         Seconds(0.25);
@@ -64,6 +67,7 @@ TEST_F(XPRingTest, TheRingFillsFromBeforeTheGainStoppingForEachLevelReached) {
             if (i + 1 == c.passes.size()) break;
             // The level-up view holds the chain until it is closed.
             ASSERT_TRUE(menu->levelUpView && menu->levelUpView->blockingAction) << i;
+            levelUps.push_back(std::stoi(menu->levelUpView->levelText->text()));
             Seconds(1);
             EXPECT_NEAR(fill(), c.passes[i].fill, 1e-4f);
             Tap(menu->levelUpView->gameObject()->GetComponentInChildren<engine::Button>()->gameObject());
@@ -71,10 +75,6 @@ TEST_F(XPRingTest, TheRingFillsFromBeforeTheGainStoppingForEachLevelReached) {
             EXPECT_EQ(level(), c.passes[i + 1].level);
             Seconds(0.2);
         }
-        std::vector<int> levelUps;
-        for (const auto& line : engine::Log::Captured())
-            if (line.text.rfind("[seam] LevelUpView.Load ", 0) == 0)
-                levelUps.push_back(std::stoi(line.text.substr(24)));
         EXPECT_EQ(levelUps, c.levelUps);
         EXPECT_TRUE(root->childActions.empty()) << "the chain has ended";
     }
