@@ -15,6 +15,7 @@
 #include "game/content/CharacterData.h"
 #include "game/content/GameDataManager.h"
 #include "game/menus/FreeUpgradeEntry.h"
+#include "game/menus/HomeView.h"
 #include "game/menus/MainMenu.h"
 #include "game/menus/NavBar.h"
 #include "game/player/MetricsManager.h"
@@ -199,7 +200,7 @@ void FreeGiftUI::OpenContents(PendingActionPtr step, const std::string& preselec
             0, static_cast<int>(ColorEnumHelper::ALL_COLORS.size()))];
         loot->quantity = ShopManager::freeGiftCards;
         if (HomeView* home = HomeOf(*this)) {
-            home->AnimateLoot(step, boxPosition, loot, "FreeGift");
+            home->AnimateLoot(step, boxPosition, *loot, "FreeGift");
         } else {
             engine::Log::Warning(
                 "FreeGiftUI: no home screen for the spare-part gift; granted without its show");

@@ -10,6 +10,7 @@
 #include "game/content/CharacterData.h"
 #include "game/content/SpriteReferencesManager.h"
 #include "game/menus/FreeGiftUI.h"
+#include "game/menus/HomeView.h"
 #include "game/menus/MainMenu.h"
 #include "game/player/UserHeroData.h"
 
@@ -29,7 +30,7 @@ void FreeUpgradeEntry::RefreshUI() {
 void FreeUpgradeEntry::HandleClick() {
     MainMenu* menu = OptionalManager<MainMenu>();
     HomeView* home = menu ? menu->homeView.Get() : nullptr;
-    FreeGiftUI* gift = home ? home->freeGiftUI.Get() : nullptr;
+    FreeGiftUI* gift = home && home->freeGiftUI ? home->freeGiftUI->GetComponent<FreeGiftUI>() : nullptr;
     if (!gift) gift = engine::Engine::Current().FindObjectOfType<FreeGiftUI>();
     if (gift) gift->HandleNanobotChoiceClick(heroData);
 }

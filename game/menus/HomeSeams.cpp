@@ -6,6 +6,7 @@
 #include "engine/core/Object.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
+#include "game/menus/FreeGiftUI.h"
 #include "game/player/UserLootData.h"
 
 namespace {
@@ -16,8 +17,8 @@ void Trace(const std::string& operation) {
 
 }  // namespace
 
-void HomeSeams::LoadFreeGift(engine::Object* /*freeGift*/) {
-    Trace("FreeGiftUI.Load");
+void HomeSeams::LoadFreeGift(engine::Object* freeGift) {
+    if (FreeGiftUI* gift = freeGift ? freeGift->GetComponent<FreeGiftUI>() : nullptr) gift->Load();
 }
 
 void HomeSeams::ShowLoot(engine::Object* lootWidget, const UserLootData& loot) {

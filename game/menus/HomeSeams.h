@@ -16,7 +16,7 @@ class UserLootData;
 
 class HomeSeams {
 public:
-    // FreeGiftUI.Load on the home screen's gift box.
+    // FreeGiftUI.Load on the home screen's gift box (the gift is built: this calls it).
     static void LoadFreeGift(engine::Object* freeGift);
     // Loot.lootData = loot, Loot.previewMode = false, Loot.RefreshUI: for now the widget's first text
     // shows "+" and the quantity.

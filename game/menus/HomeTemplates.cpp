@@ -13,6 +13,7 @@
 #include "game/menus/AchievementBox.h"
 #include "game/menus/AchievementsView.h"
 #include "game/menus/HomeView.h"
+#include "game/menus/RewardTemplates.h"
 #include "game/menus/SettingsView.h"
 #include "game/presentation/OnOffButton.h"
 #include "game/presentation/TemplateParts.h"
@@ -132,13 +133,12 @@ engine::Template HomeTemplates::HomeView() {
         home->mainViewParent = main;
         Parts::ActionButton(main, "SETTINGS", {1, 1}, {-200, -100}, Call(home, &HomeView::ShowSettings));
 
-        // The free gift box's place; the gift fills it.
-        Object* gift = Parts::Place(main, "FreeGift", {0.5f, 1}, {0.5f, 0.5f}, {0, -400}, {460, 400});
+        // The free gift box.
+        Object* gift = engine::Instantiate(RewardTemplates::FreeGift(), main, false);
+        gift->name = "FreeGift";
+        gift->transform.SetAnchors({0.5f, 1}, {0.5f, 1});
+        gift->transform.SetAnchoredPosition({0, -400});
         home->freeGiftUI = gift;
-        Parts::Picture(Parts::Place(gift, "GiftBox", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 30}, {300, 300}),
-                       "crate");
-        Label(gift, "GiftTime", {0.5f, 0}, {0, 20}, {460, 70}, 48, "FREE GIFT", Alignment::MiddleCenter,
-              Color::White(), FontStyle::Bold);
 
         // Rewards and choices show and take taps above the dimmer they bring.
         Object* offer = Parts::Fill(main, "Offer");

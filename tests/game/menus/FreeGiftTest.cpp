@@ -22,7 +22,7 @@ using engine::Object;
 
 class FreeGiftTest : public RewardTest {
 protected:
-    FreeGiftTest() { gift = homeView->freeGiftUI.Get(); }
+    FreeGiftTest() { gift = homeView->freeGiftUI->GetComponent<FreeGiftUI>(); }
 
     Object* box() const { return gift->giftBoxImage.Get(); }
     std::vector<FreeUpgradeEntry*> Cards() const {

@@ -19,6 +19,7 @@
 #include "game/content/CharacterData.h"
 #include "game/content/GameDataManager.h"
 #include "game/menus/CurrencyDropDown.h"
+#include "game/menus/HomeView.h"
 #include "game/menus/MainMenu.h"
 #include "game/menus/MenuTemplates.h"
 #include "game/menus/MenuWidgetTemplates.h"
