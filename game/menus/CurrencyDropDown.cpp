@@ -17,20 +17,6 @@
 
 namespace {
 
-const char* LootTypeName(LootType type) {
-    switch (type) {
-        case LootType::DONUT:
-            return "DONUT";
-        case LootType::MEDICINE:
-            return "MEDICINE";
-        case LootType::CARD:
-            return "CARD";
-        case LootType::ANIMAL:
-            return "ANIMAL";
-    }
-    return "UNKNOWN";
-}
-
 // The spare-part icon under the tab's icon, or none.
 SparePart* SparePartIn(engine::Image* icon) {
     return icon ? icon->gameObject()->GetComponentInChildren<SparePart>(true) : nullptr;

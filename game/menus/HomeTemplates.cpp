@@ -12,6 +12,8 @@
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "game/menus/AchievementBox.h"
 #include "game/menus/AchievementsView.h"
+#include "game/menus/EventBox.h"
+#include "game/menus/FreeGiftUI.h"
 #include "game/menus/HomeView.h"
 #include "game/menus/RewardTemplates.h"
 #include "game/menus/SettingsView.h"
@@ -133,12 +135,12 @@ engine::Template HomeTemplates::HomeView() {
         home->mainViewParent = main;
         Parts::ActionButton(main, "SETTINGS", {1, 1}, {-200, -100}, Call(home, &HomeView::ShowSettings));
 
-        // The free gift box.
         Object* gift = engine::Instantiate(RewardTemplates::FreeGift(), main, false);
-        gift->name = "FreeGift";
         gift->transform.SetAnchors({0.5f, 1}, {0.5f, 1});
         gift->transform.SetAnchoredPosition({0, -400});
-        home->freeGiftUI = gift;
+        home->freeGiftUI = gift->GetComponent<FreeGiftUI>();
+        home->eventBox = Parts::Place(main, "EventBox", {0, 1}, {0.5f, 0.5f}, {160, -100}, {200, 100})
+                             ->AddComponent<EventBox>();
 
         // Rewards and choices show and take taps above the dimmer they bring.
         Object* offer = Parts::Fill(main, "Offer");

@@ -14,7 +14,10 @@
 #include "game/content/CharacterData.h"
 #include "game/content/GameDataManager.h"
 #include "game/menus/AchievementsView.h"
-#include "game/menus/HomeSeams.h"
+#include "game/menus/CurrencyDropDown.h"
+#include "game/menus/EventBox.h"
+#include "game/menus/FreeGiftUI.h"
+#include "game/menus/Loot.h"
 #include "game/menus/MainMenu.h"
 #include "game/menus/SettingsView.h"
 #include "game/player/MetricsManager.h"
@@ -23,20 +26,6 @@
 #include "game/presentation/DialogManager.h"
 
 namespace {
-
-const char* LootTypeName(LootType type) {
-    switch (type) {
-        case LootType::DONUT:
-            return "DONUT";
-        case LootType::MEDICINE:
-            return "MEDICINE";
-        case LootType::CARD:
-            return "CARD";
-        case LootType::ANIMAL:
-            return "ANIMAL";
-    }
-    return "";
-}
 
 void SetShown(const engine::Handle<engine::Object>& object, bool shown) {
     if (engine::Object* o = object.Get()) o->SetActive(shown);
@@ -58,7 +47,7 @@ void HomeView::Start() {
 void HomeView::Load() {
     SetShown(mainViewParent, true);
     if (SettingsView* settings = settingsView.Get()) settings->gameObject()->SetActive(false);
-    HomeSeams::LoadFreeGift(freeGiftUI.Get());
+    if (FreeGiftUI* gift = freeGiftUI.Get()) gift->Load();
     if (AchievementsView* preview = achievementsPreview.Get()) preview->Load();
     ClearChoices();
 }
@@ -139,14 +128,19 @@ void HomeView::AnimateLoot(const PendingActionPtr& invoker, engine::Vec3 startPo
                            granted->quantity;
         shown = granted;
     }
-    engine::Object* dropDown = newBot ? nullptr : HomeSeams::CreateCurrencyDropDown(*before);
+    CurrencyDropDown* dropDown = newBot ? nullptr : CurrencyDropDown::Create(before);
 
     GameEngine* battle = OptionalManager<GameEngine>();
     engine::Object* loot =
         battle && !battle->lootPrefab.empty() ? engine::Instantiate(battle->lootPrefab) : nullptr;
+    if (loot && !loot->GetComponent<Loot>()) {
+        engine::Log::Warning("The loot template makes no loot widget; the fly-in shows nothing");
+        engine::Object::Destroy(loot);
+        loot = nullptr;
+    }
     if (loot) loot->SetActive(false);
-    engine::Handle<engine::Object> widget(loot);
-    engine::Handle<engine::Object> tab(dropDown);
+    engine::Handle<Loot> widget(loot ? loot->GetComponent<Loot>() : nullptr);
+    engine::Handle<CurrencyDropDown> tab(dropDown);
     engine::Handle<HomeView> self(this);
 
     invoker->AddAction([self, widget, shown, startPos](PendingActionPtr step) {
@@ -155,14 +149,17 @@ void HomeView::AnimateLoot(const PendingActionPtr& invoker, engine::Vec3 startPo
         if (DialogManager* dialogs = OptionalManager<DialogManager>())
             home->_lootDimmer = dialogs->Blur(DIM_LAYER, nullptr, DIM_SORTING_ORDER, DIM_OPACITY, 0);
         engine::Object* area = home->choicesParent.Get();
-        engine::Object* loot = widget.Get();
+        Loot* item = widget.Get();
         engine::Log::Debug(std::string("awarded ") + LootTypeName(shown->type) + " at quantity " +
                            std::to_string(shown->quantity));
-        if (!loot || !area) return;
+        if (!item || !area) return;
+        engine::Object* loot = item->gameObject();
         loot->SetParent(area, false);
         loot->SetActive(true);
         loot->transform.SetPosition(startPos);
-        HomeSeams::ShowLoot(loot, *shown);
+        item->lootData = shown;
+        item->previewMode = false;
+        item->RefreshUI();
         for (engine::Graphic* graphic : loot->GetComponentsInChildren<engine::Graphic>(true))
             graphic->SetRaycastTarget(false);
         const engine::Vec3 centre = area->transform.TransformPoint(
@@ -175,7 +172,7 @@ void HomeView::AnimateLoot(const PendingActionPtr& invoker, engine::Vec3 startPo
     invoker->AddAction([](PendingActionPtr step) { step->AddPause(LOOT_HOLD); });
     invoker->AddAction([widget, tab, newBot, lootData](PendingActionPtr step) {
         if (newBot) {
-            if (engine::Object* loot = widget.Get()) engine::Object::Destroy(loot);
+            if (Loot* item = widget.Get()) engine::Object::Destroy(item->gameObject());
             UserDataManager* users = UserDataManager::instance();
             MainMenu* menu = OptionalManager<MainMenu>();
             if (users && menu)
@@ -183,7 +180,7 @@ void HomeView::AnimateLoot(const PendingActionPtr& invoker, engine::Vec3 startPo
                                          users->userData->GetUserHeroData(*lootData.characterID).get());
             return;
         }
-        HomeSeams::FlyToCurrencyDropDownAndDie(step, widget.Get(), tab.Get());
+        if (Loot* item = widget.Get()) item->FlyToCurrencyDropDownAndDie(step, tab.Get(), true, 1);
     });
     invoker->AddAction([self](PendingActionPtr) {
         if (HomeView* home = self.Get()) home->HandleLootClick();

@@ -16,6 +16,8 @@ class Object;
 class Text;
 }  // namespace engine
 class AchievementsView;
+class EventBox;
+class FreeGiftUI;
 class LevelData;
 class SettingsView;
 class UserLootData;
@@ -37,8 +39,9 @@ public:
     engine::Handle<engine::Object> mainViewParent;
     // Optional.
     engine::Handle<SettingsView> settingsView;
-    // The free gift box.
-    engine::Handle<engine::Object> freeGiftUI;
+    // A box without behaviour.
+    engine::Handle<EventBox> eventBox;
+    engine::Handle<FreeGiftUI> freeGiftUI;
     engine::Handle<AchievementsView> achievementsPreview;
     // Its children are the rewards or choices shown.
     engine::Handle<engine::Object> choicesParent;

@@ -16,6 +16,21 @@ enum class LootType : int32_t {
     ANIMAL = 3,
 };
 
+// The kind's name as content files and log lines write it.
+constexpr const char* LootTypeName(LootType type) {
+    switch (type) {
+        case LootType::DONUT:
+            return "DONUT";
+        case LootType::MEDICINE:
+            return "MEDICINE";
+        case LootType::CARD:
+            return "CARD";
+        case LootType::ANIMAL:
+            return "ANIMAL";
+    }
+    return "UNKNOWN";
+}
+
 template <>
 struct engine::NrbfRecord<LootType> {
     static constexpr std::string_view className = "LootType";

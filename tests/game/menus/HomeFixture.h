@@ -18,8 +18,11 @@
 #include "game/content/GameDataManager.h"
 #include "game/menus/AchievementBox.h"
 #include "game/menus/AchievementsView.h"
+#include "game/menus/CurrencyDropDown.h"
 #include "game/menus/HomeTemplates.h"
 #include "game/menus/HomeView.h"
+#include "game/menus/MenuWidgetTemplates.h"
+#include "game/menus/RewardTemplates.h"
 #include "game/menus/SettingsView.h"
 #include "tests/game/presentation/DialogFixture.h"
 
@@ -33,14 +36,10 @@ protected:
         // The bot every new record starts with.
         AddBot(UserData::STARTER_BOT, ColorEnum::Ltblue, CharacterSpecies::SENTINEL, CharacterRarity::COMMON);
         users->userData->Init();
-        // Until the loot widget's own template is there: a picture and a quantity.
-        battle->lootPrefab = engine::Template("Loot", [](engine::Object& root) {
-            root.transform.SetSizeDelta({140, 140});
-            root.AddComponent<engine::Image>();
-            engine::Object* amount = engine::Object::Create("Quantity", &root);
-            amount->transform.SetSizeDelta({200, 60});
-            amount->AddComponent<engine::Text>()->SetFontSize(40);
-        });
+        RewardTemplates::AssignTo(*battle);
+        MenuWidgetTemplates::AssignTo(*battle);
+        // Class-level state outlives the engine of the previous test.
+        CurrencyDropDown::currentDropDowns.clear();
     }
 
     // An achievement whose steps have these thresholds; each step's reward is `reward` coins.

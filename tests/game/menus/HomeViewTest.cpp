@@ -10,6 +10,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteArt.h"
 #include "engine/ui/Graphic.h"
+#include "game/menus/CurrencyDropDown.h"
 #include "tests/game/menus/HomeFixture.h"
 
 using engine::Object;
@@ -61,7 +62,16 @@ TEST_F(HomeViewTest, AFlyInGrantsAndSavesAtTheCallAndThenOnlyAnimates) {
     Seconds(0.4);
     EXPECT_NEAR(loot->transform.position().y, centre.y, 1);
 
-    Seconds(1.5);
+    // The counter tab counts from what was held before, and shows the total once the loot lands.
+    engine::Handle<CurrencyDropDown> tab = CurrencyDropDown::FindDropDown(Loot(LootType::DONUT, 0));
+    ASSERT_TRUE(tab) << "the coins' counter tab is up";
+    EXPECT_EQ(CurrencyDropDown::currentDropDowns.size(), 1u);
+    EXPECT_EQ(tab->lootData->quantity, 50);
+    Seconds(1);
+    ASSERT_TRUE(tab);
+    EXPECT_EQ(tab->lootData->quantity, 170);
+
+    Seconds(2);
     EXPECT_EQ(home->choicesParent->childCount(), 0);
     EXPECT_FALSE(home->choicesTitle->gameObject()->activeSelf());
     EXPECT_TRUE(dialogs->blurStack.empty());
