@@ -1,10 +1,13 @@
 // nanolink: opens the portrait game window on the start-up screen, then the menus (a new player's intro
 // and body picker, or the map), and runs the frame loop.
 //
-//   nanolink [--level ID] [--team N] [--difficulty D] [--size WxH] [--screenshot PATH] [--frames N]
-//            [--headless] [--mute] [--content DIR] [--cheats]
+//   nanolink [--level ID] [--team N] [--difficulty D] [--size WxH] [--renderer auto|gpu|software]
+//            [--screenshot PATH] [--frames N] [--headless] [--mute] [--autoplay] [--content DIR] [--cheats]
 //
+// --renderer draws the window through OpenGL (gpu) or in software; auto (the default, or the value of
+// NANOLINK_RENDERER) draws in software on a machine without a graphics device.
 // --frames N exits after frame N; --screenshot saves that frame (frame 120 unless given) as a PNG.
+// --autoplay plays the battles by themselves: the board's best link, dragged square by square.
 // --cheats turns on the development aids of the screens (not in release builds).
 // --level starts any level at once (a name such as Level_1_1_1, or its number in the campaign), --team one of
 // the three saved teams (0 to 2), --difficulty an event level's difficulty (0 to 2). With --headless the
@@ -42,6 +45,7 @@ struct Options {
     int frames = 0;
     bool headless = false;
     bool mute = false;
+    engine::WindowDrawing drawing = engine::WindowDrawing::Auto;
     MainScene::Opening opening;
     // The publishing service's cheat mode: development aids on the screens (not in release builds).
     bool cheats = false;
@@ -55,7 +59,22 @@ bool Number(const char* text, int low, int high, int& out) {
     return true;
 }
 
+bool Drawing(const std::string& name, engine::WindowDrawing& out) {
+    if (name == "auto")
+        out = engine::WindowDrawing::Auto;
+    else if (name == "gpu")
+        out = engine::WindowDrawing::Gpu;
+    else if (name == "software")
+        out = engine::WindowDrawing::Software;
+    else
+        return false;
+    return true;
+}
+
 bool Parse(int argc, char** argv, Options& o) {
+    if (const char* drawing = std::getenv("NANOLINK_RENDERER");
+        drawing && *drawing && !Drawing(drawing, o.drawing))
+        return false;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         bool more = i + 1 < argc;
@@ -74,6 +93,10 @@ bool Parse(int argc, char** argv, Options& o) {
             if (!Number(argv[++i], 0, 2, o.opening.eventLevelDifficulty)) return false;
         } else if (arg == "--content" && more) {
             o.opening.contentFolder = argv[++i];
+        } else if (arg == "--renderer" && more) {
+            if (!Drawing(argv[++i], o.drawing)) return false;
+        } else if (arg == "--autoplay") {
+            o.opening.autoplay = true;
         } else if (arg == "--headless") {
             o.headless = true;
         } else if (arg == "--mute") {
@@ -103,7 +126,8 @@ int main(int argc, char** argv) {
     if (!Parse(argc, argv, options)) {
         std::fprintf(stderr,
                      "usage: nanolink [--level ID] [--team 0-2] [--difficulty 0-2] [--size WxH] "
-                     "[--screenshot PATH [--frames N] [--headless]] [--mute] [--content DIR]\n");
+                     "[--renderer auto|gpu|software] [--screenshot PATH [--frames N] [--headless]] [--mute] "
+                     "[--autoplay] [--content DIR]\n");
         return 2;
     }
     if (options.opening.contentFolder.empty()) options.opening.contentFolder = DefaultContentFolder();
@@ -132,7 +156,7 @@ int main(int argc, char** argv) {
         auto& renderer = engine.GetService<engine::Renderer>();
         std::unique_ptr<engine::RenderDevice> device;
         if (window)
-            device = window->CreateDevice();
+            device = window->CreateDevice(options.drawing);
         else
             device = engine::HeadlessDevice::Create(options.width, options.height);
         if (!device) {

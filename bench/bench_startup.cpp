@@ -1,7 +1,9 @@
 // Start-up and peak memory of the game as a player meets them: each run starts the game's own
-// executable (with --frames N, so that it exits after frame N) and times it from the start of the
-// process to the moment it logs its first drawn frame. The peak resident memory is the kernel's
-// account of the finished process; the longer runs play two seconds (120 frames) first.
+// executable (with --frames N, so that it exits after frame N) on a fresh data folder of its own and
+// times it from the start of the process to the moment it logs its first drawn frame, the start-up
+// screen's. The peak resident memory (VmHWM) is the kernel's account of the finished process. The battle
+// runs start the second campaign level at once (--level 2) and play it by themselves (--autoplay) for
+// ten seconds (600 frames), the window's drawn as the machine decides (--renderer auto).
 //
 // Headless runs use SDL's dummy video driver (software drawing). Window runs draw into an X display:
 // a private Xvfb when one is installed, else $DISPLAY; without either they are skipped. Set
@@ -16,6 +18,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -66,6 +69,34 @@ private:
     std::string name_;
 };
 
+// A data folder of the runs' own, made once and removed at exit: the player's save is never touched, and
+// every run meets the game as a new player does.
+class PrivateDataFolder {
+public:
+    static const std::string& Path() {
+        static PrivateDataFolder folder;
+        return folder.path_;
+    }
+
+private:
+    PrivateDataFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "nanolink-bench-XXXXXX").string();
+        if (mkdtemp(pattern.data())) path_ = pattern;
+    }
+    ~PrivateDataFolder() {
+        std::error_code ignored;
+        if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
+    }
+
+    std::string path_;
+};
+
+// What a run plays: the start-up screen's first frame, or a battle played for a while.
+struct Play {
+    int frames = 1;
+    bool battle = false;
+};
+
 struct Run {
     bool ok = false;
     double seconds = 0;
@@ -73,12 +104,19 @@ struct Run {
 };
 
 // Runs the game to the given frame and waits for it to exit.
-Run RunGame(Display display, int frames) {
+Run RunGame(Display display, Play play) {
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e) {
         std::string entry = *e;
-        if (entry.rfind("DISPLAY=", 0) != 0 && entry.rfind("SDL_VIDEODRIVER=", 0) != 0) env.push_back(entry);
+        if (entry.rfind("DISPLAY=", 0) != 0 && entry.rfind("SDL_VIDEODRIVER=", 0) != 0 &&
+            entry.rfind("XDG_DATA_HOME=", 0) != 0)
+            env.push_back(entry);
     }
+    if (PrivateDataFolder::Path().empty()) return {};
+    // Each run starts as a new player: the save of the run before goes.
+    std::error_code ignored;
+    std::filesystem::remove_all(PrivateDataFolder::Path() + "/nanolink", ignored);
+    env.push_back("XDG_DATA_HOME=" + PrivateDataFolder::Path());
     if (display == Display::Headless) {
         env.push_back("SDL_VIDEODRIVER=dummy");
     } else {
@@ -88,7 +126,8 @@ Run RunGame(Display display, int frames) {
         env.push_back("DISPLAY=" + name);
     }
     const char* app = std::getenv("NANOLINK_APP") ? std::getenv("NANOLINK_APP") : NANOLINK_APP;
-    std::vector<std::string> args = {app, "--frames", std::to_string(frames)};
+    std::vector<std::string> args = {app, "--frames", std::to_string(play.frames)};
+    if (play.battle) args.insert(args.end(), {"--level", "2", "--autoplay"});
     std::vector<char*> argv, envp;
     for (std::string& a : args) argv.push_back(a.data());
     for (std::string& e : env) envp.push_back(e.data());
@@ -131,10 +170,10 @@ Run RunGame(Display display, int frames) {
     return run;
 }
 
-void BM_StartUp(benchmark::State& state, Display display, int frames) {
+void BM_StartUp(benchmark::State& state, Display display, Play play) {
     double peak = 0;
     for (auto _ : state) {
-        Run run = RunGame(display, frames);
+        Run run = RunGame(display, play);
         if (!run.ok) {
             state.SkipWithError(display == Display::Window ? "no X display, or the game failed"
                                                            : "the game failed to start");
@@ -151,9 +190,16 @@ void WholeRuns(benchmark::internal::Benchmark* b) {
     b->UseManualTime()->Unit(benchmark::kMillisecond);
 }
 
-BENCHMARK_CAPTURE(BM_StartUp, headless_first_frame, Display::Headless, 1)->Apply(WholeRuns)->Iterations(10);
-BENCHMARK_CAPTURE(BM_StartUp, window_first_frame, Display::Window, 1)->Apply(WholeRuns)->Iterations(10);
-BENCHMARK_CAPTURE(BM_StartUp, headless_two_seconds, Display::Headless, 120)->Apply(WholeRuns)->Iterations(3);
-BENCHMARK_CAPTURE(BM_StartUp, window_two_seconds, Display::Window, 120)->Apply(WholeRuns)->Iterations(3);
+constexpr Play FIRST_FRAME{1, false};
+constexpr Play BATTLE{600, true};
+
+BENCHMARK_CAPTURE(BM_StartUp, headless_first_frame, Display::Headless, FIRST_FRAME)
+    ->Apply(WholeRuns)
+    ->Iterations(10);
+BENCHMARK_CAPTURE(BM_StartUp, window_first_frame, Display::Window, FIRST_FRAME)
+    ->Apply(WholeRuns)
+    ->Iterations(10);
+BENCHMARK_CAPTURE(BM_StartUp, headless_battle, Display::Headless, BATTLE)->Apply(WholeRuns)->Iterations(3);
+BENCHMARK_CAPTURE(BM_StartUp, window_battle, Display::Window, BATTLE)->Apply(WholeRuns)->Iterations(3);
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <filesystem>
+#include <system_error>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
@@ -52,8 +55,8 @@ Window::~Window() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
-std::unique_ptr<RenderDevice> Window::CreateDevice() {
-    return WindowDevice::Create(window_);
+std::unique_ptr<RenderDevice> Window::CreateDevice(WindowDrawing drawing) {
+    return WindowDevice::Create(window_, drawing);
 }
 
 void Window::SetFullScreen(bool on) {
@@ -157,10 +160,74 @@ bool Window::PumpEvents(Engine& engine) {
     return open_;
 }
 
-std::unique_ptr<WindowDevice> WindowDevice::Create(SDL_Window* window) {
-    SDL_Renderer* renderer =
-        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
-    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+bool WindowDevice::SoftwareOnlyMachine(const std::string& devices) {
+    if (const char* forced = SDL_getenv("LIBGL_ALWAYS_SOFTWARE");
+        forced && *forced && std::string(forced) != "0")
+        return true;
+#ifdef __linux__
+    // Every Linux OpenGL driver of a graphics card opens a device node: Mesa's a DRM node, NVIDIA's its own.
+    namespace fs = std::filesystem;
+    std::error_code error;
+    if (fs::exists(fs::path(devices) / "nvidiactl", error)) return false;
+    for (fs::directory_iterator it(fs::path(devices) / "dri", error), end; !error && it != end;
+         it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        if (name.rfind("renderD", 0) == 0 || name.rfind("card", 0) == 0) return false;
+    }
+    return true;
+#else
+    (void)devices;
+    return false;
+#endif
+}
+
+bool WindowDevice::IsSoftwareRasteriser(const std::string& glRenderer) {
+    for (const char* name : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"})
+        if (glRenderer.find(name) != std::string::npos) return true;
+    return false;
+}
+
+namespace {
+
+// The OpenGL renderer's name of the context SDL's OpenGL renderer made current; empty for other renderers.
+std::string GlRendererName(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string(info.name).rfind("opengl", 0) != 0)
+        return "";
+    using GetString = const unsigned char* (*)(unsigned int);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    constexpr unsigned int GL_RENDERER_NAME = 0x1F01;
+    const unsigned char* name = getString ? getString(GL_RENDERER_NAME) : nullptr;
+    return name ? reinterpret_cast<const char*>(name) : "";
+}
+
+SDL_Renderer* SoftwareRenderer(SDL_Window* window) {
+    // Straight into the window's pixels: SDL would otherwise put them on a texture of an OpenGL renderer.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+}
+
+}  // namespace
+
+std::unique_ptr<WindowDevice> WindowDevice::Create(SDL_Window* window, WindowDrawing drawing) {
+    // A renderer named in SDL_RENDER_DRIVER is the player's own choice: SDL takes it whatever is asked.
+    const char* named = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    const bool chosen = drawing != WindowDrawing::Auto || (named && *named);
+    bool software = drawing == WindowDrawing::Software || (!chosen && SoftwareOnlyMachine());
+    if (software && !chosen) Log::Debug("No graphics device: drawing in software, without OpenGL");
+    SDL_Renderer* renderer = nullptr;
+    if (!software) {
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+        const std::string gl = renderer ? GlRendererName(renderer) : "";
+        if (!gl.empty()) Log::Debug("OpenGL renderer: " + gl);
+        if (renderer && !chosen && IsSoftwareRasteriser(gl)) {
+            Log::Debug("OpenGL is a software rasteriser here: drawing with SDL's software renderer");
+            SDL_DestroyRenderer(renderer);
+            renderer = nullptr;
+            software = true;
+        }
+    }
+    if (!renderer) renderer = SoftwareRenderer(window);
     if (!renderer) {
         Log::Error(std::string("Can not draw into the window: ") + SDL_GetError());
         return nullptr;

@@ -17,6 +17,12 @@ namespace engine {
 
 class Engine;
 
+// How a window is drawn: by the graphics card through SDL's OpenGL renderer, or by SDL's software renderer
+// straight into the window's pixels. Auto draws in software on a machine whose OpenGL could only be a
+// software rasteriser (no graphics device, or LIBGL_ALWAYS_SOFTWARE): it draws no faster than SDL's own
+// software renderer and costs some 90 MB more to load.
+enum class WindowDrawing { Auto, Gpu, Software };
+
 class Window {
 public:
     // Opens the window; null, with SDL's reason in `error`, when there is no display.
@@ -26,7 +32,7 @@ public:
     Window& operator=(const Window&) = delete;
 
     // A device that draws into this window.
-    std::unique_ptr<RenderDevice> CreateDevice();
+    std::unique_ptr<RenderDevice> CreateDevice(WindowDrawing drawing = WindowDrawing::Auto);
     // Handles the waiting events for the engine: pointer and text input are queued for its next frame,
     // the screen's facts kept current. False once the window has been asked to close.
     bool PumpEvents(Engine& engine);
@@ -51,7 +57,14 @@ private:
 class WindowDevice : public SdlDevice {
 public:
     // Null, with a log line, when SDL cannot draw into the window.
-    static std::unique_ptr<WindowDevice> Create(SDL_Window* window);
+    static std::unique_ptr<WindowDevice> Create(SDL_Window* window,
+                                                WindowDrawing drawing = WindowDrawing::Auto);
+    // Whether this machine's OpenGL can only be a software rasteriser, told without loading OpenGL: no
+    // graphics device under /dev (none of `devices` when given; the real ones otherwise), or
+    // LIBGL_ALWAYS_SOFTWARE set.
+    static bool SoftwareOnlyMachine(const std::string& devices = "/dev");
+    // Whether an OpenGL renderer's name (GL_RENDERER) is one of Mesa's software rasterisers.
+    static bool IsSoftwareRasteriser(const std::string& glRenderer);
     ~WindowDevice() override { Release(); }
 
     Pixmap ReadFrame() override { return kept_; }

@@ -123,7 +123,7 @@ void MainMenu::StartUp() {
         }
     if (NavBar* bar = navBar.Get()) bar->HideAllForTutorial(false);
     if (gameView) allViews.push_back(engine::Handle<engine::Component>(gameView.Get()));
-    LoadFirstView();
+    if (openFirstView) LoadFirstView();
     StartRoutine(PollScale());
     if (TopBar* bar = topBar.Get()) bar->RefreshUI();
     PutPointerInMenuState();

@@ -115,6 +115,8 @@ public:
     float screenWidth = 0;
     // Off for a scene that hosts the menus without starting the game (tests, tools).
     bool startUpOnStart = true;
+    // Off when the game opens straight on a maintainer's level: no intro, no first view behind it.
+    bool openFirstView = true;
 
     // ---- view openers: each makes its view on first use, shows it, loads it and selects its button
     void MapView(BodyData* bodyData, bool leaveIfDone, bool forceReload);

@@ -12,6 +12,7 @@
 #include "engine/ui/Surface.h"
 #include "game/battle/board/GameEngine.h"
 #include "game/battle/board/OptionalManager.h"
+#include "game/battle/combat/AutoPlayer.h"
 #include "game/battle/combat/BattleScene.h"
 #include "game/battle/combat/LevelData.h"
 #include "game/content/GameDataManager.h"
@@ -57,16 +58,16 @@ protected:
             if (battle->battle && battle->content) BattleScene::AddBackgroundTemplates(*battle->battle.Get());
         }
         if (opening.level.empty()) return;
+        MainMenu* menu = OptionalManager<MainMenu>();
         LevelData* level = MainScene::FindLevel(opening.level);
         if (!level) {
             engine::Log::Error("No level \"" + opening.level + "\" in the content");
+            // The menus' own first view, which the asked level kept back.
+            if (menu) menu->LoadFirstView();
             return;
         }
-        // The intro of a new player gives way to the asked level.
-        if (MovieManager* movies = OptionalManager<MovieManager>()) movies->StopIntroMovie();
         BattleScene::PrepareLevelArt(level, opening.teamIndex);
-        if (MainMenu* menu = OptionalManager<MainMenu>())
-            menu->StartGame(level, opening.teamIndex, opening.eventLevelDifficulty);
+        if (menu) menu->StartGame(level, opening.teamIndex, opening.eventLevelDifficulty);
     }
 };
 
@@ -103,6 +104,7 @@ MainMenu* MainScene::BuildMain(const Opening& opening) {
     // First in the scene, so that its start-up runs before anything else starts.
     auto* menu = Object::Create("MainMenu")->AddComponent<MainMenu>();
     menu->preloadedObjectsPrefab = PreloadedObjects(opening.contentFolder);
+    menu->openFirstView = opening.level.empty();
     MenuTemplates::AssignTo(*menu);
 
     BattleScene* battle = BattleScene::Build();
@@ -119,6 +121,7 @@ MainMenu* MainScene::BuildMain(const Opening& opening) {
     auto* opener = Object::Create("SceneOpener")->AddComponent<SceneOpener>();
     opener->scene = battle;
     opener->opening = opening;
+    if (opening.autoplay) Object::Create("AutoPlayer")->AddComponent<AutoPlayer>()->scene = battle;
     return menu;
 }
 

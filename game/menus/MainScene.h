@@ -27,6 +27,8 @@ public:
         std::string level;
         int teamIndex = 0;
         int eventLevelDifficulty = 0;
+        // A maintainer's run: the battles play themselves (an AutoPlayer).
+        bool autoplay = false;
     };
 
     // Registers both scenes with the current engine; the game starts with a load of STARTUP_SCENE.

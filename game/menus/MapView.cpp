@@ -81,9 +81,11 @@ void MapView::Awake() {
         MakeCheatButton(CHEAT_SKIP_LEVEL, [] {
             if (UserDataManager* users = UserDataManager::instance()) users->SkipNextLevel();
         });
+#ifdef NANOLINK_DEV_HOOKS
         MakeCheatButton(CHEAT_ADD_HOUR, [] {
             if (GameEngine* battle = GameEngine::instance()) battle->AddTimeCheat(1);
         });
+#endif
     }
     if (bodyButton) bodyButton->transform.SetAnchoredPosition(BODY_BUTTON_POSITION);
 }

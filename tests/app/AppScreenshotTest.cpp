@@ -1,7 +1,7 @@
 // The game's own executable, started as a player starts it: headless, and in a window under a private
-// X display when xvfb-run is installed. Each run starts the first level with the maintainers' --level
-// through the start-up screen and the menus, saves frame 240, and the board must be drawn in it: its
-// squares show their symbols' art, not the backdrop.
+// X display when xvfb-run is installed, drawn in software and through OpenGL. Each run starts the first
+// level with the maintainers' --level through the start-up screen, saves frame 240, and the board must be
+// drawn in it: its squares show their symbols' art, not the backdrop.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -67,13 +67,20 @@ TEST_F(AppScreenshotTest, TheOpeningBattleIsDrawnHeadlessAndInAWindow) {
     ExpectBoardDrawn(headless);
 
     if (access("/usr/bin/xvfb-run", X_OK) != 0) GTEST_SKIP() << "no xvfb-run: the window run is left out";
-    const std::string window = (folder_ / "window.png").string();
-    // The display's own libraries (D-Bus, the OpenGL driver) keep a few allocations to the end, which
-    // the leak check would count as the game's.
-    ASSERT_EQ(Run("ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" xvfb-run -a -s '-screen 0 1280x1280x24' " +
-                  app + " --level 1 --mute --frames 240 --screenshot " + window + " >/dev/null 2>&1"),
-              0);
-    ExpectBoardDrawn(window);
+    // Both ways of drawing the window: in software and through OpenGL (Mesa's software rasteriser on a
+    // machine without a graphics device).
+    for (const char* drawing : {"software", "gpu"}) {
+        SCOPED_TRACE(drawing);
+        const std::string window = (folder_ / (std::string("window-") + drawing + ".png")).string();
+        // The display's own libraries (D-Bus, the OpenGL driver) keep a few allocations to the end, which
+        // the leak check would count as the game's.
+        ASSERT_EQ(
+            Run("ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" xvfb-run -a -s '-screen 0 1280x1280x24' " +
+                app + " --level 1 --mute --renderer " + drawing + " --frames 240 --screenshot " + window +
+                " >/dev/null 2>&1"),
+            0);
+        ExpectBoardDrawn(window);
+    }
 }
 
 }  // namespace

@@ -4,8 +4,14 @@
 
 #include <SDL.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Raycaster.h"
@@ -118,6 +124,45 @@ TEST(WindowOpenTest, WithoutADisplayThereIsNoWindow) {
     std::string error;
     EXPECT_EQ(engine::Window::Open("test", 100, 100, &error), nullptr);
     EXPECT_EQ(error, "neither DISPLAY nor WAYLAND_DISPLAY is set");
+}
+
+// Whether OpenGL could only be a software rasteriser, told from the device nodes a graphics driver opens,
+// each case in a folder of its own standing for /dev; LIBGL_ALWAYS_SOFTWARE wins over any device.
+TEST(WindowDrawingTest, AMachineWithoutAGraphicsDeviceDrawsInSoftware) {
+    namespace fs = std::filesystem;
+    const fs::path root = fs::temp_directory_path() / ("nanolink-dev-" + std::to_string(getpid()));
+    struct Case {
+        std::vector<std::string> nodes;
+        const char* forced;
+        bool softwareOnly;
+    };
+    const Case cases[] = {
+        {{}, nullptr, true},
+        {{"dri/by-path/x"}, nullptr, true},
+        {{"dri/renderD128"}, nullptr, false},
+        {{"dri/card0"}, nullptr, false},
+        {{"nvidiactl"}, nullptr, false},
+        {{"dri/renderD128"}, "0", false},
+        {{"dri/renderD128"}, "1", true},
+    };
+    int index = 0;
+    for (const Case& c : cases) {
+        const fs::path dev = root / std::to_string(index++);
+        fs::create_directories(dev);
+        for (const std::string& node : c.nodes) {
+            fs::create_directories((dev / node).parent_path());
+            std::ofstream(dev / node).put('\0');
+        }
+        ScopedEnv forced("LIBGL_ALWAYS_SOFTWARE", c.forced);
+        EXPECT_EQ(engine::WindowDevice::SoftwareOnlyMachine(dev.string()), c.softwareOnly)
+            << "case " << index - 1;
+    }
+    fs::remove_all(root);
+    for (const char* name : {"llvmpipe (LLVM 15.0.6, 256 bits)", "softpipe", "Software Rasterizer"})
+        EXPECT_TRUE(engine::WindowDevice::IsSoftwareRasteriser(name)) << name;
+    for (const char* name :
+         {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", "NVIDIA GeForce GTX 1080/PCIe/SSE2", ""})
+        EXPECT_FALSE(engine::WindowDevice::IsSoftwareRasteriser(name)) << name;
 }
 
 }  // namespace

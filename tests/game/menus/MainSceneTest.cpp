@@ -18,6 +18,7 @@
 #include "engine/ui/Pointer.h"
 #include "engine/ui/Surface.h"
 #include "game/battle/board/GameEngine.h"
+#include "game/battle/combat/AutoPlayer.h"
 #include "game/battle/combat/BattleScene.h"
 #include "game/battle/combat/LevelData.h"
 #include "game/battle/combat/LevelManager.h"
@@ -33,6 +34,7 @@
 #include "game/presentation/PresentationTemplates.h"
 #include "tests/game/menus/MapPlay.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/PeakHeap.h"
 
 using engine::Object;
 
@@ -172,6 +174,60 @@ TEST_F(MainSceneTest, TheMainSceneOpenedDirectlyMakesItsManagersAndTheScalePollF
     engine::Renderer::Current().SetDevice(engine::HeadlessDevice::Create(WIDTH, HEIGHT));
     Seconds(0.5);
     EXPECT_EQ(menu->screenWidth, static_cast<float>(WIDTH * 2));
+}
+
+// A maintainer's --level: the level starts once the main scene stands, without a new player's intro or
+// body picker behind it; a level the content lacks is reported and the menus' own first view opens.
+TEST_F(MainSceneTest, AMaintainersLevelStartsAtOnceWithoutTheIntroAndAnUnknownOneOpensTheFirstView) {
+    struct Case {
+        const char* level;
+        const char* started;
+    };
+    for (const Case& c :
+         {Case{"1", "Level_1_1_1"}, Case{"Level_1_1_3", "Level_1_1_3"}, Case{"Nowhere", ""}}) {
+        SCOPED_TRACE(c.level);
+        opening.level = c.level;
+        MainScene::Register(opening);
+        engine::Log::ClearCaptured();
+        engine::Engine::Current().LoadSceneAsync(MainScene::STARTUP_SCENE);
+        // The start-up screen, the main scene, and the frame in which level 3's interstitial ends.
+        Frames(3);
+        MainMenu* menu = Menu();
+        ASSERT_NE(menu, nullptr);
+        const LevelData* level = LevelManager::instance()->levelData;
+        if (*c.started) {
+            ASSERT_NE(level, nullptr);
+            EXPECT_EQ(level->name, c.started);
+            EXPECT_EQ(menu->currentView.Get(), menu->gameView.Get());
+            EXPECT_FALSE(MovieManager::instance()->introMovie);
+            EXPECT_FALSE(menu->pickBodyView) << "the body picker was made behind the level";
+        } else {
+            EXPECT_EQ(level, nullptr);
+            EXPECT_TRUE(engine::Log::Contains("No level \"Nowhere\" in the content"));
+            EXPECT_TRUE(MovieManager::instance()->introMovie) << "a new player's intro";
+        }
+    }
+}
+
+// The game's own heap, from the start-up screen through a battle played by the auto player with every
+// frame drawn, as the app runs it headless: the pictures and fonts the battle needs and no more.
+// (The app's whole peak, SDL and the libraries included, is bench_startup's peak_MB.)
+TEST_F(MainSceneTest, TheHeapOfAPlayedBattleStaysUnderItsBound) {
+    if (!testing_support::PeakHeap::Available()) GTEST_SKIP() << "heap hooks need the address sanitizer";
+    // 56 MB now in a process of its own (less after other tests painted the pictures); the pictures of
+    // other screens painted ahead of need would show here.
+    constexpr double BOUND_MB = 64;
+    testing_support::PeakHeap heap;
+    opening.level = "Level_1_1_2";
+    opening.autoplay = true;
+    MainScene::Register(opening);
+    engine::Engine::Current().LoadSceneAsync(MainScene::STARTUP_SCENE);
+    Seconds(15);
+    const auto* player = engine().FindObjectOfType<AutoPlayer>();
+    ASSERT_NE(player, nullptr);
+    EXPECT_GE(player->linksDrawn, 5);
+    const double peak = static_cast<double>(heap.Peak()) / (1024 * 1024);
+    EXPECT_LT(peak, BOUND_MB) << "the game held " << peak << " MB at its peak";
 }
 
 }  // namespace

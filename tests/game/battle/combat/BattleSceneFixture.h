@@ -26,9 +26,9 @@
 #include "game/battle/board/Grid.h"
 #include "game/battle/board/GridSquare.h"
 #include "game/battle/board/MouseManager.h"
+#include "game/battle/combat/AutoPlayer.h"
 #include "game/battle/combat/BattleScene.h"
 #include "game/battle/combat/CombatSeams.h"
-#include "tests/game/menus/MapPlay.h"
 #include "game/battle/combat/GameCharacter.h"
 #include "game/battle/combat/Health.h"
 #include "game/battle/combat/Hero.h"
@@ -50,6 +50,7 @@
 #include "game/presentation/PauseDialog.h"
 #include "game/sequencing/AnimationManager.h"
 #include "game/sequencing/Timer.h"
+#include "tests/game/menus/MapPlay.h"
 #include "tests/support/EngineTest.h"
 
 class BattleSceneFixture : public testing_support::EngineTest {
@@ -169,31 +170,7 @@ protected:
         ++abilitiesUsed;
     }
 
-    // A link that powers the heroes: of the hint search's links from every square, the one with the
-    // most squares of a hero's colour; without any, the board's hint.
-    std::vector<GridSquare*> PickLink() const {
-        std::vector<ColorEnum> colors;
-        for (const auto& member : scene->team->heroes)
-            if (const Hero* hero = member.Get()) colors.push_back(hero->color());
-        auto powering = [&colors](const std::vector<GridSquare*>& link) {
-            return std::count_if(link.begin(), link.end(), [&colors](const GridSquare* square) {
-                return std::find(colors.begin(), colors.end(), square->state.color) != colors.end();
-            });
-        };
-        std::vector<GridSquare*> best;
-        for (const auto& handle : scene->grid->gridSquares) {
-            GridSquare* square = handle.Get();
-            if (!square || !square->CanLink()) continue;
-            std::vector<GridSquare*> link = scene->grid->FindHintLinkFrom({square});
-            if (!link.empty() && (best.empty() || powering(link) > powering(best))) best = link;
-        }
-        if (!best.empty()) return best;
-        scene->grid->FindHint();
-        std::vector<GridSquare*> link;
-        for (const auto& square : scene->grid->_cachedHint)
-            if (GridSquare* alive = square.Get()) link.push_back(alive);
-        return link;
-    }
+    std::vector<GridSquare*> PickLink() const { return AutoPlayer::PickLink(*scene); }
 
     // A player with a finger: whenever the board takes a link, it drags a picked link square by
     // square and lets go; otherwise it waits a frame. Stops when the level has ended, after at most
@@ -220,9 +197,7 @@ protected:
                     if (testing::Test::HasFatalFailure()) return;
                     continue;
                 }
-            const bool takesLinks =
-                ready || (mouse->currentState == &mouse->drawState && !mouse->drawState.currentLine);
-            if (!takesLinks || scene->battle->turnStopped) {
+            if (!AutoPlayer::TakesLinks(*scene)) {
                 Frames(1);
                 continue;
             }
