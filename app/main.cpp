@@ -132,10 +132,6 @@ int main(int argc, char** argv) {
     }
     if (options.opening.contentFolder.empty()) options.opening.contentFolder = DefaultContentFolder();
     if (!options.screenshot.empty() && options.frames == 0) options.frames = 120;
-    // The battle's pictures and sounds are made on helper threads while the window and the sound device
-    // open (each of those takes a good part of start-up on its own).
-    std::jthread preparing(BattleScene::PrepareArt);
-
     std::string error;
     // The window outlives the engine, whose renderer draws into it.
     std::unique_ptr<engine::Window> window;
@@ -166,7 +162,6 @@ int main(int argc, char** argv) {
         renderer.SetDevice(std::move(device));
         if (opening.joinable()) opening.join();
         if (mixer) engine.GetService<engine::Audio>().SetBackend(std::move(mixer));
-        preparing.join();
         engine::Browser::Current().opener = [](const std::string& url) {
             return SDL_OpenURL(url.c_str()) == 0;
         };
@@ -190,6 +185,10 @@ int main(int argc, char** argv) {
                 auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
                     std::chrono::steady_clock::now() - started);
                 engine::Log::Debug("First frame drawn " + std::to_string(ms.count()) + " ms after start");
+                // The start-up screen shows: the battle's pictures and sounds are made now, on helper
+                // threads, before the main scene that may start a battle at once.
+                if (!lastFrame) BattleScene::PrepareArt();
+                last = SDL_GetPerformanceCounter();
             }
             // By the second frame the main scene stands: a maintainer's level must be one of the content's.
             if (frame == 2 && !options.opening.level.empty() &&

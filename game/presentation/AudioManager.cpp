@@ -61,6 +61,11 @@ const std::array<std::pair<const char*, AudioClipData AudioManager::*>, 36> Audi
 
 void AudioManager::AssignClips(const std::vector<SoundClipRecord>& clips,
                                const std::vector<SoundClipRecord>& music) {
+    // Every sound is synthesised here, side by side on the helper threads rather than one after another.
+    std::vector<std::string> names;
+    for (const auto* list : {&clips, &music})
+        for (const SoundClipRecord& record : *list) names.push_back(record.clip);
+    engine::SoundBank::Prepare(names);
     for (const SoundClipRecord& record : clips) {
         auto field = std::find_if(CLIP_FIELDS.begin(), CLIP_FIELDS.end(),
                                   [&](const auto& entry) { return record.field == entry.first; });

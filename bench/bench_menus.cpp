@@ -1,0 +1,193 @@
+// The game's menus headless on the shipped content, as the app runs them (the start-up screen, then the
+// main scene), on a data folder of the benchmark's own at half the design size.
+//
+// BM_MapFrame: one frame of the body map with its level nodes, for a player of five levels; drawing is
+// excluded. BM_ScriptedRun: a new player's road as far as the game has it: the intro, the body picker,
+// then twice the map's next level played by the auto player, its rewards screen and back to the map. It
+// draws every fifth frame (drawing each would take minutes), which paints every picture the road shows.
+// Its counter peak_MB is the process's peak resident memory (VmHWM) at the end.
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/Random.h"
+#include "engine/render/HeadlessDevice.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Pointer.h"
+#include "game/battle/board/GameEngine.h"
+#include "game/menus/LevelEntry.h"
+#include "game/menus/MainMenu.h"
+#include "game/menus/MainScene.h"
+#include "game/menus/MapView.h"
+#include "game/menus/OrganEntry.h"
+#include "game/player/UserData.h"
+#include "game/player/UserDataManager.h"
+#include "game/presentation/PresentationTemplates.h"
+#include "game/tutorials/TutorialManager.h"
+#include "tests/game/menus/MapPlay.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr double kFrame = 1.0 / 60;
+
+// The engine with the game's scenes registered, its save file in a folder of its own (removed after).
+struct MenuScene {
+    fs::path dataFolder;
+    engine::Engine engine;
+    MainScene::Opening opening;
+    long frame = 0;
+
+    MenuScene() : dataFolder(MakeDataFolder()) {
+        engine::Log::SetEcho(false);
+        engine::Random::Seed(7);
+        engine::Renderer::Current().SetDevice(engine::HeadlessDevice::Create(576, 1024));
+        // The content lies beside this source file's folder, so the benchmark runs from any folder.
+        const std::string here = __FILE__;
+        opening.contentFolder = here.substr(0, here.rfind("/bench/")) + "/assets/content";
+    }
+    ~MenuScene() {
+        std::error_code ignored;
+        fs::remove_all(dataFolder, ignored);
+    }
+
+    static fs::path MakeDataFolder() {
+        std::string pattern = (fs::temp_directory_path() / "nanolink-bench-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) return {};
+        setenv("XDG_DATA_HOME", pattern.c_str(), 1);
+        return pattern;
+    }
+
+    // A player who has won the first `levels` campaign levels, saved before the game starts.
+    void SavePlayer(int levels) {
+        engine::Object* managers = engine::Instantiate(MainScene::PreloadedObjects(opening.contentFolder));
+        auto* users = managers->GetComponent<UserDataManager>();
+        users->LoadUser();
+        for (int i = 1; i <= levels; ++i)
+            if (LevelData* level = MainScene::FindLevel(std::to_string(i)))
+                users->userData->AddCompletedLevel(level->name, {0});
+        users->SaveUser(true, false);
+        engine::Object::Destroy(managers);
+        engine.Frame(kFrame);
+    }
+    void Start() {
+        MainScene::Register(opening);
+        engine.LoadSceneAsync(MainScene::STARTUP_SCENE);
+        engine.RunFrames(2, kFrame);
+    }
+    // Frames of the real loop, every fifth one drawn.
+    void Frames(int count) {
+        engine::Renderer& renderer = engine::Renderer::Current();
+        for (int i = 0; i < count; ++i) {
+            renderer.drawing = ++frame % 5 == 0;
+            engine.Frame(kFrame);
+        }
+        renderer.drawing = true;
+    }
+    MainMenu& Menu() const { return *MainMenu::instance(); }
+    bool OnView(const engine::Handle<engine::Component>& view) const {
+        return view && Menu().currentView.Get() == view.Get();
+    }
+    // Frames until the map stands still, at most ten seconds; false when the map is not the view.
+    bool MapSettled() {
+        MapView* map = Menu().mapView.Get();
+        for (int i = 0; map && i < 600 && map->currentlyAnimating; ++i) Frames(1);
+        return map && Menu().currentView.Get() == map && !map->currentlyAnimating;
+    }
+};
+
+void BM_MapFrame(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    MenuScene scene;
+    scene.SavePlayer(5);
+    scene.Start();
+    if (!scene.MapSettled()) {
+        state.SkipWithError("the map did not open");
+        return;
+    }
+    int nodes = 0;
+    for (OrganEntry* organ : scene.Menu().mapView->organEntries())
+        for (int slot = 0; slot < organ->slotCount(); ++slot)
+            if (LevelEntry* entry = organ->EntryAt(slot); entry && entry->gameObject()->activeInHierarchy())
+                ++nodes;
+    engine::Renderer::Current().drawing = false;
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        scene.engine.Frame(kFrame);
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+    }
+    state.counters["nodes"] = nodes;
+}
+
+BENCHMARK(BM_MapFrame)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// Frames until the level has ended and the menus hold the game again, at most `seconds` of game time.
+bool PlayUntilTheMenus(MenuScene& scene, double seconds) {
+    for (int i = 0; i < seconds * 60; ++i) {
+        scene.Frames(1);
+        const GameEngine* battle = GameEngine::instance();
+        if (battle && battle->gameOver && !scene.OnView(scene.Menu().gameView)) return true;
+    }
+    return false;
+}
+
+void BM_ScriptedRun(benchmark::State& state) {
+    for (auto _ : state) {
+        MenuScene scene;
+        scene.opening.autoplay = true;
+        scene.Start();
+        scene.Frames(static_cast<int>((PresentationTemplates::INTRO_LENGTH + 1) * 60));
+        if (!scene.OnView(scene.Menu().pickBodyView)) {
+            state.SkipWithError("no body picker after the intro");
+            return;
+        }
+        engine::Pointer::Tap(
+            scene.Menu().pickBodyView->gameObject()->FindChild("Button")->transform.position().xy());
+        scene.Frames(2);
+        // The first level's lesson waits for its own links, which the auto player does not know.
+        TutorialManager::instance()->tutorialsByLevelNum.erase(1);
+        for (int level = 0; level < 2; ++level) {
+            if (!scene.MapSettled() ||
+                !map_play::PlayNextLevel(scene.Menu(), [&scene](int frames) { scene.Frames(frames); })) {
+                state.SkipWithError("the map did not start the next level");
+                return;
+            }
+            if (!PlayUntilTheMenus(scene, 600)) {
+                state.SkipWithError("the level did not end");
+                return;
+            }
+            scene.Frames(120);
+            if (scene.OnView(scene.Menu().rewardsView)) {
+                engine::Pointer::Tap(
+                    scene.Menu().rewardsView->gameObject()->FindChild("Button")->transform.position().xy());
+                scene.Frames(2);
+            }
+        }
+        if (!scene.MapSettled()) {
+            state.SkipWithError("no map after the second level");
+            return;
+        }
+        state.counters["levels_won"] =
+            static_cast<double>(UserDataManager::instance()->userData->levelsCompleted.size());
+    }
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    // Linux counts the peak in kilobytes.
+    state.counters["peak_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+BENCHMARK(BM_ScriptedRun)->Unit(benchmark::kSecond)->Iterations(1);
+
+}  // namespace
