@@ -27,6 +27,11 @@ protected:
     engine::Engine& engine() { return *engine_; }
     void Frames(int count) { engine_->RunFrames(count, kFrame); }
     void Seconds(double seconds) { engine_->RunSeconds(seconds, kFrame); }
+    // The engine and all its objects go, as at a quit, and a new one takes over.
+    void RestartEngine() {
+        engine_.reset();
+        engine_ = std::make_unique<engine::Engine>();
+    }
 
 private:
     // Points the data folders (XDG_DATA_HOME) at a temporary folder of this test run, removed at exit,

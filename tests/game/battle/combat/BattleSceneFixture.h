@@ -59,7 +59,23 @@ protected:
     static constexpr int WIDTH = 576;
     static constexpr int HEIGHT = 1024;
 
-    BattleSceneFixture() {
+    BattleSceneFixture() : BattleSceneFixture(ThroughStartUpScreen{}) {
+        MainScene::Opening opening;
+        opening.contentFolder = ContentFolder();
+        menu = MainScene::BuildMain(opening);
+        scene = engine().FindObjectOfType<BattleScene>();
+        // The main menu's start-up: the managers, the content, the save record, the first view.
+        Frames(1);
+    }
+    // A fresh data folder and nothing opened yet: StartTheGame opens the game as the app does.
+    struct ThroughStartUpScreen {};
+    explicit BattleSceneFixture(ThroughStartUpScreen) {
+        ForgetTheLastEngine();
+        engine::Files::Delete(engine::Files::PersistentDataPath() + "/user.dat");
+        engine::Renderer::Current().SetDevice(engine::HeadlessDevice::Create(WIDTH, HEIGHT));
+    }
+    // The state classes keep for their live objects, of an engine that is gone.
+    static void ForgetTheLastEngine() {
         EffectsManager::glowParticles.clear();
         EffectsManager::jitters.clear();
         EffectsManager::currentPulse.Reset();
@@ -68,14 +84,24 @@ protected:
         PauseDialog::currentDialog.Reset();
         PauseDialog::pausedTweens.clear();
         LogError::loggedErrors = 0;
-        engine::Files::Delete(engine::Files::PersistentDataPath() + "/user.dat");
-        engine::Renderer::Current().SetDevice(engine::HeadlessDevice::Create(WIDTH, HEIGHT));
+    }
+    // The start-up screen on the data folder as it stands, then the main scene it loads: the menus'
+    // first view is up on return.
+    void StartTheGame() {
         MainScene::Opening opening;
         opening.contentFolder = ContentFolder();
-        menu = MainScene::BuildMain(opening);
+        MainScene::Register(opening);
+        engine().LoadSceneAsync(MainScene::STARTUP_SCENE);
+        Frames(2);
+        menu = MainMenu::instance();
         scene = engine().FindObjectOfType<BattleScene>();
-        // The main menu's start-up: the managers, the content, the save record, the first view.
-        Frames(1);
+    }
+    // The player quits: every object of the game goes with its engine. Then the game starts again.
+    void QuitAndStartAgain() {
+        RestartEngine();
+        ForgetTheLastEngine();
+        engine::Renderer::Current().SetDevice(engine::HeadlessDevice::Create(WIDTH, HEIGHT));
+        StartTheGame();
     }
     // The scene is whole: no part is missing a manager, a picture or a template.
     void TearDown() override {
@@ -206,16 +232,20 @@ protected:
                 Frames(1);
                 continue;
             }
-            engine::Pointer::Press(ScreenOf(link[0]->gameObject()));
-            Frames(2);
-            for (size_t i = 1; i < link.size(); ++i) {
-                engine::Pointer::Move(ScreenOf(link[i]->gameObject()));
-                Frames(2);
-            }
-            engine::Pointer::Release();
-            Frames(3);
-            ++linksDrawn;
+            Drag(link);
         }
+    }
+    // The finger down on the link's first square, square by square to its last, and up.
+    void Drag(const std::vector<GridSquare*>& link) {
+        engine::Pointer::Press(ScreenOf(link[0]->gameObject()));
+        Frames(2);
+        for (size_t i = 1; i < link.size(); ++i) {
+            engine::Pointer::Move(ScreenOf(link[i]->gameObject()));
+            Frames(2);
+        }
+        engine::Pointer::Release();
+        Frames(3);
+        ++linksDrawn;
     }
 
     // The victory picture of a win's celebration, or none.
