@@ -1,15 +1,22 @@
-// Random input against whole battles: presses, drags and releases anywhere on the screen, taps on heroes,
-// enemies, the pause button and the dialogs, mixed with a hint link now and then so that levels are won
-// and lost and the game moves on. After every frame the battle's invariants hold. The suite runs a short
-// soak; scripts/soak FRAMES runs a long one (NANOLINK_SOAK_FRAMES).
+// Random input against whole battles and the menus between them: presses, drags and releases anywhere on
+// the screen, taps on heroes, enemies, the pause button and the dialogs, mixed with a hint link now and
+// then so that levels are won and lost; between levels, taps on the menus' buttons, the navigation bar
+// and the open dialogs for a while, then on to the next level through the map. After every frame the
+// battle's invariants hold, a dimmer always has a way out, and a save file just written loads. The suite
+// runs a short soak; scripts/soak FRAMES runs a long one (NANOLINK_SOAK_FRAMES).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "engine/core/Random.h"
 #include "game/battle/combat/Enemy.h"
+#include "game/menus/HomeView.h"
+#include "game/menus/LevelUpView.h"
+#include "game/menus/NavBar.h"
 #include "game/presentation/DialogManager.h"
+#include "game/tutorials/TutorialManager.h"
 #include "tests/game/battle/combat/BattleSceneFixture.h"
 
 namespace {
@@ -43,9 +50,33 @@ protected:
                                                engine::Random::Range(-0.5f, 0.5f) * rect.height * 0.5f};
     }
 
+    // A point on a control of the menus that takes taps now: a button of the current view, an overlay,
+    // an open dialog or the navigation bar; or anywhere when none is shown.
+    engine::Vec2 PointOnTheMenus() const {
+        std::vector<engine::Object*> targets;
+        auto add = [&targets](engine::Object* parent) {
+            if (!parent || !parent->activeInHierarchy()) return;
+            for (engine::Button* button : parent->GetComponentsInChildren<engine::Button>(false))
+                if (button->interactable()) targets.push_back(button->gameObject());
+        };
+        add(menu->mainViewsParent.Get());
+        if (menu->navBar) add(menu->navBar->gameObject());
+        add(scene->dialogs->dialogsParent.Get());
+        add(scene->dialogs->vignetteEffect.Get());
+        if (targets.empty()) return AnyPoint();
+        return ScreenOf(targets[engine::Random::Range(0, static_cast<int>(targets.size()))]);
+    }
+
     // One random pointer event.
     void RandomInput() {
         const int roll = engine::Random::Range(0, 100);
+        if (BetweenLevels() && roll < 60) {
+            if (pressed_) engine::Pointer::Release();
+            pressed_ = false;
+            engine::Pointer::Tap(PointOnTheMenus());
+            tappedMenus_ = true;
+            return;
+        }
         if (roll < 25) {
             engine::Pointer::Press(AnyPoint());
             pressed_ = true;
@@ -66,7 +97,48 @@ protected:
         }
     }
 
+    // Something above a dimmer takes the player on: its own tap, an animation under way, an open dialog,
+    // overlay, offer or lesson dialog.
+    bool DimmerHasAWayOut() const {
+        const DialogManager* dialogs = scene->dialogs.Get();
+        if (dialogs->blurStack.empty() || dialogs->blurStack.back().onClick) return true;
+        if (!AnimationManager::instance()->rootPendingActions.empty()) return true;
+        if (PauseDialog::currentDialog) return true;
+        if (OpenDialog()) return true;
+        for (engine::Component* overlay : std::initializer_list<engine::Component*>{
+                 menu->infoView.Get(), menu->upgradeView.Get(), menu->newNanobotView.Get(),
+                 menu->levelUpView.Get(), menu->preLevelView.Get()})
+            if (overlay && overlay->gameObject()->activeInHierarchy()) return true;
+        if (const HomeView* home = menu->homeView.Get())
+            if (home->gameObject()->activeInHierarchy() && home->choicesParent &&
+                home->choicesParent->childCount() > 0)
+                return true;
+        if (const MapView* map = menu->mapView.Get())
+            if (map->levelPreviewDialog && map->levelPreviewDialog->activeInHierarchy()) return true;
+        const TutorialManager* lessons = TutorialManager::instance();
+        return lessons && lessons->currentDialog && lessons->currentDialog->gameObject()->activeInHierarchy();
+    }
+    // The save file, whenever it has just been written, loads.
+    void CheckTheSave(int frame) {
+        std::error_code missing;
+        const auto written =
+            std::filesystem::last_write_time(engine::Files::PersistentDataPath() + "/user.dat", missing);
+        if (missing || written == lastSave_) return;
+        lastSave_ = written;
+        ++savesChecked_;
+        ASSERT_TRUE(SavedRecord()) << "the save written before frame " << frame << " does not load";
+    }
+
     void CheckInvariants(int frame) {
+        CheckTheSave(frame);
+        if (HasFatalFailure()) return;
+        // A dimmer without a way out for five seconds has stranded the player.
+        stuckUnderDimmer_ = DimmerHasAWayOut() ? 0 : stuckUnderDimmer_ + 1;
+        if (stuckUnderDimmer_ > 300) {
+            const DialogManager::BlurData& top = scene->dialogs->blurStack.back();
+            FAIL() << "frame " << frame << ": a dimmer (" << top.layer << ", order " << top.sortingOrder
+                   << ") that nothing can close";
+        }
         MouseManager* mouse = scene->mouse.Get();
         if (mouse->currentState == &mouse->readyState) {
             ASSERT_EQ(scene->grid->gridSquares.size(), static_cast<size_t>(Grid::rows * Grid::cols)) << frame;
@@ -80,7 +152,8 @@ protected:
         ASSERT_LE(wall->currentHealth(), wall->maxHealth) << frame;
         // Once a level has ended nothing of it runs on: no timer callback, no turn timer, and no action
         // tree but the celebration of a win until the menus take over, or the map's own post-level steps.
-        // On the home screen a tap may open the free gift, whose animations are the menus' own.
+        // On the home screen a tap may open the free gift, and any tap in the menus may start their own
+        // animations.
         GameEngine* battle = scene->battle.Get();
         if (battle->gameOver) {
             ASSERT_TRUE(Timer::instance()->actions.empty()) << frame;
@@ -88,8 +161,8 @@ protected:
             const size_t trees = AnimationManager::instance()->rootPendingActions.size();
             const bool mapShowing = menu->mapView && menu->currentView.Get() == menu->mapView.Get();
             const bool home = menu->homeView && menu->currentView.Get() == menu->homeView.Get();
-            if (home) {
-                // The gift's trees are the menus' own.
+            if (home || tappedMenus_) {
+                // The gift's trees, and those of what a tap in the menus opened, are the menus' own.
             } else if (mapShowing) {
                 ASSERT_LE(trees, 1u) << frame;
             } else if (BetweenLevels() || wall->currentHealth() <= 0) {
@@ -103,12 +176,40 @@ protected:
             // A win (or a quit) has written the save file: it must load.
             if (wall->currentHealth() > 0) ASSERT_TRUE(SavedRecord()) << frame;
         }
-        if (!battle->gameOver) overSeen_ = false;
+        if (!battle->gameOver) overSeen_ = tappedMenus_ = false;
+    }
+
+    // Back to the map, and the next level from it: an open dialog or overlay closed by a tap on the
+    // dimmer beside it, then the navigation bar's map button.
+    void GoOnFromTheMenus() {
+        if (pressed_) engine::Pointer::Release();
+        pressed_ = false;
+        for (int tries = 0;
+             tries < 6 && BetweenLevels() && menu->currentView.Get() != menu->rewardsView.Get(); ++tries) {
+            if (!scene->dialogs->blurStack.empty()) {
+                engine::Pointer::Tap({4, 4});
+                Frames(30);
+                continue;
+            }
+            if (menu->currentView.Get() == menu->mapView.Get()) break;
+            if (menu->navBar && menu->navBar->gameObject()->activeInHierarchy()) {
+                engine::Pointer::Tap(ScreenOf(menu->navBar->mapButtonTransform.Get()));
+                Frames(30);
+            } else {
+                Frames(30);
+            }
+        }
+        PlayOnFromTheMenus();
     }
 
     bool pressed_ = false;
     int inMenus_ = 0;
     bool overSeen_ = false;
+    // A tap in the menus since the last level ended.
+    bool tappedMenus_ = false;
+    int stuckUnderDimmer_ = 0;
+    std::filesystem::file_time_type lastSave_{};
+    int savesChecked_ = 0;
 };
 
 TEST_F(BattleSoakTest, RandomInputOverSeveralLevelsBreaksNoInvariant) {
@@ -121,10 +222,10 @@ TEST_F(BattleSoakTest, RandomInputOverSeveralLevelsBreaksNoInvariant) {
         engine::Renderer::Current().drawing = frame % 10 == 0;
         RandomInput();
         Frames(1);
-        // A few seconds in the menus, then on to the next level through their buttons.
+        // Ten seconds of taps in the menus, then on to the next level through their buttons.
         if (BetweenLevels()) {
-            if (++inMenus_ > 180) {
-                PlayOnFromTheMenus();
+            if (++inMenus_ > 600) {
+                GoOnFromTheMenus();
                 inMenus_ = 0;
             }
         } else {
@@ -133,9 +234,9 @@ TEST_F(BattleSoakTest, RandomInputOverSeveralLevelsBreaksNoInvariant) {
         CheckInvariants(frame);
         if (HasFatalFailure()) return;
     }
-    std::printf("soak: %d frames, %d levels won, %d left\n", frames,
+    std::printf("soak: %d frames, %d levels won, %d left, %d saves loaded\n", frames,
                 engine::Log::Count("OnQuitGame true true") + engine::Log::Count("OnQuitGame false true"),
-                engine::Log::Count("OnQuitGame false false"));
+                engine::Log::Count("OnQuitGame false false"), savesChecked_);
 }
 
 }  // namespace
