@@ -76,6 +76,8 @@ public:
     void HandleNanobotChoiceClick(std::shared_ptr<UserHeroData> bot);
     // Shows the gift box again, fading it in.
     void OnDoneWithGiftBox();
+    // The offer is up (or its spare parts are flying).
+    bool OfferOpen() const { return offerOpen; }
 
 protected:
     void Awake() override;

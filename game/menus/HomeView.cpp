@@ -188,7 +188,9 @@ void HomeView::AnimateLoot(const PendingActionPtr& invoker, engine::Vec3 startPo
 }
 
 void HomeView::HandleLootClick() {
-    ClearChoices();
+    // The gift's offer shares the choices area: a fly-in that ends while it is open leaves its cards.
+    const FreeGiftUI* gift = freeGiftUI.Get();
+    if (!gift || !gift->OfferOpen()) ClearChoices();
     if (DialogManager* dialogs = OptionalManager<DialogManager>()) {
         if (_lootDimmer)
             dialogs->Unblur(_lootDimmer);

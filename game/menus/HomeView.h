@@ -59,10 +59,11 @@ public:
     // Grants `lootData` to the player and saves at once, then appends to `invoker` the fly-in that shows
     // it: the loot pops into the choices area over a dimmed screen and flies on into its counter tab,
     // which starts from the amount held before. `startPos` is a world position. One fly-in at a time:
-    // its end empties the whole choices area.
+    // its end empties the whole choices area, but for an open gift offer.
     void AnimateLoot(const PendingActionPtr& invoker, engine::Vec3 startPos, const UserLootData& lootData,
                      const std::string& metricsSubCat);
-    // The end of a fly-in: empties the choices area and takes the dimmer away.
+    // The end of a fly-in: empties the choices area (unless the gift's offer is open in it) and takes
+    // the fly-in's dimmer away.
     void HandleLootClick();
 
     // Adds the loot to the save record in use (without saving) and returns what was given. A bot is

@@ -239,3 +239,22 @@ TEST_F(FreeGiftTest, TheOpenOfferDrawsItsCardsOverTheDimmedHomeScreen) {
     EXPECT_GT(card.r, 180);
     EXPECT_LT(dimmed.r + dimmed.g + dimmed.b, 90);
 }
+
+// A claim's reward flown in while the gift opens: its end leaves the offer as it stands, so that the
+// offer's dimmer still has its cards above it and a card's tap takes both away.
+TEST_F(FreeGiftTest, ALootFlyInThatEndsDuringTheOfferLeavesTheOfferItsCards) {
+    Own("low", 2);
+    Tap(box());
+    UserLootData coins;
+    coins.type = LootType::DONUT;
+    coins.quantity = 100;
+    homeView->AnimateLoot(AnimationManager::GetNewRootAction(), {}, coins, "AchievementReward");
+    Seconds(4);
+    ASSERT_FALSE(dialogs->blurStack.empty());
+    ASSERT_EQ(Cards().size(), 1u) << "the offer's card is still there";
+    EXPECT_TRUE(homeView->choicesTitle->gameObject()->activeSelf());
+    Tap(Cards()[0]->gameObject());
+    EXPECT_EQ(Level("low"), 3);
+    menu->HideUpgradeView();
+    EXPECT_TRUE(dialogs->blurStack.empty());
+}
