@@ -22,11 +22,13 @@
 #include "game/presentation/DialogManager.h"
 #include "game/presentation/EffectsManager.h"
 #include "game/presentation/FlyingIconManager.h"
+#include "game/tutorials/TutorialBattle.h"
 #include "game/tutorials/TutorialManager.h"
 
 void Tutorial::Reset() {
     tutorialSteps.clear();
     currentPosition = {0, 0};
+    relativeTarget.Reset();
 }
 
 TutorialStepPtr Tutorial::AddTutorialStep(const std::optional<std::string>& content, TutorialTrigger trigger,
@@ -37,6 +39,10 @@ TutorialStepPtr Tutorial::AddTutorialStep(const std::optional<std::string>& cont
     step->doneTrigger = doneTrigger;
     step->pauseAnimation = pauseAnimation || addPauseAnimationToAllSteps;
     step->position = currentPosition;
+    if (relativeTarget && currentPosition == relativePosition()) {
+        step->relativeTarget = relativeTarget;
+        step->relativeOffset = relativeOffset;
+    }
     step->dimmerOpacityOverride = dimmerOpacityOverride;
     tutorialSteps.push_back(step);
     if (addContentMistakeActionToAllSteps) step->contentMistakeAction = ShowMistakeFeedback;
@@ -67,8 +73,20 @@ engine::Vec3 Tutorial::WorldPointBeside(const engine::Object* target, float xOff
 
 void Tutorial::SetRelativePosition(const engine::Object* target, float xOffset, float yOffset) {
     if (!target) return;
-    const engine::Vec3 world = WorldPointBeside(target, xOffset, yOffset);
-    currentPosition = {world.x, world.y};
+    relativeTarget = const_cast<engine::Object*>(target);
+    relativeOffset = {xOffset, yOffset};
+    currentPosition = relativePosition();
+}
+
+engine::Vec2 Tutorial::relativePosition() const {
+    const engine::Object* target = relativeTarget.Get();
+    if (!target) return currentPosition;
+    const engine::Vec3 world = WorldPointBeside(target, relativeOffset.x, relativeOffset.y);
+    return {world.x, world.y};
+}
+
+void Tutorial::SetRelativeToBoard(float xOffset, float yOffset) {
+    if (Grid* grid = OptionalManager<Grid>()) SetRelativePosition(grid->gameObject(), xOffset, yOffset);
 }
 
 void Tutorial::SetLastStepAsStory(bool dimBackground, const std::optional<std::string>& closeButtonText) {
@@ -276,14 +294,27 @@ void Tutorial::AddCheckAndStartTutorialStep() {
         TutorialSeams::CheckAndStartMetagameTutorial;
 }
 
+void Tutorial::AddWaveArrivalSteps(int arrivals) {
+    for (int i = 0; i < arrivals; ++i)
+        AddTutorialStep(std::nullopt, TutorialTrigger::AFTER_SPAWN, TutorialTrigger::IMMEDIATELY);
+}
+
+void Tutorial::AddLinkThroughSquaresSteps(TutorialTrigger trigger, const std::string& story,
+                                          const std::string& tip, ColorEnum color) {
+    AddStoryDialog(story, std::nullopt, true, trigger);
+    AddTutorialStep(tip, TutorialTrigger::AFTER_PREVIOUS, TutorialTrigger::AFTER_LINK);
+    AddRuntimeActionToLastStep([color] {
+        TutorialBattle::HideHintLine();
+        TutorialBattle::ArrowsAtSquares(color, SQUARE_ARROW_HEIGHT);
+    });
+}
+
 void Tutorial::AddAbilitiesReminderSteps() {
-    if (Grid* grid = OptionalManager<Grid>())
-        SetRelativePosition(grid->gameObject(), 0, ABILITIES_REMINDER_ABOVE_BOARD);
+    SetRelativeToBoard(0, ABILITIES_REMINDER_ABOVE_BOARD);
     AddTutorialStep(ABILITIES_REMINDER, TutorialTrigger::READY_TURN_WITH_ABILITY_CHARGED,
                     TutorialTrigger::VIEW_ABILITY);
     SetLastStepAsStory(false, std::nullopt);
-    // Six blank lines hide the whole board, whatever its size, while the tip shows.
-    AddRowsToLastStep(std::vector<std::string>(6, "      "));
+    AddRowsToLastStep(HIDDEN_BOARD);
     AddRuntimeActionToLastStep([] {
         if (HeroManager* team = OptionalManager<HeroManager>())
             for (const engine::Handle<Hero>& member : team->heroes) {
@@ -291,11 +322,9 @@ void Tutorial::AddAbilitiesReminderSteps() {
                 const Ability* ability = user ? user->firstActiveAbility() : nullptr;
                 AbilityBar* bar = user ? user->abilityBar.Get() : nullptr;
                 if (ability && bar && ability->chargeNeeded() <= 0)
-                    FlyingIconManager::CreateArrow(bar->gameObject(), 0, 0, -11, true, false, "Ability",
-                                                   false);
+                    TutorialBattle::Arrow(bar->gameObject(), 0, -11, false, "Ability");
             }
-        if (Grid* grid = OptionalManager<Grid>())
-            if (engine::Object* hint = grid->hintLine.Get()) hint->SetActive(false);
+        TutorialBattle::HideHintLine();
     });
     AddTutorialStep(std::nullopt, TutorialTrigger::AFTER_PREVIOUS, TutorialTrigger::IMMEDIATELY);
 }

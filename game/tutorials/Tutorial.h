@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Handle.h"
 #include "engine/core/Math.h"
+#include "game/battle/board/ColorEnum.h"
 #include "game/menus/FullscreenStoryView.h"
 #include "game/tutorials/TutorialSeams.h"
 #include "game/tutorials/TutorialStep.h"
@@ -24,6 +26,8 @@ public:
     static constexpr const char* TAP = "TAP";
     static constexpr const char* Tap = "Tap";
     static constexpr const char* tap = "tap";
+    // A board picture of six blank lines: it hides the whole board, whatever its size.
+    static inline const std::vector<std::string> HIDDEN_BOARD = std::vector<std::string>(6, "      ");
 
     virtual ~Tutorial() = default;
 
@@ -37,6 +41,10 @@ public:
     engine::Vec2 currentPosition{0, 0};
     // Copied into every step appended afterwards.
     float dimmerOpacityOverride = 0;
+    // The object and offsets of the last SetRelativePosition, while currentPosition is still its result:
+    // steps appended meanwhile place their dialog beside the object when they start.
+    engine::Handle<engine::Object> relativeTarget;
+    engine::Vec2 relativeOffset{0, 0};
     // A level tutorial: character ids that replace the level's reward drops; none keeps the drops.
     std::optional<std::vector<std::string>> setRewardAnimals;
     // A level tutorial: the rewards screen shows the listed rewards in one crate.
@@ -63,8 +71,10 @@ public:
     // The last step of the queue, or none (a script error, logged) when the queue is empty.
     TutorialStepPtr GetLastStep() const;
     // Steps appended afterwards place their dialog at the target's own position plus the offsets,
-    // measured in the target parent's space.
+    // measured in the target parent's space, taken again when each step starts.
     void SetRelativePosition(const engine::Object* target, float xOffset, float yOffset);
+    // SetRelativePosition on the board, when there is one.
+    void SetRelativeToBoard(float xOffset, float yOffset);
     // The world position of the point at the target's own position plus the offsets, in its parent's space.
     static engine::Vec3 WorldPointBeside(const engine::Object* target, float xOffset, float yOffset);
 
@@ -106,6 +116,12 @@ public:
     void AddSaveStep(const std::string& saveId, std::function<void()> extraAction, bool noStopTutorial);
     // Runs the menu-tutorial scheduler, which may start another script in place of this one.
     void AddCheckAndStartTutorialStep();
+    // Empty steps that end at once, each on the arrival of a wave: the step after them waits for a later one.
+    void AddWaveArrivalSteps(int arrivals);
+    // A dimmed story dialog on the trigger, then a tip with an arrow at every square of that colour that
+    // lasts until the next valid link.
+    void AddLinkThroughSquaresSteps(TutorialTrigger trigger, const std::string& story, const std::string& tip,
+                                    ColorEnum color);
     // Waits for a ready turn with a charged ability, hides the board under a tip with arrows on the
     // charged bars, and ends when an ability popup opens; the board shows again after it.
     void AddAbilitiesReminderSteps();
@@ -116,6 +132,8 @@ public:
     static std::optional<std::string> MistakeFeedbackText(TeachError teachError);
     // The abilities reminder's tip.
     static constexpr const char* ABILITIES_REMINDER = "TIP: Remember to use your abilities!";
+    // Arrows at squares stand this far above them.
+    static constexpr float SQUARE_ARROW_HEIGHT = 49;
     // Where the feedback text goes without a showing step dialog, and how far under the lowest row
     // it goes with one.
     static constexpr engine::Vec2 FEEDBACK_ANCHORED_POSITION{0, 865};
@@ -124,6 +142,8 @@ public:
     static constexpr float ABILITIES_REMINDER_ABOVE_BOARD = 87;
 
 private:
+    // The point of the last SetRelativePosition where its object stands now; currentPosition without one.
+    engine::Vec2 relativePosition() const;
     // The last step for a builder that changes it; none (logged) on an empty queue.
     TutorialStep* LastStepToChange(const char* builder) const;
     // A step without text that shows nothing and ends on the player's tap on a story view.

@@ -25,19 +25,13 @@
 #include "game/presentation/IconInText.h"
 #include "game/presentation/PracticeLinksDialog.h"
 #include "game/sequencing/Timer.h"
+#include "game/tutorials/TutorialBattle.h"
 #include "game/tutorials/TutorialManager.h"
 
 namespace {
 
 using T = TutorialTrigger;
 using Cells = std::vector<engine::Vec2>;
-
-// Six blank lines hide the whole board, whatever its size.
-const std::vector<std::string> HIDDEN_BOARD(6, "      ");
-
-GameEngine* Battle() {
-    return OptionalManager<GameEngine>();
-}
 
 TutorialManager* Tutorials() {
     return OptionalManager<TutorialManager>();
@@ -67,7 +61,7 @@ void HideAllHints() {
 
 // The lesson's switches of the link being drawn, on for the rest of the level.
 void TeachWith(bool matchHighlighting, bool numberHighlighting) {
-    GameEngine* battle = Battle();
+    GameEngine* battle = TutorialBattle::Battle();
     if (!battle) return;
     battle->teachOnMistake = true;
     if (matchHighlighting) battle->doMatchHighlighting = true;
@@ -87,20 +81,6 @@ void SetActive(const engine::Handle<engine::Object>& part, bool active) {
     if (engine::Object* object = part.Get()) object->SetActive(active);
 }
 
-Hero* FirstHero() {
-    HeroManager* team = OptionalManager<HeroManager>();
-    if (!team) return nullptr;
-    for (const engine::Handle<Hero>& member : team->heroes)
-        if (Hero* hero = member.Get()) return hero;
-    return nullptr;
-}
-
-engine::Object* PictureOf(engine::Component* character) {
-    const GameCharacter* shown = character ? character->GetComponent<GameCharacter>() : nullptr;
-    if (const engine::Image* image = shown ? shown->image.Get() : nullptr) return image->gameObject();
-    return character ? character->gameObject() : nullptr;
-}
-
 }  // namespace
 
 Tutorial1::Tutorial1() {
@@ -111,7 +91,7 @@ Tutorial1::Tutorial1() {
 }
 
 void Tutorial1::PreStartGame() {
-    GameEngine* battle = Battle();
+    GameEngine* battle = TutorialBattle::Battle();
     if (battle) {
         battle->hideRepairs = true;
         battle->supressHints = true;
@@ -137,7 +117,7 @@ void Tutorial1::PreStartGame() {
 }
 
 void Tutorial1::AboveBoard(float yOffset) {
-    if (Grid* grid = OptionalManager<Grid>()) SetRelativePosition(grid->gameObject(), 0, yOffset);
+    SetRelativeToBoard(0, yOffset);
 }
 
 void Tutorial1::AddStep(const std::optional<std::string>& content, TutorialTrigger trigger,
@@ -180,7 +160,7 @@ void Tutorial1::GrowPracticePanel(float rise, const std::string& title, bool squ
 
 int Tutorial1::SetBossHealthForSuperAttack() {
     LevelManager* levels = OptionalManager<LevelManager>();
-    const Hero* hero = FirstHero();
+    const Hero* hero = TutorialBattle::FirstHero();
     if (!levels || !hero) return 0;
     for (const engine::Handle<Enemy>& member : levels->GetLiveEnemies()) {
         Enemy* boss = member.Get();
@@ -222,8 +202,8 @@ void Tutorial1::RevealEnemies() {
         if (i == 0)
             reveal->AppendInterval(BADBOTS_ARROW_DELAY)->AppendCallback([second] {
                 if (Enemy* pointed = second.Get())
-                    FlyingIconManager::CreateArrow(PictureOf(pointed), 0, 0, -160, true, false, "Badbots",
-                                                   false);
+                    FlyingIconManager::CreateArrow(TutorialBattle::PictureOf(pointed), 0, 0, -160, true,
+                                                   false, "Badbots", false);
             });
         // The reveal keeps its own time while the step holds the action trees.
         if (Enemy* enemy = shown.Get())
@@ -243,7 +223,7 @@ void Tutorial1::Setup() {
         TeachWith(false, false);
         if (Timer* timer = OptionalManager<Timer>()) timer->paused = true;
         ShowDragHint({{0, 2}, {3, 2}}, true, false);
-        if (GameEngine* battle = Battle()) battle->doMatchHighlighting = true;
+        if (GameEngine* battle = TutorialBattle::Battle()) battle->doMatchHighlighting = true;
     });
 
     // 2: matching ends, with the ends grown; no feedback on mistakes.
@@ -254,7 +234,7 @@ void Tutorial1::Setup() {
     AddRuntimeActionToLastStep([] {
         PulseDialogIcons();
         ShowDragHint({{0, 2}, {3, 2}}, true, false);
-        if (GameEngine* battle = Battle()) {
+        if (GameEngine* battle = TutorialBattle::Battle()) {
             battle->growEndPoints = true;
             battle->doMatchHighlighting = true;
         }
@@ -296,7 +276,7 @@ void Tutorial1::Setup() {
     AddRuntimeActionToLastStep([] {
         HideAllHints();
         TeachWith(false, true);
-        if (GameEngine* battle = Battle()) battle->allowOverdraw = true;
+        if (GameEngine* battle = TutorialBattle::Battle()) battle->allowOverdraw = true;
     });
     GetLastStep()->mouseDownAction = HideDialog;
     AddMistakeActionToLastStep({{2, 2}, {2, 0}, {1, 0}});
@@ -361,11 +341,12 @@ void Tutorial1::Setup() {
     SetLastStepAsStory(false, std::nullopt);
     AddRuntimeActionToLastStep([] {
         HidePracticePanel();
-        if (GameEngine* battle = Battle()) battle->noHeroes = false;
-        Hero* hero = FirstHero();
+        if (GameEngine* battle = TutorialBattle::Battle()) battle->noHeroes = false;
+        Hero* hero = TutorialBattle::FirstHero();
         if (!hero) return;
         hero->gameObject()->SetActive(true);
-        FlyingIconManager::CreateArrow(PictureOf(hero), 0, 0, 100, true, true, "Vudarar", false);
+        FlyingIconManager::CreateArrow(TutorialBattle::PictureOf(hero), 0, 0, 100, true, true, "Vudarar",
+                                       false);
     });
 
     // 12 and 13: a link of its colour powers it.
@@ -385,7 +366,7 @@ void Tutorial1::Setup() {
     AddRuntimeActionToLastStep(RevealEnemies);
     AddStep(std::nullopt, T::AFTER_PREVIOUS, T::AFTER_HERO_ATTACK, HIDDEN_BOARD);
     AddRuntimeActionToLastStep([] {
-        if (GameEngine* battle = Battle()) battle->StopTurn(false);
+        if (GameEngine* battle = TutorialBattle::Battle()) battle->StopTurn(false);
     });
 
     // 16 to 19: one badbot is left; a second blue link, and the badbots take their turn.
@@ -400,7 +381,7 @@ void Tutorial1::Setup() {
     AddStep(std::nullopt, T::AFTER_PREVIOUS, T::AFTER_LINK_ANIMATION, HIDDEN_BOARD);
     AddStep(std::nullopt, T::AFTER_PREVIOUS, T::AFTER_HERO_ATTACK, HIDDEN_BOARD);
     AddRuntimeActionToLastStep([] {
-        if (GameEngine* battle = Battle()) {
+        if (GameEngine* battle = TutorialBattle::Battle()) {
             battle->noEnemies = false;
             battle->StopTurn(false);
         }
@@ -412,14 +393,14 @@ void Tutorial1::Setup() {
             std::vector<std::string>{"    ", "    ", "    ", "    "});
     SetLastStepAsStory(false, std::nullopt);
     AddRuntimeActionToLastStep([] {
-        if (GameEngine* battle = Battle()) battle->noEnemies = true;
+        if (GameEngine* battle = TutorialBattle::Battle()) battle->noEnemies = true;
     });
     AboveBoard(385);
     AddStep("Link 4-of-a-kind for a <b>SUPER</b> attack", T::AFTER_PREVIOUS, T::AFTER_LINK,
             std::vector<std::string>{"    ", "    ", "pgll", "gllp"});
     GetLastStep()->extraWidth = 240;
     AddRuntimeActionToLastStep([] {
-        if (GameEngine* battle = Battle()) battle->minMatches = 4;
+        if (GameEngine* battle = TutorialBattle::Battle()) battle->minMatches = 4;
         ShowDragHint({{1, 0}, {2, 0}, {2, 1}, {3, 1}}, true, true);
     });
     AboveBoard(190);
@@ -429,7 +410,7 @@ void Tutorial1::Setup() {
     AddStep(std::nullopt, T::AFTER_PREVIOUS, T::IMMEDIATELY, std::nullopt);
     AddRuntimeActionToLastStep([] {
         SetBossHealthForSuperAttack();
-        if (GameEngine* battle = Battle()) battle->StopTurn(false);
+        if (GameEngine* battle = TutorialBattle::Battle()) battle->StopTurn(false);
     });
 
     // 24: blue links until the boss falls; each one ends the turn.
@@ -438,7 +419,7 @@ void Tutorial1::Setup() {
     GetLastStep()->repeats = true;
     AddRuntimeActionToLastStep([] {
         PulseDialogIcons();
-        GameEngine* battle = Battle();
+        GameEngine* battle = TutorialBattle::Battle();
         if (battle) {
             battle->stopTurnAfterBlueLink = true;
             battle->supressHints = false;

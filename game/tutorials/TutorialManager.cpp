@@ -26,7 +26,17 @@
 #include "game/presentation/FocusArrow.h"
 #include "game/presentation/PracticeLinksDialog.h"
 #include "game/sequencing/AnimationManager.h"
+#include "game/tutorials/BombsTutorial.h"
+#include "game/tutorials/DoubleAttackTutorial.h"
+#include "game/tutorials/EmptySpacesTutorial.h"
+#include "game/tutorials/HelpButtonTutorial.h"
+#include "game/tutorials/ShieldTutorial.h"
 #include "game/tutorials/Tutorial1.h"
+#include "game/tutorials/Tutorial2.h"
+#include "game/tutorials/Tutorial3.h"
+#include "game/tutorials/Tutorial4.h"
+#include "game/tutorials/Tutorial5.h"
+#include "game/tutorials/Tutorial6.h"
 #include "game/tutorials/TutorialSeams.h"
 
 namespace {
@@ -86,6 +96,16 @@ void TutorialManager::RegisterScripts() {
     // The level tutorials and tips go into tutorialsByLevelNum under their level's number, the story
     // scripts in through RegisterStoryMoment.
     tutorialsByLevelNum[1] = std::make_shared<Tutorial1>();
+    tutorialsByLevelNum[2] = std::make_shared<Tutorial2>();
+    tutorialsByLevelNum[3] = std::make_shared<Tutorial3>();
+    tutorialsByLevelNum[4] = std::make_shared<Tutorial4>();
+    tutorialsByLevelNum[5] = std::make_shared<Tutorial5>();
+    tutorialsByLevelNum[6] = std::make_shared<Tutorial6>();
+    tutorialsByLevelNum[7] = std::make_shared<BombsTutorial>();
+    tutorialsByLevelNum[9] = std::make_shared<DoubleAttackTutorial>();
+    tutorialsByLevelNum[10] = std::make_shared<EmptySpacesTutorial>();
+    tutorialsByLevelNum[11] = std::make_shared<HelpButtonTutorial>();
+    tutorialsByLevelNum[14] = std::make_shared<ShieldTutorial>();
 }
 
 void TutorialManager::RegisterStoryMoment(int body, int level, TutorialPtr script) {
@@ -202,7 +222,10 @@ void TutorialManager::OpenStepDialog(const TutorialStep& step) {
 
     // Plain dialogs glide from one to the next; story and bubble dialogs show where they are.
     if (storyLook || content.empty()) lastDialogPosition.reset();
-    const engine::Vec3 position{step.position.x, step.position.y, 0};
+    engine::Vec3 position{step.position.x, step.position.y, 0};
+    if (const engine::Object* beside = step.relativeTarget.Get())
+        position = Tutorial::WorldPointBeside(beside, step.relativeOffset.x, step.relativeOffset.y);
+    position.z = 0;
     dialog->Reposition(position, lastDialogPosition);
     if (!storyLook && !content.empty()) lastDialogPosition = position;
     if (step.doneTrigger == TutorialTrigger::TAP_ANYWHERE_TO_CLOSE) dialog->EnableFullscreenClose();

@@ -8,9 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "game/tutorials/TeachError.h"
 #include "game/tutorials/TutorialTrigger.h"
+
+namespace engine {
+class Object;
+}
 
 class TutorialStep {
 public:
@@ -33,6 +38,10 @@ public:
     bool pauseAnimation = false;
     // Where the step's dialog goes, in world units.
     engine::Vec2 position{0, 0};
+    // When set, the dialog goes beside this object instead, the offsets in its parent's space, wherever
+    // the object stands when the step starts: a script is set up before its level lays out the board.
+    engine::Handle<engine::Object> relativeTarget;
+    engine::Vec2 relativeOffset{0, 0};
     // Runs when the step starts, once its dialog and the board are in place.
     std::function<void()> runtimeAction;
     // Runs once, when the step's allowed mistakes are used up.

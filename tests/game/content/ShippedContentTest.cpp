@@ -19,6 +19,12 @@ int EarlyEnemyHealth(const LevelData& level, const CharacterInstanceData& enemy)
                                    enemy.GetHealthDifficulty() * level.healthDifficulty);
 }
 
+bool Carries(const CharacterInstanceData& enemy, const std::string& abilityClass) {
+    for (const AbilityData& ability : enemy.cData->enemyAbilityDatas)
+        if (ability.className == abilityClass) return true;
+    return false;
+}
+
 }  // namespace
 
 class ShippedContentTest : public ContentFixture {
@@ -85,15 +91,37 @@ TEST_F(ShippedContentTest, LessonLevelsHoldTheBadbotsTheirArrowsPointAt) {
             EXPECT_GE(authored->enemyInstances.size(), 2u) << c.level << " wave " << wave;
         }
     }
-    // The sixth level's third wave brings a badbot with an ability that shows a status icon.
-    bool hasStatus = false;
-    for (const CharacterInstanceData& enemy : Level(6)->staticWaves[2].enemyInstances)
-        for (const AbilityData& ability : enemy.cData->enemyAbilityDatas)
-            hasStatus = hasStatus || ability.className == "DropRestrictionAbility";
-    EXPECT_TRUE(hasStatus);
+    // The sixth level's third wave brings, second, a badbot whose ability puts a status icon on itself.
+    EXPECT_TRUE(Carries(Level(6)->staticWaves[2].enemyInstances[1], "TauntAbility"));
     // Levels 1 to 6 are played on authored waves only.
     for (int number = 1; number <= 6; ++number)
         EXPECT_EQ(static_cast<int>(Level(number)->staticWaves.size()), Level(number)->numWaves) << number;
+}
+
+// Each tip waits for a wave of its level and explains what that wave brings: the bomb maker in the third
+// wave of level 7, the symbol thief in the fifth of level 10, the shielded leader of the fifth of level 14.
+TEST_F(ShippedContentTest, TipLevelsHoldTheWavesAndBadbotsTheirTipsExplain) {
+    struct Case {
+        int level, waves, wave;
+        size_t place;
+        const char* ability;
+    };
+    const Case cases[] = {
+        {7, 3, 2, 0, "MakeBombAbility"}, {9, 4, 1, 0, nullptr},          {10, 5, 4, 2, "MakeEmptiesAbility"},
+        {11, 3, 1, 0, nullptr},          {14, 5, 4, 0, "ShieldAbility"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("level " + std::to_string(c.level));
+        const LevelData* level = Level(c.level);
+        EXPECT_EQ(level->numWaves, c.waves);
+        if (!c.ability) continue;
+        const StaticWaveData* authored = nullptr;
+        for (const StaticWaveData& w : level->staticWaves)
+            if (w.wave == c.wave) authored = &w;
+        ASSERT_NE(authored, nullptr);
+        ASSERT_GT(authored->enemyInstances.size(), c.place);
+        EXPECT_TRUE(Carries(authored->enemyInstances[c.place], c.ability));
+    }
 }
 
 TEST_F(ShippedContentTest, EveryBoardAbilityIsHeldByABotThatMeetsThePlayer) {

@@ -15,16 +15,12 @@
 #include "game/presentation/PracticeLinksDialog.h"
 #include "game/tutorials/Tutorial1.h"
 #include "game/tutorials/TutorialManager.h"
-#include "tests/game/battle/combat/BattleSceneFixture.h"
+#include "tests/game/tutorials/LessonSceneFixture.h"
 
 namespace {
 
-using Cell = std::pair<int, int>;
-using Link = std::vector<Cell>;
-
-class Tutorial1Test : public BattleSceneFixture {
+class Tutorial1Test : public LessonSceneFixture {
 protected:
-    TutorialManager* tutorials() const { return TutorialManager::instance(); }
     // The number of the current step, 1 to 24; 0 between steps.
     int StepNumber() const {
         const TutorialManager* manager = tutorials();
@@ -32,58 +28,8 @@ protected:
         if (manager->currentStep->repeats) return 24;
         return 24 - static_cast<int>(manager->tutorial->tutorialSteps.size());
     }
-    bool WaitFor(const std::function<bool()>& done, double seconds = 15) {
-        for (double waited = 0; waited < seconds; waited += testing_support::EngineTest::kFrame) {
-            if (done()) return true;
-            Frames(1);
-        }
-        return done();
-    }
     bool UntilStep(int step, double seconds = 15) {
         return WaitFor([this, step] { return StepNumber() == step; }, seconds);
-    }
-    // Ready for a link: the board takes the finger and its squares have landed.
-    bool TakesLinks() const {
-        MouseManager* mouse = scene->mouse.Get();
-        return mouse->currentState == &mouse->readyState ||
-               (mouse->currentState == &mouse->drawState && !mouse->drawState.currentLine &&
-                !mouse->drawState.waitingForLinkClear);
-    }
-    bool UntilBoardTakesLinks() {
-        const bool ready = WaitFor([this] { return TakesLinks(); });
-        Frames(40);
-        return ready && TakesLinks();
-    }
-    GridSquare* Square(Cell cell) const { return scene->grid->GetGridSquare(cell.first, cell.second); }
-    void Draw(const Link& link) {
-        engine::Pointer::Press(ScreenOf(Square(link[0])->gameObject()));
-        Frames(2);
-        for (size_t i = 1; i < link.size(); ++i) {
-            engine::Pointer::Move(ScreenOf(Square(link[i])->gameObject()));
-            Frames(2);
-        }
-        engine::Pointer::Release();
-        Frames(3);
-    }
-    void TapAnywhere() {
-        engine::Pointer::Tap({WIDTH / 2.0f, HEIGHT * 0.8f});
-        Frames(2);
-    }
-
-    // The board as the player sees it, from the top row down: a space for a hidden square.
-    std::vector<std::string> VisibleBoard() const {
-        std::vector<std::string> lines;
-        for (int row = Grid::rows - 1; row >= 0; --row) {
-            std::string line;
-            for (int col = 0; col < Grid::cols; ++col) {
-                const GridSquare* square = scene->grid->GetGridSquare(col, row);
-                line += square && square->gameObject()->activeSelf()
-                            ? ColorEnumHelper::ColorEnumToChar(square->state.color)
-                            : " ";
-            }
-            lines.push_back(line);
-        }
-        return lines;
     }
     // The step's picture as it shows on the 4 by 4 board; none shows every square as it is.
     std::vector<std::string> Expected(const std::vector<std::string>& picture) const {
@@ -99,68 +45,12 @@ protected:
         }
         return shown;
     }
-    std::string DialogText() const {
-        const Dialog* dialog = tutorials()->currentDialog.Get();
-        return dialog && dialog->contentText ? dialog->contentText->text() : "";
-    }
-    bool DialogShowing() const {
-        const Dialog* dialog = tutorials()->currentDialog.Get();
-        return dialog && dialog->gameObject()->activeInHierarchy() && dialog->mainParent->activeInHierarchy();
-    }
-    // The arrows and fingers on the flying layer, by caption ("" for none).
-    std::vector<std::string> Pointers(const char* name) const {
-        std::vector<std::string> captions;
-        engine::Object* layer = FlyingIconManager::instance()->flyingIconsParent.Get();
-        for (int i = 0; i < layer->childCount(); ++i)
-            if (engine::Object* child = layer->GetChild(i); child->name == name && !child->isPendingDestroy())
-                captions.push_back(child->GetComponent<FocusArrow>()->text->text());
-        return captions;
-    }
-    std::vector<std::string> FlyingTexts() const {
-        std::vector<std::string> texts;
-        engine::Object* layer = FlyingIconManager::instance()->flyingIconsParent.Get();
-        for (int i = 0; i < layer->childCount(); ++i)
-            if (engine::Object* child = layer->GetChild(i);
-                child->name == "FlyingText" && !child->isPendingDestroy())
-                texts.push_back(child->GetComponent<engine::Text>()->text());
-        return texts;
-    }
-    std::string Feedback() const {
-        const engine::Text* text = scene->battle->tutorialFeedbackText.Get();
-        return text && text->gameObject()->activeSelf() ? text->text() : "";
-    }
     // The enemy's portrait is drawn: plainly, or through the tint at no strength.
     static bool Shows(const Enemy* enemy) {
         const engine::Image* portrait = enemy->gameCharacter->image.Get();
         const engine::MaterialPtr& material = portrait->material();
         const bool tinted = material && material->shading == engine::Shading::OverlayTint;
         return portrait->gameObject()->activeInHierarchy() && (portrait->color().a > 0 || tinted);
-    }
-    Enemy* FirstLiveEnemy() const {
-        for (const auto& enemy : scene->levels->GetLiveEnemies())
-            if (enemy) return enemy.Get();
-        return nullptr;
-    }
-    // A light-blue link the board holds now, or none.
-    Link BlueLink() const {
-        for (const auto& handle : scene->grid->gridSquares) {
-            GridSquare* square = handle.Get();
-            if (!square || !square->CanLink() || square->state.color != ColorEnum::Ltblue) continue;
-            const std::vector<GridSquare*> found = scene->grid->FindHintLinkFrom({square});
-            if (found.size() == 4 && found.front()->state.color == ColorEnum::Ltblue) {
-                Link link;
-                for (const GridSquare* part : found) link.push_back({part->state.col, part->state.row});
-                return link;
-            }
-        }
-        return {};
-    }
-    Link AnyLink() const {
-        scene->grid->FindHint();
-        Link link;
-        for (const auto& square : scene->grid->_cachedHint)
-            if (const GridSquare* part = square.Get()) link.push_back({part->state.col, part->state.row});
-        return link;
     }
 };
 
@@ -415,7 +305,7 @@ TEST_F(Tutorial1Test, ANewPlayerIsTaughtTheFirstLevelStepByStepUntilTheBossFalls
             EXPECT_NE(DialogText().find("knock out the boss"), std::string::npos);
             SaveShot("tutorial1_step24");
         }
-        const Link blue = BlueLink();
+        const Link blue = LinkOf(ColorEnum::Ltblue);
         if (blue.empty()) {
             Draw(AnyLink());
             continue;
@@ -442,12 +332,12 @@ TEST_F(Tutorial1Test, ANewPlayerIsTaughtTheFirstLevelStepByStepUntilTheBossFalls
     Frames(10);
     SaveShot("tutorial1_map_after_win");
 
-    // The next level plays without a lesson, on the usual board.
+    // The next level starts its own lesson, without the first lesson's raised board.
     PlayOnFromTheMenus();
     ASSERT_TRUE(WaitFor([this] { return LevelName() == "Level_1_1_2"; }, 10));
     ASSERT_TRUE(UntilReady());
-    EXPECT_EQ(tutorials()->tutorial, nullptr);
-    EXPECT_EQ(Grid::rows, 6);
+    ASSERT_NE(tutorials()->tutorial, nullptr);
+    EXPECT_EQ(tutorials()->tutorial->id, "Tutorial2");
     EXPECT_EQ(Grid::rowOffset, 0);
 }
 

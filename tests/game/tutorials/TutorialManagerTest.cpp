@@ -161,8 +161,37 @@ TEST_F(TutorialManagerTest, StartingStoppingAndTheRegisteredScripts) {
     auto lesson = std::make_shared<ScriptedTutorial>("Tutorial4");
     tutorials->tutorialsByLevelNum[4] = lesson;
     EXPECT_EQ(tutorials->GetTutorial(4), lesson.get());
-    EXPECT_EQ(tutorials->GetTutorial(5), nullptr);
+    EXPECT_EQ(tutorials->GetTutorial(8), nullptr);
     EXPECT_EQ(campaign[3]->GetTutorial(), lesson.get());
+}
+
+TEST_F(TutorialManagerTest, EachLevelWithALessonOrATipHasItsScriptAndNoOtherLevelHasOne) {
+    struct Case {
+        int level;
+        const char* script;
+    };
+    const Case cases[] = {
+        {1, "Tutorial1"},
+        {2, "Tutorial2"},
+        {3, "Tutorial3"},
+        {4, "Tutorial4"},
+        {5, "Tutorial5"},
+        {6, "Tutorial6"},
+        {7, "BombsTutorial"},
+        {8, nullptr},
+        {9, "DoubleAttackTutorial"},
+        {10, "EmptySpacesTutorial"},
+        {11, "HelpButtonTutorial"},
+        {12, nullptr},
+        {13, nullptr},
+        {14, "ShieldTutorial"},
+        {15, nullptr},
+    };
+    for (const Case& c : cases) {
+        const Tutorial* script = tutorials->GetTutorial(c.level);
+        EXPECT_EQ(script ? script->id : "", c.script ? c.script : "") << "level " << c.level;
+    }
+    EXPECT_EQ(tutorials->tutorialsByLevelNum.size(), 11u);
 }
 
 TEST_F(TutorialManagerTest, StepDialogsTakeTheirKindButtonsAndPlace) {

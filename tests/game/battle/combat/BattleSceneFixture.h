@@ -198,17 +198,20 @@ protected:
 
     std::vector<GridSquare*> PickLink() const { return AutoPlayer::PickLink(*scene); }
 
+    // Frames are laid out but not drawn while one of these lives.
+    struct NotDrawing {
+        bool was = engine::Renderer::Current().drawing;
+        NotDrawing() { engine::Renderer::Current().drawing = false; }
+        ~NotDrawing() { engine::Renderer::Current().drawing = was; }
+    };
+
     // A player with a finger: whenever the board takes a link, it drags a picked link square by
     // square and lets go; otherwise it waits a frame. Stops when the level has ended, after at most
     // `seconds`. Once, `pauseAfter` seconds in, it presses the pause button and resumes; with
     // `useAbilities`, a hero whose ability is charged is tapped and its popup's "Use" pressed.
     // Frames are laid out but not drawn meanwhile.
     void PlayByHints(double seconds, double pauseAfter = -1, bool useAbilities = false) {
-        struct Drawing {
-            bool was = engine::Renderer::Current().drawing;
-            Drawing() { engine::Renderer::Current().drawing = false; }
-            ~Drawing() { engine::Renderer::Current().drawing = was; }
-        } offWhilePlaying;
+        NotDrawing offWhilePlaying;
         const double start = engine().time();
         MouseManager* mouse = scene->mouse.Get();
         while (engine().time() - start < seconds && !Over()) {
