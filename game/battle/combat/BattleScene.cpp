@@ -86,6 +86,9 @@ using Parts = TemplateParts;
 
 namespace {
 
+// The enemies' status and shield icons draw above every portrait of the enemy row.
+constexpr int ENEMY_ICONS_ORDER = 1;
+
 // The numbered markers under the board: one per square of a link, and one for a square too many.
 constexpr int LESSON_MARKERS = 5;
 
@@ -251,6 +254,8 @@ engine::Template EnemyTemplate() {
         enemy->gameCharacter = character;
         enemy->hitSpot = Rect(&root, "HitSpot", {0, -40}, {10, 10});
         enemy->statusEffectsParent = Rect(&root, "Status", {0, 150}, {260, 60});
+        // The enemy row lifts the icons from the enemy's foot by its height and the rarity's offset.
+        enemy->statusEffectsParent->transform.SetAnchors({0.5f, 0}, {0.5f, 0});
         // The countdown to the enemy's next attack.
         enemy->dangerText = Label(&root, "Danger", {110, 110}, {90, 60}, 44, Color::FromBytes(255, 210, 80));
         enemy->shieldParent = Rect(&root, "Shield", {0, 10}, {260, 260});
@@ -258,6 +263,14 @@ engine::Template EnemyTemplate() {
                                      Color(0.4f, 0.8f, 1, 0.35f))
                                  ->gameObject();
         enemy->shieldImage->SetActive(false);
+        // A neighbour's portrait never covers this enemy's status and shield icons, which take taps.
+        for (Object* icons : {enemy->statusEffectsParent.Get(), enemy->shieldParent.Get()}) {
+            auto* above = icons->AddComponent<engine::Surface>();
+            above->SetOverrideSorting(true);
+            above->SetSortingLayerName(BattleScene::BOARD_LAYER);
+            above->SetSortingOrder(ENEMY_ICONS_ORDER);
+            icons->AddComponent<engine::Raycaster>();
+        }
         root.AddComponent<AbilityUser>();
 
         auto* health = root.AddComponent<Health>();
@@ -318,6 +331,18 @@ void BuildTop(BattleScene& scene, Object* canvas) {
         if (GameEngine* battle = GameEngine::instance(); battle && !battle->gameOver) battle->OnPause();
     });
     pause->AddComponent<GameButton>();
+
+    // The help button opens the reference guide, and a second tap closes it.
+    Object* help = Rect(canvas, "HelpButton", {490, 850}, {100, 100});
+    Parts::Picture(help, "circle", Color::FromBytes(40, 60, 110, 230));
+    Label(help, "Mark", {0, 2}, {100, 100}, 56)->SetText("?");
+    help->AddComponent<engine::Button>()->onClick.AddListener([] {
+        GameEngine* battle = GameEngine::instance();
+        if (DialogManager* dialogs = DialogManager::instance(); battle && !battle->gameOver && dialogs)
+            dialogs->ShowReferenceGuide(0);
+    });
+    help->AddComponent<GameButton>();
+    battle.helpButton = help;
 
     Object* timer = Rect(canvas, "TimerBar", {70, 950}, {900, 40});
     Parts::Picture(timer, "white", Color::FromBytes(20, 20, 30, 180))->SetRaycastTarget(false);
@@ -406,6 +431,8 @@ engine::Template PointerTemplate(const char* name, const char* key, Vec2 size, b
         auto* arrow = root.AddComponent<FocusArrow>();
         engine::Image* picture = Picture(&root, "Image", key, {0, 0}, size);
         if (tipAtOrigin) picture->transform().SetPivot({0.5f, 0.97f});
+        // An arrow never takes the tap meant for what it points at.
+        picture->SetRaycastTarget(false);
         arrow->image = picture;
         arrow->text = Label(&root, "Caption", {0, size.y * 0.5f + 40}, {400, 70}, 52);
         arrow->text->SetRaycastTarget(false);

@@ -10,6 +10,7 @@
 
 #include "engine/ui/Text.h"
 #include "game/battle/combat/Enemy.h"
+#include "game/player/UserHeroData.h"
 #include "game/presentation/FocusArrow.h"
 #include "game/tutorials/TutorialManager.h"
 #include "tests/game/battle/combat/BattleSceneFixture.h"
@@ -50,8 +51,12 @@ protected:
         engine::Pointer::Release();
         Frames(3);
     }
+    // A tap beside the step dialog's panel, which the panel itself would take.
     void TapAnywhere() {
-        engine::Pointer::Tap({WIDTH / 2.0f, HEIGHT * 0.8f});
+        const Dialog* dialog = tutorials()->currentDialog.Get();
+        const bool panelHigh =
+            dialog && dialog->mainParent && ScreenOf(dialog->mainParent.Get()).y > HEIGHT * 0.6f;
+        engine::Pointer::Tap({WIDTH / 2.0f, HEIGHT * (panelHigh ? 0.2f : 0.8f)});
         Frames(2);
     }
 
@@ -69,6 +74,15 @@ protected:
             lines.push_back(line);
         }
         return lines;
+    }
+    static std::vector<std::string> Hidden(int rows, int cols) {
+        return std::vector<std::string>(rows, std::string(cols, ' '));
+    }
+    // Every square of the board shows.
+    bool AllShow() const {
+        for (const std::string& line : VisibleBoard())
+            if (line.find(' ') != std::string::npos) return false;
+        return true;
     }
     std::string DialogText() const {
         const Dialog* dialog = tutorials()->currentDialog.Get();
@@ -181,6 +195,8 @@ protected:
                 continue;
             }
             Draw(link);
+            // The refill lands before the next link: a finger on a falling square misses it.
+            Frames(SETTLE_FRAMES);
             ++linksDrawn;
             ++linksThisTurn;
         }
@@ -199,6 +215,15 @@ protected:
         EXPECT_NEAR(panel.x, expected.x, 1);
         EXPECT_NEAR(panel.y, expected.y, 1);
     }
+    std::string LiveEnemyNames() const {
+        std::string names;
+        for (const auto& enemy : scene->levels->GetLiveEnemies()) {
+            const Health* health = enemy->GetComponent<Health>();
+            names += " " + enemy->gameObject()->name + ":" + std::to_string(health->currentHealth()) + "/" +
+                     std::to_string(health->maxHealth) + (enemy->destroyed ? " destroyed" : "");
+        }
+        return names;
+    }
     // Where the battle stands, for a failure's message.
     std::string Status() const {
         return "wave " + std::to_string(scene->levels->currentWave) + ", over " + std::to_string(Over()) +
@@ -207,13 +232,23 @@ protected:
                ", takes links " + std::to_string(TakesLinks()) + ", input suspended " +
                std::to_string(scene->mouse->suspendInput) + ", link " +
                std::to_string(PickVisibleLink({}).size()) + ", live " +
-               std::to_string(scene->levels->GetLiveEnemies().size()) + ", clock paused " +
+               std::to_string(scene->levels->GetLiveEnemies().size()) + LiveEnemyNames() + ", clock paused " +
                std::to_string(Timer::instance()->paused) + ", turns " +
                std::to_string(scene->battle->turnsTaken) + ", links drawn " + std::to_string(linksDrawn) +
                ", trees paused " + std::to_string(AnimationManager::instance()->paused) + ", trees " +
                std::to_string(AnimationManager::instance()->rootPendingActions.size()) + ", turn timer " +
                std::to_string(scene->battle->timerAction != nullptr) + ", time done " +
                std::to_string(scene->battle->timeDone) + ", clock " + std::to_string(Timer::instance()->time);
+    }
+    // The player owns the bots the lessons before that level deal, and the first team takes them as room
+    // allows: the team of a player who has come this far.
+    void OwnTheLessonBots(int beforeLevel) {
+        const std::vector<std::pair<int, const char*>> dealt = {
+            {1, "1_CC_gremillion_purple"}, {2, "3_UC1_decimator_green"}, {2, "3_UC1_sentinel_green"},
+            {2, "3_UC1_gremillion_green"}, {3, "1_CC_verdant_ltblue"},   {4, "1_CC_retrobot_green"},
+            {5, "1_CC_sentinel_red"}};
+        for (const auto& [level, bot] : dealt)
+            if (level < beforeLevel) scene->users->userData->AddHero(std::make_shared<UserHeroData>(bot));
     }
     // The badbots on the field down to 1 health each.
     void Weaken() {
@@ -225,6 +260,7 @@ protected:
 
     // How many links the player makes in a turn before it lets the turn timer run out.
     static constexpr int LINKS_PER_TURN = 3;
+    static constexpr int SETTLE_FRAMES = 20;
     int turnOfLinks = -1;
     int linksThisTurn = 0;
     bool weakWaves = false;

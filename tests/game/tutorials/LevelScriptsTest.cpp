@@ -31,14 +31,6 @@ protected:
         for (const auto& enemy : scene->levels->GetLiveEnemies()) found.push_back(enemy->turnsLeft());
         return found;
     }
-    static std::vector<std::string> Hidden(int rows, int cols) {
-        return std::vector<std::string>(rows, std::string(cols, ' '));
-    }
-    bool AllShow() const {
-        for (const std::string& line : VisibleBoard())
-            if (line.find(' ') != std::string::npos) return false;
-        return true;
-    }
     // The reminder of the last wave: the board hides under the tip with an arrow at each charged bar, and
     // opening the ability popup ends it and the script.
     void AnswerTheAbilitiesReminder() {
@@ -58,14 +50,14 @@ protected:
         EXPECT_TRUE(AllShow());
         AbilityTip::Hide();
     }
-    // The first hero's ability charged in time for the last wave's ready turn, as links would charge it.
+    // The first hero's ability charged now, as links would charge it by the last wave; nothing uses it
+    // before then.
     void ChargeForTheLastWave() {
-        PlayUntil(
-            [this] { return scene->levels->currentWave == scene->levels->levelData->realNumWaves() - 1; },
-            240);
-        if (Hero* hero = TutorialBattle::FirstHero())
-            if (Ability* ability = hero->GetComponent<AbilityUser>()->firstActiveAbility())
-                ability->SetChargeNeeded(0);
+        Hero* hero = TutorialBattle::FirstHero();
+        ASSERT_NE(hero, nullptr);
+        Ability* ability = hero->GetComponent<AbilityUser>()->firstActiveAbility();
+        ASSERT_NE(ability, nullptr);
+        ability->SetChargeNeeded(0);
     }
     void ExpectWonWith(const std::vector<std::string>& bots) {
         const std::string level = scene->levels->levelData->name;
@@ -79,7 +71,7 @@ protected:
     }
 };
 
-TEST_F(LevelScriptsTest, LevelTwoShowsTheForceFieldAndItsBadbotsStrikeBeforeTheFirstLink) {
+TEST_F(LevelScriptsTest, LevelTwoStrikesBeforeTheFirstLinkEndsTurnsOnBlueOrPurpleThenTimesTheNextWave) {
     ASSERT_TRUE(Open("Level_1_1_2"));
     ASSERT_TRUE(UntilStepText("Badbots attack your\n<b>FORCE FIELD</b>"));
     EXPECT_EQ(ScriptId(), "Tutorial2");
@@ -112,7 +104,31 @@ TEST_F(LevelScriptsTest, LevelTwoShowsTheForceFieldAndItsBadbotsStrikeBeforeTheF
         Draw(other);
         ASSERT_TRUE(UntilBoardTakesLinks());
         EXPECT_FALSE(scene->battle->turnStopped) << "a link of another colour";
+        EXPECT_NE(scene->battle->timerAction, nullptr) << "the link was taken";
     }
+    const int turns = scene->battle->turnsTaken;
+    ASSERT_TRUE(PlayUntil([this, turns] { return scene->battle->turnsTaken > turns; }, 60,
+                          {ColorEnum::Ltblue, ColorEnum::Purple}))
+        << Status();
+
+    // The next wave: timed turns, bonus time, badbots of 40 health.
+    ASSERT_TRUE(PlayUntil([this] { return StepText() == "Use bonus time to make extra links!"; }, 240,
+                          {ColorEnum::Ltblue, ColorEnum::Purple}))
+        << Status();
+    EXPECT_EQ(scene->levels->currentWave, 1);
+    EXPECT_EQ(Pointers("FocusArrow"), std::vector<std::string>{"Bonus Time"});
+    for (int health : EnemyMaxHealth()) EXPECT_EQ(health, Tutorial2::SECOND_WAVE_HEALTH);
+    EXPECT_FALSE(Timer::instance()->paused);
+    EXPECT_FALSE(scene->battle->stopTurnAfterBlueLink);
+    EXPECT_FALSE(scene->battle->noBonus);
+    Frames(20);
+    SaveShot("tutorial2_step5");
+    ASSERT_TRUE(PlayUntil([this] { return StepText() == "Make bonus links until time runs out!"; }, 30))
+        << Status();
+    EXPECT_EQ(Pointers("FocusArrow"), std::vector<std::string>{"Bonus Time"});
+    ASSERT_TRUE(PlayUntil([this] { return tutorials()->tutorial == nullptr; }, 60)) << Status();
+
+    ExpectWonWith({Tutorial2::REWARD_BOTS[0], Tutorial2::REWARD_BOTS[1], Tutorial2::REWARD_BOTS[2]});
 }
 
 TEST_F(LevelScriptsTest, LevelThreeChargesViewsAndUsesAnAbilityThenTargetsABadbot) {
@@ -166,8 +182,10 @@ TEST_F(LevelScriptsTest, LevelThreeChargesViewsAndUsesAnAbilityThenTargetsABadbo
 }
 
 TEST_F(LevelScriptsTest, LevelFourOnlyRemindsOfChargedAbilitiesOnTheLastWave) {
+    OwnTheLessonBots(4);
     ASSERT_TRUE(Open("Level_1_1_4"));
     ASSERT_TRUE(WaitFor([this] { return ScriptId() == "Tutorial4"; }));
+    ASSERT_TRUE(UntilReady());
     EXPECT_TRUE(scene->battle->dynamicEnemyHealth);
     EXPECT_FALSE(scene->battle->hideGridAtStart);
     weakWaves = true;
@@ -177,6 +195,7 @@ TEST_F(LevelScriptsTest, LevelFourOnlyRemindsOfChargedAbilitiesOnTheLastWave) {
 }
 
 TEST_F(LevelScriptsTest, LevelFiveStrikesFirstTeachesTheHeartRowAndStartsTheTurnCountAfresh) {
+    OwnTheLessonBots(5);
     ASSERT_TRUE(Open("Level_1_1_5"));
     ASSERT_TRUE(WaitFor([this] { return ScriptId() == "Tutorial5"; }));
     EXPECT_EQ(Grid::rows, 6);
@@ -215,7 +234,8 @@ TEST_F(LevelScriptsTest, LevelFiveStrikesFirstTeachesTheHeartRowAndStartsTheTurn
     ExpectWonWith({"1_CC_sentinel_red"});
 }
 
-TEST_F(LevelScriptsTest, LevelSixForcesTheGreenBoardForFiveLinksAndDealsItsBotsOnTheFirstWinOnly) {
+TEST_F(LevelScriptsTest, LevelSixTeachesFiveLinksAndBadbotAbilitiesAndDealsItsBotsOnTheFirstWinOnly) {
+    OwnTheLessonBots(6);
     ASSERT_TRUE(Open("Level_1_2_1"));
     const std::string fiveLinks =
         "TIP: Make 5 different links of the same color to attack ALL enemies\n\n(Make 5 .cg. links)";
@@ -228,10 +248,38 @@ TEST_F(LevelScriptsTest, LevelSixForcesTheGreenBoardForFiveLinksAndDealsItsBotsO
     EXPECT_EQ(VisibleBoard(),
               (std::vector<std::string>{"grllrr", "lrglgr", "gggggg", "gggggg", "gggggg", "gggggg"}));
     SaveShot("tutorial6_step2");
-    // Once the level is completed, a later play deals the level's usual rewards.
-    const std::string level = scene->levels->levelData->name;
-    scene->users->userData->AddCompletedLevel(level, {});
-    ASSERT_TRUE(Open(level));
+    // The story stays through the whole first turn.
+    ASSERT_TRUE(PlayUntil([this] { return scene->battle->turnStopped; }, 60, {ColorEnum::Green})) << Status();
+    EXPECT_EQ(StepText(), "");
+
+    // The third wave: the badbots' own abilities.
+    weakWaves = true;
+    ASSERT_TRUE(
+        PlayUntil([this] { return StepText() == "Yikes! Some badbots have special abilities too!"; }, 240))
+        << Status();
+    EXPECT_EQ(scene->levels->currentWave, 2);
+    TapAnywhere();
+    ASSERT_TRUE(UntilStepText("Tap on  .sr.  to see <b>BADBOT ABILITY</b>"));
+    EXPECT_TRUE(scene->battle->noAbilities);
+    EXPECT_EQ(Pointers("FocusArrow"), std::vector<std::string>{"Tap"});
+    Enemy* second = scene->levels->GetLiveEnemies()[1].Get();
+    engine::Object* icons = second->statusEffectsParent.Get();
+    ASSERT_GT(icons->childCount(), 0);
+    Frames(15);
+    EXPECT_GT(icons->GetChild(0)->transform.localScale().x, 1.05f) << "the icons pulse";
+    SaveShot("tutorial6_step6");
+    engine::Pointer::Tap(ScreenOf(icons->GetChild(0)));
+    Frames(5);
+    EXPECT_FALSE(scene->battle->noAbilities);
+    EXPECT_FLOAT_EQ(icons->GetChild(0)->transform.localScale().x, 1);
+
+    ChargeForTheLastWave();
+    AnswerTheAbilitiesReminder();
+    ExpectWonWith({Tutorial6::FIRST_WIN_BOTS[0], Tutorial6::FIRST_WIN_BOTS[1], Tutorial6::FIRST_WIN_BOTS[2]});
+
+    // A later play deals the level's usual rewards.
+    PlayOnFromTheMenus();
+    ASSERT_TRUE(Open("Level_1_2_1"));
     ASSERT_TRUE(UntilStepText(fiveLinks));
     EXPECT_FALSE(lesson->setRewardAnimals.has_value());
 }
