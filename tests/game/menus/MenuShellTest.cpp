@@ -242,8 +242,9 @@ TEST_F(MenuShellTest, LevelsTwoToFourStartOnlyOnceTheInterstitialIsOver) {
     auto& publishing = engine::PublishingService::Current();
     publishing.interstitialSeconds = 1;
     Team({"hero_red", "hero_ltblue"}, 1);
-    // The first level plays here as a plain battle: its lesson has a test of its own.
-    TutorialManager::instance()->tutorialsByLevelNum.erase(1);
+    // The levels play here as plain battles: their lessons have tests of their own.
+    for (int lesson = 1; lesson <= 5; ++lesson)
+        TutorialManager::instance()->tutorialsByLevelNum.erase(lesson);
     for (int levelNum : {1, 2, 4, 5}) {
         LevelData* level = campaign[levelNum - 1];
         menu->MapViewFromNav();

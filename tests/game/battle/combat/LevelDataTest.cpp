@@ -261,6 +261,7 @@ TEST_F(LevelDataTest, TheTutorialOfACampaignLevelByItsNumber) {
     auto tutorial = std::make_shared<Tutorial>();
     tutorials->tutorialsByLevelNum[3] = tutorial;
     EXPECT_EQ(campaign[2]->GetTutorial(), tutorial.get());
+    tutorials->tutorialsByLevelNum.erase(4);
     EXPECT_EQ(campaign[3]->GetTutorial(), nullptr);
     EXPECT_EQ(AddEventLevel("Event", {3, 3, 3})->GetTutorial(), nullptr);
 }
