@@ -244,7 +244,10 @@ TEST_F(NewPlayerRoadTest, ANewPlayerPlaysTheFirstLevelsThroughTheMenusAndTheSave
     TapOn(menu->rewardsView->gameObject()->FindChild("Button"));
     ASSERT_EQ(menu->currentView.Get(), menu->mapView.Get());
 
-    // Then three more without a lesson, each saved with its stars and experience.
+    // Then three more, here without their lessons (they have tests of their own), each saved with its
+    // stars and experience.
+    for (int lesson = 2; lesson <= 4; ++lesson)
+        TutorialManager::instance()->tutorialsByLevelNum.erase(lesson);
     for (const char* name : {"Level_1_1_2", "Level_1_1_3", "Level_1_1_4"}) {
         PlayTheNextLevelAndWin(name, name == std::string("Level_1_1_2"));
         if (HasFatalFailure()) return;
