@@ -138,6 +138,7 @@ private:
     friend class Object;
     friend class Component;
     friend Object* Instantiate(const class Template&, Object*, bool);
+    friend Object* Instantiate(const Object&, Object*, bool);
 
     struct RoutineEntry {
         unsigned long id;

@@ -14,13 +14,14 @@ struct LifeToken {
 class Lifetime {
 public:
     Lifetime() : life_(std::make_shared<LifeToken>()) {}
-    Lifetime(const Lifetime&) = delete;
     Lifetime& operator=(const Lifetime&) = delete;
 
     bool IsAlive() const { return life_->alive; }
     const std::shared_ptr<LifeToken>& life() const { return life_; }
 
 protected:
+    // A copy (of a component, when its object is copied) is a new thing with a life of its own.
+    Lifetime(const Lifetime&) : life_(std::make_shared<LifeToken>()) {}
     void EndLife() { life_->alive = false; }
 
 private:
@@ -34,7 +35,8 @@ public:
     Handle(std::nullptr_t) {}
     Handle(T* target) : target_(target), life_(target ? target->life() : nullptr) {}
     template <class U>
-    Handle(const Handle<U>& other) : target_(other.Get()), life_(other.Get() ? other.Get()->life() : nullptr) {}
+    Handle(const Handle<U>& other)
+        : target_(other.Get()), life_(other.Get() ? other.Get()->life() : nullptr) {}
 
     // The target, or nullptr once it has been destroyed.
     T* Get() const { return life_ && life_->alive ? target_ : nullptr; }

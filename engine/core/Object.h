@@ -92,6 +92,12 @@ public:
         return nullptr;
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // Attaches a component made elsewhere (a copy's); returns it.
+    Component* AttachComponent(std::unique_ptr<Component> component) {
+        Component* raw = component.get();
+        Attach(std::move(component));
+        return raw;
+    }
 
     // Keeps a root object (and its subtree) alive across scene loads.
     void DontDestroyOnLoad();
@@ -100,6 +106,7 @@ private:
     friend class Engine;
     friend class Scene;
     friend Object* Instantiate(const class Template&, Object*, bool);
+    friend Object* Instantiate(const Object&, Object*, bool);
 
     Object() = default;
     void Attach(std::unique_ptr<Component> component);

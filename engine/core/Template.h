@@ -30,4 +30,10 @@ private:
 // tree is built. With keepWorld the tree keeps its built world placement under the new parent.
 Object* Instantiate(const Template& source, Object* parent = nullptr, bool keepWorld = false);
 
+// A copy of a live object with its children: names, placements, active switches and every component
+// that offers a copy (Component::Copy), with references inside the tree pointed at the copy's parts.
+// The copy wakes once it is whole. With keepWorld it keeps the original's world placement under the
+// new parent; otherwise it keeps the original's local placement.
+Object* Instantiate(const Object& original, Object* parent = nullptr, bool keepWorld = false);
+
 }  // namespace engine

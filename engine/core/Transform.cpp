@@ -8,6 +8,18 @@ const std::shared_ptr<LifeToken>& Transform::life() const {
     return owner_->life();
 }
 
+void Transform::CopyPlacementFrom(const Transform& other) {
+    position_ = other.position_;
+    euler_ = other.euler_;
+    scale_ = other.scale_;
+    isRect_ = other.isRect_;
+    anchorMin_ = other.anchorMin_;
+    anchorMax_ = other.anchorMax_;
+    pivot_ = other.pivot_;
+    anchoredPosition_ = other.anchoredPosition_;
+    sizeDelta_ = other.sizeDelta_;
+}
+
 Transform* Transform::parent() const {
     Object* p = owner_->parent();
     return p ? &p->transform : nullptr;

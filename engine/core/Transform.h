@@ -85,6 +85,8 @@ public:
     Vec3 LocalPositionWithin(const Rect& parentRect) const;
     // The four corners in world space: bottom-left, top-left, top-right, bottom-right.
     void GetWorldCorners(Vec3 corners[4]) const;
+    // Takes every local placement field of another transform (for copies of objects).
+    void CopyPlacementFrom(const Transform& other);
 
 private:
     // The point inside the parent's rectangle that anchoredPosition is measured from.

@@ -202,6 +202,7 @@ const std::vector<std::string>& SpriteArt::Keys() {
                               "crate",
                               "check",
                               "noMatch",
+                              "swipeArrow",
                               "settingOn",
                               "settingOff",
                               "smallGreyButton",

@@ -13,6 +13,11 @@ class Button : public Selectable, public PressHandler, public ClickHandler {
 public:
     UiEvent<> onClick;
 
+    Button() = default;
+    // A copied button starts without listeners: the ones added at run time act on the original's objects.
+    Button(const Button& other) : Selectable(other), PressHandler(other), ClickHandler(other) {}
+    std::unique_ptr<Component> Copy() const override { return CopyOf(*this); }
+
     void OnPointerDown(PointerEventData&) override {}
     void OnPointerClick(PointerEventData& e) override;
 };

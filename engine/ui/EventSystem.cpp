@@ -212,6 +212,8 @@ void EventSystem::Release(PointerEventData& e, Vec2 position) {
     Object* clickTaker = EventDispatch::GetEventHandler<ClickHandler>(over);
     if (pressed && pressed == clickTaker && e.eligibleForClick)
         EventDispatch::Execute<ClickHandler>(pressed, [&](ClickHandler& h) { h.OnPointerClick(e); });
+    if (e.pointerDrag.Get() && e.dragging)
+        EventDispatch::ExecuteHierarchy<DropHandler>(over, [&](DropHandler& h) { h.OnDrop(e); });
     if (Object* drag = e.pointerDrag.Get(); drag && e.dragging)
         EventDispatch::Execute<EndDragHandler>(drag, [&](EndDragHandler& h) { h.OnEndDrag(e); });
     e.eligibleForClick = false;

@@ -1,7 +1,7 @@
 // The pointer input of an engine. Mouse and touch events, and typed text, are queued (by the app, or by
 // tests through Pointer and TextInput) and processed in the engine's input phase: each pointer event is
 // hit-tested against the surfaces' draw list and turned into press, release, enter, exit, click and drag
-// events on the objects it reaches.
+// events on the objects it reaches; a released drag also drops on what the pointer is over.
 #pragma once
 
 #include <map>

@@ -11,6 +11,7 @@ class Object;
 class Group : public UiBehaviour, public RaycastFilter {
 public:
     Group() : UiBehaviour(kGroup) {}
+    std::unique_ptr<Component> Copy() const override { return CopyOf(*this); }
 
     float alpha() const { return alpha_; }
     void SetAlpha(float a) { alpha_ = Clamp01(a); }

@@ -15,6 +15,7 @@ public:
     enum class FillMethod { Horizontal, Vertical, Radial360 };
 
     Image() = default;
+    std::unique_ptr<Component> Copy() const override { return CopyOf(*this); }
 
     const SpritePtr& sprite() const { return sprite_; }
     void SetSprite(SpritePtr sprite) { sprite_ = std::move(sprite); }

@@ -69,4 +69,11 @@ public:
     virtual void OnEndDrag(PointerEventData& e) = 0;
 };
 
+// A drag (begun anywhere) was released over the element; sent before the dragged object's end of drag.
+class DropHandler {
+public:
+    virtual ~DropHandler() = default;
+    virtual void OnDrop(PointerEventData& e) = 0;
+};
+
 }  // namespace engine

@@ -21,6 +21,7 @@ public:
     enum class VerticalOverflow { Truncate, Overflow };
 
     Text() : Graphic(kText) {}
+    std::unique_ptr<Component> Copy() const override { return CopyOf(*this); }
 
     const std::string& text() const { return text_; }
     void SetText(const std::string& text) { text_ = text; }

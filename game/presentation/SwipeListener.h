@@ -34,6 +34,16 @@ public:
     // When set, drags move this list instead of raising events.
     engine::Handle<PagedListControls> pagedList;
 
+    SwipeListener() = default;
+    // A copy (a side page of a paged list) keeps the lock and starts without listeners or a list.
+    SwipeListener(const SwipeListener& other)
+        : Component(other),
+          BeginDragHandler(other),
+          DragHandler(other),
+          EndDragHandler(other),
+          locked(other.locked) {}
+    std::unique_ptr<engine::Component> Copy() const override { return CopyOf(*this); }
+
     // Also called by list entries that hand their drags on to the listener above them.
     void OnBeginDrag(engine::PointerEventData& e) override;
     void OnDrag(engine::PointerEventData& e) override;

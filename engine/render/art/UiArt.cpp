@@ -299,6 +299,12 @@ Pixmap Item(const std::string& key) {
             p.Fill(Shape::Circle(c, 62), Paint::Radial(c, 62, Color::White(), Color(1, 1, 1, 0)));
         } else if (key == "circle") {
             p.Fill(Shape::Circle(c, 62), Color::White());
+        } else if (key == "swipeArrow") {
+            // Pointing right: a shaft and a head.
+            Shape arrow =
+                Shape::Polygon({{10, 50}, {70, 50}, {70, 22}, {120, 64}, {70, 106}, {70, 78}, {10, 78}}, 6);
+            p.Fill(arrow.Grown(5), kInk);
+            p.Fill(arrow, Paint::Linear({0, 30}, Color::White(), {0, 100}, kCream));
         }
     });
 }
@@ -512,10 +518,7 @@ Pixmap Interface(const std::string& key) {
         if (key == std::string("emptyStar") + suffix)
             return Canvas(size, size, [](Painter& p, float w, float) { StarShape(p, w, false); });
     }
-    static const char* items[] = {"donut",        "medicine",   "damage",       "health", "recovery",
-                                  "cost",         "helpButton", "upgradeSmall", "delay",  "shield",
-                                  "check",        "noMatch",    "badge",        "circle", "softDot",
-                                  "pointerArrow", "dragFinger"};
+    static const char* items[] = {"donut", "medicine", "damage", "health", "recovery", "cost", "helpButton", "upgradeSmall", "delay", "shield", "check", "noMatch", "badge", "circle", "softDot", "pointerArrow", "dragFinger", "swipeArrow"};
     for (const char* item : items)
         if (key == item) return Item(key);
     if (key == "crate") return Crate();

@@ -1,6 +1,7 @@
 // Objects, components, handles, templates and scenes.
 #include <gtest/gtest.h>
 
+#include "engine/core/CopyMap.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/core/Template.h"
@@ -18,6 +19,29 @@ struct SpecialMarker : Marker {};
 struct AwakeProbe : Component {
     bool sawSibling = false;
     void Awake() override { sawSibling = gameObject()->FindChild("child") != nullptr; }
+};
+
+// A component that takes part in copies, with references into its tree and out of it.
+struct CopiedPart : Component {
+    int value = 0;
+    Handle<Object> child;
+    Handle<Marker> marker;
+    Handle<Object> outside;
+    bool awoke = false;
+    bool sawChildCopy = false;
+    std::unique_ptr<Component> Copy() const override { return CopyOf(*this); }
+    void OnCopied(const CopyMap& map) override {
+        map.Remap(child);
+        map.Remap(marker);
+        map.Remap(outside);
+    }
+    void Awake() override {
+        awoke = true;
+        sawChildCopy = gameObject()->FindChild("child") != nullptr;
+    }
+};
+struct CopiedMarker : Marker {
+    std::unique_ptr<Component> Copy() const override { return CopyOf(*this); }
 };
 
 using ObjectTest = testing_support::EngineTest;
@@ -165,3 +189,59 @@ TEST_F(ObjectTest, SceneLoadCallbackMayAddAnotherToTheSameLoad) {
 }
 
 }  // namespace
+
+TEST_F(ObjectTest, ACopyOfALiveObjectTakesItsTreeAndItsCopyableParts) {
+    Object* holder = Object::Create("holder");
+    holder->transform.SetLocalPosition({100, 0, 0});
+    Object* original = Object::Create("card", holder);
+    original->transform.SetLocalPosition({10, 20, 0});
+    original->transform.SetLocalScale({2, 2, 1});
+    Object* child = Object::Create("child", original);
+    auto* childMarker = child->AddComponent<CopiedMarker>();
+    childMarker->value = 7;
+    Object::Create("hidden", original)->SetActive(false);
+    Object* elsewhere = Object::Create("elsewhere");
+    auto* part = original->AddComponent<CopiedPart>();
+    part->value = 3;
+    part->child = child;
+    part->marker = childMarker;
+    part->outside = elsewhere;
+    original->AddComponent<Marker>()->value = 9;  // offers no copy
+    part->SetEnabled(false);
+
+    Object* other = Object::Create("other");
+    Object* copy = Instantiate(*original, other, false);
+    ASSERT_NE(copy, original);
+    EXPECT_EQ(copy->name, "card");
+    EXPECT_EQ(copy->parent(), other);
+    EXPECT_EQ(copy->transform.localPosition(), Vec3(10, 20, 0));
+    EXPECT_EQ(copy->transform.localScale(), Vec3(2, 2, 1));
+    ASSERT_EQ(copy->childCount(), 2);
+    EXPECT_FALSE(copy->FindChild("hidden")->activeSelf());
+
+    auto* copiedPart = copy->GetComponent<CopiedPart>();
+    ASSERT_NE(copiedPart, nullptr);
+    EXPECT_EQ(copiedPart->value, 3);
+    EXPECT_FALSE(copiedPart->enabled());
+    EXPECT_EQ(copy->GetComponent<Marker>(), nullptr) << "a part without a copy is left out";
+    // References into the tree point at the copy's parts; the one outside stays.
+    Object* childCopy = copy->FindChild("child");
+    EXPECT_EQ(copiedPart->child.Get(), childCopy);
+    EXPECT_EQ(copiedPart->marker.Get(), childCopy->GetComponent<CopiedMarker>());
+    EXPECT_EQ(childCopy->GetComponent<CopiedMarker>()->value, 7);
+    EXPECT_EQ(copiedPart->outside.Get(), elsewhere);
+    EXPECT_EQ(part->child.Get(), child) << "the original is untouched";
+
+    // It lives on its own: destroying the original leaves it.
+    auto* wakes = original->AddComponent<CopiedPart>();
+    Object* awake = Instantiate(*original, nullptr, true);
+    EXPECT_EQ(awake->transform.position(), Vec3(110, 20, 0)) << "keepWorld keeps the original's world place";
+    EXPECT_TRUE(awake->GetComponents<CopiedPart>()[1]->awoke);
+    EXPECT_TRUE(awake->GetComponents<CopiedPart>()[1]->sawChildCopy) << "a copy wakes once it is whole";
+    (void)wakes;
+    Handle<Object> kept(copy);
+    Object::Destroy(original);
+    Frames(1);
+    EXPECT_TRUE(kept);
+    EXPECT_TRUE(copiedPart->IsAlive());
+}

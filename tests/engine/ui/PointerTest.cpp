@@ -1,6 +1,7 @@
 // Pointer input through the hit testing: sorting layers, override surfaces, hit filters, clicks and drags.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,12 @@ struct Recorder : Component,
     void OnBeginDrag(PointerEventData&) override { Note("begindrag"); }
     void OnDrag(PointerEventData&) override { Note("drag"); }
     void OnEndDrag(PointerEventData&) override { Note("enddrag"); }
+};
+
+// Records the drops it takes.
+struct DropRecorder : Component, DropHandler {
+    std::vector<std::string>* log = nullptr;
+    void OnDrop(PointerEventData&) override { log->push_back(gameObject()->name + ".drop"); }
 };
 
 class PointerTest : public UiTest {
@@ -277,3 +284,38 @@ TEST_F(PointerTest, AHeldPressLetsGoOfTheGraphicItWasMadeOnOnceThatIsDestroyed) 
 }
 
 }  // namespace
+
+TEST_F(PointerTest, AReleasedDragDropsOnWhatIsUnderTheFingerBeforeItsEnd) {
+    std::vector<std::string> log;
+    Surface* s = MakeSurface("menu");
+    Image* source = MakeImage(s->gameObject(), "source", {-200, 0}, {100, 100});
+    source->gameObject()->AddComponent<Recorder>()->log = &log;
+    // The target takes drops on its holder, above the graphic that is hit.
+    Object* holder = MakeRect(s->gameObject(), "holder", {200, 0}, {100, 100});
+    holder->AddComponent<DropRecorder>()->log = &log;
+    MakeImage(holder, "picture", {0, 0}, {100, 100});
+    Frames(1);
+
+    auto dragTo = [&](Vec2 end) {
+        log.clear();
+        Pointer::Press(Screen({-200, 0}));
+        Pointer::Move(Screen({-150, 0}));
+        Pointer::Move(end);
+        Pointer::Release(end);
+        Frames(1);
+        std::erase_if(log, [](const std::string& line) {
+            return line.find("drag") == std::string::npos && line.find("drop") == std::string::npos;
+        });
+    };
+    dragTo(Screen({200, 0}));
+    EXPECT_EQ(log, (std::vector<std::string>{"source.begindrag", "source.drag", "source.drag", "holder.drop",
+                                             "source.enddrag"}));
+    // Over nothing that takes drops, and a tap with no drag, drop nothing.
+    dragTo(Screen({0, 300}));
+    EXPECT_EQ(log.back(), "source.enddrag");
+    EXPECT_EQ(std::count(log.begin(), log.end(), "holder.drop"), 0);
+    log.clear();
+    Pointer::Tap(Screen({200, 0}));
+    Frames(1);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "holder.drop"), 0);
+}
