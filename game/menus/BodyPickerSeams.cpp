@@ -41,10 +41,6 @@ void BodyPickerSeams::StartGame(LevelData* levelData, int teamIndex, int difficu
           std::to_string(teamIndex) + " " + std::to_string(difficulty));
 }
 
-void BodyPickerSeams::CheckAndStartMetagameTutorial() {
-    Trace("TutorialManager.CheckAndStartMetagameTutorial");
-}
-
 void BodyPickerSeams::LoadSelectTeamView(PreLevelView* view) {
     Trace("SelectTeamView.Load");
     engine::Object* teams = view ? view->gameObject()->FindChild("Panel/Teams") : nullptr;

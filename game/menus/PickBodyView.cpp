@@ -21,6 +21,7 @@
 #include "game/presentation/FlyingIconManager.h"
 #include "game/sequencing/AnimationManager.h"
 #include "game/tutorials/TutorialManager.h"
+#include "game/tutorials/TutorialSeams.h"
 
 using engine::Object;
 using engine::Tweens;
@@ -88,7 +89,7 @@ void PickBodyView::Load(int bodyIndex) {
         justFinishedBody = false;
         DoJustFinishedBodyAnimation(bodyIndex);
     } else {
-        BodyPickerSeams::CheckAndStartMetagameTutorial();
+        TutorialSeams::CheckAndStartMetagameTutorial();
     }
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "engine/audio/Audio.h"
@@ -24,6 +25,7 @@
 #include "game/menus/PreLevelView.h"
 #include "game/presentation/AudioManager.h"
 #include "tests/game/presentation/DialogFixture.h"
+#include "tests/game/tutorials/ScriptedTutorial.h"
 
 using engine::Object;
 using engine::Vec2;
@@ -82,9 +84,11 @@ protected:
     static bool MapOpenedFor(const BodyData* body) {
         return engine::Log::Contains("[seam] MainMenu.MapView " + body->displayName);
     }
-    static bool Reported(TutorialTrigger trigger) {
-        return engine::Log::Contains("[seam] TutorialManager.TriggerTutorialStep " +
-                                     std::to_string(static_cast<int>(trigger)));
+    // From now on, counts the reports of the trigger in `heard`.
+    void Listen(TutorialTrigger trigger) {
+        heard = 0;
+        listener.emplace(ScriptedTutorial::Counting(trigger, heard));
+        TutorialManager::instance()->StartTutorial(&*listener);
     }
     int Fanfares() {
         return static_cast<int>(engine::Audio::Current().silent()->StartsOf("clipFanfare").size());
@@ -106,6 +110,8 @@ protected:
     GameDataManager* content = nullptr;
     AudioManager* audio = nullptr;
     PickBodyView* picker = nullptr;
+    std::optional<ScriptedTutorial> listener;
+    int heard = 0;
 };
 
 TEST_F(PickBodyViewTest, TheReachedBodiesAreListed) {
@@ -159,8 +165,9 @@ TEST_F(PickBodyViewTest, ATapOnACardOpensItsBodysMapAndSwipesTurnToTheOtherBodie
     Swipe(-250);
     EXPECT_EQ(Card()->bodyData, bodies()[1]) << "no body past the reached ones";
     engine::Log::ClearCaptured();
+    Listen(TutorialTrigger::PICK_BODY);
     Tap(Card()->gameObject());
-    EXPECT_TRUE(Reported(TutorialTrigger::PICK_BODY));
+    EXPECT_EQ(heard, 1);
     EXPECT_TRUE(MapOpenedFor(bodies()[1]));
 }
 
@@ -189,7 +196,7 @@ TEST_F(PickBodyViewTest, TheFirstLevelsTutorialDelaysTheEntryAndTapsMeanwhileAre
 TEST_F(PickBodyViewTest, AJustFinishedBodyIsCelebratedUntilTheFirstDrag) {
     Complete(15);
     picker->justFinishedBody = true;
-    engine::Log::ClearCaptured();
+    Listen(TutorialTrigger::MAP_LOAD_DONE);
     picker->Load(0);
     EXPECT_FALSE(picker->justFinishedBody);
     ASSERT_TRUE(picker->victoryImage);
@@ -197,9 +204,9 @@ TEST_F(PickBodyViewTest, AJustFinishedBodyIsCelebratedUntilTheFirstDrag) {
     EXPECT_FALSE(Card()->victoryImage->activeSelf()) << "the card's own picture waits";
     EXPECT_EQ(Fanfares(), 1);
     Seconds(1.4);
-    EXPECT_FALSE(Reported(TutorialTrigger::MAP_LOAD_DONE));
+    EXPECT_EQ(heard, 0);
     Seconds(0.2);
-    EXPECT_TRUE(Reported(TutorialTrigger::MAP_LOAD_DONE));
+    EXPECT_EQ(heard, 1);
 
     // A drag that turns no page still ends the celebration.
     Swipe(-100);
@@ -237,9 +244,10 @@ TEST_F(PickBodyViewTest, TheSavedPatientMessageAndItsHintHoldTapsUntilThePageTur
     EXPECT_NEAR(highest, 243, 1);
 
     engine::Log::ClearCaptured();
+    Listen(TutorialTrigger::PICK_BODY);
     Tap(Card()->gameObject());
     EXPECT_FALSE(MapOpenedFor(bodies()[0])) << "taps wait while the hint shows";
-    EXPECT_FALSE(Reported(TutorialTrigger::PICK_BODY));
+    EXPECT_EQ(heard, 0);
 
     // Turning to another body closes the message and hides the hint; taps count again.
     Swipe(-250);
