@@ -1,5 +1,7 @@
 #include "game/menus/PagedList.h"
 
+#include <algorithm>
+
 #include "engine/core/Object.h"
 #include "engine/core/Template.h"
 #include "engine/tween/Tween.h"
