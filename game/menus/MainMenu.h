@@ -33,6 +33,8 @@
 #include "game/menus/MenuViewSeams.h"
 #include "game/menus/NewscastView.h"
 #include "game/menus/TopBar.h"
+#include "game/menus/PickBodyView.h"
+#include "game/menus/PreLevelView.h"
 #include "game/sequencing/PendingAction.h"
 #include "game/sequencing/Singleton.h"
 

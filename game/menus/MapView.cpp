@@ -352,7 +352,7 @@ void MapView::PostAnimations() {
             if (MainMenu* menu = Menu()) {
                 if (finishedLevelForFirstTime) {
                     menu->InstantiateViewIfNecessary(menu->pickBodyView, menu->pickBodyViewPrefab);
-                    if (menu->pickBodyView) menu->pickBodyView->justFinishedBody = bodyData;
+                    if (menu->pickBodyView) menu->pickBodyView->justFinishedBody = true;
                 }
                 menu->PickBodyView();
             }

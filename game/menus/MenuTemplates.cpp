@@ -11,6 +11,7 @@
 #include "game/menus/MapTemplates.h"
 #include "game/menus/MenuWidgetTemplates.h"
 #include "game/menus/NavBar.h"
+#include "game/menus/PickBodyTemplates.h"
 #include "game/menus/PreloadView.h"
 #include "game/menus/StoryTemplates.h"
 #include "game/presentation/TemplateParts.h"
@@ -109,7 +110,7 @@ void MenuTemplates::AssignTo(MainMenu& menu) {
     menu.bookViewPrefab = BookView::Prefab();
     menu.rewardsViewPrefab = RewardsView::Prefab();
     menu.changeTeamViewPrefab = ChangeTeamView::Prefab();
-    menu.pickBodyViewPrefab = PickBodyView::Prefab();
+    menu.pickBodyViewPrefab = PickBodyTemplates::PickBodyView();
     menu.newscastViewPrefab = StoryTemplates::NewscastView();
     menu.fullscreenStoryViewPrefab = StoryTemplates::FullscreenStoryView();
     menu.finalCelebrationViewPrefab = MenuWidgetTemplates::FinalCelebrationView();
@@ -117,7 +118,7 @@ void MenuTemplates::AssignTo(MainMenu& menu) {
     menu.levelUpViewPrefab = MenuWidgetTemplates::LevelUpView();
     menu.infoViewPrefab = InfoView::Prefab();
     menu.upgradeViewPrefab = UpgradeView::Prefab();
-    menu.preLevelViewPrefab = PreLevelView::Prefab();
+    menu.preLevelViewPrefab = PickBodyTemplates::PreLevelView();
 }
 
 void MenuTemplates::BuildMenus(MainMenu& menu, Object* canvas) {

@@ -19,10 +19,12 @@
 #include "game/menus/FreeGiftUI.h"
 #include "game/menus/Loot.h"
 #include "game/menus/MainMenu.h"
+#include "game/menus/PreLevelView.h"
 #include "game/menus/RewardTemplates.h"
 #include "game/player/UserData.h"
 #include "game/player/UserDataManager.h"
 #include "game/player/UserHeroData.h"
+#include "game/player/UserTeamData.h"
 #include "game/presentation/DialogManager.h"
 #include "game/presentation/FlyingIconManager.h"
 #include "game/presentation/TemplateParts.h"
@@ -74,6 +76,26 @@ void MenuViewSeams::BuildPanel(engine::Object& root, const char* title, std::fun
 
 void SelectTeamView::Load() {
     Trace("SelectTeamView.Load");
+    // Inside the pre-level step: one button per saved team; a tap on a team with bots in it plays.
+    auto* step = GetComponent<PreLevelView>();
+    engine::Object* teams = step ? gameObject()->FindChild("Panel/Teams") : nullptr;
+    if (!teams) return;
+    GameEngine::DestroyChildren(teams);
+    const UserData* record = Record();
+    const int count = record ? static_cast<int>(record->teams.size()) : 0;
+    engine::Handle<PreLevelView> owner = step;
+    for (int i = 0; i < count; ++i) {
+        const int bots = record->teams[i] ? static_cast<int>(record->teams[i]->characterIDs.size()) : 0;
+        engine::Object* box = Parts::Place(teams, ("Team" + std::to_string(i)).c_str(), {0.5f, 1}, {0.5f, 1},
+                                           {0, -40 - 230.0f * static_cast<float>(i)}, {800, 200});
+        Parts::Picture(box, "panel");
+        Parts::Words(Parts::Fill(box, "Label"), 56, engine::Alignment::MiddleCenter, engine::Color::White())
+            ->SetText("Team " + std::to_string(i + 1) + ": " + std::to_string(bots) + " bots");
+        box->AddComponent<engine::Button>()->onClick.AddListener([owner, i, bots] {
+            Trace("SelectTeamView.HandleClick " + std::to_string(i));
+            if (bots > 0 && owner) owner->HandlePlayClick(i);
+        });
+    }
 }
 
 engine::Template SelectTeamView::Prefab() {
@@ -152,29 +174,6 @@ engine::Template ChangeTeamView::Prefab() {
     return MenuViewSeams::Panel<ChangeTeamView>("ChangeTeamView");
 }
 
-// ---- PickBodyView
-
-void PickBodyView::Load(int index) {
-    Trace("PickBodyView.Load " + std::to_string(index));
-    bodyIndex = index;
-}
-
-engine::Template PickBodyView::Prefab() {
-    return MenuViewSeams::Panel<PickBodyView>(
-        "PickBodyView",
-        [](PickBodyView& picker) {
-            MainMenu* menu = Menu();
-            const GameDataManager* content = OptionalManager<GameDataManager>();
-            if (!menu || !content) return;
-            const std::vector<BodyData*>& bodies = content->gameData.allBodies;
-            BodyData* body = picker.bodyIndex >= 0 && picker.bodyIndex < static_cast<int>(bodies.size())
-                                 ? bodies[picker.bodyIndex]
-                                 : nullptr;
-            menu->MapView(body, false, false);
-        },
-        "Enter");
-}
-
 // ---- InfoViewPage
 
 void InfoViewPage::Load(PendingActionPtr blocking, UserHeroData*, bool reloadUpgrade) {
@@ -219,27 +218,3 @@ engine::Template UpgradeView::Prefab() {
     });
 }
 
-// ---- PreLevelView
-
-void PreLevelView::Load(LevelData* level) {
-    Trace("PreLevelView.Load");
-    levelData = level;
-    if (SelectTeamView* teams = GetComponent<SelectTeamView>()) teams->Load();
-}
-
-void PreLevelView::HandlePlayClick(int teamIndex) {
-    MainMenu* menu = Menu();
-    if (!menu) return;
-    LevelData* level = levelData;
-    menu->HidePreLevelView();
-    if (level) menu->StartGame(level, teamIndex, 0);
-}
-
-engine::Template PreLevelView::Prefab() {
-    return engine::Template("PreLevelView", [](engine::Object& root) {
-        MenuViewSeams::Panel<PreLevelView>(
-            "PreLevelView", [](PreLevelView& view) { view.HandlePlayClick(0); }, "Play")
-            .Build(root);
-        root.AddComponent<SelectTeamView>();
-    });
-}

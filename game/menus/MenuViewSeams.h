@@ -1,8 +1,8 @@
 // Stand-ins for the menu views that are not built yet. Each view is the component its screen will have, with
 // the fields and operations the main menu and the battle use; its operations write one debug line "[seam]
-// <View>.<operation>" and do the least that keeps the game going (the body picker and the rewards stand-ins
-// carry a button onward). Each view's template is a plain full-screen panel with its name. When a
-// screen is built, its class and template here go.
+// <View>.<operation>" and do the least that keeps the game going (the rewards stand-in carries a button
+// onward; the team choice inside the pre-level step lists the teams). Each view's template is a plain
+// full-screen panel with its name. When a screen is built, its class and template here go.
 #pragma once
 
 #include <functional>
@@ -78,17 +78,6 @@ public:
     static engine::Template Prefab();
 };
 
-// The body picker; its button enters the body it shows.
-class PickBodyView : public engine::Component {
-public:
-    // The index in the content's bodies of the body shown.
-    int bodyIndex = 0;
-    // The body the map has just seen finished, for the picker's celebration; none otherwise.
-    BodyData* justFinishedBody = nullptr;
-    void Load(int index);
-    static engine::Template Prefab();
-};
-
 // One bot's information page: the new-nanobot overlay, and a part of the upgrade overlay.
 class InfoViewPage : public engine::Component {
 public:
@@ -114,14 +103,5 @@ public:
 class UpgradeView : public engine::Component {
 public:
     void Load(UserHeroData* userHeroData);
-    static engine::Template Prefab();
-};
-
-// Team choice before a level; its button plays with the first team.
-class PreLevelView : public engine::Component {
-public:
-    LevelData* levelData = nullptr;
-    void Load(LevelData* level);
-    void HandlePlayClick(int teamIndex);
     static engine::Template Prefab();
 };

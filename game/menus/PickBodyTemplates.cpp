@@ -5,12 +5,16 @@
 #include "engine/ui/Group.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Raycaster.h"
+#include "engine/ui/Surface.h"
 #include "engine/ui/Text.h"
+#include "game/menus/MenuViewSeams.h"
 #include "game/menus/PageButtons.h"
 #include "game/menus/PagedList.h"
 #include "game/menus/PickBodyEntry.h"
 #include "game/menus/PickBodyView.h"
 #include "game/menus/PreLevelView.h"
+#include "game/presentation/DialogManager.h"
 #include "game/presentation/SwipeListener.h"
 #include "game/presentation/TemplateParts.h"
 
@@ -144,6 +148,13 @@ engine::Template PickBodyTemplates::PreLevelView() {
     return engine::Template("PreLevelView", [](Object& root) {
         FullScreen(root);
         auto* view = root.AddComponent<::PreLevelView>();
+        root.AddComponent<SelectTeamView>();
+        // Over its dimmer, which the main menu puts on the dialogs' layer at order 0.
+        auto* surface = root.AddComponent<engine::Surface>();
+        surface->SetOverrideSorting(true);
+        surface->SetSortingLayerName(DialogManager::DIALOG_LAYER);
+        surface->SetSortingOrder(DialogManager::DIALOG_SORTING_ORDER);
+        root.AddComponent<engine::Raycaster>();
         Object* panel = Parts::Place(&root, "Panel", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {960, 1100});
         Parts::Picture(panel, "dialogFrame");
         Parts::Words(Parts::Place(panel, "Title", {0.5f, 1}, {0.5f, 1}, {0, -50}, {800, 120}), 72,

@@ -11,7 +11,8 @@
 #include "game/battle/board/OptionalManager.h"
 #include "game/content/BodyData.h"
 #include "game/content/GameDataManager.h"
-#include "game/menus/BodyPickerSeams.h"
+#include "game/menus/MainMenu.h"
+#include "game/menus/MenuViewSeams.h"
 #include "game/menus/PagedList.h"
 #include "game/menus/PickBodyEntry.h"
 #include "game/player/UserDataManager.h"
@@ -42,13 +43,14 @@ void Report(TutorialTrigger trigger) {
 }  // namespace
 
 void PickBodyView::Load(int bodyIndex) {
+    engine::Log::Debug("PickBodyView.Load " + std::to_string(bodyIndex));
     delayBodyEntering = 0;
     blockBodyEntering = false;
 
     // A body is reached when its first level is at most the number of completed levels.
     datas.clear();
     const int completed = CompletedLevels();
-    if (GameDataManager* content = GameDataManager::instance())
+    if (GameDataManager* content = OptionalManager<GameDataManager>())
         for (BodyData* body : content->gameData.allBodies) {
             if (content->gameData.GetStartingLevelIndexForBody(body) > completed) break;
             datas.push_back(body);
@@ -129,9 +131,10 @@ void PickBodyView::OnDragBodies() {
 }
 
 void PickBodyView::ShowSwipeHelper() {
-    BodyData* body = BodyPickerSeams::MapBody();
+    MainMenu* menu = OptionalManager<MainMenu>();
+    BodyData* body = menu && menu->mapView ? menu->mapView->bodyData : nullptr;
     if (!body)
-        if (GameDataManager* content = GameDataManager::instance())
+        if (GameDataManager* content = OptionalManager<GameDataManager>())
             body = content->gameData.GetBodyDataForLevelIndex(CompletedLevels() - 1);
     DialogManager* dialogs = DialogManager::instance();
     Object* hint = swipeHelper.Get();
@@ -195,5 +198,5 @@ void PickBodyView::HandleClick(BodyData* bodyData) {
 
 void PickBodyView::DoEnterBody(BodyData* bodyData) {
     blockBodyEntering = false;
-    BodyPickerSeams::MapView(bodyData, false, false);
+    if (MainMenu* menu = OptionalManager<MainMenu>()) menu->MapView(bodyData, false, false);
 }

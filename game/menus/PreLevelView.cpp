@@ -1,24 +1,27 @@
 #include "game/menus/PreLevelView.h"
 
 #include "engine/core/Log.h"
+#include "game/battle/board/OptionalManager.h"
 #include "game/battle/combat/LevelData.h"
-#include "game/menus/BodyPickerSeams.h"
+#include "game/menus/MainMenu.h"
+#include "game/menus/MenuViewSeams.h"
 
 void PreLevelView::Load(LevelData* level) {
     levelData = level;
-    BodyPickerSeams::LoadSelectTeamView(this);
+    if (SelectTeamView* teams = GetComponent<SelectTeamView>()) teams->Load();
 }
 
 void PreLevelView::HandlePlayClick(int teamIndex) {
     LevelData* level = levelData;
-    BodyPickerSeams::HidePreLevelView(this);
+    MainMenu* menu = OptionalManager<MainMenu>();
+    if (menu) menu->HidePreLevelView();
     if (!level) {
         engine::Log::Warning("A team was chosen with no level to play; nothing starts");
         return;
     }
-    BodyPickerSeams::StartGame(level, teamIndex, level->nextEventLevelDifficulty());
+    if (menu) menu->StartGame(level, teamIndex, level->nextEventLevelDifficulty());
 }
 
 void PreLevelView::HandleClose() {
-    BodyPickerSeams::HidePreLevelView(this);
+    if (MainMenu* menu = OptionalManager<MainMenu>()) menu->HidePreLevelView();
 }

@@ -17,6 +17,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Pointer.h"
 #include "engine/ui/Surface.h"
+#include "engine/ui/Text.h"
 #include "game/battle/board/GameEngine.h"
 #include "game/battle/combat/AutoPlayer.h"
 #include "game/battle/combat/BattleScene.h"
@@ -26,6 +27,7 @@
 #include "game/menus/MainMenu.h"
 #include "game/menus/MainScene.h"
 #include "game/menus/NavBar.h"
+#include "game/menus/PickBodyEntry.h"
 #include "game/menus/PreloadView.h"
 #include "game/player/MetricsManager.h"
 #include "game/player/UserData.h"
@@ -100,7 +102,7 @@ TEST_F(MainSceneTest, AFreshStartTurnsTheSpinnerPlaysTheIntroAndGoesOnThroughThe
     Seconds(PresentationTemplates::INTRO_LENGTH + 1);
     ASSERT_EQ(menu->currentView.Get(), menu->pickBodyView.Get());
     EXPECT_FALSE(Shown(menu->navBar.Get()));
-    TapOn(menu->pickBodyView->gameObject()->FindChild("Button"));
+    TapOn(menu->pickBodyView->CurrentEntry()->nameText->gameObject());
     ASSERT_EQ(menu->currentView.Get(), menu->mapView.Get());
     EXPECT_TRUE(Shown(menu->navBar.Get()));
     EXPECT_TRUE(Shown(menu->topBar.Get()));

@@ -197,7 +197,7 @@ protected:
             {"map: tutorial event 15", "TAP_LEVEL"},
             {"map: tutorial event 18", "TAP_ANYWHERE_TO_CLOSE"}};
         static const std::pair<const char*, const char*> SEAMS[] = {
-            {"[seam] PickBodyView.Load", "PickBodyView"},
+            {"PickBodyView.Load", "PickBodyView"},
             {"starting story for", "story"},
             {"[seam] TutorialManager.CheckAndStartMetagameTutorial", "menuTutorialCheck"}};
         const auto& lines = engine::Log::Captured();

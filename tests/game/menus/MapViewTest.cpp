@@ -105,7 +105,7 @@ TEST_F(MapViewTest, EachKindOfShowingPlaysItsStepsInOrder) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        if (menu->pickBodyView) menu->pickBodyView->justFinishedBody = nullptr;
+        if (menu->pickBodyView) menu->pickBodyView->OnDragBodies();
         // The map shows the body of the level left, as it did before the level (the load hides the
         // marker that showing left on).
         Complete(c.left ? c.left - 1 : c.completed);
@@ -122,7 +122,9 @@ TEST_F(MapViewTest, EachKindOfShowingPlaysItsStepsInOrder) {
         const bool picker = menu->pickBodyView && menu->currentView.Get() == menu->pickBodyView.Get();
         EXPECT_EQ(picker, c.celebrates || c.leaveIfDone);
         if (picker) {
-            EXPECT_EQ(menu->pickBodyView->justFinishedBody, c.celebrates ? body(0) : nullptr);
+            // The picker took the mark: it celebrates the body.
+            EXPECT_FALSE(menu->pickBodyView->justFinishedBody);
+            EXPECT_EQ(static_cast<bool>(menu->pickBodyView->victoryImage), c.celebrates);
         }
     }
 }

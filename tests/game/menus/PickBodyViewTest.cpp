@@ -18,11 +18,12 @@
 #include "game/content/BodyData.h"
 #include "game/content/GameDataManager.h"
 #include "game/content/OrganData.h"
+#include "game/menus/MainMenu.h"
+#include "game/menus/MenuTemplates.h"
 #include "game/menus/PagedList.h"
 #include "game/menus/PickBodyEntry.h"
 #include "game/menus/PickBodyTemplates.h"
 #include "game/menus/PickBodyView.h"
-#include "game/menus/PreLevelView.h"
 #include "game/presentation/AudioManager.h"
 #include "tests/game/presentation/DialogFixture.h"
 #include "tests/game/tutorials/ScriptedTutorial.h"
@@ -59,12 +60,18 @@ protected:
         Object::Create("TutorialManager")->AddComponent<TutorialManager>();
         Frames(1);
         audio->InitPostUserLoad();
-        Object* views = Object::Create("Views", canvas);
-        views->transform.SetAnchors({0, 0}, {1, 1});
-        views->transform.SetSizeDelta({0, 0});
-        views->SetAsFirstSibling();
-        picker = engine::Instantiate(PickBodyTemplates::PickBodyView(), views, false)
-                     ->GetComponent<PickBodyView>();
+        // The main menu's views under the dialogs.
+        Object* menus = Object::Create("Menus", canvas);
+        menus->transform.SetAnchors({0, 0}, {1, 1});
+        menus->transform.SetSizeDelta({0, 0});
+        menus->SetAsFirstSibling();
+        menu = Object::Create("MainMenu")->AddComponent<MainMenu>();
+        menu->startUpOnStart = false;
+        MenuTemplates::AssignTo(*menu);
+        MenuTemplates::BuildMenus(*menu, menus);
+        Frames(1);
+        menu->PickBodyView();
+        picker = menu->pickBodyView.Get();
         Frames(1);
     }
 
@@ -80,9 +87,9 @@ protected:
         }
     }
     PickBodyEntry* Card() const { return picker->CurrentEntry(); }
-    // Whether the map was asked for, for that body, since the log was last cleared.
-    static bool MapOpenedFor(const BodyData* body) {
-        return engine::Log::Contains("[seam] MainMenu.MapView " + body->displayName);
+    // Whether the map is the current view, showing that body.
+    bool MapOpenedFor(const BodyData* body) const {
+        return menu->currentView.Get() == menu->mapView.Get() && menu->mapView->bodyData == body;
     }
     // From now on, counts the reports of the trigger in `heard`.
     void Listen(TutorialTrigger trigger) {
@@ -109,6 +116,7 @@ protected:
 
     GameDataManager* content = nullptr;
     AudioManager* audio = nullptr;
+    MainMenu* menu = nullptr;
     PickBodyView* picker = nullptr;
     std::optional<ScriptedTutorial> listener;
     int heard = 0;
@@ -182,9 +190,12 @@ TEST_F(PickBodyViewTest, TheFirstLevelsTutorialDelaysTheEntryAndTapsMeanwhileAre
     EXPECT_FALSE(MapOpenedFor(bodies()[0]));
     const double waited = SecondsUntil([&] { return MapOpenedFor(bodies()[0]); });
     EXPECT_NEAR(0.5 + 2 * kFrame + waited, 0.75, 0.05);
-    EXPECT_EQ(engine::Log::Count("[seam] MainMenu.MapView"), 1) << "the tap during the wait is dropped";
+    Seconds(0.5);
+    EXPECT_EQ(engine::Log::Count("Logged metric: Navigate MapView"), 1)
+        << "the tap during the wait is dropped";
     EXPECT_FALSE(picker->blockBodyEntering);
-    // The next load starts without a delay.
+    // Back to the picker: the next load starts without a delay.
+    menu->PickBodyView();
     picker->delayBodyEntering = 0.75f;
     picker->Load(0);
     EXPECT_EQ(picker->delayBodyEntering, 0);
@@ -276,29 +287,6 @@ TEST_F(PickBodyViewTest, LeavingThePickerOrLoadingItAgainClosesTheMessageWithIts
         EXPECT_FALSE(picker->swipeHelper->activeSelf());
         EXPECT_FALSE(engine::Tweens::IsTweening(picker->rightArrow->transform));
     }
-}
-
-TEST_F(PickBodyViewTest, ThePreLevelStepClosesBeforeTheLevelStarts) {
-    Object* overlay = engine::Instantiate(PickBodyTemplates::PreLevelView(), canvas, false);
-    auto* step = overlay->GetComponent<PreLevelView>();
-    LevelData* level = content->gameData.GetLevelDataForLevelIndex(3);
-    users->userData->Init();
-    step->Load(level);
-    EXPECT_EQ(step->levelData, level);
-    Frames(1);
-    Object* team = overlay->FindChild("Panel/Teams/Team0");
-    ASSERT_NE(team, nullptr);
-    engine::Log::ClearCaptured();
-    Tap(team);
-    const auto& lines = engine::Log::Captured();
-    auto at = [&](const std::string& text) {
-        for (size_t i = 0; i < lines.size(); ++i)
-            if (lines[i].text.find(text) != std::string::npos) return static_cast<int>(i);
-        return -1;
-    };
-    ASSERT_GE(at("[seam] MainMenu.StartGame " + level->name + " 0 0"), 0);
-    EXPECT_LT(at("[seam] MainMenu.HidePreLevelView"), at("[seam] MainMenu.StartGame"));
-    EXPECT_FALSE(overlay->activeSelf());
 }
 
 TEST_F(PickBodyViewTest, ThePickerAsDrawn) {

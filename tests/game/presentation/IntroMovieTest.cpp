@@ -52,14 +52,14 @@ TEST_F(IntroMovieTest, ANewPlayerSeesTheIntroAndThenPicksABody) {
 
     Seconds(PresentationTemplates::INTRO_LENGTH - 1);
     EXPECT_TRUE(movies->introMovie);
-    EXPECT_EQ(engine::Log::Count("[seam] PickBodyView.Load"), 0);
+    EXPECT_EQ(engine::Log::Count("Logged metric: Navigate PickBodyView"), 0);
     Seconds(1.5);
     EXPECT_FALSE(movies->introMovie);
-    EXPECT_EQ(engine::Log::Count("[seam] PickBodyView.Load"), 1);
+    EXPECT_EQ(engine::Log::Count("Logged metric: Navigate PickBodyView"), 1);
     EXPECT_EQ(menu->homeView.Get(), nullptr);
     // Ending twice does nothing more.
     movies->StopIntroMovie();
-    EXPECT_EQ(engine::Log::Count("[seam] PickBodyView.Load"), 1);
+    EXPECT_EQ(engine::Log::Count("Logged metric: Navigate PickBodyView"), 1);
 }
 
 TEST_F(IntroMovieTest, APlayerWithACompletedLevelGoesToTheMap) {
@@ -83,7 +83,7 @@ TEST_F(IntroMovieTest, PlayingAgainEndsTheRunningIntroAndStartsAFreshOne) {
     Frames(1);
     EXPECT_FALSE(first);
     EXPECT_TRUE(movies->introMovie);
-    EXPECT_EQ(engine::Log::Count("[seam] PickBodyView.Load"), 1) << "the after-intro view, for a moment";
+    EXPECT_EQ(engine::Log::Count("Logged metric: Navigate PickBodyView"), 1) << "the after-intro view, for a moment";
     // The fresh intro runs its whole length.
     Seconds(PresentationTemplates::INTRO_LENGTH - 1);
     EXPECT_TRUE(movies->introMovie);
