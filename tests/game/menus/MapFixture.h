@@ -37,6 +37,7 @@
 #include "game/menus/MenuTemplates.h"
 #include "game/menus/NavBar.h"
 #include "game/menus/OrganEntry.h"
+#include "game/menus/PickBodyTemplates.h"
 #include "game/player/EventLevelManager.h"
 #include "game/player/TimeManager.h"
 #include "game/presentation/AudioManager.h"
@@ -81,8 +82,8 @@ protected:
         views->SetAsFirstSibling();
         menu->mainViewsParent = views;
         menu->mapViewPrefab = MapTemplates::MapView();
-        menu->pickBodyViewPrefab = PickBodyView::Prefab();
-        menu->preLevelViewPrefab = PreLevelView::Prefab();
+        menu->pickBodyViewPrefab = PickBodyTemplates::PickBodyView();
+        menu->preLevelViewPrefab = PickBodyTemplates::PreLevelView();
         menu->navBar = engine::Instantiate(MenuTemplates::NavBar(), canvas)->GetComponent<NavBar>();
         menu->InstantiateViewIfNecessary(menu->mapView, menu->mapViewPrefab);
         map = menu->mapView.Get();

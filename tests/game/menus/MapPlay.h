@@ -31,6 +31,12 @@ inline LevelEntry* NodeOf(const MapView& map, const LevelData* level) {
 inline bool PlayNextLevel(MainMenu& menu, const std::function<void(int)>& frames) {
     MapView* map = menu.mapView.Get();
     if (!map || menu.currentView.Get() != map) return false;
+    // A team choice opened before (by a stray tap) is answered as it stands.
+    if (menu.preLevelView && menu.preLevelView->gameObject()->activeInHierarchy()) {
+        menu.preLevelView->HandlePlayClick(0);
+        frames(2);
+        return true;
+    }
     // A finger still down from before is lifted first.
     if (engine::Pointer::isPressed()) {
         engine::Pointer::Release();

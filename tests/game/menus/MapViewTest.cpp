@@ -84,8 +84,9 @@ TEST_F(MapViewTest, EachKindOfShowingPlaysItsStepsInOrder) {
          .left = 15,
          .won = true,
          .firstTime = true,
+         // The picker celebrates with its own fanfare.
          .steps = {"LOAD_MAP_VIEW", "marker off", "story 15", "clipFanfare", "AFTER_ORGAN_CLEAR",
-                   "PickBodyView", "menuTutorialCheck", "settled"},
+                   "PickBodyView", "menuTutorialCheck", "clipFanfare", "settled"},
          .celebrates = true},
         {.name = "a lost level",
          .completed = 3,
@@ -101,7 +102,9 @@ TEST_F(MapViewTest, EachKindOfShowingPlaysItsStepsInOrder) {
         {.name = "start-up with every level completed",
          .completed = all,
          .leaveIfDone = true,
-         .steps = {"LOAD_MAP_VIEW", "AFTER_ORGAN_CLEAR", "PickBodyView", "menuTutorialCheck", "settled"}},
+         .steps = {"LOAD_MAP_VIEW", "AFTER_ORGAN_CLEAR", "PickBodyView", "menuTutorialCheck",
+                   // The picker's own menu-tutorial check.
+                   "menuTutorialCheck", "settled"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
