@@ -412,6 +412,9 @@ void MainMenu::OnQuitGame(bool showEndOfLevel, bool wasAWin) {
     if (TutorialManager* tutorials = OptionalManager<TutorialManager>()) tutorials->StopTutorial();
     PutPointerInMenuState();
     FlyingIconManager::DestroyAll();
+    // The battle's help guide goes with the battle: left open it would lie over the map and take its taps.
+    if (DialogManager* dialogs = OptionalManager<DialogManager>(); dialogs && dialogs->referenceGuide)
+        dialogs->HideReferenceGuide();
     LevelManager* levels = OptionalManager<LevelManager>();
     LevelData* finished = levels ? levels->levelData : nullptr;
     const bool event = finished && finished->isEvent;

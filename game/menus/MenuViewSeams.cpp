@@ -217,4 +217,3 @@ engine::Template UpgradeView::Prefab() {
         root.AddComponent<InfoViewPage>();
     });
 }
-

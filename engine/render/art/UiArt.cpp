@@ -518,7 +518,10 @@ Pixmap Interface(const std::string& key) {
         if (key == std::string("emptyStar") + suffix)
             return Canvas(size, size, [](Painter& p, float w, float) { StarShape(p, w, false); });
     }
-    static const char* items[] = {"donut", "medicine", "damage", "health", "recovery", "cost", "helpButton", "upgradeSmall", "delay", "shield", "check", "noMatch", "badge", "circle", "softDot", "pointerArrow", "dragFinger", "swipeArrow"};
+    static const char* items[] = {"donut",        "medicine",   "damage",       "health", "recovery",
+                                  "cost",         "helpButton", "upgradeSmall", "delay",  "shield",
+                                  "check",        "noMatch",    "badge",        "circle", "softDot",
+                                  "pointerArrow", "dragFinger", "swipeArrow"};
     for (const char* item : items)
         if (key == item) return Item(key);
     if (key == "crate") return Crate();

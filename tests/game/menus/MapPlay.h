@@ -1,5 +1,5 @@
 // Playing on from the body map as a player does, through the hit testing: wait for the map to settle,
-// tap the next level's node and the preview's play button, then choose the first team.
+// tap the next level's node and the preview's play button, then the first team's box.
 #pragma once
 
 #include <functional>
@@ -13,6 +13,7 @@
 #include "game/menus/MainMenu.h"
 #include "game/menus/MapView.h"
 #include "game/menus/OrganEntry.h"
+#include "game/menus/PreLevelView.h"
 #include "game/player/UserData.h"
 #include "game/player/UserDataManager.h"
 
@@ -26,17 +27,27 @@ inline LevelEntry* NodeOf(const MapView& map, const LevelData* level) {
     return nullptr;
 }
 
+inline bool TeamChoiceOpen(const MainMenu& menu) {
+    return menu.preLevelView && menu.preLevelView->gameObject()->activeInHierarchy();
+}
+
+// A tap in the middle of the first team's box of the open team choice; false when it shows none.
+inline bool ChooseFirstTeam(MainMenu& menu, const std::function<void(int)>& frames) {
+    const engine::Object* team = menu.preLevelView->gameObject()->FindChild("Panel/Teams/Team0");
+    if (!team) return false;
+    const engine::Vec2 centre = team->transform.rect().center();
+    engine::Pointer::Tap(team->transform.TransformPoint({centre.x, centre.y, 0}).xy());
+    frames(2);
+    return true;
+}
+
 // From the map as the current view: false when a step found nothing to tap. `frames` runs that many
 // frames of the real loop.
 inline bool PlayNextLevel(MainMenu& menu, const std::function<void(int)>& frames) {
     MapView* map = menu.mapView.Get();
     if (!map || menu.currentView.Get() != map) return false;
     // A team choice opened before (by a stray tap) is answered as it stands.
-    if (menu.preLevelView && menu.preLevelView->gameObject()->activeInHierarchy()) {
-        menu.preLevelView->HandlePlayClick(0);
-        frames(2);
-        return true;
-    }
+    if (TeamChoiceOpen(menu)) return ChooseFirstTeam(menu, frames);
     // A finger still down from before is lifted first.
     if (engine::Pointer::isPressed()) {
         engine::Pointer::Release();
@@ -65,12 +76,7 @@ inline bool PlayNextLevel(MainMenu& menu, const std::function<void(int)>& frames
     if (!preview || !map->levelPreviewDialog->activeInHierarchy()) return false;
     engine::Pointer::Tap(preview->playButton->transform.position().xy());
     frames(2);
-    // The team choice's stand-in lies under its own dimmer: it is answered with the first team.
-    if (menu.preLevelView && menu.preLevelView->gameObject()->activeInHierarchy()) {
-        menu.preLevelView->HandlePlayClick(0);
-        frames(2);
-    }
-    return true;
+    return !TeamChoiceOpen(menu) || ChooseFirstTeam(menu, frames);
 }
 
 }  // namespace map_play

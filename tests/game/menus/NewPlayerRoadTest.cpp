@@ -2,7 +2,8 @@
 // frames with a seeded random source, every step taken by a finger through the hit testing: the
 // start-up screen, the intro, the body picker, the map, the first levels (the lesson of the first one
 // followed as the player follows it) with their rewards, the home screen's gift and settings, a quit
-// and a new start. After every step the save file on disk holds what the player saw.
+// and a new start. After every step the save file on disk holds what the player saw; after the first win
+// the map plays its steps and offers the second level.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,15 +13,21 @@
 #include <tuple>
 
 #include "engine/render/Pixmap.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/content/BodyData.h"
+#include "game/content/SpriteReferencesManager.h"
 #include "game/menus/FreeGiftUI.h"
 #include "game/menus/FreeUpgradeEntry.h"
 #include "game/menus/NavBar.h"
+#include "game/menus/PickBodyEntry.h"
 #include "game/menus/PreloadView.h"
 #include "game/menus/SettingsView.h"
 #include "game/presentation/PresentationTemplates.h"
 #include "game/tutorials/Tutorial1.h"
 #include "game/tutorials/TutorialManager.h"
 #include "tests/game/battle/combat/BattleSceneFixture.h"
+#include "tests/game/menus/MapPlay.h"
 
 namespace {
 
@@ -175,6 +182,40 @@ protected:
         }
     }
 
+    static bool Looks(const engine::Image* image, const char* sprite) {
+        return image && image->sprite() == SpriteReferencesManager::GetSprite(sprite);
+    }
+    // Back on the map after the first win: its steps after a first win run with the marker hidden, then
+    // the first node shows done, the second is the next one to play and the marker stands over it.
+    void ExpectTheMapOffersTheSecondLevel() {
+        MapView* map = menu->mapView.Get();
+        EXPECT_TRUE(map->currentlyAnimating);
+        EXPECT_FALSE(map->swirly->activeSelf()) << "the marker waits for the steps";
+        ASSERT_TRUE(WaitFor([map] { return !map->currentlyAnimating; }, 10));
+        ExpectSaved("back on the map", [](const UserData& saved) {
+            EXPECT_EQ(saved.levelsCompleted.size(), 1u);
+            EXPECT_NE(saved.GetCompletedLevel("Level_1_1_1"), nullptr);
+        });
+        LevelData* next = UserDataManager::instance()->userData->GetNextLevelData(true);
+        ASSERT_NE(next, nullptr);
+        EXPECT_EQ(next->name, "Level_1_1_2");
+        const LevelEntry* first =
+            map_play::NodeOf(*map, scene->content->gameData.GetLevelDataForLevelIndex(0));
+        const LevelEntry* second = map_play::NodeOf(*map, next);
+        ASSERT_NE(first, nullptr);
+        ASSERT_NE(second, nullptr);
+        EXPECT_TRUE(Looks(first->image.Get(), "completedNode"));
+        EXPECT_TRUE(second->gameObject()->activeInHierarchy());
+        EXPECT_TRUE(Looks(second->image.Get(), "nextNode"));
+        EXPECT_FALSE(second->lockImage->gameObject()->activeSelf());
+        ASSERT_TRUE(map->swirly->activeSelf());
+        const engine::Vec2 offset =
+            map->swirly->transform.position().xy() - second->transform().position().xy();
+        EXPECT_LT(offset.Length(), second->transform().rect().width)
+            << "the marker stands over the second node";
+        ExpectDrawn("map_after_first_win");
+    }
+
     // From the map: the next level's node, its preview's play button, the team choice; then the level
     // played to its end and the celebration watched until the rewards screen is up.
     void PlayTheNextLevelAndWin(const std::string& name, bool pauseOnce = false) {
@@ -222,11 +263,14 @@ TEST_F(NewPlayerRoadTest, ANewPlayerPlaysTheFirstLevelsThroughTheMenusAndTheSave
         EXPECT_TRUE(saved.HasHero(UserData::STARTER_BOT));
     });
 
-    // The body picker after the intro; its button enters the first body's map.
+    // The body picker after the intro, at the first body; a tap on its card enters the body's map.
     Seconds(PresentationTemplates::INTRO_LENGTH + 1);
     ASSERT_EQ(menu->currentView.Get(), menu->pickBodyView.Get());
     ExpectDrawn("body_picker");
-    TapOn(menu->pickBodyView->gameObject()->FindChild("Button"));
+    PickBodyEntry* card = menu->pickBodyView->CurrentEntry();
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->bodyData, scene->content->gameData.allBodies.front());
+    TapOn(card->nameText->gameObject());
     ASSERT_EQ(menu->currentView.Get(), menu->mapView.Get());
     Seconds(1);
     ExpectDrawn("map");
@@ -243,6 +287,8 @@ TEST_F(NewPlayerRoadTest, ANewPlayerPlaysTheFirstLevelsThroughTheMenusAndTheSave
     });
     TapOn(menu->rewardsView->gameObject()->FindChild("Button"));
     ASSERT_EQ(menu->currentView.Get(), menu->mapView.Get());
+    ExpectTheMapOffersTheSecondLevel();
+    if (HasFatalFailure()) return;
 
     // Then three more, here without their lessons (they have tests of their own), each saved with its
     // stars and experience.

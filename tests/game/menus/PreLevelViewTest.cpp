@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "game/battle/combat/LevelManager.h"
 #include "game/menus/PreLevelView.h"
+#include "game/tutorials/TutorialManager.h"
 #include "tests/game/menus/MenuFixture.h"
 
 class PreLevelViewTest : public MenuFixture {
@@ -31,6 +32,8 @@ TEST_F(PreLevelViewTest, ATeamWithBotsPlaysTheLevelOnceTheStepIsGone) {
     publishing.interstitialSeconds = 1;
     Team({"hero_red", "hero_ltblue"}, 1);
     users->userData->teams[2]->characterIDs.clear();
+    // The first level plays here as a plain battle: its lesson has a test of its own.
+    TutorialManager::instance()->tutorialsByLevelNum.erase(1);
     for (int levelNum : {1, 3}) {
         SCOPED_TRACE(levelNum);
         LevelData* level = campaign[levelNum - 1];

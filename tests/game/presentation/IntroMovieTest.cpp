@@ -83,7 +83,8 @@ TEST_F(IntroMovieTest, PlayingAgainEndsTheRunningIntroAndStartsAFreshOne) {
     Frames(1);
     EXPECT_FALSE(first);
     EXPECT_TRUE(movies->introMovie);
-    EXPECT_EQ(engine::Log::Count("Logged metric: Navigate PickBodyView"), 1) << "the after-intro view, for a moment";
+    EXPECT_EQ(engine::Log::Count("Logged metric: Navigate PickBodyView"), 1)
+        << "the after-intro view, for a moment";
     // The fresh intro runs its whole length.
     Seconds(PresentationTemplates::INTRO_LENGTH - 1);
     EXPECT_TRUE(movies->introMovie);

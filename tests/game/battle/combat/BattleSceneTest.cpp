@@ -165,6 +165,32 @@ TEST_F(BattleSceneTest, ALevelMadeTooHardIsLostAndTryAgainOrBackStartsItAfresh) 
     EXPECT_EQ(engine::Log::Count("OnQuitGame false false"), 1);
 }
 
+// The battle's help guide, opened from the pause dialog and left open at a quit, goes with the battle:
+// the map's next node takes the tap that plays on.
+TEST_F(BattleSceneTest, AHelpGuideLeftOpenAtAQuitGoesWithTheBattleAndTheMapTakesTheTaps) {
+    PlayTheFirstLevelWithoutItsLesson();
+    ASSERT_TRUE(Open());
+    ASSERT_TRUE(UntilReady());
+    const auto pauseButton = [this](const char* name) {
+        engine::Pointer::Tap(ScreenOf(scene->pauseButton->gameObject()));
+        Frames(20);
+        PauseDialog* dialog = PauseDialog::currentDialog.Get();
+        engine::Object* button =
+            dialog ? dialog->gameObject()->FindChild(std::string("Panel/") + name) : nullptr;
+        if (button) engine::Pointer::Tap(ScreenOf(button));
+        Frames(20);
+        return button != nullptr;
+    };
+    ASSERT_TRUE(pauseButton("Help"));
+    ASSERT_NE(scene->dialogs->referenceGuide.Get(), nullptr);
+    ASSERT_TRUE(pauseButton("Quit"));
+    ASSERT_EQ(menu->currentView.Get(), menu->mapView.Get());
+    EXPECT_EQ(scene->dialogs->referenceGuide.Get(), nullptr);
+    ASSERT_TRUE(map_play::PlayNextLevel(*menu, [this](int frames) { Frames(frames); }));
+    ASSERT_TRUE(UntilReady());
+    EXPECT_EQ(LevelName(), "Level_1_1_1");
+}
+
 TEST_F(BattleSceneTest, TheMaintainersOptionStartsAnyLevelByNameOrNumberAndRefusesAnUnknownOne) {
     ASSERT_TRUE(Open("3"));
     ASSERT_TRUE(UntilReady());
