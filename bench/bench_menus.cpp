@@ -21,12 +21,14 @@
 #include "engine/render/HeadlessDevice.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Pointer.h"
+#include "engine/ui/Text.h"
 #include "game/battle/board/GameEngine.h"
 #include "game/menus/LevelEntry.h"
 #include "game/menus/MainMenu.h"
 #include "game/menus/MainScene.h"
 #include "game/menus/MapView.h"
 #include "game/menus/OrganEntry.h"
+#include "game/menus/PickBodyEntry.h"
 #include "game/player/UserData.h"
 #include "game/player/UserDataManager.h"
 #include "game/presentation/PresentationTemplates.h"
@@ -153,8 +155,12 @@ void BM_ScriptedRun(benchmark::State& state) {
             state.SkipWithError("no body picker after the intro");
             return;
         }
-        engine::Pointer::Tap(
-            scene.Menu().pickBodyView->gameObject()->FindChild("Button")->transform.position().xy());
+        PickBodyEntry* card = scene.Menu().pickBodyView->CurrentEntry();
+        if (!card) {
+            state.SkipWithError("no body on the picker's page");
+            return;
+        }
+        engine::Pointer::Tap(card->nameText->gameObject()->transform.position().xy());
         scene.Frames(2);
         // The first level's lesson waits for its own links, which the auto player does not know.
         TutorialManager::instance()->tutorialsByLevelNum.erase(1);
