@@ -32,8 +32,8 @@ TEST_F(PreLevelViewTest, ATeamWithBotsPlaysTheLevelOnceTheStepIsGone) {
     publishing.interstitialSeconds = 1;
     Team({"hero_red", "hero_ltblue"}, 1);
     users->userData->teams[2]->characterIDs.clear();
-    // The first level plays here as a plain battle: its lesson has a test of its own.
-    TutorialManager::instance()->tutorialsByLevelNum.erase(1);
+    // The levels play here as plain battles: their lessons have tests of their own.
+    for (int lesson : {1, 3}) TutorialManager::instance()->tutorialsByLevelNum.erase(lesson);
     for (int levelNum : {1, 3}) {
         SCOPED_TRACE(levelNum);
         LevelData* level = campaign[levelNum - 1];
