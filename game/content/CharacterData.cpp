@@ -79,6 +79,20 @@ int CharacterData::GetEScore(float level, float healthDifficulty) const {
     return GetEHealth(level, healthDifficulty) + FloorToInt(attack);
 }
 
+std::string CharacterData::RarityToKey(CharacterRarity rarity) {
+    switch (rarity) {
+        case CharacterRarity::COMMON:
+            return "common";
+        case CharacterRarity::UNCOMMON:
+            return "uncommon";
+        case CharacterRarity::RARE:
+            return "rare";
+        case CharacterRarity::EPIC:
+            return "epic";
+    }
+    return "";
+}
+
 std::string CharacterData::GetRarity() const {
     switch (rarity) {
         case CharacterRarity::COMMON:

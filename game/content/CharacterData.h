@@ -116,6 +116,8 @@ public:
     static float RarityToKeepRate(CharacterRarity rarity, int levelNum);
     static float RarityToStatusEffectHeightOffset(CharacterRarity rarity);
     static float RarityToInfoPagePosition(CharacterRarity rarity);
+    // The rarity's name in lower case, as the menus' badge sprites are keyed: "common" ... "epic".
+    static std::string RarityToKey(CharacterRarity rarity);
     static float RarityToLevelPreviewOffset(CharacterRarity rarity);
 
 private:

@@ -22,6 +22,7 @@
 #include "game/content/GameData.h"
 #include "game/content/GameDataManager.h"
 #include "game/menus/NavBar.h"
+#include "game/menus/PagedList.h"
 #include "game/player/MetricsManager.h"
 #include "game/player/UserData.h"
 #include "game/player/UserDataManager.h"
@@ -274,7 +275,8 @@ void MainMenu::ShowInfoView(const std::vector<UserHeroDataInfoViewContainer*>& d
     InfoView* info = ShowOverlay(infoView, infoViewPrefab);
     if (!info) return;
     info->Load(datas, startIndex, std::move(pageCreateEvent), std::move(pageChangeEvent));
-    if (engine::Object* pager = info->pagedList.Get(); pager && pager->childCount() > 0)
+    if (engine::Object* pager = info->pagedList ? info->pagedList->gameObject() : nullptr;
+        pager && pager->childCount() > 0)
         EffectsManager::DialogPop(nullptr, pager->GetChild(0), {}, DialogManager::DIALOG_POP_X,
                                   DialogManager::DIALOG_POP_Y);
     SetNavInteractable(false);

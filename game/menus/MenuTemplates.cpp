@@ -6,7 +6,9 @@
 #include "engine/ui/Text.h"
 #include "game/battle/board/OptionalManager.h"
 #include "game/menus/AlertBadge.h"
+#include "game/menus/BookTemplates.h"
 #include "game/menus/HomeTemplates.h"
+#include "game/menus/InfoTemplates.h"
 #include "game/menus/MainMenu.h"
 #include "game/menus/MapTemplates.h"
 #include "game/menus/MenuWidgetTemplates.h"
@@ -107,17 +109,17 @@ void MenuTemplates::AssignTo(MainMenu& menu) {
     menu.mapViewPrefab = MapTemplates::MapView();
     menu.homeViewPrefab = HomeTemplates::HomeView();
     menu.selectTeamViewPrefab = SelectTeamView::Prefab();
-    menu.bookViewPrefab = BookView::Prefab();
+    menu.bookViewPrefab = BookTemplates::BookView();
     menu.rewardsViewPrefab = RewardsView::Prefab();
     menu.changeTeamViewPrefab = ChangeTeamView::Prefab();
     menu.pickBodyViewPrefab = PickBodyTemplates::PickBodyView();
     menu.newscastViewPrefab = StoryTemplates::NewscastView();
     menu.fullscreenStoryViewPrefab = StoryTemplates::FullscreenStoryView();
     menu.finalCelebrationViewPrefab = MenuWidgetTemplates::FinalCelebrationView();
-    menu.newNanobotViewPrefab = InfoViewPage::Prefab();
+    menu.newNanobotViewPrefab = InfoTemplates::NewNanobotView();
     menu.levelUpViewPrefab = MenuWidgetTemplates::LevelUpView();
-    menu.infoViewPrefab = InfoView::Prefab();
-    menu.upgradeViewPrefab = UpgradeView::Prefab();
+    menu.infoViewPrefab = InfoTemplates::InfoView();
+    menu.upgradeViewPrefab = InfoTemplates::UpgradeView();
     menu.preLevelViewPrefab = PickBodyTemplates::PreLevelView();
 }
 

@@ -102,20 +102,6 @@ engine::Template SelectTeamView::Prefab() {
     return MenuViewSeams::Panel<SelectTeamView>("SelectTeamView");
 }
 
-// ---- BookView
-
-void BookView::Load() {
-    Trace("BookView.Load");
-}
-
-void BookView::RefreshCurrentlyVisibleGroups() {
-    Trace("BookView.RefreshCurrentlyVisibleGroups");
-}
-
-engine::Template BookView::Prefab() {
-    return MenuViewSeams::Panel<BookView>("BookView");
-}
-
 // ---- RewardsView
 
 void RewardsView::Load() {
@@ -172,48 +158,4 @@ void ChangeTeamView::RefreshAll() {
 
 engine::Template ChangeTeamView::Prefab() {
     return MenuViewSeams::Panel<ChangeTeamView>("ChangeTeamView");
-}
-
-// ---- InfoViewPage
-
-void InfoViewPage::Load(PendingActionPtr blocking, UserHeroData*, bool reloadUpgrade) {
-    Trace(std::string("InfoViewPage.Load ") + (reloadUpgrade ? "true" : "false"));
-    blockingAction = std::move(blocking);
-}
-
-void InfoViewPage::OnHide() {}
-
-engine::Template InfoViewPage::Prefab() {
-    return MenuViewSeams::Panel<InfoViewPage>("NewNanobotView");
-}
-
-// ---- InfoView
-
-void InfoView::Load(const std::vector<UserHeroDataInfoViewContainer*>& datas, int startIndex,
-                    std::function<void(int)>, std::function<void(int)>) {
-    Trace("InfoView.Load " + std::to_string(datas.size()) + " " + std::to_string(startIndex));
-}
-
-engine::Template InfoView::Prefab() {
-    return engine::Template("InfoView", [](engine::Object& root) {
-        MenuViewSeams::Panel<InfoView>("InfoView").Build(root);
-        InfoView* info = root.GetComponent<InfoView>();
-        engine::Object* pager =
-            Parts::Place(&root, "PagedList", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {900, 900});
-        Parts::Fill(pager, "Page");
-        info->pagedList = pager;
-    });
-}
-
-// ---- UpgradeView
-
-void UpgradeView::Load(UserHeroData*) {
-    Trace("UpgradeView.Load");
-}
-
-engine::Template UpgradeView::Prefab() {
-    return engine::Template("UpgradeView", [](engine::Object& root) {
-        MenuViewSeams::Panel<UpgradeView>("UpgradeView").Build(root);
-        root.AddComponent<InfoViewPage>();
-    });
 }

@@ -63,45 +63,10 @@ public:
     static engine::Template Prefab();
 };
 
-class BookView : public engine::Component {
-public:
-    void Load();
-    void RefreshCurrentlyVisibleGroups();
-    static engine::Template Prefab();
-};
-
 class ChangeTeamView : public engine::Component {
 public:
     void Load(int teamIndex);
     void OnClose();
     void RefreshAll();
-    static engine::Template Prefab();
-};
-
-// One bot's information page: the new-nanobot overlay, and a part of the upgrade overlay.
-class InfoViewPage : public engine::Component {
-public:
-    PendingActionPtr blockingAction;
-    // While either is set the upgrade overlay does not close.
-    bool animatingUpgrade = false;
-    bool animatingCurrencySpend = false;
-    void Load(PendingActionPtr blocking, UserHeroData* userHeroData, bool reloadUpgrade);
-    void OnHide();
-    static engine::Template Prefab();
-};
-
-class InfoView : public engine::Component {
-public:
-    // The pager of the pages; its first child pops when the overlay opens.
-    engine::Handle<engine::Object> pagedList;
-    void Load(const std::vector<UserHeroDataInfoViewContainer*>& datas, int startIndex,
-              std::function<void(int)> pageCreateEvent, std::function<void(int)> pageChangeEvent);
-    static engine::Template Prefab();
-};
-
-// Its object also carries an InfoViewPage.
-class UpgradeView : public engine::Component {
-public:
-    void Load(UserHeroData* userHeroData);
     static engine::Template Prefab();
 };

@@ -12,6 +12,7 @@
 #include "game/battle/combat/HeroManager.h"
 #include "game/battle/combat/LevelManager.h"
 #include "game/battle/combat/StatusEffect.h"
+#include "game/menus/BookEntry.h"
 #include "game/presentation/DeltaSlider.h"
 
 namespace {
@@ -22,10 +23,15 @@ void Trace(const std::string& operation) {
 
 }  // namespace
 
-const CharacterData* CombatSeams::MenuEntryCharacter(engine::Object*) {
-    return nullptr;
+const CharacterData* CombatSeams::MenuEntryCharacter(engine::Object* object) {
+    const BookEntry* card = object ? object->GetComponent<BookEntry>() : nullptr;
+    return card ? card->characterData : nullptr;
 }
 
-void CombatSeams::OldCrop(engine::Object*, float, float, float) {
+void CombatSeams::OldCrop(engine::Object* object, float xOffset, float yOffset, float scale) {
+    if (BookEntry* card = object ? object->GetComponent<BookEntry>() : nullptr) {
+        card->OldCrop(xOffset, yOffset, scale);
+        return;
+    }
     Trace("OldCrop");
 }

@@ -18,8 +18,9 @@ class Enemy;
 class CombatSeams {
 public:
     // The character record of a team-editor or collection-book card on `object` (ChangeTeamEntry,
-    // BookEntry); none, as no such card exists yet.
+    // BookEntry); a book card answers, the team editor's card does not exist yet.
     static const CharacterData* MenuEntryCharacter(engine::Object* object);
-    // ChangeTeamEntry.OldCrop / BookEntry.OldCrop(x offset, y offset, scale) of the card on `object`.
+    // ChangeTeamEntry.OldCrop / BookEntry.OldCrop(x offset, y offset, scale) of the card on `object`; a
+    // book card crops itself.
     static void OldCrop(engine::Object* object, float xOffset, float yOffset, float scale);
 };
