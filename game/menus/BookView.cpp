@@ -80,7 +80,7 @@ void BookView::BuildGroups() {
         for (const CharacterData* character : content->gameData.characterDatas) {
             if (!character) continue;
             if (!IsBookPair(character->color, character->species)) {
-                engine::Log::Error(
+                engine::Log::Warning(
                     "The bot " + character->name +
                     " is of no species and bot colour the book has a group for; it is left out");
                 continue;

@@ -142,7 +142,8 @@ void BuildPage(Object& root, InfoViewPage& page, bool upgrade) {
         if (InfoViewPage* live = self.Get()) live->HandleHelpClick();
     });
     page.helpButton = help;
-    page.closeButton = Parts::CloseControl(&root, {});
+    // The page binds its close button itself, by its mode.
+    page.closeButton = Parts::CloseControl(&root, [] {});
     for (engine::Text* text :
          {page.abilityHeader.Get(), page.abilityText.Get(), page.bonusHeader.Get(), page.bonusText.Get()})
         if (text) page.hideForSimple.push_back(text->gameObject());

@@ -63,6 +63,14 @@ void Show(const engine::Handle<T>& part, bool shown) {
     if (T* live = part.Get()) live->gameObject()->SetActive(shown);
 }
 
+// The bot's template; a bot the content lacks is said in an error line and its page stays as it was.
+const CharacterData* Character(const UserHeroData& bot) {
+    const GameDataManager* content = OptionalManager<GameDataManager>();
+    const CharacterData* found = content ? content->gameData.FindCharacterData(bot.characterID) : nullptr;
+    if (!found) engine::Log::Error("Couldn't find " + bot.characterID + " in dictionary!");
+    return found;
+}
+
 int PartsHeld(const UserData& record, const CharacterData& character) {
     return record.GetLootQuantity(LootType::CARD, std::nullopt, character.species, character.color);
 }
@@ -99,7 +107,7 @@ void InfoViewPage::Load(PendingActionPtr blocking, UserHeroData* userHeroData, b
         return;
     }
     engine::Log::Debug(heroData->characterID);
-    const CharacterData* character = GameDataManager::GetCharacterDataById(heroData->characterID);
+    const CharacterData* character = Character(*heroData);
     if (!character) return;
     const int level = heroData->level;
 
@@ -187,8 +195,7 @@ void InfoViewPage::ShowDescription(const CharacterData& character) {
 
 void InfoViewPage::UpdateAbilityText() {
     engine::Log::Debug("update ability text");
-    const CharacterData* character =
-        heroData ? GameDataManager::GetCharacterDataById(heroData->characterID) : nullptr;
+    const CharacterData* character = heroData ? Character(*heroData) : nullptr;
     if (!character) return;
     const auto* abilities = GetComponent<AbilityUser>();
     const auto describe = [this](const engine::Handle<engine::Text>& header,
@@ -235,7 +242,7 @@ void InfoViewPage::BindCloseButton() {
 void InfoViewPage::HandleUpgradeClick() {
     if (animatingCurrencySpend || !heroData) return;
     UserData* record = Record();
-    const CharacterData* character = GameDataManager::GetCharacterDataById(heroData->characterID);
+    const CharacterData* character = Character(*heroData);
     if (!record || !character) return;
     if (heroData->CanLevelUp(*record, true)) {
         SpendAndFly(*record, *character);
