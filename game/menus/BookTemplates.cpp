@@ -94,7 +94,7 @@ engine::Template BookTemplates::GroupEntry() {
         root.AddComponent<ObjectPoolEntry>();
         auto* group = root.AddComponent<BookGroupEntry>();
         constexpr Vec2 LEFT_MIDDLE{0, 0.5f};
-        Object* heading = Parts::Place(&root, "Heading", LEFT_MIDDLE, LEFT_MIDDLE, {48, -10}, {760, 100});
+        Object* heading = Parts::Place(&root, "Heading", LEFT_MIDDLE, LEFT_MIDDLE, {48, -10}, {1000, 100});
         group->heading = Parts::Words(heading, 60, Alignment::MiddleLeft, Color::White(), FontStyle::Bold);
         Object* icon = engine::Instantiate(MenuWidgetTemplates::SparePart(), &root, false);
         icon->transform.SetAnchors(LEFT_MIDDLE, LEFT_MIDDLE);

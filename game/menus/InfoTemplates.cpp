@@ -8,6 +8,8 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Raycaster.h"
+#include "engine/ui/Surface.h"
 #include "engine/ui/Text.h"
 #include "game/abilities/AbilityUser.h"
 #include "game/battle/combat/GameCharacter.h"
@@ -34,6 +36,15 @@ namespace {
 constexpr Vec2 PAGE_SIZE{1000, 1600};
 constexpr Color GAIN_GREEN = Color::FromBytes(60, 150, 60);
 constexpr Color HEADER_BLUE = Color::FromBytes(40, 80, 150);
+
+// The overlays draw on a surface of their own above their dimmer, and take taps there.
+void AboveDimmer(Object& root) {
+    auto* surface = root.AddComponent<engine::Surface>();
+    surface->SetOverrideSorting(true);
+    surface->SetSortingLayerName("AboveParticles");
+    surface->SetSortingOrder(InfoTemplates::OVERLAY_SORTING_ORDER);
+    root.AddComponent<engine::Raycaster>();
+}
 
 engine::Image* Decoration(Object* object, const char* key, Color tint = Color::White()) {
     engine::Image* image = Parts::Picture(object, key, tint);
@@ -93,11 +104,11 @@ void BuildPage(Object& root, InfoViewPage& page, bool upgrade) {
         Decoration(Parts::Place(&root, "Picture", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 300}, {440, 440}), nullptr);
 
     if (!upgrade) {
-        page.speciesText = Text(&root, "Species", {-60, 20}, {500, 80}, 52, Alignment::MiddleRight);
-        page.sparePartsImage = PartIcon(&root, "SpeciesPart", {240, 20}, 90);
-        page.costText = Text(&root, "Weight", {360, 20}, {160, 80}, 52, Alignment::MiddleLeft, Parts::INK,
+        page.speciesText = Text(&root, "Species", {-130, 20}, {500, 80}, 52, Alignment::MiddleRight);
+        page.sparePartsImage = PartIcon(&root, "SpeciesPart", {180, 20}, 90);
+        page.costText = Text(&root, "Weight", {410, 20}, {120, 80}, 52, Alignment::MiddleLeft, Parts::INK,
                              FontStyle::Bold);
-        Decoration(Parts::Place(&root, "WeightIcon", {0.5f, 0.5f}, {0.5f, 0.5f}, {340, 20}, {64, 64}),
+        Decoration(Parts::Place(&root, "WeightIcon", {0.5f, 0.5f}, {0.5f, 0.5f}, {310, 20}, {64, 64}),
                    "cost");
     }
 
@@ -199,6 +210,7 @@ engine::Template InfoTemplates::InfoView() {
     return engine::Template("InfoView", [](Object& root) {
         Parts::FullScreen(root);
         root.SetActive(false);
+        AboveDimmer(root);
         auto* view = root.AddComponent<::InfoView>();
         view->infoPagePrefab = InfoPage();
         // The pages: the list's own object is the first page; swipes anywhere on it turn them.
@@ -223,6 +235,7 @@ engine::Template InfoTemplates::InfoView() {
 engine::Template InfoTemplates::UpgradeView() {
     return engine::Template("UpgradeView", [](Object& root) {
         root.SetActive(false);
+        AboveDimmer(root);
         root.AddComponent<engine::Animator>()->SetController(UpgradeController());
         auto* page = root.AddComponent<InfoViewPage>();
         page->upgradeMode = true;
@@ -234,6 +247,7 @@ engine::Template InfoTemplates::UpgradeView() {
 engine::Template InfoTemplates::NewNanobotView() {
     return engine::Template("NewNanobotView", [](Object& root) {
         root.SetActive(false);
+        AboveDimmer(root);
         root.AddComponent<engine::Animator>()->SetController(NewNanobotController());
         auto* page = root.AddComponent<InfoViewPage>();
         page->newNanobotMode = true;

@@ -10,6 +10,8 @@ public:
     // The show animations of the upgrade overlay, in seconds.
     static constexpr float SHOW_LENGTH = 1.0f;
     static constexpr float SHOW_FAST_LENGTH = 0.4f;
+    // The overlays' drawing order on the "AboveParticles" layer: above the dimmers they push there.
+    static constexpr int OVERLAY_SORTING_ORDER = 2;
 
     static engine::Template InfoView();
     static engine::Template InfoPage();

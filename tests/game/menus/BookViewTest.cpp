@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
+#include "engine/render/HeadlessDevice.h"
+#include "engine/render/Renderer.h"
+
 #include "game/presentation/ObjectPool.h"
 #include "game/presentation/ObjectPoolEntry.h"
 #include "tests/game/menus/BotPagesFixture.h"
@@ -118,6 +123,31 @@ TEST_F(BookViewTest, OwnedBotsShowTheirCardsAndOpenThePagerInBookOrder) {
     Seconds(0.5);
     EXPECT_EQ(ShownPage()->heroData, book->sortedUserHeroes[1].get());
     EXPECT_EQ(book->sortedUserHeroes[1], darkFirst);
+}
+
+}  // namespace
+
+namespace {
+
+// NANOLINK_SCREENSHOTS=DIR saves the book and a bot page as PNGs there.
+TEST_F(BookViewTest, TheBookAndABotPageDrawWithTheGamesArt) {
+    auto& renderer = engine::Renderer::Current();
+    renderer.SetDevice(engine::HeadlessDevice::Create(1152, 2048));
+    ServeMenuArt();
+    Own(content->gameData.FindCharacterData("b_green_a"), 12, 40);
+    Own(content->gameData.FindCharacterData("b_dkblue_3"), 3, 2);
+    BookView* book = OpenBook();
+    Frames(2);
+    const char* folder = std::getenv("NANOLINK_SCREENSHOTS");
+    if (folder) renderer.SaveScreenshot(std::string(folder) + "/book.png");
+    engine::Pixmap frame = renderer.ReadFrame();
+    ASSERT_FALSE(frame.empty());
+    BookEntry* owned = CellOf(content->gameData.FindCharacterData("b_green_a"));
+    ASSERT_NE(owned, nullptr);
+    Tap(owned->gameObject());
+    Frames(30);
+    if (folder) renderer.SaveScreenshot(std::string(folder) + "/info_page.png");
+    EXPECT_NE(book, nullptr);
 }
 
 }  // namespace

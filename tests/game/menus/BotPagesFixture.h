@@ -43,6 +43,38 @@ protected:
         }
     }
 
+    // The registry serves these keys with the game's drawn art of the same name.
+    void ServeArt(const std::vector<std::string>& keys) {
+        SpriteReferenceData list;
+        list.name = "art";
+        for (const std::string& key : keys) {
+            SpriteReference reference;
+            reference.key = key;
+            SpriteReferenceSize size;
+            size.width = 64;
+            size.spriteName = key;
+            reference.sizes.push_back(size);
+            list.spriteReferences.push_back(reference);
+        }
+        sprites->spriteReferenceDatas.push_back(list);
+        sprites->spriteReferenceDictionary.reset();
+    }
+    // Every key the pages and the book draw with.
+    void ServeMenuArt() {
+        std::vector<std::string> keys = {"heroBoxBG", "missingBot", "upgradeSmall", "helpButton",
+                                         "health",    "damage",     "recovery",     "cost"};
+        for (const char* color : {"ltblue", "green", "dkblue", "red", "purple"})
+            keys.push_back(std::string(color) + "Frame");
+        for (const char* rarity : {"common", "uncommon", "rare", "epic"}) {
+            keys.push_back(std::string("smNumber_") + rarity);
+            keys.push_back(std::string("levelNumber_") + rarity);
+        }
+        for (const char* species : {"retrobot", "wingspanner", "decimator", "gremillion", "sentinel",
+                                    "bloodnaught", "plasmodo", "verdant"})
+            for (int layer = 1; layer <= 3; ++layer)
+                keys.push_back(std::string(species) + "_Icn" + std::to_string(layer));
+        ServeArt(keys);
+    }
     // A bot of the content with its species and rarity.
     CharacterData* SpeciesBot(const std::string& id, ColorEnum color, CharacterSpecies species,
                               CharacterRarity rarity = CharacterRarity::COMMON) {
