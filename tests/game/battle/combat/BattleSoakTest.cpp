@@ -161,7 +161,11 @@ protected:
             const size_t trees = AnimationManager::instance()->rootPendingActions.size();
             const bool mapShowing = menu->mapView && menu->currentView.Get() == menu->mapView.Get();
             const bool home = menu->homeView && menu->currentView.Get() == menu->homeView.Get();
-            if (home || tappedMenus_) {
+            // The bot pages animate on trees of their own (pops, a spare part's flight), over any view.
+            const bool pagesShown =
+                BetweenLevels() && ((menu->infoView && menu->infoView->gameObject()->activeSelf()) ||
+                                    (menu->upgradeView && menu->upgradeView->gameObject()->activeSelf()));
+            if (home || tappedMenus_ || pagesShown) {
                 // The gift's trees, and those of what a tap in the menus opened, are the menus' own.
             } else if (mapShowing) {
                 ASSERT_LE(trees, 1u) << frame;
