@@ -10,25 +10,28 @@
 #include "engine/ui/Text.h"
 #include "game/abilities/AbilityUser.h"
 #include "game/battle/board/ColorEnumHelper.h"
+#include "game/battle/board/GameEngine.h"
 #include "game/battle/board/OptionalManager.h"
 #include "game/battle/combat/GameCharacter.h"
 #include "game/content/CharacterData.h"
 #include "game/content/GameDataManager.h"
 #include "game/content/SpriteReferencesManager.h"
 #include "game/menus/InfoView.h"
+#include "game/menus/Loot.h"
 #include "game/menus/MainMenu.h"
 #include "game/menus/PagedList.h"
 #include "game/menus/SparePart.h"
-#include "game/menus/UpgradeSeams.h"
 #include "game/player/LootType.h"
 #include "game/player/MetricsManager.h"
 #include "game/player/UserData.h"
 #include "game/player/UserDataManager.h"
 #include "game/player/UserHeroData.h"
+#include "game/player/UserLootData.h"
 #include "game/presentation/AudioManager.h"
 #include "game/presentation/Dialog.h"
 #include "game/presentation/DialogManager.h"
 #include "game/presentation/EffectsManager.h"
+#include "game/presentation/FlyingIconManager.h"
 #include "game/presentation/IconInText.h"
 #include "game/sequencing/AnimationManager.h"
 #include "game/tutorials/TutorialManager.h"
@@ -169,7 +172,14 @@ void InfoViewPage::Load(PendingActionPtr blocking, UserHeroData* userHeroData, b
         if (record && !record->HasFlag(FLAG_HELP_BUTTON)) EffectsManager::Pulse(help, HELP_PULSE_SCALE);
 }
 
+bool InfoViewPage::HasStats(const CharacterData& character) {
+    if (character.templateData) return true;
+    engine::Log::Warning(character.name + " has no template: its page shows no stats");
+    return false;
+}
+
 void InfoViewPage::ShowStats(const CharacterData& character, int level) {
+    if (!HasStats(character)) return;
     const auto at = static_cast<float>(level);
     SetText(healthText, std::to_string(character.GetHealth(at)));
     SetText(damageText, std::to_string(character.GetDamage(at)));
@@ -177,6 +187,7 @@ void InfoViewPage::ShowStats(const CharacterData& character, int level) {
 }
 
 void InfoViewPage::ShowUpgradeGains(const CharacterData& character, int level) {
+    if (!HasStats(character)) return;
     const auto now = static_cast<float>(level);
     const auto before = static_cast<float>(level - 1);
     SetText(healthAddText, "+" + std::to_string(character.GetHealth(now) - character.GetHealth(before)));
@@ -271,15 +282,35 @@ void InfoViewPage::SpendAndFly(UserData& record, const CharacterData& character)
         balance->SetText(std::to_string(PartsHeld(record, character)));
         EffectsManager::Pop(nullptr, balance->gameObject());
     }
+    Loot* part = CreateFlyingPart(character);
     animatingCurrencySpend = true;
     PendingActionPtr tree = AnimationManager::GetNewRootAction();
-    UpgradeSeams::FlyToCostAndDie(tree, cardsBalance ? cardsBalance->gameObject() : nullptr,
-                                  cards ? cards->gameObject() : nullptr, character.color, character.species,
-                                  SPEND_TRAIL_RATE);
+    if (part) part->FlyToCostAndDie(tree, cards ? cards->gameObject() : nullptr, SPEND_TRAIL_RATE, false);
     engine::Handle<InfoViewPage> self(this);
     tree->AddAction([self](const PendingActionPtr&) {
         if (InfoViewPage* page = self.Get()) page->AfterSpendFlight();
     });
+}
+
+Loot* InfoViewPage::CreateFlyingPart(const CharacterData& character) const {
+    GameEngine* battle = OptionalManager<GameEngine>();
+    FlyingIconManager* flying = OptionalManager<FlyingIconManager>();
+    SparePart* balanceIcon = cardsBalance.Get();
+    engine::Object* from = balanceIcon ? balanceIcon->gameObject() : nullptr;
+    if (!battle || battle->lootPrefab.empty() || !flying || !from) return nullptr;
+    engine::Object* widget = engine::Instantiate(battle->lootPrefab, flying->flyingIconsParent.Get());
+    Loot* part = widget ? widget->GetComponent<Loot>() : nullptr;
+    if (!part) return nullptr;
+    widget->transform.SetSizeDelta(from->transform.size());
+    part->UpdateSize();
+    widget->transform.SetPosition(from->transform.position());
+    auto loot = std::make_shared<UserLootData>();
+    loot->type = LootType::CARD;
+    loot->color = character.color;
+    loot->species = character.species;
+    part->lootData = std::move(loot);
+    part->RefreshUI();
+    return part;
 }
 
 void InfoViewPage::AfterSpendFlight() {

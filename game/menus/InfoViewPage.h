@@ -23,6 +23,7 @@ class Text;
 }  // namespace engine
 
 class CharacterData;
+class Loot;
 class SparePart;
 class UserData;
 class UserHeroData;
@@ -106,11 +107,16 @@ protected:
 
 private:
     void SetSimpleHidden(bool hidden);
+    // Stats come from the bot's template; a bot of the content without one gets a warning and none.
+    static bool HasStats(const CharacterData& character);
     void ShowStats(const CharacterData& character, int level);
     void ShowUpgradeGains(const CharacterData& character, int level);
     void ShowDescription(const CharacterData& character);
     void BindCloseButton();
     void SpendAndFly(UserData& record, const CharacterData& character);
+    // The spare part that flies from the balance to the cost: a loot widget on the flying layer, or none
+    // when the battle holds no loot template.
+    Loot* CreateFlyingPart(const CharacterData& character) const;
     void AfterSpendFlight();
     bool OnPagersCurrentPage() const;
 

@@ -18,6 +18,7 @@
 #include "game/menus/InfoViewPage.h"
 #include "game/menus/MenuWidgetTemplates.h"
 #include "game/menus/PagedList.h"
+#include "game/menus/RewardTemplates.h"
 #include "game/menus/SparePart.h"
 #include "game/menus/UpgradeView.h"
 #include "game/player/LootType.h"
@@ -33,6 +34,7 @@ protected:
     // for every bot.
     BotPagesTest() {
         battle->sparePartsPrefab = MenuWidgetTemplates::SparePart();
+        RewardTemplates::AssignTo(*battle);
         for (CharacterData* bot : content->gameData.characterDatas) {
             if (bot->species != CharacterSpecies::NONE) continue;
             const std::size_t start = bot->name.find('_', bot->name.find('_') + 1) + 1;

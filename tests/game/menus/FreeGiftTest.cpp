@@ -129,7 +129,7 @@ TEST_F(FreeGiftTest, CardsFanOutBesideTheBoxOneAfterAnotherForThreeTwoAndOneCand
         EXPECT_EQ(shown.count("high"), 0u);
 
         Tap(cards.back()->gameObject());
-        menu->HideUpgradeView();
+        CloseUpgradeView();
         Frames(1);
     }
 }
@@ -151,13 +151,14 @@ TEST_F(FreeGiftTest, TheChosenCardGoesUpALevelAndTheOfferCloses) {
     EXPECT_EQ(Level("low"), 3);
     EXPECT_EQ(Saved()->GetUserHeroData("low")->level, 3);
     EXPECT_EQ(Recorded("FreeUpgradeNanobot"), 1);
-    EXPECT_EQ(LinesContaining("[seam] UpgradeView.Load"), 1);
+    ASSERT_NE(UpgradeShows(), nullptr);
+    EXPECT_EQ(UpgradeShows()->characterID, "low");
     // The offer's dimmer is gone; the upgrade page's own holds the navigation bar until it closes.
     ASSERT_EQ(dialogs->blurStack.size(), 1u);
     EXPECT_EQ(dialogs->blurStack[0].sortingOrder, 0);
     EXPECT_FALSE(homeView->choicesTitle->gameObject()->activeSelf());
     EXPECT_FALSE(NavigationTakesTaps());
-    menu->HideUpgradeView();
+    CloseUpgradeView();
     EXPECT_TRUE(NavigationTakesTaps());
     EXPECT_TRUE(dialogs->blurStack.empty());
     Frames(1);
@@ -178,7 +179,7 @@ TEST_F(FreeGiftTest, APreselectedBotAtLevelFiftyIsOfferedFirstButNotRaised) {
     Tap(Cards()[0]->gameObject());
     EXPECT_EQ(Level("max"), 50);
     EXPECT_EQ(Recorded("FreeUpgradeNanobot"), 0);
-    EXPECT_EQ(LinesContaining("UpgradeView.Load"), 0);
+    EXPECT_EQ(UpgradeShows(), nullptr);
     EXPECT_TRUE(dialogs->blurStack.empty());
     EXPECT_TRUE(NavigationTakesTaps());
     Frames(1);

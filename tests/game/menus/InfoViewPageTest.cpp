@@ -2,6 +2,8 @@
 
 #include "engine/tween/Tween.h"
 #include "game/menus/InfoTemplates.h"
+#include "game/menus/Loot.h"
+#include "game/player/UserLootData.h"
 #include "game/tutorials/Tutorial.h"
 #include "tests/game/menus/BotPagesFixture.h"
 #include "tests/game/tutorials/ScriptedTutorial.h"
@@ -103,9 +105,17 @@ TEST_F(InfoViewPageTest, AnUpgradeFromTheBookSpendsOnceSavesAndOpensTheUpgradeOv
     EXPECT_EQ(saved->GetUserHeroData(sentinel->name)->level, 50);
     EXPECT_EQ(Parts(*saved, sentinel), 9);
     EXPECT_EQ(MetricsOf("UpgradeNanobot"), 1);
+    // One spare part of the bot's kind flies from the balance into the cost, then goes.
+    std::vector<Loot*> flights = flying->flyingIconsParent->GetComponentsInChildren<Loot>(true);
+    ASSERT_EQ(flights.size(), 1u);
+    EXPECT_EQ(flights[0]->lootData->type, LootType::CARD);
+    EXPECT_EQ(flights[0]->lootData->color, ColorEnum::Red);
+    EXPECT_EQ(flights[0]->lootData->species, CharacterSpecies::SENTINEL);
 
     ASSERT_TRUE(RunUntil([&] { return menu->upgradeView && Shown(menu->upgradeView->gameObject()); }));
     EXPECT_FALSE(Shown(menu->infoView->gameObject()));
+    Seconds(Loot::LANDED_PAUSE + 0.1);
+    EXPECT_TRUE(flying->flyingIconsParent->GetComponentsInChildren<Loot>(true).empty());
     InfoViewPage* upgrade = UpgradePage();
     EXPECT_EQ(TextOf(upgrade->levelText), "50");
     EXPECT_FALSE(upgrade->upgradeButton->activeSelf()) << "no upgrade past level 50";

@@ -95,10 +95,12 @@ TEST_F(RewardEntryTest, APendingChoiceGrantsTheTappedBotOnceAndLetsTheSequenceGo
     Tap(cards[1]->gameObject());
     EXPECT_EQ(users->userData->heroes.size(), 1u);
     EXPECT_EQ(Recorded("GainNanobot"), 1);
-    EXPECT_EQ(LinesContaining("InfoView.Load"), 0);
+    EXPECT_FALSE(Shown(menu->infoView.Get()));
     CompleteLevels(2);
     Tap(cards[1]->gameObject());
-    EXPECT_EQ(LinesContaining("[seam] InfoView.Load 1 0"), 1);
+    ASSERT_TRUE(Shown(menu->infoView.Get()));
+    ASSERT_EQ(menu->infoView->datas.size(), 1u);
+    EXPECT_EQ(menu->infoView->datas[0], users->userData->heroes[0].get());
     EXPECT_EQ(tapAnimalReports, 3);
 }
 

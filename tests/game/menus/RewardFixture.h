@@ -20,11 +20,15 @@
 #include "game/content/GameDataManager.h"
 #include "game/menus/CurrencyDropDown.h"
 #include "game/menus/HomeView.h"
+#include "game/menus/InfoTemplates.h"
+#include "game/menus/InfoView.h"
+#include "game/menus/InfoViewPage.h"
 #include "game/menus/MainMenu.h"
 #include "game/menus/MenuTemplates.h"
 #include "game/menus/MenuWidgetTemplates.h"
 #include "game/menus/NavBar.h"
 #include "game/menus/RewardTemplates.h"
+#include "game/menus/UpgradeView.h"
 #include "game/player/TimeManager.h"
 #include "game/player/UserHeroData.h"
 #include "game/presentation/AudioManager.h"
@@ -77,6 +81,21 @@ protected:
     bool NavigationTakesTaps() const {
         auto* group = menu->navBar->GetComponent<engine::Group>();
         return !group || group->blocksRaycasts();
+    }
+
+    static bool Shown(const engine::Component* view) {
+        return view && view->gameObject()->activeInHierarchy();
+    }
+    // The bot the upgrade overlay shows, or none.
+    UserHeroData* UpgradeShows() const {
+        const auto* page =
+            Shown(menu->upgradeView.Get()) ? menu->upgradeView->GetComponent<InfoViewPage>() : nullptr;
+        return page ? page->heroData : nullptr;
+    }
+    // Closes the upgrade overlay once its show animation has let it.
+    void CloseUpgradeView() {
+        Seconds(InfoTemplates::SHOW_LENGTH + 0.1);
+        menu->HideUpgradeView();
     }
 
     CharacterData* AddBot(const std::string& id, CharacterRarity rarity = CharacterRarity::COMMON) {
