@@ -19,6 +19,8 @@
 #include "game/content/SpriteReferencesManager.h"
 #include "game/menus/FreeGiftUI.h"
 #include "game/menus/FreeUpgradeEntry.h"
+#include "game/menus/InfoTemplates.h"
+#include "game/menus/InfoViewPage.h"
 #include "game/menus/NavBar.h"
 #include "game/menus/PickBodyEntry.h"
 #include "game/menus/PreloadView.h"
@@ -330,7 +332,15 @@ TEST_F(NewPlayerRoadTest, ANewPlayerPlaysTheFirstLevelsThroughTheMenusAndTheSave
     TapOn(cards[0]->gameObject());
     ExpectSaved("a gift card chosen",
                 [&](const UserData& saved) { EXPECT_EQ(saved.GetUserHeroData(chosen)->level, level + 1); });
-    menu->HideUpgradeView();
+    // The upgrade overlay shows the chosen bot; its close button takes the tap once its show animation is
+    // over.
+    InfoViewPage* upgrade = menu->upgradeView->GetComponent<InfoViewPage>();
+    ASSERT_TRUE(upgrade->gameObject()->activeInHierarchy());
+    EXPECT_EQ(upgrade->heroData->characterID, chosen);
+    Seconds(InfoTemplates::SHOW_LENGTH + 0.1);
+    ExpectDrawn("upgrade");
+    TapOn(upgrade->closeButton->gameObject());
+    EXPECT_FALSE(upgrade->gameObject()->activeSelf());
     Seconds(1);
 
     // Settings: the sound switch, saved the moment it flips.
