@@ -256,6 +256,6 @@ TEST_F(FreeGiftTest, ALootFlyInThatEndsDuringTheOfferLeavesTheOfferItsCards) {
     EXPECT_TRUE(homeView->choicesTitle->gameObject()->activeSelf());
     Tap(Cards()[0]->gameObject());
     EXPECT_EQ(Level("low"), 3);
-    menu->HideUpgradeView();
+    CloseUpgradeView();
     EXPECT_TRUE(dialogs->blurStack.empty());
 }
