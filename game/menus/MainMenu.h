@@ -37,6 +37,7 @@
 #include "game/menus/NewscastView.h"
 #include "game/menus/PickBodyView.h"
 #include "game/menus/PreLevelView.h"
+#include "game/menus/RewardsView.h"
 #include "game/menus/TopBar.h"
 #include "game/menus/UpgradeView.h"
 #include "game/sequencing/PendingAction.h"

@@ -102,46 +102,6 @@ engine::Template SelectTeamView::Prefab() {
     return MenuViewSeams::Panel<SelectTeamView>("SelectTeamView");
 }
 
-// ---- RewardsView
-
-void RewardsView::Load() {
-    Trace("RewardsView.Load");
-    // The rewards of a level whose tutorial names its reward bots: each bot the player does not own yet
-    // joins the record, which is saved (a bot owned already would come as spare parts, left out here).
-    Tutorial* lesson = justFinishedLevelData ? justFinishedLevelData->GetTutorial() : nullptr;
-    UserDataManager* users = OptionalManager<UserDataManager>();
-    if (lesson && lesson->setRewardAnimals && users && users->userData) {
-        bool dealt = false;
-        for (const std::string& id : *lesson->setRewardAnimals) {
-            if (users->userData->HasHero(id)) continue;
-            Trace("RewardsView.Load deals " + id);
-            engine::Log::Debug("awarded " + id + " at level 1");
-            users->userData->AddHero(std::make_shared<UserHeroData>(id));
-            dealt = true;
-        }
-        if (dealt) users->SaveUser(false, false);
-    }
-    // The victory leaves its dimmer for the rewards screen, which takes it away.
-    if (DialogManager* dialogs = OptionalManager<DialogManager>(); dialogs && !dialogs->blurStack.empty()) {
-        Trace("RewardsView.Load takes the victory's dimmer");
-        dialogs->Unblur();
-    }
-}
-
-engine::Template RewardsView::Prefab() {
-    return MenuViewSeams::Panel<RewardsView>(
-        "RewardsView",
-        [](RewardsView& rewards) {
-            MainMenu* menu = Menu();
-            if (!menu) return;
-            if (rewards.justFinishedLevelData && rewards.justFinishedLevelData->isEvent)
-                menu->HomeView();
-            else
-                menu->MapView(nullptr, false, false);
-        },
-        "Continue");
-}
-
 // ---- ChangeTeamView
 
 void ChangeTeamView::Load(int teamIndex) {

@@ -1,8 +1,8 @@
 // Stand-ins for the menu views that are not built yet. Each view is the component its screen will have, with
 // the fields and operations the main menu and the battle use; its operations write one debug line "[seam]
-// <View>.<operation>" and do the least that keeps the game going (the rewards stand-in carries a button
-// onward; the team choice inside the pre-level step lists the teams). Each view's template is a plain
-// full-screen panel with its name. When a screen is built, its class and template here go.
+// <View>.<operation>" and do the least that keeps the game going (the team choice inside the pre-level
+// step lists the teams). Each view's template is a plain full-screen panel with its name. When a screen is
+// built, its class and template here go.
 #pragma once
 
 #include <functional>

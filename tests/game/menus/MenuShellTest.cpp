@@ -293,8 +293,11 @@ TEST_F(MenuShellTest, TheWayBackHandsTheLevelToTheRewardsTheMapOrHome) {
     EXPECT_EQ(engine::PublishingService::Current().iconSize(), engine::PublishingService::IconSize::Large);
     EXPECT_EQ(mouse->currentState, &mouse->menuState);
     EXPECT_TRUE(Shown(menu->topBar->gameObject()));
-    // Its button goes on to the map and takes the victory's dimmer away.
-    TapOn(menu->rewardsView->gameObject()->FindChild("Button"));
+    // Its crate drop takes the victory's dimmer away; "Done" goes on to the map.
+    menu->rewardsView->OnStarsDone();
+    Seconds(2);
+    menu->rewardsView->OnDoneClick();
+    Seconds(3);
     EXPECT_EQ(menu->currentView.Get(), menu->mapView.Get());
     EXPECT_TRUE(dialogs->blurStack.empty());
 

@@ -60,12 +60,15 @@ TEST_F(LevelEndTest, AFirstWinAddsExperienceRecordsEveryFulfilledStarAndOpensThe
     EXPECT_EQ(saved->GetCompletedLevel(level->name)->starIndices, (std::vector<int32_t>{0, 2}));
     EXPECT_EQ(saved->xp, users->userData->xp);
 
-    // The celebration, 0.4 + 0.75 + 3.5 s, then the rewards screen, which takes the dimmer left for it.
+    // The celebration, 0.4 + 0.75 + 3.5 s, then the rewards screen, whose crate drop takes the dimmer left for it.
     Seconds(4.5);
     EXPECT_TRUE(Quits().empty());
     Seconds(0.3);
     EXPECT_EQ(Quits(), (std::vector<Quit>{{true, true}}));
-    EXPECT_EQ(engine::Log::Count("[seam] RewardsView.Load takes the victory's dimmer"), 1);
+    EXPECT_FALSE(dialogs->blurStack.empty());
+    // The crates' drop takes the dimmer away.
+    menu->rewardsView->OnStarsDone();
+    Seconds(1);
     EXPECT_TRUE(dialogs->blurStack.empty());
     EXPECT_EQ(SoundsOf("clipWin"), 1);
 }

@@ -135,8 +135,24 @@ protected:
     // button and the team choice's button.
     void PlayOnFromTheMenus() {
         if (menu->currentView.Get() == menu->rewardsView.Get() && menu->rewardsView) {
-            engine::Pointer::Tap(ScreenOf(menu->rewardsView->gameObject()->FindChild("Button")));
-            Frames(2);
+            // The crates: past the star rows, a tap on each crate still closed while crates may be
+            // opened (a new bot's page closed again), then "Done".
+            RewardsView* rewards = menu->rewardsView.Get();
+            rewards->OnStarsDone();
+            for (int i = 0; i < 600 && !rewards->toFade2->gameObject()->activeSelf(); ++i) Frames(1);
+            for (int child = 0; child < 8 && rewards->cratesLeftToClick > 0; ++child) {
+                engine::Object* crate = rewards->cratesParent->GetChild(child);
+                if (!crate->GetComponent<engine::Image>()->enabled()) continue;
+                engine::Pointer::Tap(ScreenOf(crate));
+                Frames(1);
+                for (int i = 0; i < 600 && rewards->clickedOnCrate; ++i) {
+                    if (menu->newNanobotView && menu->newNanobotView->gameObject()->activeInHierarchy())
+                        menu->HideNewNanobotView();
+                    Frames(1);
+                }
+            }
+            engine::Pointer::Tap(ScreenOf(rewards->doneButton.Get()));
+            for (int i = 0; i < 600 && menu->currentView.Get() == rewards; ++i) Frames(1);
         }
         if (menu->currentView.Get() == menu->mapView.Get() && menu->mapView)
             EXPECT_TRUE(map_play::PlayNextLevel(*menu, [this](int frames) { Frames(frames); }));

@@ -1,0 +1,259 @@
+// The rewards screen over a whole battle: a win ends on it, the crates fall onto the belt and are opened
+// by taps at their current places, every crate's bot or spare parts are in the save on disk from the
+// moment the screen loads, and "Done" leaves to the map or home.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+
+#include "engine/core/Random.h"
+#include "engine/io/Files.h"
+#include "engine/ui/Image.h"
+#include "game/battle/board/Grid.h"
+#include "game/battle/combat/LevelManager.h"
+#include "game/content/CharacterData.h"
+#include "game/menus/RewardsSeams.h"
+#include "game/menus/RewardsView.h"
+#include "game/player/ShopManager.h"
+#include "game/player/UserDataManager.h"
+#include "game/player/UserLootData.h"
+#include "tests/game/menus/MenuFixture.h"
+
+using engine::Object;
+
+class RewardsViewTest : public MenuFixture {
+protected:
+    RewardsView* rewards() const { return menu->rewardsView.Get(); }
+    // The screen loaded for the level with this tally of kills.
+    void LoadWith(LevelData* level, const std::vector<std::string>& kills) {
+        levels->enemiesKilled.clear();
+        for (const std::string& id : kills) LevelManager::AddKilledEnemy(levels->enemiesKilled, id, Bot(id)->rarity);
+        menu->InstantiateViewIfNecessary(menu->rewardsView, menu->rewardsViewPrefab);
+        rewards()->justFinishedLevelData = level;
+        menu->RewardsView();
+        Frames(1);
+    }
+    // The star phase ended and the crates landed on the moving belt.
+    void ToCrates() {
+        rewards()->OnStarsDone();
+        Seconds(2);
+    }
+    Object* Crate(int child) const { return rewards()->cratesParent->GetChild(child); }
+    bool Closed(int child) const { return Crate(child)->GetComponent<engine::Image>()->enabled(); }
+    // Taps the crate where the belt has carried it now.
+    void TapCrate(int child) {
+        engine::Pointer::Tap(Crate(child)->transform.position().xy());
+        Frames(1);
+    }
+    // Plays on until the tap is over, closing a new bot's page.
+    void FinishOpening() {
+        for (int i = 0; i < 600 && rewards()->clickedOnCrate; ++i) {
+            if (menu->newNanobotView && menu->newNanobotView->gameObject()->activeInHierarchy()) menu->HideNewNanobotView();
+            Frames(1);
+        }
+        ASSERT_FALSE(rewards()->clickedOnCrate);
+    }
+    std::shared_ptr<UserData> OnDisk() const {
+        return UserDataManager::Deserialize(engine::Files::ReadAll(users->SaveFilePath()));
+    }
+    int Parts(const UserData& user, const std::string& id) const {
+        const CharacterData* bot = Bot(id);
+        return user.GetLootQuantity(LootType::CARD, std::nullopt, bot->species, bot->color);
+    }
+    static bool InTeam0(const UserData& user, const std::string& id) {
+        const auto& ids = user.teams[0]->characterIDs;
+        return std::find(ids.begin(), ids.end(), id) != ids.end();
+    }
+};
+
+TEST_F(RewardsViewTest, AWinEndsOnTheScreenAndThreeTapsShowWhatTheSaveAlreadyHolds) {
+    engine::Random::Seed(38);
+    LevelData* level = campaign[6];
+    Start(level);
+    ClearLastWave();
+    PlayToTheEnd();
+    Seconds(5);
+    ASSERT_EQ(menu->currentView.Get(), rewards());
+    EXPECT_EQ(rewards()->justFinishedLevelData, level);
+
+    // A tally of three bots the player lacks, one of them the boss.
+    const std::vector<std::string> kills = {"1_CC_sentinel_red", "2_UC_wingspanner_green", "5_RB_boss_red"};
+    LoadWith(level, kills);
+    ASSERT_EQ(rewards()->outcomes.size(), 3u);
+    // Every crate is decided and saved before any tap: quitting here loses nothing.
+    std::shared_ptr<UserData> saved = OnDisk();
+    for (const RewardsView::CrateOutcome& outcome : rewards()->outcomes) {
+        const std::string id = *outcome.bot->characterID;
+        EXPECT_EQ(saved->HasHero(id), outcome.kept) << id;
+        if (outcome.kept) {
+            EXPECT_TRUE(InTeam0(*saved, id)) << id;
+        } else {
+            ASSERT_EQ(outcome.parts.size(), 1u);
+            EXPECT_EQ(Parts(*saved, id), outcome.parts[0]->quantity) << id;
+        }
+    }
+
+    ToCrates();
+    EXPECT_FALSE(rewards()->doneButton->activeSelf());
+    for (int child : {5, 0, 3}) {
+        TapCrate(child);
+        EXPECT_FALSE(Closed(child));
+        FinishOpening();
+        // The taps change nothing on disk: the outcome was already there.
+        EXPECT_EQ(UserDataManager::Serialize(*OnDisk()), UserDataManager::Serialize(*saved));
+    }
+    EXPECT_EQ(rewards()->cratesLeftToClick, 0);
+    EXPECT_TRUE(rewards()->doneButton->activeInHierarchy());
+    // The kept bots' cards rest at the left, middle and right places in opening order.
+    int cards = 0;
+    for (int i = 0; i < rewards()->newAnimalsParent->childCount(); ++i)
+        if (Object* card = rewards()->newAnimalsParent->GetChild(i); card->GetComponent<RewardEntry>()) {
+            EXPECT_TRUE(card->GetComponent<RewardEntry>()->canClick);
+            ++cards;
+        }
+    int kept = 0;
+    for (const auto& outcome : rewards()->outcomes) kept += outcome.kept;
+    EXPECT_EQ(cards, kept);
+
+    // A crate tapped after the last allowed one stays shut.
+    const int spare = Closed(1) ? 1 : 2;
+    TapCrate(spare);
+    EXPECT_TRUE(Closed(spare));
+
+    TapOn(rewards()->doneButton.Get());
+    Seconds(5);
+    EXPECT_EQ(menu->currentView.Get(), menu->mapView.Get());
+    EXPECT_EQ(rewards()->justFinishedLevelData, nullptr);
+}
+
+TEST_F(RewardsViewTest, ASecondTapDuringAnOpeningDoesNothing) {
+    LoadWith(campaign[6], {"1_CC_sentinel_red", "1_CC_sentinel_green", "1_CC_sentinel_purple"});
+    ToCrates();
+    TapCrate(0);
+    TapCrate(3);
+    EXPECT_TRUE(Closed(3));
+    EXPECT_EQ(rewards()->cratesLeftToClick, 3);
+    FinishOpening();
+    EXPECT_EQ(rewards()->cratesLeftToClick, 2);
+    // The opened crate takes no second tap.
+    TapCrate(0);
+    EXPECT_FALSE(rewards()->clickedOnCrate);
+    EXPECT_EQ(rewards()->cratesLeftToClick, 2);
+}
+
+TEST_F(RewardsViewTest, AnOwnedBotBecomesSparePartsOfItsValueTimesTheLootMultiplierAndBonus) {
+    const std::vector<std::string> kills = {"1_CC_sentinel_red", "2_UC_wingspanner_green", "5_RB_boss_red"};
+    for (const std::string& id : kills) users->userData->heroes.push_back(std::make_shared<UserHeroData>(id));
+    battle->lootMultiplier = 2;
+    for (uint64_t seed : {1u, 2u, 3u}) {
+        engine::Random::Seed(seed);
+        std::map<std::string, int> before;
+        for (const std::string& id : kills) before[id] = Parts(*users->userData, id);
+        LoadWith(campaign[6], kills);
+        std::shared_ptr<UserData> saved = OnDisk();
+        for (const auto& outcome : rewards()->outcomes) {
+            const std::string id = *outcome.bot->characterID;
+            EXPECT_FALSE(outcome.kept) << id;
+            std::set<int> possible;
+            for (float bonus : ShopManager::lootForRepairBonus)
+                possible.insert(static_cast<int>(std::floor(outcome.bot->cardReward() * 2.0f * bonus)));
+            EXPECT_TRUE(possible.count(outcome.parts[0]->quantity)) << id << " " << outcome.parts[0]->quantity;
+            EXPECT_EQ(Parts(*saved, id) - before[id], outcome.parts[0]->quantity) << id;
+        }
+    }
+    // The opened crate leaves its loot at its holder and a counter tab of its kind.
+    ToCrates();
+    TapCrate(2);
+    FinishOpening();
+    EXPECT_EQ(rewards()->lootToCollectAtEnd.size(), 1u);
+    EXPECT_TRUE(rewards()->lootToCollectAtEnd[0].second);
+}
+
+TEST_F(RewardsViewTest, KeepRatesByRarityFallToEveryBotFromTheLastLevel) {
+    struct Case {
+        CharacterRarity rarity;
+        float early;
+    };
+    // The content's last level is its tenth: 104 and 105 both lie beyond it, like the last level itself.
+    for (const Case& c : {Case{CharacterRarity::COMMON, 0.30f}, Case{CharacterRarity::UNCOMMON, 0.35f},
+                          Case{CharacterRarity::RARE, 0.45f}, Case{CharacterRarity::EPIC, 0.95f}}) {
+        EXPECT_FLOAT_EQ(CharacterData::RarityToKeepRate(c.rarity, 1), c.early);
+        EXPECT_FLOAT_EQ(CharacterData::RarityToKeepRate(c.rarity, 9), c.early);
+        for (int level : {10, 104, 105})
+            EXPECT_GE(CharacterData::RarityToKeepRate(c.rarity, level), c.rarity == CharacterRarity::EPIC ? 0.95f : 1.0f);
+    }
+}
+
+TEST_F(RewardsViewTest, CratePositionsAndShifts) {
+    menu->InstantiateViewIfNecessary(menu->rewardsView, menu->rewardsViewPrefab);
+    RewardsView* view = rewards();
+    const float x[] = {-1599.5f, -1599.5f, -1142.5f, -1142.5f, -685.5f, -685.5f, -228.5f, -228.5f, 228.5f, 228.5f};
+    const float y[] = {-617, -130, -617, -130, -130, -617, -130, -617, -130, -617};
+    for (int k = -4; k <= 5; ++k) {
+        const engine::Vec3 at = view->CrateIndexToPosition(k);
+        EXPECT_FLOAT_EQ(at.x, x[k + 4]) << k;
+        EXPECT_FLOAT_EQ(at.y, y[k + 4]) << k;
+    }
+    EXPECT_EQ(view->CrateIndexToChildIndex(-1), 7);
+    EXPECT_EQ(view->CrateIndexToChildIndex(-9), 7);
+    EXPECT_EQ(view->CrateIndexToChildIndex(13), 5);
+
+    view->crateShift = 0;
+    for (int i = 0; i < 8; ++i) view->cratesParent->GetChild(i)->transform.SetAnchoredPosition(view->CrateIndexToPosition(i).xy());
+    view->ShiftCrates(2, -1);
+    EXPECT_EQ(view->crateShift, -2);
+    EXPECT_EQ(view->cratesParent->GetChild(7)->transform.anchoredPosition(), (engine::Vec2{-1142.5f, -130}));
+    EXPECT_EQ(view->cratesParent->GetChild(6)->transform.anchoredPosition(), (engine::Vec2{-1142.5f, -617}));
+    view->ShiftCrates(2, 1);
+    view->ShiftCrates(2, 1);
+    EXPECT_EQ(view->crateShift, 2);
+    EXPECT_EQ(view->cratesParent->GetChild(0)->transform.anchoredPosition(), view->CrateIndexToPosition(8).xy());
+    view->ShiftCrates(2, 0);
+    EXPECT_EQ(view->crateShift, 2);
+}
+
+TEST_F(RewardsViewTest, TheBonusLabel) {
+    struct Case {
+        float dropRate, loot;
+        const char* text;
+        bool shown;
+    };
+    for (const Case& c : {Case{1.15f, 1.25f, "15% Bonus Rare Drop Rate, 25% Bonus Loot!", true},
+                          Case{1.5f, 2, "50% Bonus Rare Drop Rate, 100% Bonus Loot!", true},
+                          Case{1.5f, 1, "50% Bonus Rare Drop Rate!", true}, Case{1, 1, "", false}}) {
+        battle->dropRateMultiplier = c.dropRate;
+        battle->lootMultiplier = c.loot;
+        LoadWith(campaign[6], {"1_CC_sentinel_red"});
+        EXPECT_EQ(rewards()->bonusDropRateText->text(), c.text);
+        EXPECT_EQ(rewards()->bonusDropRateText->gameObject()->activeSelf(), c.shown);
+    }
+}
+
+TEST_F(RewardsViewTest, AShortTallyGivesFewerCratesAndTheBossCrateIsFoundWhenTheWindowIsEmpty) {
+    LoadWith(campaign[6], {"1_CC_sentinel_red"});
+    EXPECT_EQ(rewards()->maxCrates, static_cast<int>(rewards()->droppedLoot.size()));
+    EXPECT_LE(rewards()->maxCrates, 1);
+    // Crates 2, 3 and 4 open at the belt's first place: the boss comes out of another unopened crate.
+    RewardsView* view = rewards();
+    view->crateShift = 0;
+    for (int child : {2, 3, 4}) view->cratesParent->GetChild(child)->GetComponent<engine::Image>()->SetEnabled(false);
+    for (int i = 0; i < 20; ++i) {
+        std::optional<int> k = view->ChooseBossCrate();
+        ASSERT_TRUE(k.has_value());
+        EXPECT_TRUE(Closed(view->CrateIndexToChildIndex(*k)));
+    }
+    for (int child = 0; child < 8; ++child) view->cratesParent->GetChild(child)->GetComponent<engine::Image>()->SetEnabled(false);
+    EXPECT_FALSE(view->ChooseBossCrate().has_value());
+}
+
+TEST_F(RewardsViewTest, TheEndLeavesHomeAfterAnEventLevelAndToTheMapOtherwise) {
+    for (bool event : {true, false}) {
+        LevelData* level = event ? EventLevel("Event") : campaign[6];
+        LoadWith(level, {"5_RB_boss_red"});
+        ToCrates();
+        rewards()->OnDoneClick();
+        Seconds(5);
+        EXPECT_EQ(menu->currentView.Get(), event ? static_cast<engine::Component*>(menu->homeView.Get())
+                                                 : static_cast<engine::Component*>(menu->mapView.Get()));
+    }
+}
