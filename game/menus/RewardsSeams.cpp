@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/battle/board/OptionalManager.h"
 #include "game/content/CharacterData.h"
 #include "game/content/GameDataManager.h"
 #include "game/menus/CurrencyDropDown.h"
@@ -13,7 +14,6 @@
 #include "game/player/UserDataManager.h"
 #include "game/player/UserLootData.h"
 #include "game/presentation/TemplateParts.h"
-#include "game/battle/board/OptionalManager.h"
 
 using engine::Object;
 using Parts = TemplateParts;
@@ -100,9 +100,9 @@ engine::Template Loot::Prefab() {
     return engine::Template("Loot", [](Object& root) {
         root.transform.SetSizeDelta({200, 120});
         auto* loot = root.AddComponent<Loot>();
-        loot->quantityText = Parts::Label(&root, "Quantity", {0.5f, 0.5f}, {0, 0}, {200, 120}, 56,
-                                          engine::Alignment::MiddleCenter, engine::Color::White(),
-                                          engine::FontStyle::Bold);
+        loot->quantityText =
+            Parts::Label(&root, "Quantity", {0.5f, 0.5f}, {0, 0}, {200, 120}, 56,
+                         engine::Alignment::MiddleCenter, engine::Color::White(), engine::FontStyle::Bold);
     });
 }
 

@@ -19,6 +19,7 @@
 #include "game/content/GameDataManager.h"
 #include "game/menus/CurrencyDropDown.h"
 #include "game/menus/MainMenu.h"
+#include "game/menus/MenuWidgetTemplates.h"
 #include "game/menus/NavBar.h"
 #include "game/menus/RewardsSeams.h"
 #include "game/menus/StarEntry.h"
@@ -33,7 +34,6 @@
 #include "game/presentation/EffectsManager.h"
 #include "game/presentation/FlyingIconManager.h"
 #include "game/presentation/TemplateParts.h"
-#include "game/menus/MenuWidgetTemplates.h"
 #include "game/sequencing/AnimationManager.h"
 #include "game/tutorials/Tutorial.h"
 #include "game/tutorials/TutorialManager.h"
@@ -60,7 +60,8 @@ void Metric(const std::string& category, int value, const std::string& sc, const
 }
 
 void Trigger(TutorialTrigger trigger) {
-    if (TutorialManager* tutorials = OptionalManager<TutorialManager>()) tutorials->TriggerTutorialStep(trigger);
+    if (TutorialManager* tutorials = OptionalManager<TutorialManager>())
+        tutorials->TriggerTutorialStep(trigger);
 }
 
 void Play(AudioClipData AudioManager::*clip) {
@@ -131,11 +132,13 @@ void RewardsView::Load() {
     foundBoss = false;
     const Tutorial* tutorial = RewardTutorial(justFinishedLevelData);
     if (tutorial) {
-        maxCrates = tutorial->threeRewardsInOneCrate ? 1 : static_cast<int>(tutorial->setRewardAnimals->size());
+        maxCrates =
+            tutorial->threeRewardsInOneCrate ? 1 : static_cast<int>(tutorial->setRewardAnimals->size());
         foundBoss = true;
     }
     if (Object* holders = holdersParent.Get())
-        for (int i = 0; i < holders->childCount(); ++i) holders->GetChild(i)->SetActive(i == 1 || maxCrates == 3);
+        for (int i = 0; i < holders->childCount(); ++i)
+            holders->GetChild(i)->SetActive(i == 1 || maxCrates == 3);
 
     if (engine::Group* group = toFade1.Get()) {
         group->SetAlpha(1);
@@ -168,9 +171,9 @@ void RewardsView::Load() {
 
     UserData* user = Record();
     LevelManager* levels = OptionalManager<LevelManager>();
-    droppedLoot = levels ? LevelManager::EnemiesKilledToDroppedLoot(user, justFinishedLevelData,
-                                                                   levels->enemiesKilled)
-                         : std::vector<std::shared_ptr<UserLootData>>{};
+    droppedLoot =
+        levels ? LevelManager::EnemiesKilledToDroppedLoot(user, justFinishedLevelData, levels->enemiesKilled)
+               : std::vector<std::shared_ptr<UserLootData>>{};
     const int needed = tutorial && tutorial->threeRewardsInOneCrate ? 3 : maxCrates;
     if (static_cast<int>(droppedLoot.size()) < needed) {
         engine::Log::Warning("the level dropped " + std::to_string(droppedLoot.size()) + " bots for " +
@@ -294,9 +297,9 @@ void RewardsView::DecideCrates() {
             for (const auto& stack : outcome.parts) {
                 outcome.heldBefore.push_back(
                     user->GetLootQuantity(stack->type, stack->characterID, stack->species, stack->color));
-                engine::Log::Debug("awarded " + UserLootData::LootTypeToString(stack->type, stack->color,
-                                                                              stack->species) +
-                                  " at quantity " + std::to_string(stack->quantity));
+                engine::Log::Debug("awarded " +
+                                   UserLootData::LootTypeToString(stack->type, stack->color, stack->species) +
+                                   " at quantity " + std::to_string(stack->quantity));
                 user->AddLootQuantity(stack->quantity, stack->type, stack->characterID, stack->species,
                                       stack->color, -1, std::string("Repair"));
             }
@@ -316,10 +319,10 @@ void RewardsView::OnStarsDone() {
     root->AddAction([self](PendingActionPtr step) {
         if (RewardsView* view = self.Get())
             if (engine::Group* group = view->toFade1.Get())
-                step->AddTween(Tweens::Float(group->alpha(), 0, 0.5f, [held = engine::Handle<engine::Group>(group)](
-                                                                             float a) {
-                    if (engine::Group* live = held.Get()) live->SetAlpha(a);
-                }));
+                step->AddTween(Tweens::Float(group->alpha(), 0, 0.5f,
+                                             [held = engine::Handle<engine::Group>(group)](float a) {
+                                                 if (engine::Group* live = held.Get()) live->SetAlpha(a);
+                                             }));
     });
     root->AddAction([self, fallen](PendingActionPtr step) {
         RewardsView* view = self.Get();
@@ -347,7 +350,8 @@ void RewardsView::OnStarsDone() {
         view->StartConveyor();
         TutorialSeams::CheckAndStartMetagameTutorial();
         if (Object* button = view->doneButton.Get()) button->SetActive(view->cratesLeftToClick <= 0);
-        if (DialogManager* dialogs = OptionalManager<DialogManager>()) dialogs->CheckAndShowRatingsDialog(13, 29);
+        if (DialogManager* dialogs = OptionalManager<DialogManager>())
+            dialogs->CheckAndShowRatingsDialog(13, 29);
     });
 }
 
@@ -422,10 +426,12 @@ void RewardsView::OnAllCratesDone(PendingActionPtr invoker) {
             for (const auto& [object, tab] : view->lootToCollectAtEnd) {
                 Object* live = object.Get();
                 if (!live) continue;
-                for (auto* graphic : live->GetComponentsInChildren<engine::Graphic>()) graphic->SetRaycastTarget(false);
+                for (auto* graphic : live->GetComponentsInChildren<engine::Graphic>())
+                    graphic->SetRaycastTarget(false);
                 step->AddAction([object, tab](PendingActionPtr flight) {
                     if (Object* o = object.Get())
-                        if (auto* loot = o->GetComponent<Loot>()) loot->FlyToCurrencyDropDownAndDie(flight, tab.Get());
+                        if (auto* loot = o->GetComponent<Loot>())
+                            loot->FlyToCurrencyDropDownAndDie(flight, tab.Get());
                 });
             }
         },
@@ -596,7 +602,8 @@ void RewardsView::OnCrateClick(Object* crate) {
         const int i = view->maxCrates - view->cratesLeftToClick;
         Play(&AudioManager::clipOpenFullCrate);
         if (EffectsManager* effects = OptionalManager<EffectsManager>())
-            effects->OpenCrateExplosion(live->transform.position() - Vec3{0, 0.5f, 0}, engine::Color::White(), true);
+            effects->OpenCrateExplosion(live->transform.position() - Vec3{0, 0.5f, 0}, engine::Color::White(),
+                                        true);
         const Tutorial* tutorial = RewardTutorial(view->justFinishedLevelData);
         if (tutorial && tutorial->threeRewardsInOneCrate) {
             if (UserData* user = Record())
@@ -628,7 +635,8 @@ void RewardsView::OnCrateClick(Object* crate) {
         if (engine::Text* text = entry->rarityText.Get()) text->gameObject()->SetActive(true);
         if (engine::Image* box = entry->rarityBox.Get()) box->gameObject()->SetActive(true);
         if (engine::Text* text = entry->nameText.Get()) text->gameObject()->SetActive(true);
-        if (engine::Image* portrait = entry->image.Get()) Tweens::Scale(portrait->transform(), {1, 1, 1}, 0.5f);
+        if (engine::Image* portrait = entry->image.Get())
+            Tweens::Scale(portrait->transform(), {1, 1, 1}, 0.5f);
         const Vec3 place{view->rewardHolderSpacing * static_cast<float>(h) - view->rewardHolderSpacing, 0, 0};
         step->AddTween(Tweens::LocalMove(card->transform, place, 0.5f)->SetEase(engine::Ease::InQuart));
     });
@@ -639,8 +647,8 @@ void RewardsView::OnCrateClick(Object* crate) {
         view->clickedOnCrate = false;
         if (view->cratesLeftToClick > 0) {
             if (view->conveyorTween) view->conveyorTween->Play();
-        } else if (view->justFinishedLevelData &&
-                   view->justFinishedLevelData->GetInUseLevelNum() < TutorialManager::NO_HIDING_BOSS_UNTIL_LEVEL) {
+        } else if (view->justFinishedLevelData && view->justFinishedLevelData->GetInUseLevelNum() <
+                                                      TutorialManager::NO_HIDING_BOSS_UNTIL_LEVEL) {
             if (Object* belt = view->cratesParent.Get()) belt->SetActive(false);
         }
         if (Object* card = view->currentRewardEntry.Get())
@@ -670,10 +678,12 @@ void Fireworks(engine::Handle<RewardsView> view, int count, float gap) {
             GameEngine* battle = OptionalManager<GameEngine>();
             EffectsManager* effects = OptionalManager<EffectsManager>();
             if (!portrait || !battle || !effects) return;
-            Vec3 local = portrait->transform().localPosition() +
-                         Vec3{engine::Random::Range(-500.0f, 500.0f), engine::Random::Range(-500.0f, 500.0f), 0};
+            Vec3 local =
+                portrait->transform().localPosition() +
+                Vec3{engine::Random::Range(-500.0f, 500.0f), engine::Random::Range(-500.0f, 500.0f), 0};
             engine::Transform* parent = portrait->transform().parent();
-            effects->PlayAtLocation(battle->particleFireworksPrefab, parent ? parent->TransformPoint(local) : local);
+            effects->PlayAtLocation(battle->particleFireworksPrefab,
+                                    parent ? parent->TransformPoint(local) : local);
         });
         bursts->AppendInterval(gap);
     }
@@ -681,10 +691,14 @@ void Fireworks(engine::Handle<RewardsView> view, int count, float gap) {
 
 int BurstsFor(CharacterRarity rarity) {
     switch (rarity) {
-        case CharacterRarity::UNCOMMON: return 5;
-        case CharacterRarity::RARE: return 10;
-        case CharacterRarity::EPIC: return 20;
-        default: return 0;
+        case CharacterRarity::UNCOMMON:
+            return 5;
+        case CharacterRarity::RARE:
+            return 10;
+        case CharacterRarity::EPIC:
+            return 20;
+        default:
+            return 0;
     }
 }
 
@@ -731,7 +745,8 @@ void RewardsView::AnimateBot(PendingActionPtr invoker, const CrateOutcome& outco
         if (!live) return;
         Tweens::Move(live->transform, destination, 0.5f)->SetEase(engine::Ease::InQuad);
         if (auto* entry = live->GetComponent<RewardEntry>(); entry && entry->image)
-            step->AddTween(Tweens::Scale(entry->image->transform(), {1.5f, 1.5f, 1}, 0.5f)->SetEase(engine::Ease::InQuad));
+            step->AddTween(Tweens::Scale(entry->image->transform(), {1.5f, 1.5f, 1}, 0.5f)
+                               ->SetEase(engine::Ease::InQuad));
         PendingActionPtr wait = step->AddBlocking();
         if (MainMenu* menu = OptionalManager<MainMenu>()) {
             menu->ShowNewNanobotView(wait, hero.get());
@@ -739,9 +754,12 @@ void RewardsView::AnimateBot(PendingActionPtr invoker, const CrateOutcome& outco
                 if (auto* group = page->GetComponent<engine::Group>()) {
                     group->SetAlpha(0);
                     engine::Handle<engine::Group> fade(group);
-                    Tweens::Float(0, 1, 0.1f, [fade](float a) {
-                        if (engine::Group* g = fade.Get()) g->SetAlpha(a);
-                    })->SetDelay(0.4f)->SetEase(engine::Ease::InQuad);
+                    Tweens::Float(0, 1, 0.1f,
+                                  [fade](float a) {
+                                      if (engine::Group* g = fade.Get()) g->SetAlpha(a);
+                                  })
+                        ->SetDelay(0.4f)
+                        ->SetEase(engine::Ease::InQuad);
                 }
         } else {
             wait->Unblock();
@@ -749,8 +767,8 @@ void RewardsView::AnimateBot(PendingActionPtr invoker, const CrateOutcome& outco
     });
 }
 
-void RewardsView::AnimateBotChoice(PendingActionPtr invoker, std::shared_ptr<UserLootData> lootData, int index,
-                                   Object* crate) {
+void RewardsView::AnimateBotChoice(PendingActionPtr invoker, std::shared_ptr<UserLootData> lootData,
+                                   int index, Object* crate) {
     Object* card = engine::Instantiate(entryPrefab, newAnimalsParent.Get(), false);
     currentRewardEntry = engine::Handle<Object>(card);
     auto* entry = card->GetComponent<RewardEntry>();
@@ -758,7 +776,8 @@ void RewardsView::AnimateBotChoice(PendingActionPtr invoker, std::shared_ptr<Use
         entry->lootData = lootData;
         entry->RefreshUI();
         const CharacterData* character = Character(lootData->characterID.value_or(""));
-        if (engine::Text* text = entry->nameText.Get()) text->SetText(character ? character->displayName : "");
+        if (engine::Text* text = entry->nameText.Get())
+            text->SetText(character ? character->displayName : "");
     }
     card->transform.SetPosition(crate->transform.position());
     if (index == 2) Fireworks(engine::Handle<RewardsView>(this), 10, 0.1f);
@@ -800,52 +819,65 @@ void RewardsView::HandleNanobotChoiceClick(RewardEntry* chosen) {
     blockingAction = nullptr;
 }
 
-void RewardsView::AnimateLoot(PendingActionPtr invoker, const CrateOutcome& outcome, int index, Object* crate) {
+void RewardsView::AnimateLoot(PendingActionPtr invoker, const CrateOutcome& outcome, int index,
+                              Object* crate) {
     engine::Handle<RewardsView> self(this);
     engine::Handle<Object> heldCrate(crate);
-    invoker->AddAction([self, heldCrate, parts = outcome.parts, held = outcome.heldBefore, index](PendingActionPtr step) {
-        RewardsView* view = self.Get();
-        Object* live = heldCrate.Get();
-        if (!view || !live) return;
-        Object* holders = view->holdersParent.Get();
-        Object* holder = holders && index < holders->childCount() ? holders->GetChild(index) : nullptr;
-        for (size_t j = 0; j < parts.size(); ++j) {
-            const auto& stack = parts[j];
-            Object* object = engine::Instantiate(view->lootPrefab, view->newAnimalsParent.Get(), false);
-            view->currentRewardEntry = engine::Handle<Object>(object);
-            object->transform.SetPosition(live->transform.position());
-            auto* loot = object->GetComponent<Loot>();
-            if (loot) {
-                loot->lootData = stack;
-                loot->previewMode = false;
-                loot->RefreshUI();
+    invoker->AddAction(
+        [self, heldCrate, parts = outcome.parts, held = outcome.heldBefore, index](PendingActionPtr step) {
+            RewardsView* view = self.Get();
+            Object* live = heldCrate.Get();
+            if (!view || !live) return;
+            Object* holders = view->holdersParent.Get();
+            Object* holder = holders && index < holders->childCount() ? holders->GetChild(index) : nullptr;
+            for (size_t j = 0; j < parts.size(); ++j) {
+                const auto& stack = parts[j];
+                Object* object = engine::Instantiate(view->lootPrefab, view->newAnimalsParent.Get(), false);
+                view->currentRewardEntry = engine::Handle<Object>(object);
+                object->transform.SetPosition(live->transform.position());
+                auto* loot = object->GetComponent<Loot>();
+                if (loot) {
+                    loot->lootData = stack;
+                    loot->previewMode = false;
+                    loot->RefreshUI();
+                }
+                std::shared_ptr<UserLootData> before = stack->Clone();
+                before->quantity = j < held.size() ? held[j] : 0;
+                CurrencyDropDown* tab = CurrencyDropDown::Create(before);
+                view->lootToCollectAtEnd.emplace_back(engine::Handle<Object>(object),
+                                                      engine::Handle<CurrencyDropDown>(tab));
+                Vec3 offset{0, 0, 0};
+                float factor = 1;
+                switch (stack->type) {
+                    case LootType::DONUT:
+                        offset = {-80, -77, 0};
+                        factor = 0.5f;
+                        break;
+                    case LootType::MEDICINE:
+                        offset = {80, -77, 0};
+                        factor = 0.5f;
+                        break;
+                    case LootType::CARD:
+                        offset = {0, 19, 0};
+                        break;
+                    default:
+                        break;
+                }
+                const Vec3 target =
+                    holder ? holder->transform.TransformPoint(offset) : live->transform.position();
+                object->transform.SetSizeDelta(object->transform.size() * factor);
+                if (loot) loot->UpdateSize();
+                const float jf = static_cast<float>(j);
+                engine::SequencePtr flight = Tweens::NewSequence();
+                flight->Append(
+                    Tweens::LocalMove(object->transform, {200 * jf - 200, j == 1 ? 200.0f : 150.0f, 0}, 0.5f)
+                        ->SetRelative()
+                        ->SetEase(engine::Ease::OutQuad));
+                flight->AppendInterval(0.25f * jf);
+                flight->Append(Tweens::Move(object->transform, target, 0.3f)->SetEase(engine::Ease::InQuad));
+                if (j == 2) step->AddTween(flight);
             }
-            std::shared_ptr<UserLootData> before = stack->Clone();
-            before->quantity = j < held.size() ? held[j] : 0;
-            CurrencyDropDown* tab = CurrencyDropDown::Create(before);
-            view->lootToCollectAtEnd.emplace_back(engine::Handle<Object>(object), engine::Handle<CurrencyDropDown>(tab));
-            Vec3 offset{0, 0, 0};
-            float factor = 1;
-            switch (stack->type) {
-                case LootType::DONUT: offset = {-80, -77, 0}; factor = 0.5f; break;
-                case LootType::MEDICINE: offset = {80, -77, 0}; factor = 0.5f; break;
-                case LootType::CARD: offset = {0, 19, 0}; break;
-                default: break;
-            }
-            const Vec3 target = holder ? holder->transform.TransformPoint(offset) : live->transform.position();
-            object->transform.SetSizeDelta(object->transform.size() * factor);
-            if (loot) loot->UpdateSize();
-            const float jf = static_cast<float>(j);
-            engine::SequencePtr flight = Tweens::NewSequence();
-            flight->Append(Tweens::LocalMove(object->transform, {200 * jf - 200, j == 1 ? 200.0f : 150.0f, 0}, 0.5f)
-                               ->SetRelative()
-                               ->SetEase(engine::Ease::OutQuad));
-            flight->AppendInterval(0.25f * jf);
-            flight->Append(Tweens::Move(object->transform, target, 0.3f)->SetEase(engine::Ease::InQuad));
-            if (j == 2)
-                step->AddTween(flight);
-        }
-    });
+        });
     invoker->AddAction([self](PendingActionPtr) {
         Trigger(TutorialTrigger::AFTER_LOOT_ANIMATE);
         if (RewardsView* view = self.Get()) view->currentRewardEntry = {};
@@ -863,8 +895,8 @@ namespace {
 using Parts = TemplateParts;
 constexpr engine::Color GOLD = engine::Color::FromBytes(255, 214, 90);
 
-engine::Object* LabelledButton(engine::Object* parent, const char* name, engine::Vec2 position, const char* label,
-                               std::function<void()> onClick) {
+engine::Object* LabelledButton(engine::Object* parent, const char* name, engine::Vec2 position,
+                               const char* label, std::function<void()> onClick) {
     Object* button = Parts::Place(parent, name, {0.5f, 0}, {0.5f, 0}, position, {520, 160});
     Parts::Picture(button, "button");
     button->AddComponent<engine::Button>()->onClick.AddListener(std::move(onClick));
@@ -901,39 +933,42 @@ void RewardsView::BuildTemplate(Object& root) {
     ring->AddComponent<engine::Group>();
     Parts::Picture(ring, "circle", engine::Color::FromBytes(60, 150, 230))->SetRaycastTarget(false);
     auto* bar = ring->AddComponent<PlayerXPCircleBar>();
-    bar->levelText = Parts::Label(ring, "Level", {0.5f, 0.5f}, {0, 0}, {200, 120}, 80, engine::Alignment::MiddleCenter,
-                                  engine::Color::White(), engine::FontStyle::Bold);
+    bar->levelText =
+        Parts::Label(ring, "Level", {0.5f, 0.5f}, {0, 0}, {200, 120}, 80, engine::Alignment::MiddleCenter,
+                     engine::Color::White(), engine::FontStyle::Bold);
     bar->changeText = Parts::Label(ring, "Change", {0.5f, 0}, {0, -50}, {300, 70}, 48,
                                    engine::Alignment::MiddleCenter, GOLD, engine::FontStyle::Bold);
     view->xpBar = engine::Handle<PlayerXPCircleBar>(bar);
     Object* stars = Parts::Place(fade1, "Stars", {0.5f, 0.5f}, {0.5f, 1}, {0, 150}, {900, 700});
     view->starsParent = engine::Handle<Object>(stars);
     for (int i = 0; i < 3; ++i) {
-        Object* row = engine::Instantiate(MenuWidgetTemplates::StarRow(StarEntry::END_LEVEL_SUFFIX), stars, false);
+        Object* row =
+            engine::Instantiate(MenuWidgetTemplates::StarRow(StarEntry::END_LEVEL_SUFFIX), stars, false);
         row->transform.SetAnchors({0.5f, 1}, {0.5f, 1});
         row->transform.SetPivot({0.5f, 1});
         row->transform.SetAnchoredPosition({0, -230.0f * static_cast<float>(i)});
     }
-    view->starsDoneButton =
-        engine::Handle<Object>(LabelledButton(fade1, "StarsDoneButton", {0, 300}, "Next", call(&RewardsView::OnStarsDone)));
+    view->starsDoneButton = engine::Handle<Object>(
+        LabelledButton(fade1, "StarsDoneButton", {0, 300}, "Next", call(&RewardsView::OnStarsDone)));
 
     // The crate phase: the belt across the middle, the holders below it, "Done" at the bottom.
     Object* fade2 = Parts::Fill(&root, "ToFade2");
     view->toFade2 = engine::Handle<engine::Group>(fade2->AddComponent<engine::Group>());
     Object* heading = Parts::Place(fade2, "Title", {0.5f, 1}, {0.5f, 1}, {0, -230}, {1000, 120});
-    Parts::Words(heading, 72, engine::Alignment::MiddleCenter, engine::Color::White(), engine::FontStyle::Bold)
+    Parts::Words(heading, 72, engine::Alignment::MiddleCenter, engine::Color::White(),
+                 engine::FontStyle::Bold)
         ->SetText("Open the crates!");
     view->bonusDropRateText = Parts::Label(fade2, "Bonus", {0.5f, 1}, {0, -340}, {1000, 70}, 40,
                                            engine::Alignment::MiddleCenter, GOLD, engine::FontStyle::Bold);
     Object* holders = Parts::Place(fade2, "Holders", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -560}, {1200, 380});
     view->holdersParent = engine::Handle<Object>(holders);
     for (int i = 0; i < 3; ++i) {
-        Object* holder = Parts::Place(holders, ("Holder" + std::to_string(i)).c_str(), {0.5f, 0.5f}, {0.5f, 0.5f},
-                                      {380.0f * static_cast<float>(i) - 380, 0}, {320, 380});
+        Object* holder = Parts::Place(holders, ("Holder" + std::to_string(i)).c_str(), {0.5f, 0.5f},
+                                      {0.5f, 0.5f}, {380.0f * static_cast<float>(i) - 380, 0}, {320, 380});
         Parts::Picture(holder, "panel", engine::Color(1, 1, 1, 0.35f))->SetRaycastTarget(false);
     }
-    view->doneButton =
-        engine::Handle<Object>(LabelledButton(fade2, "DoneButton", {0, 140}, "Done", call(&RewardsView::OnDoneClick)));
+    view->doneButton = engine::Handle<Object>(
+        LabelledButton(fade2, "DoneButton", {0, 140}, "Done", call(&RewardsView::OnDoneClick)));
 
     Object* belt = Parts::Place(&root, "Crates", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 420}, {0, 0});
     view->cratesParent = engine::Handle<Object>(belt);
@@ -943,7 +978,8 @@ void RewardsView::BuildTemplate(Object& root) {
         Parts::Picture(crate, "crate");
         crate->AddComponent<engine::Button>();
     }
-    Object* particles = Parts::Place(&root, "NewBotParticles", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {500, 500});
+    Object* particles =
+        Parts::Place(&root, "NewBotParticles", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {500, 500});
     Parts::Picture(particles, "softDot", engine::Color(1, 1, 0.7f, 0.5f))->SetRaycastTarget(false);
     view->newBotParticles = engine::Handle<Object>(particles);
     Object* animals = Parts::Place(&root, "NewAnimals", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -560}, {0, 0});

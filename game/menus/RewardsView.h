@@ -10,10 +10,10 @@
 // pick, granted and saved when made.
 #pragma once
 
-#include <optional>
-#include <utility>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -89,7 +89,8 @@ public:
     // The crate contents, in the order crates are opened.
     std::vector<std::shared_ptr<UserLootData>> droppedLoot;
     // Each loot object shown and the counter tab it flies into at the end.
-    std::vector<std::pair<engine::Handle<engine::Object>, engine::Handle<CurrencyDropDown>>> lootToCollectAtEnd;
+    std::vector<std::pair<engine::Handle<engine::Object>, engine::Handle<CurrencyDropDown>>>
+        lootToCollectAtEnd;
 
     // What one crate gives, decided when the screen loads.
     struct CrateOutcome {
