@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <set>
 
 #include "engine/core/Random.h"
 #include "engine/io/Files.h"
+#include "engine/render/HeadlessDevice.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Image.h"
 #include "game/battle/board/Grid.h"
 #include "game/battle/combat/LevelManager.h"
@@ -265,4 +268,17 @@ TEST_F(RewardsViewTest, TheEndLeavesHomeAfterAnEventLevelAndToTheMapOtherwise) {
         EXPECT_EQ(menu->currentView.Get(), event ? static_cast<engine::Component*>(menu->homeView.Get())
                                                  : static_cast<engine::Component*>(menu->mapView.Get()));
     }
+}
+
+TEST_F(RewardsViewTest, TheCratePhaseDrawsWithTheGamesArt) {
+    auto& renderer = engine::Renderer::Current();
+    renderer.SetDevice(engine::HeadlessDevice::Create(1152, 2048));
+    LoadWith(campaign[6], {"1_CC_sentinel_red", "2_UC_wingspanner_green", "5_RB_boss_red"});
+    ToCrates();
+    TapCrate(2);
+    FinishOpening();
+    Frames(2);
+    // NANOLINK_REWARDS_PNG=path saves the frame.
+    if (const char* path = std::getenv("NANOLINK_REWARDS_PNG")) renderer.SaveScreenshot(path);
+    EXPECT_FALSE(renderer.ReadFrame().empty());
 }

@@ -60,7 +60,8 @@ TEST_F(LevelEndTest, AFirstWinAddsExperienceRecordsEveryFulfilledStarAndOpensThe
     EXPECT_EQ(saved->GetCompletedLevel(level->name)->starIndices, (std::vector<int32_t>{0, 2}));
     EXPECT_EQ(saved->xp, users->userData->xp);
 
-    // The celebration, 0.4 + 0.75 + 3.5 s, then the rewards screen, whose crate drop takes the dimmer left for it.
+    // The celebration, 0.4 + 0.75 + 3.5 s, then the rewards screen, whose crate drop takes the dimmer left
+    // for it.
     Seconds(4.5);
     EXPECT_TRUE(Quits().empty());
     Seconds(0.3);
@@ -84,7 +85,6 @@ TEST_F(LevelEndTest, AReplayGivesExperienceAndRewardsUnlessTheLevelForbidsIt) {
         users->userData->AddCompletedLevel(level->name, {0});
         ClearQuits();
         handedOverLevel.clear();
-        const int dimmersTaken = engine::Log::Count("takes the victory's dimmer");
         Start(level);
         battle->noMultipleXP = c.noMultipleXP;
         Win();
@@ -96,9 +96,13 @@ TEST_F(LevelEndTest, AReplayGivesExperienceAndRewardsUnlessTheLevelForbidsIt) {
         EXPECT_EQ(Completed(level)->starIndices, (std::vector<int32_t>{0, 2}));
         Seconds(5.5);
         EXPECT_EQ(Quits(), (std::vector<Quit>{{c.rewards, true}})) << c.noMultipleXP;
-        // With rewards the celebration leaves its dimmer to the rewards screen; without, it takes it away.
-        EXPECT_EQ(engine::Log::Count("takes the victory's dimmer") - dimmersTaken, c.rewards ? 1 : 0)
-            << c.noMultipleXP;
+        // With rewards the celebration leaves its dimmer to the rewards screen, whose crate drop takes it
+        // away; without, the celebration takes it away itself.
+        EXPECT_EQ(dialogs->blurStack.empty(), !c.rewards) << c.noMultipleXP;
+        if (c.rewards) {
+            menu->rewardsView->OnStarsDone();
+            Seconds(1);
+        }
         EXPECT_TRUE(dialogs->blurStack.empty()) << c.noMultipleXP;
     }
 }

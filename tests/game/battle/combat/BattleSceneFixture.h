@@ -17,6 +17,8 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/DrawOrder.h"
+#include "engine/ui/Group.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Pointer.h"
 #include "game/abilities/Ability.h"
 #include "game/abilities/AbilityTip.h"
