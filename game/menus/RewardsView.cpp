@@ -18,10 +18,13 @@
 #include "game/content/CharacterData.h"
 #include "game/content/GameDataManager.h"
 #include "game/menus/CurrencyDropDown.h"
+#include "game/menus/Loot.h"
 #include "game/menus/MainMenu.h"
 #include "game/menus/MenuWidgetTemplates.h"
 #include "game/menus/NavBar.h"
-#include "game/menus/RewardsSeams.h"
+#include "game/menus/PlayerXPCircleBar.h"
+#include "game/menus/RewardEntry.h"
+#include "game/menus/RewardTemplates.h"
 #include "game/menus/StarEntry.h"
 #include "game/menus/TopBar.h"
 #include "game/player/MetricsManager.h"
@@ -68,14 +71,15 @@ void Play(AudioClipData AudioManager::*clip) {
     if (AudioManager* audio = AudioManager::instance.Get()) audio->PlayEffect(audio->*clip);
 }
 
-const CharacterData* Character(const std::string& id) {
-    GameDataManager* content = OptionalManager<GameDataManager>();
-    return content ? content->gameData.FindCharacterData(id) : nullptr;
-}
-
 const Tutorial* RewardTutorial(const LevelData* level) {
     const Tutorial* tutorial = level ? level->GetTutorial() : nullptr;
     return tutorial && tutorial->setRewardAnimals ? tutorial : nullptr;
+}
+
+// The battle's loot widget, or the menus' own when the battle has none.
+engine::Template LootPrefab() {
+    GameEngine* battle = OptionalManager<GameEngine>();
+    return battle && !battle->lootPrefab.empty() ? battle->lootPrefab : RewardTemplates::Loot();
 }
 
 engine::Image* CrateImage(Object* crate) {
@@ -290,7 +294,7 @@ void RewardsView::DecideCrates() {
             outcome.hero = std::make_shared<UserHeroData>(id);
             engine::Log::Debug("awarded " + id + " at level 1");
             user->AddHero(outcome.hero);
-            const CharacterData* character = Character(id);
+            const CharacterData* character = GameDataManager::GetCharacterDataById(id);
             Metric("GainNanobot", 1, character ? character->GetRarity() : "", id);
         } else {
             outcome.parts = UserData::HealedAnimalToLootData(user, *outcome.bot);
@@ -431,7 +435,7 @@ void RewardsView::OnAllCratesDone(PendingActionPtr invoker) {
                 step->AddAction([object, tab](PendingActionPtr flight) {
                     if (Object* o = object.Get())
                         if (auto* loot = o->GetComponent<Loot>())
-                            loot->FlyToCurrencyDropDownAndDie(flight, tab.Get());
+                            loot->FlyToCurrencyDropDownAndDie(flight, tab.Get(), false, 5);
                 });
             }
         },
@@ -708,7 +712,8 @@ void RewardsView::AnimateBot(PendingActionPtr invoker, const CrateOutcome& outco
     Object* card = engine::Instantiate(entryPrefab, newAnimalsParent.Get(), false);
     currentRewardEntry = engine::Handle<Object>(card);
     auto* entry = card->GetComponent<RewardEntry>();
-    const CharacterData* character = Character(outcome.bot->characterID.value_or(""));
+    const CharacterData* character =
+        GameDataManager::GetCharacterDataById(outcome.bot->characterID.value_or(""));
     if (entry) {
         entry->lootData = outcome.bot;
         entry->heroData = outcome.hero;
@@ -775,7 +780,8 @@ void RewardsView::AnimateBotChoice(PendingActionPtr invoker, std::shared_ptr<Use
     if (entry) {
         entry->lootData = lootData;
         entry->RefreshUI();
-        const CharacterData* character = Character(lootData->characterID.value_or(""));
+        const CharacterData* character =
+            GameDataManager::GetCharacterDataById(lootData->characterID.value_or(""));
         if (engine::Text* text = entry->nameText.Get())
             text->SetText(character ? character->displayName : "");
     }
@@ -800,22 +806,36 @@ void RewardsView::AnimateBotChoice(PendingActionPtr invoker, std::shared_ptr<Use
 }
 
 void RewardsView::HandleNanobotChoiceClick(RewardEntry* chosen) {
-    if (!blockingAction || !chosen || !chosen->lootData) return;
-    if (Object* parent = newAnimalsParent.Get())
-        for (int i = 0; i < parent->childCount(); ++i)
-            if (parent->GetChild(i) != chosen->gameObject()) parent->GetChild(i)->SetActive(false);
+    if (!chosen) return;
+    if (Object* cards = newAnimalsParent.Get())
+        for (int i = 0; i < cards->childCount(); ++i)
+            if (Object* card = cards->GetChild(i); card != chosen->gameObject()) card->SetActive(false);
     currentRewardEntry = engine::Handle<Object>(chosen->gameObject());
-    const std::string id = chosen->lootData->characterID.value_or("");
-    auto hero = std::make_shared<UserHeroData>(id);
-    engine::Log::Debug("awarded " + id + " at level 1");
-    if (UserData* user = Record()) {
-        user->AddHero(hero);
-        const CharacterData* character = Character(id);
-        Metric("GainNanobot", 1, character ? character->GetRarity() : "", id);
+
+    UserData* user = Record();
+    const std::string id =
+        chosen->lootData && chosen->lootData->characterID ? *chosen->lootData->characterID : "";
+    if (user && !id.empty()) {
+        if (std::shared_ptr<UserHeroData> owned = user->GetUserHeroData(id)) {
+            // A bot owned already stays as it is: the card shows its record and no new bot is counted.
+            engine::Log::Debug("already owned " + id + " at level " + std::to_string(owned->level));
+            chosen->heroData = owned;
+        } else {
+            auto hero = std::make_shared<UserHeroData>(id);
+            hero->level = 1;
+            engine::Log::Debug("awarded " + id + " at level 1");
+            user->AddHero(hero);
+            const CharacterData* character = GameDataManager::GetCharacterDataById(id);
+            Metric("GainNanobot", 1, character ? character->GetRarity() : "", id);
+            chosen->heroData = user->GetUserHeroData(id);
+        }
+        // The choice is kept even when the player leaves before the rewards sequence goes on.
         Save();
+    } else {
+        engine::Log::Warning("RewardsView: the chosen card names no bot; nothing granted");
     }
-    chosen->heroData = hero;
-    blockingAction->Unblock();
+
+    if (blockingAction) blockingAction->Unblock();
     blockingAction = nullptr;
 }
 
@@ -832,7 +852,7 @@ void RewardsView::AnimateLoot(PendingActionPtr invoker, const CrateOutcome& outc
             Object* holder = holders && index < holders->childCount() ? holders->GetChild(index) : nullptr;
             for (size_t j = 0; j < parts.size(); ++j) {
                 const auto& stack = parts[j];
-                Object* object = engine::Instantiate(view->lootPrefab, view->newAnimalsParent.Get(), false);
+                Object* object = engine::Instantiate(LootPrefab(), view->newAnimalsParent.Get(), false);
                 view->currentRewardEntry = engine::Handle<Object>(object);
                 object->transform.SetPosition(live->transform.position());
                 auto* loot = object->GetComponent<Loot>();
@@ -929,15 +949,13 @@ void RewardsView::BuildTemplate(Object& root) {
     view->rays = Parts::Picture(rays, "softDot", engine::Color(1, 0.9f, 0.5f, 0.25f));
     view->rays->SetRaycastTarget(false);
     view->winParticles = Parts::Place(fade1, "WinParticles", {0.5f, 1}, {0.5f, 0.5f}, {0, -520}, {10, 10});
-    Object* ring = Parts::Place(fade1, "XPBar", {0.5f, 1}, {0.5f, 0.5f}, {0, -520}, {220, 220});
+    Object* ring = engine::Instantiate(RewardTemplates::XPRing(), fade1, false);
+    ring->name = "XPBar";
+    ring->transform.SetAnchors({0.5f, 1}, {0.5f, 1});
+    ring->transform.SetAnchoredPosition({0, -520});
+    ring->transform.SetSizeDelta({220, 220});
     ring->AddComponent<engine::Group>();
-    Parts::Picture(ring, "circle", engine::Color::FromBytes(60, 150, 230))->SetRaycastTarget(false);
-    auto* bar = ring->AddComponent<PlayerXPCircleBar>();
-    bar->levelText =
-        Parts::Label(ring, "Level", {0.5f, 0.5f}, {0, 0}, {200, 120}, 80, engine::Alignment::MiddleCenter,
-                     engine::Color::White(), engine::FontStyle::Bold);
-    bar->changeText = Parts::Label(ring, "Change", {0.5f, 0}, {0, -50}, {300, 70}, 48,
-                                   engine::Alignment::MiddleCenter, GOLD, engine::FontStyle::Bold);
+    auto* bar = ring->GetComponent<PlayerXPCircleBar>();
     view->xpBar = engine::Handle<PlayerXPCircleBar>(bar);
     Object* stars = Parts::Place(fade1, "Stars", {0.5f, 0.5f}, {0.5f, 1}, {0, 150}, {900, 700});
     view->starsParent = engine::Handle<Object>(stars);
@@ -960,17 +978,8 @@ void RewardsView::BuildTemplate(Object& root) {
         ->SetText("Open the crates!");
     view->bonusDropRateText = Parts::Label(fade2, "Bonus", {0.5f, 1}, {0, -340}, {1000, 70}, 40,
                                            engine::Alignment::MiddleCenter, GOLD, engine::FontStyle::Bold);
-    Object* holders = Parts::Place(fade2, "Holders", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -560}, {1200, 380});
-    view->holdersParent = engine::Handle<Object>(holders);
-    for (int i = 0; i < 3; ++i) {
-        Object* holder = Parts::Place(holders, ("Holder" + std::to_string(i)).c_str(), {0.5f, 0.5f},
-                                      {0.5f, 0.5f}, {380.0f * static_cast<float>(i) - 380, 0}, {320, 380});
-        Parts::Picture(holder, "panel", engine::Color(1, 1, 1, 0.35f))->SetRaycastTarget(false);
-    }
-    view->doneButton = engine::Handle<Object>(
-        LabelledButton(fade2, "DoneButton", {0, 140}, "Done", call(&RewardsView::OnDoneClick)));
-
-    Object* belt = Parts::Place(&root, "Crates", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 420}, {0, 0});
+    // The belt sits in the crate phase's group, so that the crates show only once the falling ones landed.
+    Object* belt = Parts::Place(fade2, "Crates", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 560}, {0, 0});
     view->cratesParent = engine::Handle<Object>(belt);
     for (int i = 0; i < 8; ++i) {
         Object* crate = Parts::Place(belt, ("Crate" + std::to_string(i)).c_str(), {0.5f, 0.5f}, {0.5f, 0.5f},
@@ -978,12 +987,21 @@ void RewardsView::BuildTemplate(Object& root) {
         Parts::Picture(crate, "crate");
         crate->AddComponent<engine::Button>();
     }
+    Object* holders = Parts::Place(fade2, "Holders", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -520}, {1200, 400});
+    view->holdersParent = engine::Handle<Object>(holders);
+    for (int i = 0; i < 3; ++i) {
+        Object* holder = Parts::Place(holders, ("Holder" + std::to_string(i)).c_str(), {0.5f, 0.5f},
+                                      {0.5f, 0.5f}, {380.0f * static_cast<float>(i) - 380, 0}, {320, 400});
+        Parts::Picture(holder, "panel", engine::Color(1, 1, 1, 0.35f))->SetRaycastTarget(false);
+    }
+    view->doneButton = engine::Handle<Object>(
+        LabelledButton(fade2, "DoneButton", {0, 120}, "Done", call(&RewardsView::OnDoneClick)));
+
     Object* particles =
         Parts::Place(&root, "NewBotParticles", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {500, 500});
     Parts::Picture(particles, "softDot", engine::Color(1, 1, 0.7f, 0.5f))->SetRaycastTarget(false);
     view->newBotParticles = engine::Handle<Object>(particles);
-    Object* animals = Parts::Place(&root, "NewAnimals", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -560}, {0, 0});
+    Object* animals = Parts::Place(&root, "NewAnimals", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -520}, {0, 0});
     view->newAnimalsParent = engine::Handle<Object>(animals);
-    view->entryPrefab = RewardEntry::Prefab();
-    view->lootPrefab = Loot::Prefab();
+    view->entryPrefab = RewardTemplates::RewardCard();
 }

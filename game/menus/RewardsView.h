@@ -55,7 +55,6 @@ public:
     // Shown once the crates have landed; the boss card goes in it.
     engine::Handle<engine::Group> toFade2;
     engine::Template entryPrefab;
-    engine::Template lootPrefab;
     float crateStartX = -685.5f;
     float crateSpacing = 457;
     float crateRow1Y = -130;

@@ -183,3 +183,17 @@ TEST_F(ShippedContentTest, EveryAbilityClassIsCarriedByABot) {
     for (const AbilityRegistry::Entry& entry : AbilityRegistry::Entries())
         EXPECT_TRUE(carried.count(entry.className)) << entry.className;
 }
+
+TEST_F(ShippedContentTest, CratesKeepBotsByRarityUntilTheLastLevelAndAlwaysFromIt) {
+    struct Case {
+        CharacterRarity rarity;
+        float beforeLast, fromLast;
+    };
+    for (const Case& c :
+         {Case{CharacterRarity::COMMON, 0.30f, 3.30f}, Case{CharacterRarity::UNCOMMON, 0.35f, 3.35f},
+          Case{CharacterRarity::RARE, 0.45f, 3.45f}, Case{CharacterRarity::EPIC, 0.95f, 0.95f}}) {
+        for (int levelNum : {1, 104})
+            EXPECT_FLOAT_EQ(CharacterData::RarityToKeepRate(c.rarity, levelNum), c.beforeLast) << levelNum;
+        EXPECT_FLOAT_EQ(CharacterData::RarityToKeepRate(c.rarity, 105), c.fromLast);
+    }
+}

@@ -86,7 +86,7 @@ TEST_F(RewardEntryTest, APendingChoiceGrantsTheTappedBotOnceAndLetsTheSequenceGo
     EXPECT_FALSE(cards[0]->gameObject()->activeSelf());
     EXPECT_TRUE(cards[1]->gameObject()->activeSelf());
     EXPECT_FALSE(cards[2]->gameObject()->activeSelf());
-    EXPECT_EQ(rewards->currentRewardEntry.Get(), cards[1]);
+    EXPECT_EQ(rewards->currentRewardEntry.Get(), cards[1]->gameObject());
     EXPECT_FALSE(rewards->blockingAction);
     Frames(1);
     EXPECT_TRUE(root->childActions.empty()) << "the rewards sequence goes on";

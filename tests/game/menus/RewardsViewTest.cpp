@@ -12,15 +12,18 @@
 #include "engine/render/HeadlessDevice.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/UiSystem.h"
 #include "game/battle/board/Grid.h"
 #include "game/battle/combat/LevelManager.h"
 #include "game/content/CharacterData.h"
 #include "game/menus/MenuWidgetTemplates.h"
-#include "game/menus/RewardsSeams.h"
+#include "game/menus/RewardEntry.h"
 #include "game/menus/RewardsView.h"
 #include "game/player/ShopManager.h"
 #include "game/player/UserDataManager.h"
 #include "game/player/UserLootData.h"
+#include "game/tutorials/Tutorial.h"
+#include "game/tutorials/TutorialManager.h"
 #include "tests/game/menus/MenuFixture.h"
 
 using engine::Object;
@@ -28,7 +31,12 @@ using engine::Object;
 class RewardsViewTest : public MenuFixture {
 protected:
     // The counter tabs of spare parts come from the battle engine's templates.
-    RewardsViewTest() { MenuWidgetTemplates::AssignTo(*battle); }
+    // The screen is laid out for the phone's portrait design.
+    RewardsViewTest() {
+        MenuWidgetTemplates::AssignTo(*battle);
+        engine().GetService<engine::UiSystem>().SetScreenSize({1152, 2048});
+        Frames(1);
+    }
     RewardsView* rewards() const { return menu->rewardsView.Get(); }
     // The screen loaded for the level with this tally of kills.
     void LoadWith(LevelData* level, const std::vector<std::string>& kills) {
@@ -86,7 +94,7 @@ protected:
 };
 
 TEST_F(RewardsViewTest, AWinEndsOnTheScreenAndThreeTapsShowWhatTheSaveAlreadyHolds) {
-    engine::Random::Seed(38);
+    engine::Random::Seed(5);
     LevelData* level = campaign[6];
     Start(level);
     ClearLastWave();
@@ -103,8 +111,9 @@ TEST_F(RewardsViewTest, AWinEndsOnTheScreenAndThreeTapsShowWhatTheSaveAlreadyHol
     std::shared_ptr<UserData> saved = OnDisk();
     for (const RewardsView::CrateOutcome& outcome : rewards()->outcomes) {
         const std::string id = *outcome.bot->characterID;
-        EXPECT_EQ(saved->HasHero(id), outcome.kept) << id;
+        // A bot dropped twice is kept the first time and converted the second.
         if (outcome.kept) {
+            EXPECT_TRUE(saved->HasHero(id)) << id;
             EXPECT_TRUE(InTeam0(*saved, id)) << id;
         } else {
             ASSERT_EQ(outcome.parts.size(), 1u);
@@ -133,6 +142,7 @@ TEST_F(RewardsViewTest, AWinEndsOnTheScreenAndThreeTapsShowWhatTheSaveAlreadyHol
     int kept = 0;
     for (const auto& outcome : rewards()->outcomes) kept += outcome.kept;
     EXPECT_EQ(cards, kept);
+    EXPECT_EQ(kept, 2) << "the seeded draws keep two bots and convert one";
 
     // A crate tapped after the last allowed one stays shut.
     const int spare = Closed(1) ? 1 : 2;
@@ -223,6 +233,19 @@ TEST_F(RewardsViewTest, CratePositionsAndShifts) {
     EXPECT_EQ(view->crateShift, 2);
 }
 
+TEST_F(RewardsViewTest, AFallingCrateLandsOnItsCrateWhileTheBeltIsStillHidden) {
+    LoadWith(campaign[6], {"1_CC_sentinel_red"});
+    ASSERT_FALSE(rewards()->cratesParent->activeInHierarchy());
+    Object* crate = Crate(5);
+    Object* image = rewards()->DropCrate(crate, 0.25f);
+    ASSERT_NE(image, nullptr);
+    EXPECT_NEAR(image->transform.position().y - crate->transform.position().y, 1700, 1) << "it starts above";
+    Seconds(1.2f);
+    EXPECT_NEAR(image->transform.position().x, crate->transform.position().x, 1);
+    EXPECT_NEAR(image->transform.position().y, crate->transform.position().y, 1);
+    Object::Destroy(image);
+}
+
 TEST_F(RewardsViewTest, TheBonusLabel) {
     struct Case {
         float dropRate, loot;
@@ -240,9 +263,51 @@ TEST_F(RewardsViewTest, TheBonusLabel) {
     }
 }
 
+TEST_F(RewardsViewTest, ATutorialsThreeBotChoiceStaysALivePickSavedWhenMade) {
+    const std::vector<std::string> offered = {"1_CC_sentinel_red", "2_UC_wingspanner_green", "5_RB_boss_red"};
+    auto lesson = std::make_shared<Tutorial>();
+    lesson->setRewardAnimals = offered;
+    lesson->threeRewardsInOneCrate = true;
+    tutorials->tutorialsByLevelNum[campaign[6]->GetLevelNum(0)] = lesson;
+    users->SaveUser(false, false);
+    const size_t owned = users->userData->heroes.size();
+    LoadWith(campaign[6], {});
+    EXPECT_EQ(rewards()->maxCrates, 1);
+    ToCrates();
+    TapCrate(4);
+    Seconds(1);
+    ASSERT_TRUE(rewards()->blockingAction);
+    std::vector<RewardEntry*> cards;
+    for (int i = 0; i < rewards()->newAnimalsParent->childCount(); ++i)
+        if (auto* card = rewards()->newAnimalsParent->GetChild(i)->GetComponent<RewardEntry>())
+            cards.push_back(card);
+    ASSERT_EQ(cards.size(), 3u);
+    // Nothing is granted before the pick, in memory or on disk.
+    for (const std::string& id : offered) {
+        EXPECT_FALSE(users->userData->HasHero(id)) << id;
+        EXPECT_FALSE(OnDisk()->HasHero(id)) << id;
+    }
+    engine::Pointer::Tap(cards[1]->gameObject()->transform.position().xy());
+    Frames(1);
+    EXPECT_TRUE(OnDisk()->HasHero(*cards[1]->lootData->characterID)) << "saved the moment it is chosen";
+    EXPECT_EQ(users->userData->heroes.size(), owned + 1);
+    EXPECT_FALSE(cards[0]->gameObject()->activeSelf());
+    EXPECT_FALSE(cards[2]->gameObject()->activeSelf());
+    FinishOpening();
+    EXPECT_EQ(rewards()->cratesLeftToClick, 0);
+    EXPECT_TRUE(rewards()->doneButton->activeInHierarchy());
+}
+
 TEST_F(RewardsViewTest, AShortTallyGivesFewerCratesAndTheBossCrateIsFoundWhenTheWindowIsEmpty) {
-    LoadWith(campaign[6], {"1_CC_sentinel_red"});
-    EXPECT_LE(rewards()->maxCrates, static_cast<int>(rewards()->droppedLoot.size()));
+    // A tutorial's list of one bot for three crates.
+    auto lesson = std::make_shared<Tutorial>();
+    lesson->setRewardAnimals = std::vector<std::string>{"1_CC_sentinel_red"};
+    lesson->threeRewardsInOneCrate = true;
+    tutorials->tutorialsByLevelNum[campaign[6]->GetLevelNum(0)] = lesson;
+    LoadWith(campaign[6], {});
+    EXPECT_EQ(rewards()->maxCrates, 0);
+    EXPECT_TRUE(engine::Log::Contains("the level dropped 1 bots for 3 crates; the crates are fewer"));
+    tutorials->tutorialsByLevelNum.clear();
     // Crates 2, 3 and 4 open at the belt's first place: the boss comes out of another unopened crate.
     RewardsView* view = rewards();
     view->crateShift = 0;
@@ -270,15 +335,27 @@ TEST_F(RewardsViewTest, TheEndLeavesHomeAfterAnEventLevelAndToTheMapOtherwise) {
     }
 }
 
-TEST_F(RewardsViewTest, TheCratePhaseDrawsWithTheGamesArt) {
+TEST_F(RewardsViewTest, TheScreenDrawsWithTheGamesArt) {
     auto& renderer = engine::Renderer::Current();
     renderer.SetDevice(engine::HeadlessDevice::Create(1152, 2048));
+    // NANOLINK_REWARDS_PNG=prefix saves prefix_stars.png, prefix_drop.png and prefix_crates.png.
+    const char* prefix = std::getenv("NANOLINK_REWARDS_PNG");
+    auto shot = [&](const std::string& phase) {
+        EXPECT_FALSE(renderer.ReadFrame().empty()) << phase;
+        if (prefix) renderer.SaveScreenshot(std::string(prefix) + "_" + phase + ".png");
+    };
+    engine::Random::Seed(5);
     LoadWith(campaign[6], {"1_CC_sentinel_red", "2_UC_wingspanner_green", "5_RB_boss_red"});
-    ToCrates();
-    TapCrate(2);
-    FinishOpening();
-    Frames(2);
-    // NANOLINK_REWARDS_PNG=path saves the frame.
-    if (const char* path = std::getenv("NANOLINK_REWARDS_PNG")) renderer.SaveScreenshot(path);
-    EXPECT_FALSE(renderer.ReadFrame().empty());
+    Seconds(1.5f);
+    shot("stars");
+    rewards()->OnStarsDone();
+    Seconds(1.2f);
+    shot("drop");
+    Seconds(1);
+    for (int child : {2, 5, 0}) {
+        TapCrate(child);
+        FinishOpening();
+    }
+    Seconds(1);
+    shot("crates");
 }

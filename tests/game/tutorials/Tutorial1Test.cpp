@@ -326,8 +326,7 @@ TEST_F(Tutorial1Test, ANewPlayerIsTaughtTheFirstLevelStepByStepUntilTheBossFalls
     ASSERT_NE(saved, nullptr);
     EXPECT_TRUE(saved->HasHero(Tutorial1::REWARD_BOT));
     EXPECT_NE(saved->GetCompletedLevel("Level_1_1_1"), nullptr);
-    engine::Pointer::Tap(ScreenOf(menu->rewardsView->gameObject()->FindChild("Button")));
-    Frames(2);
+    PlayThroughTheRewards();
     EXPECT_EQ(menu->currentView.Get(), menu->mapView.Get());
     Frames(10);
     SaveShot("tutorial1_map_after_win");

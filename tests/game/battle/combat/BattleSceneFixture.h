@@ -133,12 +133,10 @@ protected:
     }
     // Whether the menus hold the game: a menu view is up, not the battle.
     bool BetweenLevels() const { return menu->currentView.Get() != menu->gameView.Get(); }
-    // Through the menus' buttons: the rewards screen's, then the map's next level node, its preview's play
-    // button and the team choice's button.
-    void PlayOnFromTheMenus() {
+    // Through the rewards screen's buttons, when it is up: past the star rows, a tap on each crate still
+    // closed while crates may be opened (a new bot's page closed again), then "Done".
+    void PlayThroughTheRewards() {
         if (menu->currentView.Get() == menu->rewardsView.Get() && menu->rewardsView) {
-            // The crates: past the star rows, a tap on each crate still closed while crates may be
-            // opened (a new bot's page closed again), then "Done".
             RewardsView* rewards = menu->rewardsView.Get();
             rewards->OnStarsDone();
             for (int i = 0; i < 600 && !rewards->toFade2->gameObject()->activeSelf(); ++i) Frames(1);
@@ -156,6 +154,11 @@ protected:
             engine::Pointer::Tap(ScreenOf(rewards->doneButton.Get()));
             for (int i = 0; i < 600 && menu->currentView.Get() == rewards; ++i) Frames(1);
         }
+    }
+    // Through the menus' buttons: the rewards screen's, then the map's next level node, its preview's play
+    // button and the team choice's button.
+    void PlayOnFromTheMenus() {
+        PlayThroughTheRewards();
         if (menu->currentView.Get() == menu->mapView.Get() && menu->mapView)
             EXPECT_TRUE(map_play::PlayNextLevel(*menu, [this](int frames) { Frames(frames); }));
     }
