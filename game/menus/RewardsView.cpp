@@ -9,7 +9,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Group.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Raycaster.h"
+#include "engine/ui/Surface.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiTweens.h"
 #include "game/battle/board/GameEngine.h"
 #include "game/battle/board/Grid.h"
 #include "game/battle/board/OptionalManager.h"
@@ -80,6 +83,21 @@ const Tutorial* RewardTutorial(const LevelData* level) {
 engine::Template LootPrefab() {
     GameEngine* battle = OptionalManager<GameEngine>();
     return battle && !battle->lootPrefab.empty() ? battle->lootPrefab : RewardTemplates::Loot();
+}
+
+// A card coming out of a crate draws above the screen's particles, on a surface of its own that takes its
+// own taps; once it rests in its holder it goes back to the screen's order.
+void DrawAbove(Object* card, const char* layer, int order) {
+    auto* surface = card->AddComponent<engine::Surface>();
+    surface->SetOverrideSorting(true);
+    surface->SetSortingLayerName(layer);
+    surface->SetSortingOrder(order);
+    card->AddComponent<engine::Raycaster>();
+}
+
+void DrawWithTheScreen(Object* card) {
+    Object::Destroy(card->GetComponent<engine::Raycaster>());
+    Object::Destroy(card->GetComponent<engine::Surface>());
 }
 
 engine::Image* CrateImage(Object* crate) {
@@ -224,14 +242,7 @@ void RewardsView::Load() {
             engine::Color c = light->color();
             c.a = 0;
             light->SetColor(c);
-            engine::Handle<engine::Image> held(light);
-            Tweens::Float(0, 0.25f, 0.25f, [held](float a) {
-                if (engine::Image* live = held.Get()) {
-                    engine::Color tint = live->color();
-                    tint.a = a;
-                    live->SetColor(tint);
-                }
-            })->SetTarget(engine::TweenTarget::Of(light->transform()));
+            engine::UiTweens::Fade(*light, 0.25f, 0.25f);
             Tweens::Rotate(light->transform(), {0, 0, -180}, 20);
         }
         if (Object* particles = view->winParticles.Get()) particles->SetActive(true);
@@ -323,10 +334,7 @@ void RewardsView::OnStarsDone() {
     root->AddAction([self](PendingActionPtr step) {
         if (RewardsView* view = self.Get())
             if (engine::Group* group = view->toFade1.Get())
-                step->AddTween(Tweens::Float(group->alpha(), 0, 0.5f,
-                                             [held = engine::Handle<engine::Group>(group)](float a) {
-                                                 if (engine::Group* live = held.Get()) live->SetAlpha(a);
-                                             }));
+                step->AddTween(engine::UiTweens::GroupFade(*group, 0, 0.5f));
     });
     root->AddAction([self, fallen](PendingActionPtr step) {
         RewardsView* view = self.Get();
@@ -357,6 +365,11 @@ void RewardsView::OnStarsDone() {
         if (DialogManager* dialogs = OptionalManager<DialogManager>())
             dialogs->CheckAndShowRatingsDialog(13, 29);
     });
+}
+
+void RewardsView::HandleHelpClick() {
+    if (clickedOnCrate) return;
+    if (DialogManager* dialogs = OptionalManager<DialogManager>()) dialogs->ShowMetaReferenceGuide(0);
 }
 
 void RewardsView::OnDoneClick() {
@@ -636,6 +649,7 @@ void RewardsView::OnCrateClick(Object* crate) {
         Object* card = view->currentRewardEntry.Get();
         auto* entry = card ? card->GetComponent<RewardEntry>() : nullptr;
         if (!entry) return;
+        DrawWithTheScreen(card);
         if (engine::Text* text = entry->rarityText.Get()) text->gameObject()->SetActive(true);
         if (engine::Image* box = entry->rarityBox.Get()) box->gameObject()->SetActive(true);
         if (engine::Text* text = entry->nameText.Get()) text->gameObject()->SetActive(true);
@@ -726,6 +740,7 @@ void RewardsView::AnimateBot(PendingActionPtr invoker, const CrateOutcome& outco
         }
     }
     card->transform.SetPosition(crate->transform.position());
+    DrawAbove(card, "Particles2", 3);
     if (character && entry && entry->rarityText && !entry->rarityText->text().empty()) {
         const int count = BurstsFor(character->rarity);
         Fireworks(engine::Handle<RewardsView>(this), count, count > 0 ? 1.0f / static_cast<float>(count) : 0);
@@ -755,14 +770,11 @@ void RewardsView::AnimateBot(PendingActionPtr invoker, const CrateOutcome& outco
         PendingActionPtr wait = step->AddBlocking();
         if (MainMenu* menu = OptionalManager<MainMenu>()) {
             menu->ShowNewNanobotView(wait, hero.get());
+            if (DialogManager* dialogs = OptionalManager<DialogManager>()) dialogs->DelayBlurEffect(0, 0.5f);
             if (InfoViewPage* page = menu->newNanobotView.Get())
                 if (auto* group = page->GetComponent<engine::Group>()) {
                     group->SetAlpha(0);
-                    engine::Handle<engine::Group> fade(group);
-                    Tweens::Float(0, 1, 0.1f,
-                                  [fade](float a) {
-                                      if (engine::Group* g = fade.Get()) g->SetAlpha(a);
-                                  })
+                    engine::UiTweens::GroupFade(*group, 1, 0.1f)
                         ->SetDelay(0.4f)
                         ->SetEase(engine::Ease::InQuad);
                 }
@@ -786,6 +798,7 @@ void RewardsView::AnimateBotChoice(PendingActionPtr invoker, std::shared_ptr<Use
             text->SetText(character ? character->displayName : "");
     }
     card->transform.SetPosition(crate->transform.position());
+    DrawAbove(card, "AboveParticles", 3);
     if (index == 2) Fireworks(engine::Handle<RewardsView>(this), 10, 0.1f);
     Object* screenParent = gameObject()->parent();
     const Vec3 local{rewardHolderSpacing * static_cast<float>(index) - rewardHolderSpacing, 322, 0};
@@ -997,6 +1010,9 @@ void RewardsView::BuildTemplate(Object& root) {
     view->doneButton = engine::Handle<Object>(
         LabelledButton(fade2, "DoneButton", {0, 120}, "Done", call(&RewardsView::OnDoneClick)));
 
+    Object* help = Parts::Place(&root, "HelpButton", {1, 1}, {0.5f, 0.5f}, {-110, -230}, {130, 130});
+    Parts::Picture(help, "helpButton");
+    help->AddComponent<engine::Button>()->onClick.AddListener(call(&RewardsView::HandleHelpClick));
     Object* particles =
         Parts::Place(&root, "NewBotParticles", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {500, 500});
     Parts::Picture(particles, "softDot", engine::Color(1, 1, 0.7f, 0.5f))->SetRaycastTarget(false);

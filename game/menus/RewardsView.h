@@ -108,6 +108,8 @@ public:
     // Ends the star phase and drops the crates; only the first call after a Load does anything.
     void OnStarsDone();
     void OnDoneClick();
+    // The menus' help guide at its first page, unless a crate is being opened.
+    void HandleHelpClick();
     // Appends the end of the screen: the boss reveal, the loot flights, the cards to the book, leaving.
     void OnAllCratesDone(PendingActionPtr invoker);
     // "25% Bonus Rare Drop Rate, 100% Bonus Loot!", "50% Bonus Rare Drop Rate!" or "".

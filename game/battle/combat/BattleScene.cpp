@@ -583,7 +583,7 @@ void BattleScene::PrepareArt() {
 }
 
 void BattleScene::DeclareSortingLayers() {
-    engine::SortingLayers::Declare({BACKGROUND_LAYER, "Default", BOARD_LAYER, "Tiles", "Flying",
+    engine::SortingLayers::Declare({BACKGROUND_LAYER, "Default", BOARD_LAYER, "Tiles", "Flying", "Particles2",
                                     DialogManager::DIALOG_LAYER, "AboveParticles", FLYING_ICONS_LAYER});
 }
 

@@ -12,6 +12,7 @@
 #include "engine/render/HeadlessDevice.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Surface.h"
 #include "engine/ui/UiSystem.h"
 #include "game/battle/board/Grid.h"
 #include "game/battle/combat/LevelManager.h"
@@ -22,6 +23,8 @@
 #include "game/player/ShopManager.h"
 #include "game/player/UserDataManager.h"
 #include "game/player/UserLootData.h"
+#include "game/presentation/DialogManager.h"
+#include "game/presentation/PresentationTemplates.h"
 #include "game/tutorials/Tutorial.h"
 #include "game/tutorials/TutorialManager.h"
 #include "tests/game/menus/MenuFixture.h"
@@ -155,15 +158,23 @@ TEST_F(RewardsViewTest, AWinEndsOnTheScreenAndThreeTapsShowWhatTheSaveAlreadyHol
     EXPECT_EQ(rewards()->justFinishedLevelData, nullptr);
 }
 
-TEST_F(RewardsViewTest, ASecondTapDuringAnOpeningDoesNothing) {
+TEST_F(RewardsViewTest, ASecondTapDuringAnOpeningDoesNothingAndNorDoesHelp) {
+    PresentationTemplates::AssignTo(*battle);
     LoadWith(campaign[6], {"1_CC_sentinel_red", "1_CC_sentinel_green", "1_CC_sentinel_purple"});
     ToCrates();
     TapCrate(0);
     TapCrate(3);
     EXPECT_TRUE(Closed(3));
     EXPECT_EQ(rewards()->cratesLeftToClick, 3);
+    Object* help = rewards()->gameObject()->FindChild("HelpButton");
+    TapOn(help);
+    EXPECT_FALSE(dialogs->referenceGuide);
     FinishOpening();
     EXPECT_EQ(rewards()->cratesLeftToClick, 2);
+    TapOn(help);
+    EXPECT_TRUE(dialogs->referenceGuide);
+    dialogs->HideReferenceGuide();
+    Frames(1);
     // The opened crate takes no second tap.
     TapCrate(0);
     EXPECT_FALSE(rewards()->clickedOnCrate);
@@ -287,6 +298,8 @@ TEST_F(RewardsViewTest, ATutorialsThreeBotChoiceStaysALivePickSavedWhenMade) {
         EXPECT_FALSE(users->userData->HasHero(id)) << id;
         EXPECT_FALSE(OnDisk()->HasHero(id)) << id;
     }
+    // The cards out of the crate draw above the screen's particles until the chosen one rests.
+    EXPECT_EQ(cards[1]->GetComponent<engine::Surface>()->sortingLayerName(), "AboveParticles");
     engine::Pointer::Tap(cards[1]->gameObject()->transform.position().xy());
     Frames(1);
     EXPECT_TRUE(OnDisk()->HasHero(*cards[1]->lootData->characterID)) << "saved the moment it is chosen";
@@ -294,6 +307,7 @@ TEST_F(RewardsViewTest, ATutorialsThreeBotChoiceStaysALivePickSavedWhenMade) {
     EXPECT_FALSE(cards[0]->gameObject()->activeSelf());
     EXPECT_FALSE(cards[2]->gameObject()->activeSelf());
     FinishOpening();
+    EXPECT_EQ(cards[1]->GetComponent<engine::Surface>(), nullptr);
     EXPECT_EQ(rewards()->cratesLeftToClick, 0);
     EXPECT_TRUE(rewards()->doneButton->activeInHierarchy());
 }

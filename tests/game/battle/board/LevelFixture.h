@@ -38,7 +38,8 @@ protected:
     static constexpr float BAR_WIDTH = 700;
 
     LevelFixture() {
-        engine::SortingLayers::Declare({"Default", "Tiles", "Board", "Dialogs", "AboveParticles", "Flying"});
+        engine::SortingLayers::Declare(
+            {"Default", "Tiles", "Board", "Particles2", "Dialogs", "AboveParticles", "Flying"});
         engine::Object* managers = metrics->gameObject();
         timer = managers->AddComponent<Timer>();
         tutorials = managers->AddComponent<TutorialManager>();
