@@ -970,6 +970,9 @@ void RewardsView::BuildTemplate(Object& root) {
     ring->AddComponent<engine::Group>();
     auto* bar = ring->GetComponent<PlayerXPCircleBar>();
     view->xpBar = engine::Handle<PlayerXPCircleBar>(bar);
+    // The star rows are written in ink: they sit on a light card.
+    Object* card = Parts::Place(fade1, "StarsCard", {0.5f, 0.5f}, {0.5f, 1}, {0, 190}, {980, 780});
+    Parts::Picture(card, "dialogFrame")->SetRaycastTarget(false);
     Object* stars = Parts::Place(fade1, "Stars", {0.5f, 0.5f}, {0.5f, 1}, {0, 150}, {900, 700});
     view->starsParent = engine::Handle<Object>(stars);
     for (int i = 0; i < 3; ++i) {
@@ -980,7 +983,7 @@ void RewardsView::BuildTemplate(Object& root) {
         row->transform.SetAnchoredPosition({0, -230.0f * static_cast<float>(i)});
     }
     view->starsDoneButton = engine::Handle<Object>(
-        LabelledButton(fade1, "StarsDoneButton", {0, 300}, "Next", call(&RewardsView::OnStarsDone)));
+        LabelledButton(fade1, "StarsDoneButton", {0, 200}, "Next", call(&RewardsView::OnStarsDone)));
 
     // The crate phase: the belt across the middle, the holders below it, "Done" at the bottom.
     Object* fade2 = Parts::Fill(&root, "ToFade2");
