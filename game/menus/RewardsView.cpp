@@ -291,7 +291,12 @@ void RewardsView::DecideCrates() {
     outcomes.clear();
     UserData* user = Record();
     const Tutorial* tutorial = RewardTutorial(justFinishedLevelData);
-    if (!user || (tutorial && tutorial->threeRewardsInOneCrate)) return;
+    if (!user) return;
+    // A three-bot choice is a live pick, granted when made; but when the crate's own bot is owned already
+    // the crate gives its spare parts and offers no choice.
+    if (tutorial && tutorial->threeRewardsInOneCrate &&
+        (droppedLoot.empty() || !user->HasHero(droppedLoot[0]->characterID.value_or(""))))
+        return;
     const int levelNum = justFinishedLevelData ? justFinishedLevelData->GetLevelNum(0) : 0;
     for (int i = 0; i < maxCrates; ++i) {
         CrateOutcome outcome;
@@ -622,14 +627,12 @@ void RewardsView::OnCrateClick(Object* crate) {
             effects->OpenCrateExplosion(live->transform.position() - Vec3{0, 0.5f, 0}, engine::Color::White(),
                                         true);
         const Tutorial* tutorial = RewardTutorial(view->justFinishedLevelData);
-        if (tutorial && tutorial->threeRewardsInOneCrate) {
-            if (UserData* user = Record())
-                for (int j = 0; j < 3; ++j) {
-                    const std::string id = view->droppedLoot[j]->characterID.value_or("");
-                    if (j == 0)
-                        Metric("CollectNanobot", view->droppedLoot[j]->level,
-                               user->GetMetricsSubcatForNewOrRepeatHero(id), id);
-                }
+        if (tutorial && tutorial->threeRewardsInOneCrate && view->outcomes.empty()) {
+            if (UserData* user = Record()) {
+                const std::string id = view->droppedLoot[0]->characterID.value_or("");
+                Metric("CollectNanobot", view->droppedLoot[0]->level,
+                       user->GetMetricsSubcatForNewOrRepeatHero(id), id);
+            }
             for (int j = 0; j < 3; ++j) view->AnimateBotChoice(step, view->droppedLoot[j], j, live);
             return;
         }

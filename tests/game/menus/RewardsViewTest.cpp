@@ -310,6 +310,19 @@ TEST_F(RewardsViewTest, ATutorialsThreeBotChoiceStaysALivePickSavedWhenMade) {
     EXPECT_EQ(cards[1]->GetComponent<engine::Surface>(), nullptr);
     EXPECT_EQ(rewards()->cratesLeftToClick, 0);
     EXPECT_TRUE(rewards()->doneButton->activeInHierarchy());
+
+    // Played again with the crate's own bot owned: its spare parts, saved at once, and no choice.
+    users->userData->heroes.push_back(std::make_shared<UserHeroData>(offered[0]));
+    LoadWith(campaign[6], {});
+    ASSERT_EQ(rewards()->outcomes.size(), 1u);
+    EXPECT_FALSE(rewards()->outcomes[0].kept);
+    EXPECT_EQ(Gained().begin()->second, Held(*OnDisk(), Gained().begin()->first));
+    ToCrates();
+    TapCrate(4);
+    Seconds(1);
+    EXPECT_FALSE(rewards()->blockingAction);
+    FinishOpening();
+    EXPECT_EQ(rewards()->cratesLeftToClick, 0);
 }
 
 TEST_F(RewardsViewTest, AShortTallyGivesFewerCratesAndTheBossCrateIsFoundWhenTheWindowIsEmpty) {
