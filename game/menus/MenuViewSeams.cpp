@@ -42,6 +42,11 @@ MainMenu* Menu() {
     return OptionalManager<MainMenu>();
 }
 
+UserData* Record() {
+    UserDataManager* users = OptionalManager<UserDataManager>();
+    return users ? users->userData.get() : nullptr;
+}
+
 }  // namespace
 
 void MenuViewSeams::BuildPanel(engine::Object& root, const char* title, std::function<void()> onButton,

@@ -21,6 +21,7 @@
 #include "game/content/CharacterData.h"
 #include "game/content/GameDataManager.h"
 #include "game/menus/CurrencyDropDown.h"
+#include "game/menus/InfoViewPage.h"
 #include "game/menus/Loot.h"
 #include "game/menus/MainMenu.h"
 #include "game/menus/MenuWidgetTemplates.h"

@@ -287,7 +287,7 @@ TEST_F(NewPlayerRoadTest, ANewPlayerPlaysTheFirstLevelsThroughTheMenusAndTheSave
         EXPECT_TRUE(saved.HasHero(Tutorial1::REWARD_BOT)) << "the lesson's reward bot";
         xp = saved.xp;
     });
-    TapOn(menu->rewardsView->gameObject()->FindChild("Button"));
+    PlayThroughTheRewards();
     ASSERT_EQ(menu->currentView.Get(), menu->mapView.Get());
     ExpectTheMapOffersTheSecondLevel();
     if (HasFatalFailure()) return;
@@ -306,7 +306,7 @@ TEST_F(NewPlayerRoadTest, ANewPlayerPlaysTheFirstLevelsThroughTheMenusAndTheSave
             EXPECT_GT(saved.xp, xp);
             xp = saved.xp;
         });
-        TapOn(menu->rewardsView->gameObject()->FindChild("Button"));
+        PlayThroughTheRewards();
         ASSERT_EQ(menu->currentView.Get(), menu->mapView.Get());
     }
 
