@@ -34,6 +34,7 @@
 #include "game/presentation/PresentationTemplates.h"
 #include "game/tutorials/TutorialManager.h"
 #include "tests/game/menus/MapPlay.h"
+#include "tests/game/menus/RewardsPlay.h"
 
 namespace {
 
@@ -175,11 +176,7 @@ void BM_ScriptedRun(benchmark::State& state) {
                 return;
             }
             scene.Frames(120);
-            if (scene.OnView(scene.Menu().rewardsView)) {
-                engine::Pointer::Tap(
-                    scene.Menu().rewardsView->gameObject()->FindChild("Button")->transform.position().xy());
-                scene.Frames(2);
-            }
+            rewards_play::PlayThrough(scene.Menu(), [&scene](int frames) { scene.Frames(frames); });
         }
         if (!scene.MapSettled()) {
             state.SkipWithError("no map after the second level");

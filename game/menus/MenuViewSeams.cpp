@@ -12,7 +12,6 @@
 #include "engine/ui/Text.h"
 #include "game/battle/board/GameEngine.h"
 #include "game/battle/board/OptionalManager.h"
-#include "game/battle/combat/LevelData.h"
 #include "game/content/BodyData.h"
 #include "game/content/GameDataManager.h"
 #include "game/menus/CurrencyDropDown.h"
@@ -20,15 +19,11 @@
 #include "game/menus/Loot.h"
 #include "game/menus/MainMenu.h"
 #include "game/menus/PreLevelView.h"
-#include "game/menus/RewardTemplates.h"
 #include "game/player/UserData.h"
 #include "game/player/UserDataManager.h"
-#include "game/player/UserHeroData.h"
 #include "game/player/UserTeamData.h"
-#include "game/presentation/DialogManager.h"
 #include "game/presentation/FlyingIconManager.h"
 #include "game/presentation/TemplateParts.h"
-#include "game/tutorials/Tutorial.h"
 
 using Parts = TemplateParts;
 
@@ -36,10 +31,6 @@ namespace {
 
 void Trace(const std::string& operation) {
     engine::Log::Debug("[seam] " + operation);
-}
-
-MainMenu* Menu() {
-    return OptionalManager<MainMenu>();
 }
 
 UserData* Record() {

@@ -16,6 +16,7 @@
 #include "game/battle/board/GameEngine.h"
 #include "game/battle/board/Grid.h"
 #include "game/battle/board/OptionalManager.h"
+#include "game/battle/combat/BattleScene.h"
 #include "game/battle/combat/LevelData.h"
 #include "game/battle/combat/LevelManager.h"
 #include "game/content/CharacterData.h"
@@ -129,6 +130,14 @@ std::string RewardsView::BonusText(float dropRateMultiplier, float lootMultiplie
 }
 
 void RewardsView::Load() {
+    // The victory leaves its dimmer to this screen, whose crate drop takes it; until then it dims only what
+    // lies behind the screen, which draws over it.
+    if (DialogManager* dialogs = OptionalManager<DialogManager>(); dialogs && !dialogs->blurStack.empty()) {
+        DialogManager::BlurData& victory = dialogs->blurStack.back();
+        victory.layer = BattleScene::BACKGROUND_LAYER;
+        victory.duration = 0;
+        victory.Activate();
+    }
     if (Object* parent = newAnimalsParent.Get())
         for (int i = parent->childCount() - 1; i >= 0; --i) Object::Destroy(parent->GetChild(i));
     crateShift = 0;

@@ -280,6 +280,8 @@ TEST_F(NewPlayerRoadTest, ANewPlayerPlaysTheFirstLevelsThroughTheMenusAndTheSave
     // The first level with its lesson, then the second without.
     PlayTheNextLevelAndWin("Level_1_1_1");
     if (HasFatalFailure()) return;
+    // The rewards screen's opening: the experience ring, then the star rows with their "Next".
+    ASSERT_TRUE(WaitFor([this] { return menu->rewardsView->starsDoneButton->activeInHierarchy(); }, 10));
     ExpectDrawn("rewards");
     int xp = 0;
     ExpectSaved("the first level won", [&xp](const UserData& saved) {

@@ -3,6 +3,9 @@
 // switches each one turns on and off on the way.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+
 #include "game/abilities/AbilityBar.h"
 #include "game/battle/combat/Enemy.h"
 #include "game/battle/combat/Health.h"
@@ -128,7 +131,16 @@ TEST_F(LevelScriptsTest, LevelTwoStrikesBeforeTheFirstLinkEndsTurnsOnBlueOrPurpl
     EXPECT_EQ(Pointers("FocusArrow"), std::vector<std::string>{"Bonus Time"});
     ASSERT_TRUE(PlayUntil([this] { return tutorials()->tutorial == nullptr; }, 60)) << Status();
 
-    ExpectWonWith({Tutorial2::REWARD_BOTS[0], Tutorial2::REWARD_BOTS[1], Tutorial2::REWARD_BOTS[2]});
+    // The lesson's three bots come out of its one crate as a choice: none is granted before the pick, the
+    // one picked is saved at once.
+    ExpectWonWith({});
+    for (const char* bot : Tutorial2::REWARD_BOTS) EXPECT_FALSE(SavedRecord()->HasHero(bot)) << bot;
+    PlayThroughTheRewards();
+    const std::shared_ptr<UserData> saved = SavedRecord();
+    ASSERT_NE(saved, nullptr);
+    EXPECT_EQ(std::count_if(std::begin(Tutorial2::REWARD_BOTS), std::end(Tutorial2::REWARD_BOTS),
+                            [&saved](const char* bot) { return saved->HasHero(bot); }),
+              1);
 }
 
 TEST_F(LevelScriptsTest, LevelThreeChargesViewsAndUsesAnAbilityThenTargetsABadbot) {

@@ -53,6 +53,7 @@
 #include "game/sequencing/AnimationManager.h"
 #include "game/sequencing/Timer.h"
 #include "tests/game/menus/MapPlay.h"
+#include "tests/game/menus/RewardsPlay.h"
 #include "tests/support/EngineTest.h"
 
 class BattleSceneFixture : public testing_support::EngineTest {
@@ -133,44 +134,17 @@ protected:
     }
     // Whether the menus hold the game: a menu view is up, not the battle.
     bool BetweenLevels() const { return menu->currentView.Get() != menu->gameView.Get(); }
-    // Through the rewards screen by taps, when it is up: "Next" once the star rows show, a tap on each crate
-    // still closed while crates may be opened, then "Done". An overlay in the way takes a tap: the
-    // level-up view anywhere, a new bot's page on its close button.
+    // Through the rewards screen by taps, when it is up.
     void PlayThroughTheRewards() {
-        if (menu->currentView.Get() != menu->rewardsView.Get() || !menu->rewardsView) return;
-        RewardsView* rewards = menu->rewardsView.Get();
-        auto closeOverlays = [this] {
-            if (menu->levelUpView && menu->levelUpView->gameObject()->activeInHierarchy())
-                engine::Pointer::Tap(ScreenOf(menu->levelUpView->gameObject()));
-            if (InfoViewPage* page = menu->newNanobotView.Get();
-                page && page->gameObject()->activeInHierarchy() && page->closeButton)
-                engine::Pointer::Tap(ScreenOf(page->closeButton->gameObject()));
-        };
-        for (int i = 0; i < 1200 && !rewards->toFade2->gameObject()->activeSelf(); ++i) {
-            closeOverlays();
-            if (rewards->starsDoneButton->activeInHierarchy())
-                engine::Pointer::Tap(ScreenOf(rewards->starsDoneButton.Get()));
-            Frames(1);
-        }
-        for (int child = 0; child < 8 && rewards->cratesLeftToClick > 0; ++child) {
-            engine::Object* crate = rewards->cratesParent->GetChild(child);
-            if (!crate->GetComponent<engine::Image>()->enabled()) continue;
-            engine::Pointer::Tap(ScreenOf(crate));
-            Frames(1);
-            for (int i = 0; i < 1200 && rewards->clickedOnCrate; ++i) {
-                closeOverlays();
-                Frames(1);
-            }
-        }
-        engine::Pointer::Tap(ScreenOf(rewards->doneButton.Get()));
-        for (int i = 0; i < 600 && menu->currentView.Get() == rewards; ++i) Frames(1);
+        rewards_play::PlayThrough(*menu, [this](int frames) { Frames(frames); });
     }
     // Through the menus' buttons: the rewards screen's, then the map's next level node, its preview's play
     // button and the team choice's button.
     void PlayOnFromTheMenus() {
         PlayThroughTheRewards();
-        if (menu->currentView.Get() == menu->mapView.Get() && menu->mapView)
+        if (menu->currentView.Get() == menu->mapView.Get() && menu->mapView) {
             EXPECT_TRUE(map_play::PlayNextLevel(*menu, [this](int frames) { Frames(frames); }));
+        }
     }
     // Frames until the first turn is ready for links, at most ten seconds.
     bool UntilReady() {

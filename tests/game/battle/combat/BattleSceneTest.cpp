@@ -68,6 +68,8 @@ TEST_F(BattleSceneTest, ThePauseButtonOpensThePauseDialogAboveTheDimmerAndATapOn
 // its stars and experience, its victory picture shown over the dimmer, then the next level.
 TEST_F(BattleSceneTest, AScriptedPlayerWinsTheFirstTwoLevelsWithTheStarterTeamAndTheSaveHoldsThem) {
     PlayTheFirstLevelWithoutItsLesson();
+    // The second too: its lesson opens on a story that waits for a tap, and has a test of its own.
+    TutorialManager::instance()->tutorialsByLevelNum.erase(2);
     ASSERT_TRUE(Open());
     int xp = 0;
     int usedInBattle = 0;
