@@ -16,6 +16,7 @@
 #include "game/menus/PickBodyTemplates.h"
 #include "game/menus/PreloadView.h"
 #include "game/menus/StoryTemplates.h"
+#include "game/menus/TeamTemplates.h"
 #include "game/presentation/TemplateParts.h"
 
 using engine::Color;
@@ -108,10 +109,10 @@ engine::Template MenuTemplates::PreloadView() {
 void MenuTemplates::AssignTo(MainMenu& menu) {
     menu.mapViewPrefab = MapTemplates::MapView();
     menu.homeViewPrefab = HomeTemplates::HomeView();
-    menu.selectTeamViewPrefab = SelectTeamView::Prefab();
+    menu.selectTeamViewPrefab = TeamTemplates::SelectTeamView();
     menu.bookViewPrefab = BookTemplates::BookView();
     menu.rewardsViewPrefab = RewardsView::Prefab();
-    menu.changeTeamViewPrefab = ChangeTeamView::Prefab();
+    menu.changeTeamViewPrefab = TeamTemplates::ChangeTeamView();
     menu.pickBodyViewPrefab = PickBodyTemplates::PickBodyView();
     menu.newscastViewPrefab = StoryTemplates::NewscastView();
     menu.fullscreenStoryViewPrefab = StoryTemplates::FullscreenStoryView();

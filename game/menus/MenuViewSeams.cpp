@@ -10,7 +10,6 @@
 #include "engine/ui/Raycaster.h"
 #include "engine/ui/Surface.h"
 #include "engine/ui/Text.h"
-#include "game/battle/board/GameEngine.h"
 #include "game/battle/board/OptionalManager.h"
 #include "game/content/BodyData.h"
 #include "game/content/GameDataManager.h"
@@ -18,10 +17,8 @@
 #include "game/menus/FreeGiftUI.h"
 #include "game/menus/Loot.h"
 #include "game/menus/MainMenu.h"
-#include "game/menus/PreLevelView.h"
 #include "game/player/UserData.h"
 #include "game/player/UserDataManager.h"
-#include "game/player/UserTeamData.h"
 #include "game/presentation/FlyingIconManager.h"
 #include "game/presentation/TemplateParts.h"
 
@@ -63,50 +60,3 @@ void MenuViewSeams::BuildPanel(engine::Object& root, const char* title, std::fun
         ->SetText(buttonLabel);
 }
 
-// ---- SelectTeamView
-
-void SelectTeamView::Load() {
-    Trace("SelectTeamView.Load");
-    // Inside the pre-level step: one button per saved team; a tap on a team with bots in it plays.
-    auto* step = GetComponent<PreLevelView>();
-    engine::Object* teams = step ? gameObject()->FindChild("Panel/Teams") : nullptr;
-    if (!teams) return;
-    GameEngine::DestroyChildren(teams);
-    const UserData* record = Record();
-    const int count = record ? static_cast<int>(record->teams.size()) : 0;
-    engine::Handle<PreLevelView> owner = step;
-    for (int i = 0; i < count; ++i) {
-        const int bots = record->teams[i] ? static_cast<int>(record->teams[i]->characterIDs.size()) : 0;
-        engine::Object* box = Parts::Place(teams, ("Team" + std::to_string(i)).c_str(), {0.5f, 1}, {0.5f, 1},
-                                           {0, -40 - 230.0f * static_cast<float>(i)}, {800, 200});
-        Parts::Picture(box, "panel");
-        Parts::Words(Parts::Fill(box, "Label"), 56, engine::Alignment::MiddleCenter, engine::Color::White())
-            ->SetText("Team " + std::to_string(i + 1) + ": " + std::to_string(bots) + " bots");
-        box->AddComponent<engine::Button>()->onClick.AddListener([owner, i, bots] {
-            Trace("SelectTeamView.HandleClick " + std::to_string(i));
-            if (bots > 0 && owner) owner->HandlePlayClick(i);
-        });
-    }
-}
-
-engine::Template SelectTeamView::Prefab() {
-    return MenuViewSeams::Panel<SelectTeamView>("SelectTeamView");
-}
-
-// ---- ChangeTeamView
-
-void ChangeTeamView::Load(int teamIndex) {
-    Trace("ChangeTeamView.Load " + std::to_string(teamIndex));
-}
-
-void ChangeTeamView::OnClose() {
-    Trace("ChangeTeamView.OnClose");
-}
-
-void ChangeTeamView::RefreshAll() {
-    Trace("ChangeTeamView.RefreshAll");
-}
-
-engine::Template ChangeTeamView::Prefab() {
-    return MenuViewSeams::Panel<ChangeTeamView>("ChangeTeamView");
-}

@@ -56,17 +56,3 @@ private:
     static void BuildPanel(engine::Object& root, const char* title, std::function<void()> onButton,
                            const char* buttonLabel);
 };
-
-class SelectTeamView : public engine::Component {
-public:
-    void Load();
-    static engine::Template Prefab();
-};
-
-class ChangeTeamView : public engine::Component {
-public:
-    void Load(int teamIndex);
-    void OnClose();
-    void RefreshAll();
-    static engine::Template Prefab();
-};

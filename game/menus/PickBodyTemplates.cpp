@@ -14,6 +14,8 @@
 #include "game/menus/PickBodyEntry.h"
 #include "game/menus/PickBodyView.h"
 #include "game/menus/PreLevelView.h"
+#include "game/menus/SelectTeamView.h"
+#include "game/menus/TeamTemplates.h"
 #include "game/presentation/DialogManager.h"
 #include "game/presentation/SwipeListener.h"
 #include "game/presentation/TemplateParts.h"
@@ -148,7 +150,7 @@ engine::Template PickBodyTemplates::PreLevelView() {
     return engine::Template("PreLevelView", [](Object& root) {
         FullScreen(root);
         auto* view = root.AddComponent<::PreLevelView>();
-        root.AddComponent<SelectTeamView>();
+        auto* teams = root.AddComponent<SelectTeamView>();
         // Over its dimmer, which the main menu puts on the dialogs' layer at order 0.
         auto* surface = root.AddComponent<engine::Surface>();
         surface->SetOverrideSorting(true);
@@ -160,7 +162,7 @@ engine::Template PickBodyTemplates::PreLevelView() {
         Parts::Words(Parts::Place(panel, "Title", {0.5f, 1}, {0.5f, 1}, {0, -50}, {800, 120}), 72,
                      Alignment::MiddleCenter, TemplateParts::INK, FontStyle::Bold)
             ->SetText("Choose a team");
-        Parts::Inset(panel, "Teams", 60, 60, 200, 60);
+        TeamTemplates::HoldTeams(*teams, Parts::Inset(panel, "Teams", 40, 40, 180, 50));
         engine::Handle<::PreLevelView> owner = view;
         Parts::CloseControl(panel, [owner] {
             if (owner) owner->HandleClose();

@@ -1,0 +1,239 @@
+// The team editor on the whole menus: the auto-fill, the stat sorts, the pooled rows and their window,
+// selection, use and move saved at once, the leader sort, the weight against the limit and its message,
+// the "EditTeam" metric, and a look at the screen.
+#include <algorithm>
+#include <cstdlib>
+
+#include "engine/render/HeadlessDevice.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
+#include "tests/game/menus/TeamFixture.h"
+
+class ChangeTeamViewTest : public TeamFixture {};
+
+TEST_F(ChangeTeamViewTest, ATeamShortOfFiveIsFilledWithTheFirstOwnedBotsItLacksAndSaved) {
+    const struct Case {
+        std::vector<std::string> team;
+        std::vector<std::string> saved;
+    } cases[] = {
+        {{"c_dkblue", "a_red"}, {"c_dkblue", "a_red", "b_green", "d_purple", "e_red"}},
+        {{}, {"a_red", "b_green", "c_dkblue", "d_purple", "e_red"}},
+        {{"a_red", "b_green", "c_dkblue", "d_purple", "e_red"},
+         {"a_red", "b_green", "c_dkblue", "d_purple", "e_red"}},
+        // A team naming a bot the player no longer owns is filled from its owned members.
+        {{"gone_bot", "f_green"}, {"f_green", "a_red", "b_green", "c_dkblue", "d_purple"}},
+    };
+    for (const Case& c : cases) {
+        record().teams[1]->characterIDs = c.team;
+        users->SaveUser(false, false);
+        OpenEditor(1);
+        EXPECT_EQ(SavedTeam(1), c.saved);
+        EXPECT_EQ(Ids(editor()->teamHeroes), c.saved);
+        menu->SelectTeamView();
+        Frames(1);
+    }
+    // A team as large as the collection is left alone.
+    record().heroes.resize(3);
+    record().teams[2]->characterIDs = {"c_dkblue", "a_red", "b_green"};
+    users->SaveUser(false, false);
+    OpenEditor(2);
+    EXPECT_EQ(SavedTeam(2), (std::vector<std::string>{"c_dkblue", "a_red", "b_green"}));
+}
+
+TEST_F(ChangeTeamViewTest, EachStatSortsTheListHighestFirstAndTiesByTheGreaterId) {
+    record().teams[0]->characterIDs = {"a_red"};
+    OpenEditor(0);
+    ASSERT_EQ(editor()->teamHeroes.size(), 5u);
+    // Team: a, b, c, d, e; the list holds f (24 attack, 100 health, 10 repair, 5 weight) and g (8, 300, 40,
+    // 10).
+    record().teams[0]->characterIDs = {"a_red"};
+    editor()->RefreshAll();
+    const struct Case {
+        StatType stat;
+        const char* label;
+        std::vector<std::string> order;
+    } cases[] = {
+        {StatType::DAMAGE, "Attack", {"e_red", "f_green", "c_dkblue", "d_purple", "b_green", "g_ltblue"}},
+        {StatType::HEALTH, "Health", {"e_red", "g_ltblue", "c_dkblue", "b_green", "f_green", "d_purple"}},
+        {StatType::RECOVERY, "Repair", {"g_ltblue", "d_purple", "e_red", "b_green", "f_green", "c_dkblue"}},
+        {StatType::COST, "Weight", {"g_ltblue", "b_green", "f_green", "e_red", "d_purple", "c_dkblue"}},
+    };
+    for (const Case& c : cases) {
+        editor()->ChangeStat(c.stat);
+        EXPECT_EQ(Ids(editor()->sortedAllHeroes), c.order) << c.label;
+        EXPECT_EQ(editor()->sortLabel->text(), c.label);
+    }
+    // Every visit opens on attack.
+    menu->SelectTeamView();
+    OpenEditor(0);
+    EXPECT_EQ(editor()->statType, StatType::DAMAGE);
+    EXPECT_EQ(editor()->sortLabel->text(), "Attack");
+}
+
+TEST_F(ChangeTeamViewTest, RowsStandAtTheirHeightsAndExistOnlyInsideTheWindow) {
+    record().teams[0]->characterIDs = {"a_red", "b_green"};
+    OpenEditor(0);
+    ChangeTeamView* view = editor();
+    EXPECT_EQ(view->teamHeroesHeights, (std::vector<float>{-159, -511, -709, -907, -1105}));
+    ASSERT_EQ(view->allHerosHeights.size(), 2u);
+    EXPECT_FLOAT_EQ(view->allHerosHeights[1], -1586.4f - 198);
+    EXPECT_FLOAT_EQ(view->scrollContent->transform.sizeDelta().y, 198 * 2 + 1586.4f);
+    // The team rows in their column, at their heights.
+    for (std::size_t i = 0; i < view->teamHeroes.size(); ++i) {
+        ChangeTeamEntry* row = view->GetEntry(view->teamHeroes[i].get());
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->transform().anchoredPosition(), (engine::Vec2{2000, view->teamHeroesHeights[i]}));
+    }
+    // The window's edges count as inside.
+    view->scrollContent->transform.SetAnchoredPosition({0, 1000});
+    EXPECT_TRUE(view->InWindow(-1000 + view->cellHeight));
+    EXPECT_FALSE(view->InWindow(-1000 + view->cellHeight + 0.5f));
+    view->scrollContent->transform.SetAnchoredPosition({0, 0});
+    EXPECT_TRUE(view->InWindow(-view->scrollHeight));
+    EXPECT_FALSE(view->InWindow(-view->scrollHeight - 0.5f));
+    view->scrollContent->transform.SetAnchoredPosition({0, 1000});
+    // Scrolled down: the leader's row leaves the window and goes back to the pool.
+    view->OnScroll({0, 0});
+    EXPECT_EQ(view->GetEntry(view->teamHeroes[0].get()), nullptr);
+    EXPECT_NE(view->GetEntry(view->sortedAllHeroes[1].get()), nullptr);
+
+    // With nobody outside the team, only team rows exist.
+    record().heroes.resize(5);
+    view->scrollContent->transform.SetAnchoredPosition({0, 0});
+    menu->SelectTeamView();
+    OpenEditor(0);
+    EXPECT_FLOAT_EQ(editor()->scrollContent->transform.sizeDelta().y, 1586.4f);
+    EXPECT_EQ(editor()->heroToEntry.size(), 5u);
+}
+
+TEST_F(ChangeTeamViewTest, SelectionShowsTheButtonsAndASecondTapClearsIt) {
+    record().teams[0]->characterIDs = {"a_red"};
+    OpenEditor(0);
+    ChangeTeamEntry* member = Row("a_red");
+    ChangeTeamEntry* other = Row("f_green");
+    EXPECT_EQ(member->keylines[0]->color(), engine::Color::White());
+    EXPECT_EQ(other->keylines[0]->color(), ChangeTeamEntry::darkKeylineColor);
+    TapMiddle(other->gameObject());
+    EXPECT_EQ(editor()->focusedEntry.Get(), other);
+    EXPECT_TRUE(other->gameObject()->FindChild("Use")->activeSelf());
+    EXPECT_EQ(other->useButtonText->text(), "Use");
+    EXPECT_FALSE(other->description->gameObject()->activeSelf());
+    TapMiddle(member->gameObject());
+    EXPECT_EQ(editor()->focusedEntry.Get(), member);
+    EXPECT_EQ(member->useButtonText->text(), "Move");
+    EXPECT_FALSE(other->focused);
+    TapMiddle(member->gameObject());
+    EXPECT_EQ(editor()->focusedEntry.Get(), nullptr);
+    EXPECT_FALSE(member->gameObject()->FindChild("Use")->activeSelf());
+    EXPECT_TRUE(member->description->gameObject()->activeSelf());
+}
+
+TEST_F(ChangeTeamViewTest, UseThenATeamRowSavesTheReplacementAndTheBonusBotMovesToTheLead) {
+    record().teams[0]->characterIDs = {"a_red", "b_green", "c_dkblue", "d_purple", "e_red"};
+    OpenEditor(0);
+    Lift("f_green");
+    EXPECT_TRUE(editor()->replaceInstructions->activeSelf());
+    PlaceOn("b_green");
+    EXPECT_EQ(SavedTeam(0), (std::vector<std::string>{"a_red", "f_green", "c_dkblue", "d_purple", "e_red"}));
+    EXPECT_EQ(editor()->teamBonusText->text(), "No Leader Bonus");
+    EXPECT_FALSE(editor()->replaceInstructions->activeSelf());
+
+    // The bonus bot placed at index 2 is moved into the leader slot one frame after the rebuild.
+    Lift("g_ltblue");
+    PlaceOn("c_dkblue");
+    EXPECT_EQ(SavedTeam(0), (std::vector<std::string>{"g_ltblue", "f_green", "a_red", "d_purple", "e_red"}));
+    EXPECT_EQ(editor()->teamBonusText->text(), "Leader Bonus: 2 extra seconds every turn");
+    EXPECT_EQ(editor()->leaderHero, Hero("g_ltblue"));
+    EXPECT_TRUE(Row("g_ltblue")->crown->gameObject()->activeSelf());
+    EXPECT_FALSE(Row("f_green")->crown->gameObject()->activeSelf());
+
+    // A move exchanges two members; the moved one's partner slides to where the moved one stood.
+    const engine::Vec3 leaderPlace = Row("g_ltblue")->transform().position();
+    Lift("e_red");
+    PlaceOn("f_green");
+    EXPECT_EQ(SavedTeam(0), (std::vector<std::string>{"g_ltblue", "e_red", "a_red", "d_purple", "f_green"}));
+    EXPECT_EQ(Row("g_ltblue")->transform().position(), leaderPlace);
+}
+
+TEST_F(ChangeTeamViewTest, TheWeightIsRedOverTheLimitAndItsMessageShowsOncePerVisit) {
+    // Level 1: a limit of 40. Team weight 5 + 5 + 5 + 10 + 10 = 35.
+    ASSERT_EQ(record().maxCost(), 40);
+    record().teams[0]->characterIDs = {"c_dkblue", "d_purple", "e_red", "a_red", "b_green"};
+    OpenEditor(0);
+    EXPECT_EQ(editor()->costText->text(), "35 / 40");
+    EXPECT_EQ(editor()->costText->color(), editor()->normalColor);
+    // f (5) for a (10): 30; g (10) for f: 35; no message within the limit.
+    content->gameData.GetCharacterDataById("g_ltblue")->cost = 15;
+    Lift("g_ltblue");
+    PlaceOn("c_dkblue");
+    // 15 + 5 + 5 + 10 + 10 = 45: over, shown once and red.
+    EXPECT_EQ(editor()->costText->text(), "45 / 40");
+    EXPECT_EQ(editor()->costText->color(), editor()->invalidColor);
+    const std::vector<std::string> message{
+        WithIcons("<b>Team weight .ic. too high!</b>\nLevel up to increase your allowed weight.")};
+    EXPECT_EQ(DialogTexts(), message);
+    EXPECT_EQ(SavedTeam(0)[0], "g_ltblue");
+    for (Dialog* dialog : OpenDialogs()) dialog->ManualDestroy();
+    Frames(1);
+    Lift("c_dkblue");
+    PlaceOn("d_purple");
+    EXPECT_TRUE(DialogTexts().empty());
+    // Exactly at the limit: 40, drawn in the normal colour.
+    content->gameData.GetCharacterDataById("g_ltblue")->cost = 10;
+    editor()->RefreshAll();
+    EXPECT_EQ(editor()->costText->text(), "40 / 40");
+    EXPECT_EQ(editor()->costText->color(), editor()->normalColor);
+    EXPECT_TRUE(editor()->IsValidTeam());
+    // The next visit warns again.
+    content->gameData.GetCharacterDataById("g_ltblue")->cost = 15;
+    menu->SelectTeamView();
+    OpenEditor(0);
+    Lift("d_purple");
+    PlaceOn("e_red");
+    EXPECT_EQ(DialogTexts(), message);
+}
+
+TEST_F(ChangeTeamViewTest, LeavingAfterSwapsRecordsOneEditTeamMetricWithTheWeightRatio) {
+    // Level 7: a limit of 70; the team weighs 60, a ratio of 6/7.
+    record().xp = 630;
+    ASSERT_EQ(record().maxCost(), 70);
+    for (const char* id : {"a_red", "b_green", "c_dkblue", "d_purple", "e_red"})
+        content->gameData.GetCharacterDataById(id)->cost = 12;
+    record().teams[1]->characterIDs = {"a_red", "b_green", "c_dkblue", "d_purple", "e_red"};
+    OpenEditor(1);
+    menu->SelectTeamView();
+    Frames(1);
+    EXPECT_TRUE(Metrics("EditTeam").empty());
+    OpenEditor(1);
+    Lift("a_red");
+    PlaceOn("b_green");
+    Lift("c_dkblue");
+    PlaceOn("d_purple");
+    TapMiddle(editor()->closeButton.Get());
+    EXPECT_EQ(menu->currentView.Get(), menu->selectTeamView.Get());
+    EXPECT_EQ(Metrics("EditTeam"), (std::vector<std::string>{"1 0.8571429 1"}));
+}
+
+TEST_F(ChangeTeamViewTest, TheEditorShowsAndSavesOnlyOwnedBots) {
+    record().teams[0]->characterIDs = {"a_red", "gone_bot", "b_green", "c_dkblue", "d_purple", "e_red"};
+    OpenEditor(0);
+    EXPECT_EQ(Ids(editor()->teamHeroes),
+              (std::vector<std::string>{"a_red", "b_green", "c_dkblue", "d_purple", "e_red"}));
+    Lift("f_green");
+    PlaceOn("a_red");
+    EXPECT_EQ(SavedTeam(0),
+              (std::vector<std::string>{"f_green", "b_green", "c_dkblue", "d_purple", "e_red"}));
+}
+
+TEST_F(ChangeTeamViewTest, TheEditorDrawsWithTheGamesArt) {
+    auto& renderer = engine::Renderer::Current();
+    renderer.SetDevice(engine::HeadlessDevice::Create(1152, 2048));
+    record().teams[0]->characterIDs = {"g_ltblue", "a_red"};
+    OpenEditor(0);
+    TapMiddle(Row("f_green")->gameObject());
+    Frames(2);
+    // NANOLINK_TEAM_EDITOR_PNG=path saves the frame.
+    if (const char* path = std::getenv("NANOLINK_TEAM_EDITOR_PNG")) renderer.SaveScreenshot(path);
+    EXPECT_FALSE(renderer.ReadFrame().empty());
+}
