@@ -115,7 +115,7 @@ engine::Template TeamTemplates::ChangeTeamView() {
 
         // The team's sums, its weight and the sort control, between the team and the list.
         Object* strip = HangTopLeft(content, "TeamStats", {0, -1290}, {::ChangeTeamView::CONTENT_WIDTH, 280});
-        Decoration(strip, "panel", Color(1, 1, 1, 0.9f));
+        Decoration(strip, "white", Color(1, 1, 1, 0.92f));
         view->healthText = Stat(strip, "Health", "health", 40, 60, 52, TemplateParts::INK);
         view->damageText = Stat(strip, "Damage", "damage", 300, 60, 52, TemplateParts::INK);
         view->recoveryText = Stat(strip, "Recovery", "recovery", 560, 60, 52, TemplateParts::INK);
@@ -170,17 +170,15 @@ engine::Template TeamTemplates::ChangeTeamEntry() {
         // The outline strokes: top, bottom, left, right.
         const struct {
             const char* name;
-            Vec2 anchorMin, anchorMax, size;
-        } strokes[] = {{"KeylineTop", {0, 1}, {1, 1}, {0, 6}},
-                       {"KeylineBottom", {0, 0}, {1, 0}, {0, 6}},
-                       {"KeylineLeft", {0, 0}, {0, 1}, {6, 0}},
-                       {"KeylineRight", {1, 0}, {1, 1}, {6, 0}}};
-        for (const auto& stroke : strokes) {
-            Object* line = engine::Object::Create(stroke.name, &root);
-            line->transform.SetAnchors(stroke.anchorMin, stroke.anchorMax);
-            line->transform.SetSizeDelta(stroke.size);
-            row->keylines.push_back(Decoration(line, "white"));
-        }
+            Vec2 anchor, size;
+        } strokes[] = {{"KeylineTop", {0.5f, 1}, {ROW_WIDTH, 6}},
+                       {"KeylineBottom", {0.5f, 0}, {ROW_WIDTH, 6}},
+                       {"KeylineLeft", {0, 0.5f}, {6, ROW_HEIGHT}},
+                       {"KeylineRight", {1, 0.5f}, {6, ROW_HEIGHT}}};
+        for (const auto& stroke : strokes)
+            row->keylines.push_back(Decoration(
+                Parts::Place(&root, stroke.name, stroke.anchor, stroke.anchor, {0, 0}, stroke.size),
+                "white"));
         Object* mask = Parts::Place(&root, "Mask", LEFT_MIDDLE, LEFT_MIDDLE, {10, 0}, {148, 148});
         mask->AddComponent<engine::RectMask>();
         row->image = Decoration(

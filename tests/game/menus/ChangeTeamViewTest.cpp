@@ -231,8 +231,9 @@ TEST_F(ChangeTeamViewTest, TheEditorDrawsWithTheGamesArt) {
     renderer.SetDevice(engine::HeadlessDevice::Create(1152, 2048));
     record().teams[0]->characterIDs = {"g_ltblue", "a_red"};
     OpenEditor(0);
-    TapMiddle(Row("f_green")->gameObject());
+    TapMiddle(Row("a_red")->gameObject());
     Frames(2);
+    ASSERT_EQ(menu->currentView.Get(), editor());
     // NANOLINK_TEAM_EDITOR_PNG=path saves the frame.
     if (const char* path = std::getenv("NANOLINK_TEAM_EDITOR_PNG")) renderer.SaveScreenshot(path);
     EXPECT_FALSE(renderer.ReadFrame().empty());
