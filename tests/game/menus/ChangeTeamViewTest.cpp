@@ -238,3 +238,45 @@ TEST_F(ChangeTeamViewTest, TheEditorDrawsWithTheGamesArt) {
     if (const char* path = std::getenv("NANOLINK_TEAM_EDITOR_PNG")) renderer.SaveScreenshot(path);
     EXPECT_FALSE(renderer.ReadFrame().empty());
 }
+
+TEST_F(ChangeTeamViewTest, InformationPagesThroughTheRowsOwnListAndTheGuidedModesHoldTheScreen) {
+    record().teams[0]->characterIDs = {"a_red", "b_green", "c_dkblue", "d_purple", "e_red"};
+    OpenEditor(0);
+    const auto pages = [this] {
+        std::vector<std::string> ids;
+        for (UserHeroDataInfoViewContainer* page : menu->infoView->datas)
+            ids.push_back(page->GetUserHeroData()->characterID);
+        return ids;
+    };
+    TapMiddle(Row("c_dkblue")->gameObject());
+    TapMiddle(Row("c_dkblue")->gameObject()->FindChild("Info"));
+    EXPECT_EQ(pages(), Ids(editor()->teamHeroes));
+    menu->HideInfoView();
+    Frames(1);
+    editor()->HandleInfoClick(Row("f_green"));
+    EXPECT_EQ(pages(), Ids(editor()->sortedAllHeroes));
+    menu->HideInfoView();
+    Frames(1);
+
+    // Must swap: no closing, no scrolling, no information pages.
+    editor()->StartMustSwap();
+    EXPECT_FALSE(editor()->closeButton->activeSelf());
+    EXPECT_FALSE(editor()->scrollParent->vertical);
+    menu->infoView->datas.clear();
+    editor()->HandleInfoClick(Row("a_red"));
+    EXPECT_TRUE(menu->infoView->datas.empty());
+    // A placement ends it.
+    Lift("f_green");
+    PlaceOn("a_red");
+    EXPECT_FALSE(editor()->mustSwap);
+    EXPECT_TRUE(editor()->closeButton->activeSelf());
+
+    // Must upgrade: only an upgradeable bot can be selected, and Use does nothing.
+    editor()->StartMustUpgrade();
+    TapMiddle(Row("b_green")->gameObject());
+    EXPECT_EQ(editor()->focusedEntry.Get(), nullptr);
+    editor()->HandleUseClick(Row("b_green"));
+    EXPECT_EQ(editor()->usingEntry.Get(), nullptr);
+    editor()->StopMustUpgrade();
+    EXPECT_TRUE(editor()->closeButton->activeSelf());
+}
