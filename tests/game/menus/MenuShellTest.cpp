@@ -78,11 +78,20 @@ TEST_F(MenuShellTest, EachViewShowsItsBarsAndHighlightsItsButton) {
     // Every view was made once, and the switch logged each shown one while five levels are done.
     EXPECT_EQ(menu->allViews.size(), 11u);
     EXPECT_EQ(Navigations().size(), 11u);
-    // The team editor closes before any switch, also one to itself.
+    // The team editor closes before any switch, also one to itself: each visit with an edit records it.
+    const auto edits = [this] {
+        int count = 0;
+        for (const MetricsEvent& event : metrics->metricsEvents.events) count += event.category == "EditTeam";
+        for (const MetricsEvent& event : handedOver) count += event.category == "EditTeam";
+        return count;
+    };
     menu->ChangeTeamView(0);
+    menu->changeTeamView->madeAnEdit = true;
     menu->ChangeTeamView(2);
+    EXPECT_EQ(edits(), 1);
+    menu->changeTeamView->madeAnEdit = true;
     menu->HomeView();
-    EXPECT_EQ(engine::Log::Count("[seam] ChangeTeamView.OnClose"), 3);
+    EXPECT_EQ(edits(), 2);
 }
 
 TEST_F(MenuShellTest, TheFirstSelectionJumpsAndLaterOnesSlideWithAnEaseIn) {
