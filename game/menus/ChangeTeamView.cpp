@@ -12,9 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
-#include "game/abilities/AbilityUser.h"
 #include "game/battle/board/OptionalManager.h"
-#include "game/battle/combat/GameCharacter.h"
 #include "game/content/CharacterData.h"
 #include "game/content/GameDataManager.h"
 #include "game/content/SpriteReferencesManager.h"
@@ -22,6 +20,7 @@
 #include "game/menus/ChangeTeamEntry.h"
 #include "game/menus/MainMenu.h"
 #include "game/menus/NavBar.h"
+#include "game/menus/TeamSums.h"
 #include "game/player/MetricsManager.h"
 #include "game/player/UserData.h"
 #include "game/player/UserDataManager.h"
@@ -225,31 +224,19 @@ void ChangeTeamView::ToggleStat() {
 }
 
 int ChangeTeamView::TeamCost() const {
-    int cost = 0;
-    for (const HeroPtr& hero : teamHeroes)
-        if (const CharacterData* character = GameDataManager::GetCharacterDataById(hero->characterID))
-            cost += character->cost;
-    return cost;
+    return TeamSums::Of(teamHeroes).cost;
 }
 
 void ChangeTeamView::RefreshTeamStats() {
-    int health = 0, damage = 0, recovery = 0;
-    for (const HeroPtr& hero : teamHeroes) {
-        const CharacterData* character = GameDataManager::GetCharacterDataById(hero->characterID);
-        if (!character) continue;
-        health += StatOf(StatType::HEALTH, *hero, *character);
-        damage += StatOf(StatType::DAMAGE, *hero, *character);
-        recovery += StatOf(StatType::RECOVERY, *hero, *character);
-    }
-    if (engine::Text* text = healthText.Get()) text->SetText(std::to_string(health));
-    if (engine::Text* text = damageText.Get()) text->SetText(std::to_string(damage));
-    if (engine::Text* text = recoveryText.Get()) text->SetText(std::to_string(recovery));
+    const TeamSums sums = TeamSums::Of(teamHeroes);
+    if (engine::Text* text = healthText.Get()) text->SetText(std::to_string(sums.health));
+    if (engine::Text* text = damageText.Get()) text->SetText(std::to_string(sums.damage));
+    if (engine::Text* text = recoveryText.Get()) text->SetText(std::to_string(sums.recovery));
     if (engine::Text* text = costText.Get()) {
         const UserData* record = Record();
         const int limit = record ? record->maxCost() : UserData::MaxCostAtLevel(1);
-        const int cost = TeamCost();
-        text->SetText(std::to_string(cost) + " / " + std::to_string(limit));
-        text->SetColor(limit < cost ? invalidColor : normalColor);
+        text->SetText(std::to_string(sums.cost) + " / " + std::to_string(limit));
+        text->SetColor(limit < sums.cost ? invalidColor : normalColor);
     }
 }
 
@@ -259,23 +246,12 @@ bool ChangeTeamView::IsValidTeam() const {
 }
 
 void ChangeTeamView::RefreshTeamBonus() {
+    leaderHero = TeamSums::Of(teamHeroes).bonusHero;
     std::string bonus = "No Leader Bonus";
-    leaderHero = nullptr;
-    for (const HeroPtr& hero : teamHeroes) {
-        const CharacterData* character = GameDataManager::GetCharacterDataById(hero->characterID);
-        if (!character || !character->HasPassiveAbility()) continue;
-        if (auto* gameCharacter = GetComponent<GameCharacter>()) {
-            gameCharacter->characterData = character;
-            gameCharacter->level = static_cast<float>(hero->level);
-            gameCharacter->RefreshUI();
-        }
-        if (auto* abilities = GetComponent<AbilityUser>()) {
-            abilities->StartGame();
-            bonus = "Leader Bonus: " + abilities->GetPassiveDescription();
-        }
+    if (leaderHero) {
         engine::Log::Debug("leader set");
-        leaderHero = hero;
-        break;
+        if (const std::string described = TeamSums::DescribeBonus(*this, *leaderHero); !described.empty())
+            bonus = "Leader Bonus: " + described;
     }
     if (engine::Text* text = teamBonusText.Get()) {
         text->SetText(bonus);
@@ -476,16 +452,11 @@ void ChangeTeamView::AfterReplace() {
 
 engine::Routine ChangeTeamView::SortForBonus() {
     co_await engine::NextFrame();
-    const std::size_t count = std::min<std::size_t>(teamHeroes.size(), 5);
-    for (std::size_t i = 0; i < count; ++i) {
-        const CharacterData* character = GameDataManager::GetCharacterDataById(teamHeroes[i]->characterID);
-        if (!character || !character->HasPassiveAbility()) continue;
-        if (i == 0) co_return;
-        ChangeTeamEntry* bonusRow = GetEntry(teamHeroes[i].get());
-        ChangeTeamEntry* leaderRow = GetEntry(teamHeroes[0].get());
-        if (bonusRow && leaderRow) Swap(bonusRow, leaderRow);
-        co_return;
-    }
+    const HeroPtr bonusHero = TeamSums::Of(teamHeroes).bonusHero;
+    if (!bonusHero || teamHeroes.empty() || teamHeroes[0] == bonusHero) co_return;
+    ChangeTeamEntry* bonusRow = GetEntry(bonusHero.get());
+    ChangeTeamEntry* leaderRow = GetEntry(teamHeroes[0].get());
+    if (bonusRow && leaderRow) Swap(bonusRow, leaderRow);
 }
 
 void ChangeTeamView::HandleInfoClick(ChangeTeamEntry* changeTeamEntry) {

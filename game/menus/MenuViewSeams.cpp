@@ -30,11 +30,6 @@ void Trace(const std::string& operation) {
     engine::Log::Debug("[seam] " + operation);
 }
 
-UserData* Record() {
-    UserDataManager* users = OptionalManager<UserDataManager>();
-    return users ? users->userData.get() : nullptr;
-}
-
 }  // namespace
 
 void MenuViewSeams::BuildPanel(engine::Object& root, const char* title, std::function<void()> onButton,
@@ -59,4 +54,3 @@ void MenuViewSeams::BuildPanel(engine::Object& root, const char* title, std::fun
                  engine::FontStyle::Bold)
         ->SetText(buttonLabel);
 }
-

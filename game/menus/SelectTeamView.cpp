@@ -39,6 +39,12 @@ void SelectTeamView::Load() {
         tutorials->TriggerTutorialStep(TutorialTrigger::NAV_TEAMS);
 }
 
+// Inside the pre-level overlay, which draws on the dialogs' layer, a message goes above the overlay.
+Dialog* SelectTeamView::Raise(Dialog* dialog) const {
+    if (dialog && GetComponent<PreLevelView>()) dialog->MoveToTop();
+    return dialog;
+}
+
 void SelectTeamView::HandleClick(TeamBox* teamBox) {
     if (!teamBox) return;
     MainMenu* menu = OptionalManager<MainMenu>();
@@ -46,7 +52,7 @@ void SelectTeamView::HandleClick(TeamBox* teamBox) {
     const int teamIndex = teamBox->teamIndex;
     if (teamBox->empty) {
         if (!dialogs) return;
-        dialogs->ShowSmall(
+        Raise(dialogs->ShowSmall(
             "<b>Create a new team?</b>", {"Cancel", "Create"}, "", false, false,
             [teamIndex](Dialog* dialog) {
                 if (!dialog || dialog->buttonClicked != 1) return;
@@ -55,7 +61,7 @@ void SelectTeamView::HandleClick(TeamBox* teamBox) {
                 menu->HidePreLevelView();
                 menu->ChangeTeamView(teamIndex);
             },
-            false);
+            false));
         return;
     }
     if (menu && menu->currentView.Get() == this) {
@@ -66,13 +72,14 @@ void SelectTeamView::HandleClick(TeamBox* teamBox) {
     if (!preLevel) return;
     if (!teamBox->IsValidTeam()) {
         if (dialogs)
-            dialogs->ShowSmall("<b>Team weight .ic. too high!</b>\nChoose another team or edit this team.",
-                               "Okay", "", true, true, nullptr, false);
+            Raise(dialogs->ShowSmall(
+                "<b>Team weight .ic. too high!</b>\nChoose another team or edit this team.", "Okay", "", true,
+                true, nullptr, false));
         return;
     }
     if (dialogs && TeamChoiceSeams::ShouldPromptUpgrade(*teamBox)) {
         engine::Handle<PreLevelView> held(preLevel);
-        dialogs->ShowSmall(
+        Raise(dialogs->ShowSmall(
             "One of these nanobots can be <b>UPGRADED</b>. Learn how?", {"Later", "Yes"}, "", false, true,
             [held, teamIndex](Dialog* dialog) {
                 if (!dialog) return;
@@ -86,7 +93,7 @@ void SelectTeamView::HandleClick(TeamBox* teamBox) {
                 if (dialog->buttonClicked == 0)
                     if (PreLevelView* view = held.Get()) view->HandlePlayClick(teamIndex);
             },
-            false);
+            false));
         return;
     }
     preLevel->HandlePlayClick(teamIndex);

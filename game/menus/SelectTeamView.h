@@ -12,6 +12,7 @@ namespace engine {
 class Object;
 }
 
+class Dialog;
 class TeamBox;
 
 class SelectTeamView : public engine::Component {
@@ -26,4 +27,7 @@ public:
     // Makes sure there are exactly three boxes and loads each with its team.
     void Load();
     void HandleClick(TeamBox* teamBox);
+
+private:
+    Dialog* Raise(Dialog* dialog) const;
 };

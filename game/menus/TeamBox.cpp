@@ -5,13 +5,10 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/abilities/AbilityUser.h"
 #include "game/battle/board/OptionalManager.h"
-#include "game/battle/combat/GameCharacter.h"
-#include "game/content/CharacterData.h"
-#include "game/content/GameDataManager.h"
 #include "game/menus/SelectTeamView.h"
 #include "game/menus/TeamBoxEntry.h"
+#include "game/menus/TeamSums.h"
 #include "game/player/UserData.h"
 #include "game/player/UserDataManager.h"
 #include "game/player/UserHeroData.h"
@@ -69,38 +66,13 @@ void TeamBox::Load(int index) {
 }
 
 void TeamBox::RefreshStats() {
-    int health = 0, damage = 0, recovery = 0;
-    for (const auto& hero : heroes) {
-        const CharacterData* character = GameDataManager::GetCharacterDataById(hero->characterID);
-        if (!character) continue;
-        const auto level = static_cast<float>(hero->level);
-        health += character->GetHealth(level);
-        damage += character->GetDamage(level);
-        recovery += character->GetRecovery(level);
-    }
-    if (engine::Text* text = healthText.Get()) text->SetText(std::to_string(health));
-    if (engine::Text* text = damageText.Get()) text->SetText(std::to_string(damage));
-    if (engine::Text* text = recoveryText.Get()) text->SetText(std::to_string(recovery));
-
-    std::string bonus;
-    Show(botCrown, false);
-    Show(teamBonusLabel, false);
-    for (const auto& hero : heroes) {
-        const CharacterData* character = GameDataManager::GetCharacterDataById(hero->characterID);
-        if (!character || !character->HasPassiveAbility()) continue;
-        if (auto* gameCharacter = GetComponent<GameCharacter>()) {
-            gameCharacter->characterData = character;
-            gameCharacter->level = static_cast<float>(hero->level);
-            gameCharacter->RefreshUI();
-        }
-        if (auto* abilities = GetComponent<AbilityUser>()) {
-            abilities->StartGame();
-            bonus = abilities->GetPassiveDescription();
-        }
-        Show(botCrown, true);
-        Show(teamBonusLabel, true);
-        break;
-    }
+    const TeamSums sums = TeamSums::Of(heroes);
+    if (engine::Text* text = healthText.Get()) text->SetText(std::to_string(sums.health));
+    if (engine::Text* text = damageText.Get()) text->SetText(std::to_string(sums.damage));
+    if (engine::Text* text = recoveryText.Get()) text->SetText(std::to_string(sums.recovery));
+    const std::string bonus = sums.bonusHero ? TeamSums::DescribeBonus(*this, *sums.bonusHero) : "";
+    Show(botCrown, sums.bonusHero != nullptr);
+    Show(teamBonusLabel, sums.bonusHero != nullptr);
     if (engine::Text* text = teamBonusText.Get()) {
         text->SetText(bonus);
         if (auto* icons = text->GetComponent<IconInText>()) icons->Init(true);
@@ -109,12 +81,7 @@ void TeamBox::RefreshStats() {
 
 bool TeamBox::IsValidTeam() const {
     const UserData* record = Record();
-    if (!record) return false;
-    int cost = 0;
-    for (const auto& hero : heroes)
-        if (const CharacterData* character = GameDataManager::GetCharacterDataById(hero->characterID))
-            cost += character->cost;
-    return cost <= record->maxCost();
+    return record && TeamSums::Of(heroes).cost <= record->maxCost();
 }
 
 void TeamBox::HandleClick() {

@@ -1,12 +1,14 @@
 // The team step before a level, over the map in the whole menus: a tap on a team with bots closes the step
 // (its dimmer entry gone, the navigation bar usable again) before the level starts, also when the level
-// waits for the interstitial; the close button only closes.
+// waits for the interstitial; an empty team only offers a new one; the close button only closes.
 #include <gtest/gtest.h>
 
 #include "engine/services/PublishingService.h"
 #include "engine/ui/Button.h"
 #include "game/battle/combat/LevelManager.h"
 #include "game/menus/PreLevelView.h"
+#include "game/menus/SelectTeamView.h"
+#include "game/presentation/Dialog.h"
 #include "game/tutorials/TutorialManager.h"
 #include "tests/game/menus/MenuFixture.h"
 
@@ -14,7 +16,7 @@ class PreLevelViewTest : public MenuFixture {
 protected:
     PreLevelView* step() const { return menu->preLevelView.Get(); }
     engine::Object* TeamBox(int index) const {
-        return step()->gameObject()->FindChild("Panel/Teams/Team" + std::to_string(index));
+        return step()->GetComponent<SelectTeamView>()->allTeamsParent->GetChild(index);
     }
     void TapCentre(const engine::Object* box) {
         const engine::Vec2 centre = box->transform.rect().center();
@@ -45,9 +47,16 @@ TEST_F(PreLevelViewTest, ATeamWithBotsPlaysTheLevelOnceTheStepIsGone) {
         ASSERT_EQ(dialogs->blurStack.size(), 1u);
         EXPECT_FALSE(NavUsable());
 
-        // Team 1 holds bots; team 3 is empty, so its tap plays nothing.
+        // Team 1 holds bots; team 3 is empty, so its tap only offers a new team.
         TapCentre(TeamBox(2));
         EXPECT_TRUE(Shown(step()->gameObject()));
+        std::vector<Dialog*> offers = dialogs->topDialogsParent->GetComponentsInChildren<Dialog>();
+        ASSERT_EQ(offers.size(), 1u);
+        EXPECT_EQ(offers[0]->contentText->text(), "<b>Create a new team?</b>");
+        // The offer stands above the step: its Cancel takes the tap.
+        TapCentre(offers[0]->buttons[0]->gameObject());
+        Frames(1);
+        EXPECT_EQ(levels->levelData, nullptr);
         TapCentre(TeamBox(1));
         EXPECT_FALSE(Shown(step()->gameObject()));
         EXPECT_TRUE(dialogs->blurStack.empty());

@@ -100,19 +100,19 @@ TEST_F(SelectTeamViewTest, BeforeALevelATeamAtTheLimitPlaysAndOnePointOverDoesNo
     menu->MapViewFromNav();
     menu->ShowPreLevelView(level);
     Frames(1);
-    // The overlay's boxes take their taps above the dimmer, which this fixture's surfaces do not stack.
     SelectTeamView* teams = menu->preLevelView->GetComponent<SelectTeamView>();
-    Box(teams, 1)->HandleClick();
-    Frames(1);
+    TapMiddle(Box(teams, 1)->gameObject());
     EXPECT_EQ(DialogTexts(),
               (std::vector<std::string>{
                   WithIcons("<b>Team weight .ic. too high!</b>\nChoose another team or edit this team.")}));
     EXPECT_EQ(levels->levelData, nullptr);
     EXPECT_TRUE(menu->preLevelView->gameObject()->activeSelf());
-    for (Dialog* dialog : OpenDialogs()) dialog->ManualDestroy();
+    // The message stands above the overlay: its button takes the tap.
+    PressButton(0);
     Frames(1);
-    Box(teams, 2)->HandleClick();
-    Frames(1);
+    EXPECT_TRUE(OpenDialogs().empty());
+    EXPECT_EQ(levels->levelData, nullptr);
+    TapMiddle(Box(teams, 2)->gameObject());
     EXPECT_FALSE(menu->preLevelView->gameObject()->activeSelf());
     EXPECT_EQ(levels->levelData, level);
     PlayUntilReady();

@@ -108,10 +108,12 @@ protected:
         Seconds(1);
     }
 
+    // The dialogs open in both dialog holders, the usual one and the one above everything.
     std::vector<Dialog*> OpenDialogs() const {
         std::vector<Dialog*> open;
-        for (Dialog* dialog : dialogs->dialogsParent->GetComponentsInChildren<Dialog>())
-            if (!dialog->gameObject()->isPendingDestroy()) open.push_back(dialog);
+        for (const auto& holder : {dialogs->dialogsParent, dialogs->topDialogsParent})
+            for (Dialog* dialog : holder->GetComponentsInChildren<Dialog>())
+                if (!dialog->gameObject()->isPendingDestroy()) open.push_back(dialog);
         return open;
     }
     // A text as a dialog shows it: each inline icon code stands in for its icon.
