@@ -13,6 +13,7 @@
 #include "game/menus/MainMenu.h"
 #include "game/menus/MapView.h"
 #include "game/menus/OrganEntry.h"
+#include "game/menus/SelectTeamView.h"
 #include "game/menus/PreLevelView.h"
 #include "game/player/UserData.h"
 #include "game/player/UserDataManager.h"
@@ -33,8 +34,9 @@ inline bool TeamChoiceOpen(const MainMenu& menu) {
 
 // A tap in the middle of the first team's box of the open team choice; false when it shows none.
 inline bool ChooseFirstTeam(MainMenu& menu, const std::function<void(int)>& frames) {
-    const engine::Object* team = menu.preLevelView->gameObject()->FindChild("Panel/Teams/Team0");
-    if (!team) return false;
+    const SelectTeamView* teams = menu.preLevelView->GetComponent<SelectTeamView>();
+    if (!teams || !teams->allTeamsParent || teams->allTeamsParent->childCount() == 0) return false;
+    const engine::Object* team = teams->allTeamsParent->GetChild(0);
     const engine::Vec2 centre = team->transform.rect().center();
     engine::Pointer::Tap(team->transform.TransformPoint({centre.x, centre.y, 0}).xy());
     frames(2);
