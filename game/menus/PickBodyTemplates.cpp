@@ -157,7 +157,8 @@ engine::Template PickBodyTemplates::PreLevelView() {
         surface->SetSortingLayerName(DialogManager::DIALOG_LAYER);
         surface->SetSortingOrder(DialogManager::DIALOG_SORTING_ORDER);
         root.AddComponent<engine::Raycaster>();
-        Object* panel = Parts::Place(&root, "Panel", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {960, 1100});
+        // Tall enough for the team boxes' cards, sums and bonus one under another.
+        Object* panel = Parts::Place(&root, "Panel", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {960, 1220});
         Parts::Picture(panel, "dialogFrame");
         Parts::Words(Parts::Place(panel, "Title", {0.5f, 1}, {0.5f, 1}, {0, -50}, {800, 120}), 72,
                      Alignment::MiddleCenter, TemplateParts::INK, FontStyle::Bold)

@@ -261,13 +261,13 @@ engine::Template TeamTemplates::TeamBox() {
         box->damageText = Stat(stats, "Damage", "damage", 40, 0, 44, Color::White());
         box->recoveryText = Stat(stats, "Recovery", "recovery", 40, -70, 44, Color::White());
         box->hideWhenEmpty.push_back(stats);
-        Object* bonus = Parts::Place(&root, "Bonus", {0.5f, 0}, {0.5f, 0}, {0, 20}, {310, 200});
+        Object* bonus = Parts::Place(&root, "Bonus", {0.5f, 0}, {0.5f, 0}, {0, 20}, {260, 200});
         box->botCrown = Decoration(Parts::Place(bonus, "Crown", {0, 1}, {0.5f, 0.5f}, {30, -24}, {48, 48}),
                                    "filledStar", GOLD);
         box->teamBonusLabel =
-            Parts::Words(Parts::Place(bonus, "Label", {0, 1}, {0, 0.5f}, {62, -24}, {240, 48}), 34,
+            Parts::Words(Parts::Place(bonus, "Label", {0, 1}, {0, 0.5f}, {62, -24}, {190, 48}), 34,
                          Alignment::MiddleLeft, Color::White(), FontStyle::Bold);
-        box->teamBonusLabel->SetText("Leader Bonus");
+        box->teamBonusLabel->SetText("Leader");
         Object* bonusText = Parts::Inset(bonus, "Text", 8, 8, 52, 0);
         box->teamBonusText = Parts::Words(bonusText, 28, Alignment::UpperLeft, Color::White());
         bonusText->AddComponent<IconInText>();

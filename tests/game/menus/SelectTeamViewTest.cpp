@@ -129,4 +129,10 @@ TEST_F(SelectTeamViewTest, TheTeamChoiceDrawsWithTheGamesArt) {
     // NANOLINK_TEAMS_PNG=path saves the frame.
     if (const char* path = std::getenv("NANOLINK_TEAMS_PNG")) renderer.SaveScreenshot(path);
     EXPECT_FALSE(renderer.ReadFrame().empty());
+    // And inside the pre-level step over the map: NANOLINK_TEAM_STEP_PNG=path.
+    menu->MapViewFromNav();
+    menu->ShowPreLevelView(campaign[6]);
+    Frames(2);
+    if (const char* path = std::getenv("NANOLINK_TEAM_STEP_PNG")) renderer.SaveScreenshot(path);
+    EXPECT_FALSE(renderer.ReadFrame().empty());
 }
