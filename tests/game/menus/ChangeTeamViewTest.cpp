@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "engine/core/Log.h"
 #include "engine/render/HeadlessDevice.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/ScrollView.h"
@@ -127,6 +128,13 @@ TEST_F(ChangeTeamViewTest, SelectionShowsTheButtonsAndASecondTapClearsIt) {
     EXPECT_EQ(editor()->focusedEntry.Get(), nullptr);
     EXPECT_FALSE(member->gameObject()->FindChild("Use")->activeSelf());
     EXPECT_TRUE(member->description->gameObject()->activeSelf());
+
+    // A new sort hands every row back to the pool: the selected one is selected no more, nor is the row
+    // that takes its place.
+    TapMiddle(other->gameObject());
+    editor()->ChangeStat(StatType::HEALTH);
+    EXPECT_EQ(editor()->focusedEntry.Get(), nullptr);
+    for (const auto& [hero, row] : editor()->heroToEntry) EXPECT_FALSE(row->focused) << hero->characterID;
 }
 
 TEST_F(ChangeTeamViewTest, UseThenATeamRowSavesTheReplacementAndTheBonusBotMovesToTheLead) {
@@ -215,7 +223,7 @@ TEST_F(ChangeTeamViewTest, LeavingAfterSwapsRecordsOneEditTeamMetricWithTheWeigh
     EXPECT_EQ(Metrics("EditTeam"), (std::vector<std::string>{"1 0.8571429 1"}));
 }
 
-TEST_F(ChangeTeamViewTest, TheEditorShowsAndSavesOnlyOwnedBots) {
+TEST_F(ChangeTeamViewTest, TheEditorShowsAndSavesOnlyOwnedBotsAndLeavesATeamTheSaveLacksAlone) {
     record().teams[0]->characterIDs = {"a_red", "gone_bot", "b_green", "c_dkblue", "d_purple", "e_red"};
     OpenEditor(0);
     EXPECT_EQ(Ids(editor()->teamHeroes),
@@ -224,6 +232,14 @@ TEST_F(ChangeTeamViewTest, TheEditorShowsAndSavesOnlyOwnedBots) {
     PlaceOn("a_red");
     EXPECT_EQ(SavedTeam(0),
               (std::vector<std::string>{"f_green", "b_green", "c_dkblue", "d_purple", "e_red"}));
+
+    // A fourth team: a warning, no team rows, and the record keeps its three teams.
+    menu->SelectTeamView();
+    OpenEditor(3);
+    EXPECT_TRUE(engine::Log::Contains("which the save record does not hold", engine::LogLevel::Warning));
+    EXPECT_TRUE(editor()->teamHeroes.empty());
+    EXPECT_EQ(record().teams.size(), 3u);
+    EXPECT_EQ(Saved()->teams.size(), 3u);
 }
 
 TEST_F(ChangeTeamViewTest, TheEditorDrawsWithTheGamesArt) {
