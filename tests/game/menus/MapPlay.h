@@ -13,8 +13,8 @@
 #include "game/menus/MainMenu.h"
 #include "game/menus/MapView.h"
 #include "game/menus/OrganEntry.h"
-#include "game/menus/SelectTeamView.h"
 #include "game/menus/PreLevelView.h"
+#include "game/menus/SelectTeamView.h"
 #include "game/player/UserData.h"
 #include "game/player/UserDataManager.h"
 
