@@ -34,7 +34,7 @@
 #include "game/menus/InfoView.h"
 #include "game/menus/InfoViewPage.h"
 #include "game/menus/LevelUpView.h"
-#include "game/menus/MenuViewSeams.h"
+#include "game/menus/MapView.h"
 #include "game/menus/NewscastView.h"
 #include "game/menus/PickBodyView.h"
 #include "game/menus/PreLevelView.h"

@@ -8,7 +8,6 @@
 #include "engine/ui/Raycaster.h"
 #include "engine/ui/Surface.h"
 #include "engine/ui/Text.h"
-#include "game/menus/MenuViewSeams.h"
 #include "game/menus/PageButtons.h"
 #include "game/menus/PagedList.h"
 #include "game/menus/PickBodyEntry.h"

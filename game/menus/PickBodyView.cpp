@@ -12,7 +12,6 @@
 #include "game/content/BodyData.h"
 #include "game/content/GameDataManager.h"
 #include "game/menus/MainMenu.h"
-#include "game/menus/MenuViewSeams.h"
 #include "game/menus/PagedList.h"
 #include "game/menus/PickBodyEntry.h"
 #include "game/player/UserDataManager.h"

@@ -4,7 +4,6 @@
 #include "game/battle/board/OptionalManager.h"
 #include "game/battle/combat/LevelData.h"
 #include "game/menus/MainMenu.h"
-#include "game/menus/MenuViewSeams.h"
 
 void PreLevelView::Load(LevelData* level) {
     levelData = level;

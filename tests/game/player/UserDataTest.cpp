@@ -11,7 +11,6 @@
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
 #include "game/battle/combat/StaticWaveData.h"
-#include "game/menus/MenuViewSeams.h"
 #include "game/tools/simulators/ProgressSimulator.h"
 #include "game/tutorials/TutorialManager.h"
 #include "tests/game/player/SaveRecordFixture.h"
