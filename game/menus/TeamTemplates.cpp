@@ -60,8 +60,12 @@ engine::Text* Stat(Object* parent, const char* name, const char* icon, float x, 
                    Color color = Color::White()) {
     Object* holder = Parts::Place(parent, name, LEFT_MIDDLE, LEFT_MIDDLE, {x, y}, {200, 70});
     Decoration(Parts::Place(holder, "Icon", LEFT_MIDDLE, LEFT_MIDDLE, {0, 0}, {60, 60}), icon);
-    return Parts::Words(Parts::Place(holder, "Value", LEFT_MIDDLE, LEFT_MIDDLE, {68, 0}, {132, 70}), fontSize,
-                        Alignment::MiddleLeft, color, FontStyle::Bold);
+    engine::Text* value =
+        Parts::Words(Parts::Place(holder, "Value", LEFT_MIDDLE, LEFT_MIDDLE, {68, 0}, {132, 70}), fontSize,
+                     Alignment::MiddleLeft, color, FontStyle::Bold);
+    // A number never breaks across lines: a wide one runs on to the right.
+    value->SetHorizontalOverflow(engine::Text::HorizontalOverflow::Overflow);
+    return value;
 }
 
 // A small labelled button.

@@ -253,6 +253,12 @@ TEST_F(ChangeTeamViewTest, TheEditorDrawsWithTheGamesArt) {
     // NANOLINK_TEAM_EDITOR_PNG=path saves the frame.
     if (const char* path = std::getenv("NANOLINK_TEAM_EDITOR_PNG")) renderer.SaveScreenshot(path);
     EXPECT_FALSE(renderer.ReadFrame().empty());
+    // A four-digit sum stands on one line.
+    engine::Text* health = editor()->healthText.Get();
+    ASSERT_EQ(health->text(), "1000");
+    const std::vector<engine::Rect>& glyphs = health->characterQuads();
+    ASSERT_EQ(glyphs.size(), 4u);
+    for (const engine::Rect& glyph : glyphs) EXPECT_NEAR(glyph.y, glyphs.front().y, 10);
 }
 
 TEST_F(ChangeTeamViewTest, InformationPagesThroughTheRowsOwnListAndTheGuidedModesHoldTheScreen) {
