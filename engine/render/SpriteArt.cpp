@@ -74,6 +74,7 @@ Pixmap Draw(const std::string& key, float& pixelsPerUnit) {
     }
     for (int n = 1; n <= art::kPatientCount; ++n)
         if (key == "body_" + std::to_string(n)) return art::Patient(n);
+    if (key == art::kGirlPatientKey) return art::GirlPatient();
     Pixmap pixels = art::Interface(key);
     if (pixels.width() == 0) pixels = art::Story(key);
     // Backgrounds are drawn at half size: two pixels of design size per picture pixel.
@@ -183,6 +184,7 @@ const std::vector<std::string>& SpriteArt::Keys() {
         for (const std::string& backdrop : art::OrganBattleBackdropKeys()) all.push_back(backdrop);
         for (const std::string& story : art::StoryKeys()) all.push_back(story);
         for (int n = 1; n <= art::kPatientCount; ++n) all.push_back("body_" + std::to_string(n));
+        all.push_back(art::kGirlPatientKey);
         for (const char* star : {"filledStar", "emptyStar"})
             for (const char* suffix : {"", "Preview", "EndLevel"}) all.push_back(std::string(star) + suffix);
         for (int s = 1; s <= art::kSpeciesCount; ++s)

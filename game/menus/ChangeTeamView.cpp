@@ -31,7 +31,6 @@
 #include "game/presentation/ObjectPool.h"
 #include "game/presentation/ObjectPoolEntry.h"
 #include "game/tutorials/TutorialManager.h"
-#include "game/tutorials/TutorialSeams.h"
 #include "game/tutorials/TutorialTrigger.h"
 
 namespace {
@@ -207,7 +206,8 @@ void ChangeTeamView::ChangeStat(StatType type) {
     ReleaseAll();
     RefreshAllHeroes();
     Trigger(TutorialTrigger::TAP_STAT);
-    TutorialSeams::CheckAndStartMetagameTutorial();
+    if (TutorialManager* tutorials = OptionalManager<TutorialManager>())
+        tutorials->CheckAndStartMetagameTutorial();
 }
 
 void ChangeTeamView::ToggleStat() {

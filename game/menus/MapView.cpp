@@ -30,7 +30,6 @@
 #include "game/presentation/EffectsManager.h"
 #include "game/sequencing/AnimationManager.h"
 #include "game/tutorials/TutorialManager.h"
-#include "game/tutorials/TutorialSeams.h"
 
 namespace {
 
@@ -366,7 +365,7 @@ void MapView::PostAnimations() {
     MainMenu* menu = Menu();
     if (menu && menu->currentView.Get() == this) ReportToTutorial(TutorialTrigger::MAP_LOAD_DONE);
     TutorialManager* tutorials = TutorialManager::instance();
-    if (!tutorials || !tutorials->tutorial) TutorialSeams::CheckAndStartMetagameTutorial();
+    if (tutorials && !tutorials->tutorial) tutorials->CheckAndStartMetagameTutorial();
 }
 
 void MapView::LoadLevelPreviewDialog(LevelData* levelData) {

@@ -21,7 +21,6 @@
 #include "game/presentation/FlyingIconManager.h"
 #include "game/sequencing/AnimationManager.h"
 #include "game/tutorials/TutorialManager.h"
-#include "game/tutorials/TutorialSeams.h"
 
 using engine::Object;
 using engine::Tweens;
@@ -90,7 +89,8 @@ void PickBodyView::Load(int bodyIndex) {
         justFinishedBody = false;
         DoJustFinishedBodyAnimation(bodyIndex);
     } else {
-        TutorialSeams::CheckAndStartMetagameTutorial();
+        if (TutorialManager* tutorials = OptionalManager<TutorialManager>())
+            tutorials->CheckAndStartMetagameTutorial();
     }
 }
 

@@ -45,7 +45,6 @@
 #include "game/sequencing/AnimationManager.h"
 #include "game/tutorials/Tutorial.h"
 #include "game/tutorials/TutorialManager.h"
-#include "game/tutorials/TutorialSeams.h"
 
 using engine::Object;
 using engine::Tweens;
@@ -375,7 +374,8 @@ void RewardsView::OnStarsDone() {
             group->SetAlpha(1);
         }
         view->StartConveyor();
-        TutorialSeams::CheckAndStartMetagameTutorial();
+        if (TutorialManager* tutorials = OptionalManager<TutorialManager>())
+            tutorials->CheckAndStartMetagameTutorial();
         if (Object* button = view->doneButton.Get()) button->SetActive(view->cratesLeftToClick <= 0);
         if (DialogManager* dialogs = OptionalManager<DialogManager>())
             dialogs->CheckAndShowRatingsDialog(13, 29);

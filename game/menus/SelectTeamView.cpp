@@ -8,7 +8,6 @@
 #include "game/menus/MainMenu.h"
 #include "game/menus/PreLevelView.h"
 #include "game/menus/TeamBox.h"
-#include "game/menus/TeamChoiceSeams.h"
 #include "game/player/UserData.h"
 #include "game/player/UserDataManager.h"
 #include "game/presentation/Dialog.h"
@@ -77,7 +76,8 @@ void SelectTeamView::HandleClick(TeamBox* teamBox) {
                 true, nullptr, false));
         return;
     }
-    if (dialogs && TeamChoiceSeams::ShouldPromptUpgrade(*teamBox)) {
+    TutorialManager* tutorials = OptionalManager<TutorialManager>();
+    if (dialogs && tutorials && tutorials->ShouldPromptUpgrade(teamIndex)) {
         engine::Handle<PreLevelView> held(preLevel);
         Raise(dialogs->ShowSmall(
             "One of these nanobots can be <b>UPGRADED</b>. Learn how?", {"Later", "Yes"}, "", false, true,

@@ -15,7 +15,3 @@ void PlayerSeams::CheckAndStartOrStopMusic() {
     Trace("AudioManager.CheckAndStartOrStopMusic");
     if (AudioManager* audio = AudioManager::instance.Get()) audio->CheckAndStartOrStopMusic();
 }
-
-std::vector<std::string> PlayerSeams::MenuTutorialIDs() {
-    return {"CollectAnimalsTutorial", "PlayTutorialLevelsTutorial", "EditTeamTutorial", "UpgradeTutorial"};
-}

@@ -11,7 +11,4 @@ class PlayerSeams {
 public:
     // AudioManager.instance.CheckAndStartOrStopMusic: the music follows the save record's switch.
     static void CheckAndStartOrStopMusic();
-    // The ids of the tutorial engine's collect, play-levels, edit-team and upgrade tutorials, in that
-    // order: the scripts' class names.
-    static std::vector<std::string> MenuTutorialIDs();
 };

@@ -25,7 +25,11 @@
 #include "game/sequencing/AnimationManager.h"
 #include "game/tools/simulators/EconomySimulator.h"
 #include "game/tools/simulators/ProgressSimulator.h"
+#include "game/tutorials/CollectAnimalsTutorial.h"
+#include "game/tutorials/EditTeamTutorial.h"
+#include "game/tutorials/PlayTutorialLevelsTutorial.h"
 #include "game/tutorials/TutorialManager.h"
+#include "game/tutorials/UpgradeTutorial.h"
 
 namespace {
 
@@ -517,7 +521,9 @@ void UserData::FinishTutorial() {
             AddXP(LevelData::GetLevelXP(static_cast<int>(slot) + 1));
         }
     }
-    for (const std::string& id : PlayerSeams::MenuTutorialIDs()) AddFlag(USERFLAG_TUTORIAL_ + id);
+    for (const char* id : {CollectAnimalsTutorial::ID, PlayTutorialLevelsTutorial::ID, EditTeamTutorial::ID,
+                           UpgradeTutorial::ID})
+        AddFlag(std::string(USERFLAG_TUTORIAL_) + id);
     for (const char* id : {"1_CC_gremillion_purple", "3_UC1_gremillion_green", "1_CC_retrobot_green",
                            "1_CC_sentinel_red", "1_CC_verdant_ltblue"})
         AddHero(std::make_shared<UserHeroData>(id));

@@ -344,7 +344,7 @@ engine::Template PresentationTemplates::IntroMovie() {
         // Stage 2: the patient.
         Object* patient = Parts::Place(&root, "Patient", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 120}, {1000, 1100});
         AnimatableAlpha(patient, 0);
-        Parts::Picture(Parts::Place(patient, "Body", {0.5f, 1}, {0.5f, 1}, {0, 0}, {640, 800}), "body_1");
+        Parts::Picture(Parts::Place(patient, "Body", {0.5f, 1}, {0.5f, 1}, {0, 0}, {640, 800}), "body_girl");
         Parts::Words(Parts::Inset(patient, "Caption", 0, 0, 840, 0), 56, Alignment::MiddleCenter,
                      Color::White())
             ->SetText("Somebody is very sick...");

@@ -19,10 +19,12 @@
 #include "game/menus/NewscastView.h"
 #include "game/player/UserData.h"
 #include "game/player/UserDataManager.h"
+#include "game/presentation/Dialog.h"
 #include "game/presentation/DialogManager.h"
 #include "game/presentation/EffectsManager.h"
 #include "game/presentation/FlyingIconManager.h"
 #include "game/tutorials/TutorialBattle.h"
+#include "game/presentation/IconInText.h"
 #include "game/tutorials/TutorialManager.h"
 
 void Tutorial::Reset() {
@@ -278,10 +280,7 @@ void Tutorial::AddSaveStep(const std::string& saveId, std::function<void()> extr
                            bool noStopTutorial) {
     AddTutorialStep(std::nullopt, TutorialTrigger::AFTER_PREVIOUS, TutorialTrigger::NONE)->runtimeAction =
         [saveId, extraAction = std::move(extraAction), noStopTutorial] {
-            if (UserDataManager* users = OptionalManager<UserDataManager>()) {
-                users->userData->AddFlag(UserData::USERFLAG_TUTORIAL_ + saveId);
-                users->SaveUser(true, false);
-            }
+            MarkDone(saveId);
             if (!noStopTutorial)
                 if (TutorialManager* tutorials = OptionalManager<TutorialManager>())
                     tutorials->StopTutorial();
@@ -290,8 +289,10 @@ void Tutorial::AddSaveStep(const std::string& saveId, std::function<void()> extr
 }
 
 void Tutorial::AddCheckAndStartTutorialStep() {
-    AddTutorialStep(std::nullopt, TutorialTrigger::AFTER_PREVIOUS, TutorialTrigger::NONE)->runtimeAction =
-        TutorialSeams::CheckAndStartMetagameTutorial;
+    AddTutorialStep(std::nullopt, TutorialTrigger::AFTER_PREVIOUS, TutorialTrigger::NONE)->runtimeAction = [] {
+        if (TutorialManager* tutorials = OptionalManager<TutorialManager>())
+            tutorials->CheckAndStartMetagameTutorial();
+    };
 }
 
 void Tutorial::AddWaveArrivalSteps(int arrivals) {
@@ -362,4 +363,24 @@ void Tutorial::ShowMistakeFeedback(TeachError teachError) {
         object->transform.SetAnchoredPosition(FEEDBACK_ANCHORED_POSITION);
     if (std::optional<std::string> feedback = MistakeFeedbackText(teachError)) text->SetText(*feedback);
     EffectsManager::DialogPop(nullptr, object, {}, DialogManager::DIALOG_POP_X, DialogManager::DIALOG_POP_Y);
+}
+
+FocusArrow* Tutorial::PointArrow(engine::Object* target, float yOffset, bool pointDown, const std::string& label,
+                                 bool animated) {
+    if (!target) return nullptr;
+    return FlyingIconManager::CreateArrow(target, 0, 0, yOffset, true, pointDown, label, !animated);
+}
+
+void Tutorial::MarkDone(const std::string& saveId) {
+    UserDataManager* users = OptionalManager<UserDataManager>();
+    if (!users || !users->userData) return;
+    users->userData->AddFlag(UserData::USERFLAG_TUTORIAL_ + saveId);
+    users->SaveUser(true, false);
+}
+
+void Tutorial::PulseCurrentDialogIcons() {
+    TutorialManager* tutorials = OptionalManager<TutorialManager>();
+    Dialog* dialog = tutorials ? tutorials->currentDialog.Get() : nullptr;
+    engine::Text* text = dialog ? dialog->contentText.Get() : nullptr;
+    if (auto* icons = text ? text->GetComponent<IconInText>() : nullptr) icons->PulseIcons();
 }

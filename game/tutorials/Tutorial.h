@@ -19,6 +19,7 @@ namespace engine {
 class Object;
 class Template;
 }  // namespace engine
+class FocusArrow;
 
 class Tutorial {
 public:
@@ -61,6 +62,10 @@ public:
     virtual void PreStartGame() {}
     // Appends the script's steps; runs on every start, right after Reset.
     virtual void Setup() {}
+    // Undoes what the script's steps locked and have not released yet (a screen's switches, a dimmer
+    // entry, a pulse), so that a script stopped in the middle leaves no screen stuck. StopTutorial calls
+    // it after the script has stopped; it must start or stop no script.
+    virtual void CleanUp() {}
 
     // A new empty queue and the dialog position back at (0, 0); the other fields keep their values.
     void Reset();
@@ -140,6 +145,16 @@ public:
     static constexpr float FEEDBACK_BELOW_LOWEST_ROW = -150;
     // The abilities reminder's dialog sits this far above the board.
     static constexpr float ABILITIES_REMINDER_ABOVE_BOARD = 87;
+
+protected:
+    // A tracked arrow at the target, made at once: yOffset in the units of the target's parent, pointing
+    // down at it from above or up at it from below, with its label, bobbing unless still.
+    static FocusArrow* PointArrow(engine::Object* target, float yOffset, bool pointDown, const std::string& label,
+                                  bool animated);
+    // The player's flag "Tutorial_" + saveId, saved at once.
+    static void MarkDone(const std::string& saveId);
+    // Makes the inline icons of the current step's text pulse.
+    static void PulseCurrentDialogIcons();
 
 private:
     // The point of the last SetRelativePosition where its object stands now; currentPosition without one.

@@ -22,7 +22,6 @@
 #include "game/presentation/Dialog.h"
 #include "game/presentation/EffectsManager.h"
 #include "game/presentation/FlyingIconManager.h"
-#include "game/presentation/IconInText.h"
 #include "game/presentation/PracticeLinksDialog.h"
 #include "game/sequencing/Timer.h"
 #include "game/tutorials/TutorialBattle.h"
@@ -135,12 +134,6 @@ void Tutorial1::HideDialogPanel() {
     if (Dialog* dialog = StepDialog()) SetActive(dialog->mainParent, false);
 }
 
-void Tutorial1::PulseDialogIcons() {
-    Dialog* dialog = StepDialog();
-    engine::Text* text = dialog ? dialog->contentText.Get() : nullptr;
-    if (auto* icons = text ? text->GetComponent<IconInText>() : nullptr) icons->PulseIcons();
-}
-
 void Tutorial1::GrowPracticePanel(float rise, const std::string& title, bool squares, float height) {
     PracticeLinksDialog* panel = PracticePanel();
     if (!panel) return;
@@ -232,7 +225,7 @@ void Tutorial1::Setup() {
             std::vector<std::string>{"    ", "plgp", "    ", "    "});
     GetLastStep()->contentMistakeAction = nullptr;
     AddRuntimeActionToLastStep([] {
-        PulseDialogIcons();
+        PulseCurrentDialogIcons();
         ShowDragHint({{0, 2}, {3, 2}}, true, false);
         if (GameEngine* battle = TutorialBattle::Battle()) {
             battle->growEndPoints = true;
@@ -354,7 +347,7 @@ void Tutorial1::Setup() {
     AddStep("Your nanobot is blue (.cl.), so make a .cl. link to power it!", T::AFTER_PREVIOUS,
             T::AFTER_BLUE_LINK, std::vector<std::string>{"llgl", "pgpl", "glgg", "lppl"});
     GetLastStep()->extraWidth = 100;
-    AddRuntimeActionToLastStep(PulseDialogIcons);
+    AddRuntimeActionToLastStep(PulseCurrentDialogIcons);
     AddMistakeActionToLastStep({{0, 0}, {3, 0}});
     AddStep(std::nullopt, T::AFTER_PREVIOUS, T::AFTER_LINK_ANIMATION, HIDDEN_BOARD);
 
@@ -376,7 +369,7 @@ void Tutorial1::Setup() {
     AboveBoard(782);
     AddStep("Your nanobot is blue (.cl.), so you need a .cl. link!", T::AFTER_PREVIOUS, T::AFTER_BLUE_LINK,
             std::vector<std::string>{"llgp", "pgpl", "glgg", "lppl"});
-    AddRuntimeActionToLastStep(PulseDialogIcons);
+    AddRuntimeActionToLastStep(PulseCurrentDialogIcons);
     AddMistakeActionToLastStep({{0, 0}, {3, 0}});
     AddStep(std::nullopt, T::AFTER_PREVIOUS, T::AFTER_LINK_ANIMATION, HIDDEN_BOARD);
     AddStep(std::nullopt, T::AFTER_PREVIOUS, T::AFTER_HERO_ATTACK, HIDDEN_BOARD);
@@ -418,7 +411,7 @@ void Tutorial1::Setup() {
     AddStep("Make more .cl. links to knock out the boss!", T::READY_TURN, T::AFTER_BLUE_LINK, std::nullopt);
     GetLastStep()->repeats = true;
     AddRuntimeActionToLastStep([] {
-        PulseDialogIcons();
+        PulseCurrentDialogIcons();
         GameEngine* battle = TutorialBattle::Battle();
         if (battle) {
             battle->stopTurnAfterBlueLink = true;

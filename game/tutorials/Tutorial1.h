@@ -51,8 +51,6 @@ private:
     // Hides the current step's dialog, or only its panel.
     static void HideDialog();
     static void HideDialogPanel();
-    // Makes the inline icons of the current step's text pulse.
-    static void PulseDialogIcons();
     // The next steps' dialogs go this far above the board.
     void AboveBoard(float yOffset);
     // A step with a plain dialog (or none, or an empty one) and its board picture.

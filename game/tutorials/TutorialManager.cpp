@@ -1,5 +1,7 @@
 #include "game/tutorials/TutorialManager.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Template.h"
@@ -19,7 +21,16 @@
 #include "game/battle/board/Line.h"
 #include "game/battle/board/MouseManager.h"
 #include "game/battle/board/OptionalManager.h"
+#include "game/battle/combat/LevelData.h"
+#include "game/menus/MainMenu.h"
+#include "game/menus/MapView.h"
+#include "game/menus/NavBar.h"
 #include "game/player/MetricsManager.h"
+#include "game/player/TimeManager.h"
+#include "game/player/UserData.h"
+#include "game/player/UserDataManager.h"
+#include "game/player/UserHeroData.h"
+#include "game/player/UserTeamData.h"
 #include "game/presentation/Dialog.h"
 #include "game/presentation/DialogManager.h"
 #include "game/presentation/FlyingIconManager.h"
@@ -31,6 +42,10 @@
 #include "game/tutorials/EmptySpacesTutorial.h"
 #include "game/tutorials/HelpButtonTutorial.h"
 #include "game/tutorials/ShieldTutorial.h"
+#include "game/tutorials/BodiesButtonTutorial.h"
+#include "game/tutorials/CollectAnimalsTutorial.h"
+#include "game/tutorials/EditTeamTutorial.h"
+#include "game/tutorials/PlayTutorialLevelsTutorial.h"
 #include "game/tutorials/Tutorial1.h"
 #include "game/tutorials/Tutorial2.h"
 #include "game/tutorials/Tutorial3.h"
@@ -38,6 +53,7 @@
 #include "game/tutorials/Tutorial5.h"
 #include "game/tutorials/Tutorial6.h"
 #include "game/tutorials/TutorialSeams.h"
+#include "game/tutorials/UpgradeTutorial.h"
 
 namespace {
 
@@ -84,6 +100,11 @@ void PulseSquare(GridSquare* square, float delay) {
 }  // namespace
 
 void TutorialManager::Awake() {
+    playLevelsTutorial = std::make_shared<PlayTutorialLevelsTutorial>();
+    collectTutorial = std::make_shared<CollectAnimalsTutorial>();
+    editTeamtutorial = std::make_shared<EditTeamTutorial>();
+    upgradeTutorial = std::make_shared<UpgradeTutorial>();
+    bodiesButtonTutorial = std::make_shared<BodiesButtonTutorial>();
     // At creation, not at the first frame: a level may start in the frame the scene is made.
     RegisterScripts();
 }
@@ -293,10 +314,142 @@ void TutorialManager::StopTutorial() {
     FlyingIconManager::DestroyTrackedObjects();
     if (DialogManager* dialogs = OptionalManager<DialogManager>()) dialogs->RemoveRelayeredAboveBlur();
     CloseCurrentDialog();
-    if (tutorial) engine::Log::Debug("stopping tutorial " + tutorial->id);
+    Tutorial* stopped = tutorial;
+    if (stopped) engine::Log::Debug("stopping tutorial " + stopped->id);
     tutorial = nullptr;
     currentStep.reset();
+    if (stopped) stopped->CleanUp();
     ReleasePauseAndInput(true);
+}
+
+// ---- the menu tutorials
+
+int64_t TutorialManager::Now() {
+    TimeManager* clock = OptionalManager<TimeManager>();
+    return clock ? clock->UnixTimestamp(true) : 0;
+}
+
+bool TutorialManager::IsDone(const Tutorial* script) {
+    const UserDataManager* users = OptionalManager<UserDataManager>();
+    return script && users && users->userData && users->userData->HasFlag(UserData::USERFLAG_TUTORIAL_ + script->id);
+}
+
+void TutorialManager::CheckAndStartMetagameTutorial() {
+    MainMenu* menu = OptionalManager<MainMenu>();
+    UserDataManager* users = OptionalManager<UserDataManager>();
+    const engine::Component* view = menu ? menu->currentView.Get() : nullptr;
+    if (!view || !users || !users->userData) return;
+    engine::Log::Debug("checking the menu tutorials");
+    UserData& record = *users->userData;
+    ::MapView* map = menu->mapView.Get();
+    NavBar* nav = menu->navBar.Get();
+    const int completed = static_cast<int>(record.levelsCompleted.size());
+    const int owned = static_cast<int>(record.heroes.size());
+    const bool onMap = map && view == map;
+    const bool onBodyPicker = menu->pickBodyView && view == menu->pickBodyView.Get();
+
+    if (nav) nav->HideAllForTutorial(true);
+    if (map) map->blockPlaying = true;
+
+    if (onMap && owned <= REPAIR_UP_TO_OWNED && completed >= owned) RepairLostReward(record, completed);
+
+    if ((onMap || onBodyPicker) && !IsDone(playLevelsTutorial.get())) {
+        if (completed < NO_NAVBAR_UNTIL_AFTER_LEVEL) {
+            if (map) map->blockPlaying = false;
+            StartTutorial(playLevelsTutorial.get());
+            return;
+        }
+        record.AddFlag(UserData::USERFLAG_TUTORIAL_ + playLevelsTutorial->id);
+        users->SaveUser(true, false);
+    }
+
+    const ::RewardsView* rewards = menu->rewardsView.Get();
+    if (rewards && view == rewards &&
+        !(rewards->justFinishedLevelData && rewards->justFinishedLevelData->isEvent) &&
+        !IsDone(collectTutorial.get())) {
+        StartTutorial(collectTutorial.get());
+        return;
+    }
+
+    if (owned > EDIT_TEAM_AFTER_OWNED && !IsDone(editTeamtutorial.get())) {
+        if (tutorial == editTeamtutorial.get()) return;
+        if (nav) nav->HideForTutorial(nav->teamButtonTransform.Get(), false);
+        StartTutorial(editTeamtutorial.get());
+        return;
+    }
+
+    if (onMap && completed > BODIES_BUTTON_AFTER_LEVELS && !IsDone(bodiesButtonTutorial.get())) {
+        map->blockPlaying = false;
+        StartTutorial(bodiesButtonTutorial.get());
+        return;
+    }
+
+    const ::ChangeTeamView* editor = menu->changeTeamView.Get();
+    if (editor && editor->gameObject()->activeInHierarchy() && completed > UPGRADE_OFFER_IN_EDITOR_AFTER &&
+        !IsDone(upgradeTutorial.get()) && Now() - timeOfLastUpgradeAsk > UPGRADE_ASK_INTERVAL && !tutorial &&
+        record.FindUpgradeableAnimal())
+        OfferUpgradeTutorial();
+
+    if (nav) nav->HideAllForTutorial(false);
+    if (map) map->blockPlaying = false;
+
+    if (onMap && completed > BACKUP_REMINDER_AFTER_LEVELS && !record.HasFlag(UserData::USERFLAG_BACKUP_REMINDER) &&
+        !tutorial) {
+        record.AddFlag(UserData::USERFLAG_BACKUP_REMINDER);
+        users->SaveUser(true, false);
+        if (DialogManager* dialogs = OptionalManager<DialogManager>()) dialogs->CheckAndShowBackupDialog();
+    }
+}
+
+void TutorialManager::RepairLostReward(UserData& record, int completed) {
+    // Only a level tutorial that deals reward bots says what was lost.
+    const Tutorial* lesson = GetTutorial(completed);
+    if (!lesson || !lesson->setRewardAnimals || lesson->setRewardAnimals->empty()) {
+        engine::Log::Debug("no reward to repair after " + std::to_string(completed) + " levels");
+        return;
+    }
+    const std::string& bot = lesson->setRewardAnimals->front();
+    engine::Log::Warning("repairing the lost reward " + bot + " of level " + std::to_string(completed));
+    record.AddHero(std::make_shared<UserHeroData>(bot));
+    // The experience of the completed levels is what the player has at least; more stays.
+    int32_t earned = 0;
+    for (int levelNum = 1; levelNum <= completed; ++levelNum) earned += LevelData::GetLevelXP(levelNum);
+    record.xp = std::max(record.xp, earned);
+    record.currentWrenches = std::max(record.currentWrenches, REPAIR_WRENCHES - completed);
+    if (UserDataManager* users = OptionalManager<UserDataManager>()) users->SaveUser(true, false);
+}
+
+void TutorialManager::OfferUpgradeTutorial() {
+    DialogManager* dialogs = OptionalManager<DialogManager>();
+    if (!dialogs) return;
+    timeOfLastUpgradeAsk = static_cast<int32_t>(Now());
+    dialogs->ShowSmall(
+        UPGRADE_OFFER_TEXT, {"Later", "Yes"}, "", false, true,
+        [](Dialog* dialog) {
+            if (!dialog || dialog->buttonClicked != 1) return;
+            if (TutorialManager* tutorials = OptionalManager<TutorialManager>())
+                tutorials->StartTutorial(tutorials->upgradeTutorial.get());
+        },
+        false);
+}
+
+bool TutorialManager::ShouldPromptUpgrade(int teamIndex) {
+    const int64_t now = Now();
+    const UserDataManager* users = OptionalManager<UserDataManager>();
+    if (!users || !users->userData) return false;
+    const UserData& record = *users->userData;
+    if (now - timeOfLastUpgradeAsk <= UPGRADE_ASK_INTERVAL ||
+        static_cast<int>(record.levelsCompleted.size()) < UPGRADE_PROMPT_FROM_LEVELS || tutorial ||
+        IsDone(upgradeTutorial.get()))
+        return false;
+    if (teamIndex < 0 || teamIndex >= static_cast<int>(record.teams.size()) || !record.teams[teamIndex])
+        return false;
+    for (const std::shared_ptr<UserHeroData>& hero : record.teams[teamIndex]->GetHeroes(record))
+        if (hero && hero->CanLevelUp(record, false)) {
+            timeOfLastUpgradeAsk = static_cast<int32_t>(now);
+            return true;
+        }
+    return false;
 }
 
 void TutorialManager::CloseCurrentDialog() {

@@ -13,6 +13,20 @@
 //      board picture (in battle), the "Tutorial" metric, its action; then, only while the same script
 //      and step are still current, its animation pause and, for an IMMEDIATELY step, its own end;
 //   4. a script with no current step and an empty queue is stopped.
+//
+// CheckAndStartMetagameTutorial, the menu-tutorial scheduler, whenever a menu screen settles; it
+// starts at most one menu tutorial and returns as soon as it does:
+//   1. nothing at all without a current view;
+//   2. the navigation bar in its tutorial state, map play blocked;
+//   3. on the map, when a reward of the early levels went missing: the reward bot back, the experience
+//      of the completed levels and the wrenches made good, one save;
+//   4. onboarding on the map or the body picker before level 3 (from then on only its flag, saved);
+//   5. the rewards tutorial on the rewards screen of a campaign level;
+//   6. team editing once more than five bots are owned, on any view;
+//   7. the bodies button on the map after 15 levels;
+//   8. the upgrade offer in the team editor, at most every 900 seconds (shared with ShouldPromptUpgrade);
+//   9. the navigation bar and map play back;
+//  10. the backup reminder's flag on the map after 10 levels.
 #pragma once
 
 #include <cstdint>
@@ -30,6 +44,7 @@
 
 class Dialog;
 class FocusArrow;
+class UserData;
 class GridSquare;
 class Line;
 class LinkTestDisplay;
@@ -76,7 +91,7 @@ public:
     engine::Handle<Dialog> currentDialog;
     // The step that has started and not yet ended, or none.
     TutorialStepPtr currentStep;
-    // The menu tutorials, started by the menu-tutorial scheduler; none until their scripts exist.
+    // The menu tutorials, made with the manager and started by the menu-tutorial scheduler.
     TutorialPtr playLevelsTutorial;
     TutorialPtr collectTutorial;
     TutorialPtr editTeamtutorial;
@@ -88,6 +103,24 @@ public:
     std::optional<engine::Vec3> lastDialogPosition;
     // When the upgrade offer was last made, Unix seconds.
     int32_t timeOfLastUpgradeAsk = 0;
+    // An offer to learn upgrading is made at most once in this many seconds.
+    static constexpr int64_t UPGRADE_ASK_INTERVAL = 900;
+    // The level-tutorial offer before a level needs this many completed levels; the editor's needs more
+    // than UPGRADE_OFFER_IN_EDITOR_AFTER.
+    static constexpr int UPGRADE_PROMPT_FROM_LEVELS = 9;
+    static constexpr int UPGRADE_OFFER_IN_EDITOR_AFTER = 5;
+    // Team editing is taught once the player owns more bots than this.
+    static constexpr int EDIT_TEAM_AFTER_OWNED = 5;
+    // The bodies button is shown after more levels than this.
+    static constexpr int BODIES_BUTTON_AFTER_LEVELS = 14;
+    // The backup reminder comes after more levels than this.
+    static constexpr int BACKUP_REMINDER_AFTER_LEVELS = 10;
+    // The reward repair looks at players with at most this many bots, and brings the wrenches up to
+    // this number less the completed levels.
+    static constexpr int REPAIR_UP_TO_OWNED = 5;
+    static constexpr int REPAIR_WRENCHES = 6;
+    static constexpr const char* UPGRADE_OFFER_TEXT = "Do you want to learn how to <b>UPGRADE</b> nanobots?";
+
     // The link test strip a script shows, or none; no script shows one today.
     engine::Handle<LinkTestDisplay> linkTestDisplay;
 
@@ -109,6 +142,15 @@ public:
     void PreStartGame();
     // Puts the script under the overall number of that body's level.
     void RegisterStoryMoment(int body, int level, TutorialPtr script);
+
+    // ---- the menu tutorials
+    // The scheduler (order above); called whenever a menu screen settles.
+    void CheckAndStartMetagameTutorial();
+    // Whether the team choice before a level offers the upgrade lesson for this team; a true answer
+    // counts as an offer made.
+    bool ShouldPromptUpgrade(int teamIndex);
+    // Whether the player has finished that one-off script.
+    static bool IsDone(const Tutorial* script);
 
     // ---- mistakes and hints
     // A rejected link: floats errorText over the link's last square ("" floats nothing), then runs the
@@ -134,6 +176,12 @@ protected:
 private:
     // Every script the game has, each as a new instance.
     void RegisterScripts();
+    // The reward bot of the level tutorial of `completed`, the experience of the levels completed and the
+    // wrenches, saved once; nothing without a reward to repair.
+    void RepairLostReward(UserData& record, int completed);
+    // The scheduler's offer in the team editor.
+    void OfferUpgradeTutorial();
+    static int64_t Now();
     void EndCurrentStep();
     void StartStep(const TutorialStepPtr& step);
     void OpenStepDialog(const TutorialStep& step);

@@ -7,14 +7,6 @@
 #include "game/battle/board/OptionalManager.h"
 #include "game/menus/MainMenu.h"
 
-namespace {
-
-void Trace(const std::string& operation) {
-    engine::Log::Debug("[seam] " + operation);
-}
-
-}  // namespace
-
 bool TutorialSeams::GameViewShowing() {
     const MainMenu* menu = OptionalManager<MainMenu>();
     if (const GameView* view = menu ? menu->gameView.Get() : nullptr)
@@ -55,8 +47,4 @@ void TutorialSeams::MapView() {
 
 void TutorialSeams::PickBodyView() {
     if (MainMenu* menu = OptionalManager<MainMenu>()) menu->PickBodyView();
-}
-
-void TutorialSeams::CheckAndStartMetagameTutorial() {
-    Trace("TutorialManager.CheckAndStartMetagameTutorial");
 }

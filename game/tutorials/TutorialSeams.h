@@ -1,7 +1,5 @@
-// The calls tutorial steps make into the menu-tutorial scheduler, which is not
-// built yet, and into the main menu. Each stand-in names its operation and, until that exists, writes
-// one debug line "[seam] <operation>" and does the least; when the operation is built, its seam calls it.
-// The main menu's calls go to it.
+// The calls tutorial steps make into the main menu's view switches, in one place. Each names the
+// operation it stands for and calls it.
 #pragma once
 
 #include <string>
@@ -24,6 +22,4 @@ public:
     static void MapView();
     // MainMenu.PickBodyView.
     static void PickBodyView();
-    // TutorialManager.CheckAndStartMetagameTutorial, the menu-tutorial scheduler.
-    static void CheckAndStartMetagameTutorial();
 };

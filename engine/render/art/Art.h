@@ -65,6 +65,9 @@ Pixmap SickOrgan(const std::string& kind);
 // Patient `number` (from 1) of the body picker.
 Pixmap Patient(int number);
 constexpr int kPatientCount = 8;
+// The first patient, a girl with pigtails and a bow.
+Pixmap GirlPatient();
+constexpr const char* kGirlPatientKey = "body_girl";
 
 // Interface pictures by key (items, frames, stars, badges, buttons, backgrounds...); empty for an unknown
 // key.

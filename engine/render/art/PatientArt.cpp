@@ -177,18 +177,28 @@ Pixmap SickOrgan(const std::string& kind) {
     return out;
 }
 
-Pixmap Patient(int number) {
-    static const Color shirts[] = {kLtblue, kGreen, kDkblue, kRed, kPurple, kGold};
-    static const Color hair[] = {Color::FromBytes(230, 230, 230), Color::FromBytes(60, 40, 30),
-                                 Color::FromBytes(200, 150, 60), Color::FromBytes(30, 30, 30),
-                                 Color::FromBytes(150, 80, 40)};
-    Color shirt = shirts[(number - 1) % 6];
-    Color hairColour = hair[(number - 1) % 5];
-    Color skin = number % 3 == 0   ? Color::FromBytes(160, 110, 80)
-                 : number % 3 == 1 ? Color::FromBytes(250, 210, 180)
-                                   : Color::FromBytes(220, 170, 130);
+namespace {
+
+struct PatientLook {
+    Color shirt;
+    Color hair;
+    Color skin;
+    bool girl = false;
+};
+
+Pixmap DrawPatient(const PatientLook& look) {
+    const Color shirt = look.shirt;
+    const Color hairColour = look.hair;
+    const Color skin = look.skin;
     Pixmap out(512, 512);
     Painter p(out);
+    if (look.girl)
+        // Two pigtails behind the head.
+        for (float side : {-1.0f, 1.0f}) {
+            Shape tail = Shape::Ellipse({256 + side * 138, 230}, {46, 70});
+            p.Fill(tail, hairColour);
+            p.Stroke(tail, 6, kInk);
+        }
     Shape body = Shape::RoundRect({96, 330, 320, 220}, 110);
     p.Fill(body, Paint::Linear({0, 330}, Lighten(shirt, 0.2f), {0, 512}, Darken(shirt, 0.3f)));
     p.Stroke(body, 8, kInk);
@@ -207,8 +217,34 @@ Pixmap Patient(int number) {
     // A plaster on the cheek: the patient waits for the bots.
     p.Fill(Shape::RoundRect({296, 240, 44, 20}, 6), Color::FromBytes(250, 230, 200));
     p.Stroke(Shape::RoundRect({296, 240, 44, 20}, 6), 3, Darken(skin, 0.4f));
+    if (look.girl) {
+        // A bow on top.
+        Shape bow = Shape::Polygon({{256, 96}, {206, 66}, {206, 126}}, 8)
+                        .Union(Shape::Polygon({{256, 96}, {306, 66}, {306, 126}}, 8))
+                        .Union(Shape::Circle({256, 96}, 16));
+        p.Fill(bow, Color::FromBytes(240, 90, 140));
+        p.Stroke(bow, 5, kInk);
+    }
     out.BleedEdges();
     return out;
+}
+
+}  // namespace
+
+Pixmap Patient(int number) {
+    static const Color shirts[] = {kLtblue, kGreen, kDkblue, kRed, kPurple, kGold};
+    static const Color hair[] = {Color::FromBytes(230, 230, 230), Color::FromBytes(60, 40, 30),
+                                 Color::FromBytes(200, 150, 60), Color::FromBytes(30, 30, 30),
+                                 Color::FromBytes(150, 80, 40)};
+    const Color skin = number % 3 == 0   ? Color::FromBytes(160, 110, 80)
+                       : number % 3 == 1 ? Color::FromBytes(250, 210, 180)
+                                         : Color::FromBytes(220, 170, 130);
+    return DrawPatient({shirts[(number - 1) % 6], hair[(number - 1) % 5], skin});
+}
+
+Pixmap GirlPatient() {
+    return DrawPatient({Color::FromBytes(240, 120, 170), Color::FromBytes(120, 60, 30), Color::FromBytes(250, 210, 180),
+                        true});
 }
 
 }  // namespace engine::art

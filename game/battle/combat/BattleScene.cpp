@@ -584,7 +584,8 @@ void BattleScene::PrepareArt() {
 
 void BattleScene::DeclareSortingLayers() {
     engine::SortingLayers::Declare({BACKGROUND_LAYER, "Default", BOARD_LAYER, "Tiles", "Flying", "Particles2",
-                                    DialogManager::DIALOG_LAYER, "AboveParticles", FLYING_ICONS_LAYER});
+                                    DialogManager::DIALOG_LAYER, "DialogParticles", "AboveParticles",
+                                    FLYING_ICONS_LAYER});
 }
 
 BattleScene* BattleScene::Build() {

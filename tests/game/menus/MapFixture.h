@@ -200,7 +200,7 @@ protected:
         static const std::pair<const char*, const char*> SEAMS[] = {
             {"PickBodyView.Load", "PickBodyView"},
             {"starting story for", "story"},
-            {"[seam] TutorialManager.CheckAndStartMetagameTutorial", "menuTutorialCheck"}};
+            {"checking the menu tutorials", "menuTutorialCheck"}};
         const auto& lines = engine::Log::Captured();
         for (; logRead < lines.size(); ++logRead) {
             const std::string& text = lines[logRead].text;

@@ -1,0 +1,100 @@
+#include "game/tutorials/UpgradeTutorial.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/ui/Button.h"
+#include "game/battle/board/OptionalManager.h"
+#include "game/menus/ChangeTeamView.h"
+#include "game/menus/InfoView.h"
+#include "game/menus/InfoViewPage.h"
+#include "game/menus/MainMenu.h"
+#include "game/menus/NavBar.h"
+#include "game/menus/PagedList.h"
+#include "game/presentation/DialogManager.h"
+#include "game/presentation/SwipeListener.h"
+
+namespace {
+
+::ChangeTeamView* Editor() {
+    MainMenu* menu = OptionalManager<MainMenu>();
+    return menu ? menu->changeTeamView.Get() : nullptr;
+}
+
+engine::Button* VignetteButton() {
+    DialogManager* dialogs = OptionalManager<DialogManager>();
+    engine::Object* target = dialogs ? dialogs->vignetteEffect.Get() : nullptr;
+    return target ? target->GetComponent<engine::Button>() : nullptr;
+}
+
+}  // namespace
+
+void UpgradeTutorial::Setup() {
+    MainMenu* menu = OptionalManager<MainMenu>();
+    engine::Object* anchor = menu && menu->navBar ? menu->navBar->gameObject() : nullptr;
+    SetRelativePosition(anchor, 0, EDITOR_DIALOG_Y);
+
+    AddTutorialStep("Find a nanobot with an upgrade badge .iu. and TAP it", TutorialTrigger::START_TUTORIAL,
+                    TutorialTrigger::TAP_ANIMAL);
+    SetLastStepAsStory(false, std::nullopt);
+    AddRuntimeActionToLastStep([this] {
+        if (::ChangeTeamView* editor = Editor()) {
+            editor->StartMustUpgrade();
+            editorInUpgradeMode_ = true;
+        }
+        PulseCurrentDialogIcons();
+    });
+
+    AddTutorialStep("Tap <b>INFO</b>", TutorialTrigger::AFTER_PREVIOUS, TutorialTrigger::TAP_INFO);
+    SetLastStepAsStory(false, std::nullopt);
+
+    SetRelativePosition(anchor, 0, PAGE_DIALOG_Y);
+    AddTutorialStep("Tap <b>UPGRADE</b> to improve this nanobot!", TutorialTrigger::AFTER_PREVIOUS,
+                    TutorialTrigger::UPGRADE);
+    SetLastStepAsStory(false, std::nullopt);
+    AddRuntimeActionToLastStep([this] {
+        if (::ChangeTeamView* editor = Editor()) editor->StopMustUpgrade();
+        editorInUpgradeMode_ = false;
+        LockPage();
+    });
+
+    // Stopping gives the page back what step 3 took.
+    AddSaveStep(id, nullptr, false);
+}
+
+void UpgradeTutorial::LockPage() {
+    MainMenu* menu = OptionalManager<MainMenu>();
+    const InfoView* info = menu ? menu->infoView.Get() : nullptr;
+    PagedList* pages = info ? info->pagedList.Get() : nullptr;
+    engine::Object* shown = pages ? pages->currentPage.Get() : nullptr;
+    InfoViewPage* page = shown ? shown->GetComponentInChildren<InfoViewPage>(true) : nullptr;
+    if (!page) {
+        engine::Log::Warning("The upgrade lesson finds no bot page to point at");
+        return;
+    }
+    if (engine::Button* close = page->closeButton.Get()) {
+        close->gameObject()->SetActive(false);
+        lockedCloseButton_ = close;
+    }
+    if (engine::Button* vignette = VignetteButton()) {
+        vignette->SetInteractable(false);
+        vignetteLocked_ = true;
+    }
+    if (auto* swipe = pages->GetComponent<SwipeListener>()) {
+        swipe->locked = true;
+        lockedSwipe_ = swipe;
+    }
+    PointArrow(page->upgradeButton.Get(), UPGRADE_ARROW_Y, true, "", true);
+}
+
+void UpgradeTutorial::CleanUp() {
+    if (editorInUpgradeMode_)
+        if (::ChangeTeamView* editor = Editor(); editor && editor->mustUpgrade) editor->StopMustUpgrade();
+    editorInUpgradeMode_ = false;
+    if (engine::Button* close = lockedCloseButton_.Get()) close->gameObject()->SetActive(true);
+    lockedCloseButton_.Reset();
+    if (vignetteLocked_)
+        if (engine::Button* vignette = VignetteButton()) vignette->SetInteractable(true);
+    vignetteLocked_ = false;
+    if (SwipeListener* swipe = lockedSwipe_.Get()) swipe->locked = false;
+    lockedSwipe_.Reset();
+}

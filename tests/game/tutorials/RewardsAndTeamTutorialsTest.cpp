@@ -1,0 +1,261 @@
+// The rewards and team lessons in the whole game: the rewards screen after levels 1, 2, 3 and 6 (and
+// nothing shown after 4 and 5), reached as a won level returns to the menus; the team lesson from the
+// map through the team choice and the editor of a team shorter than five and back; and what a stop
+// from elsewhere gives back.
+#include <gtest/gtest.h>
+
+#include "engine/ui/Image.h"
+#include "game/menus/ChangeTeamEntry.h"
+#include "game/menus/ChangeTeamView.h"
+#include "game/menus/MapView.h"
+#include "game/menus/NavBar.h"
+#include "game/menus/RewardEntry.h"
+#include "game/menus/RewardsView.h"
+#include "game/menus/SelectTeamView.h"
+#include "game/player/UserTeamData.h"
+#include "game/presentation/EffectsManager.h"
+#include "game/tutorials/CollectAnimalsTutorial.h"
+#include "game/tutorials/EditTeamTutorial.h"
+#include "game/tutorials/Tutorial1.h"
+#include "tests/game/tutorials/MenuTutorialFixture.h"
+
+namespace {
+
+using Collect = CollectAnimalsTutorial;
+constexpr const char* ONBOARDED = "Tutorial_PlayTutorialLevelsTutorial";
+
+// A level lesson that only deals its reward bots, as the lessons of levels 2 to 6 do.
+class RewardLesson : public Tutorial {
+public:
+    RewardLesson(std::vector<std::string> bots, bool oneCrate) {
+        id = "RewardLesson";
+        setRewardAnimals = std::move(bots);
+        threeRewardsInOneCrate = oneCrate;
+    }
+};
+
+class RewardsTutorialTest : public MenuTutorialFixture {
+protected:
+    ::RewardsView* Rewards() const { return Menu()->rewardsView.Get(); }
+    // A player who has just won level `levelNum` (the save holds it and two bots more than the levels),
+    // back from the battle onto the rewards screen, its crates landed. `bots` replaces the level's
+    // rewards.
+    void WinAndReturn(int levelNum, std::optional<std::vector<std::string>> bots = std::nullopt, bool oneCrate = false) {
+        SaveProgress(levelNum, 1, [levelNum](UserData& record) {
+            if (levelNum >= 3) record.AddFlag(ONBOARDED);
+            for (const char* id : {"1_CC_retrobot_red", "1_CC_sentinel_purple", "1_CC_verdant_ltblue",
+                                   "1_CC_retrobot_green", "1_CC_sentinel_red"})
+                if (static_cast<int>(record.heroes.size()) < std::min(levelNum + 1, 5))
+                    record.AddHero(std::make_shared<UserHeroData>(id));
+        });
+        StartGame();
+        ASSERT_TRUE(WaitFor([this] { return Menu()->currentView.Get() == Menu()->mapView.Get(); }));
+        if (bots) Tutorials()->tutorialsByLevelNum[levelNum] = std::make_shared<RewardLesson>(*bots, oneCrate);
+        // The battle's return after a win.
+        LevelManager::instance()->levelData = Level(levelNum);
+        Menu()->OnQuitGame(true, true);
+        ASSERT_EQ(Menu()->currentView.Get(), Rewards());
+        // The star goals pop in; "Next" drops the crates, whose start on the belt asks for a lesson.
+        ASSERT_TRUE(WaitFor(
+            [this] {
+                if (Shown(Rewards()->starsDoneButton.Get())) TapOn(Rewards()->starsDoneButton.Get());
+                return Rewards()->starsDone;
+            },
+            15));
+        Seconds(2.5);
+    }
+    engine::Object* ClosedCrate() const {
+        engine::Object* crates = Rewards()->cratesParent.Get();
+        for (int i = 0; i < crates->childCount(); ++i)
+            if (auto* image = crates->GetChild(i)->GetComponent<engine::Image>(); image && image->enabled())
+                return crates->GetChild(i);
+        return nullptr;
+    }
+    void TapACrate() {
+        engine::Object* crate = ClosedCrate();
+        ASSERT_NE(crate, nullptr);
+        TapOn(crate);
+    }
+    bool NewBotPageShown() const { return Shown(Menu()->newNanobotView.Get()); }
+    std::vector<engine::Object*> Cards() const {
+        std::vector<engine::Object*> cards;
+        engine::Object* parent = Rewards()->newAnimalsParent.Get();
+        for (int i = 0; i < parent->childCount(); ++i)
+            if (parent->GetChild(i)->GetComponent<RewardEntry>()) cards.push_back(parent->GetChild(i));
+        return cards;
+    }
+    void LeaveWithDone() {
+        ASSERT_TRUE(WaitFor([this] { return Shown(Rewards()->doneButton.Get()); }));
+        TapOn(Rewards()->doneButton.Get());
+        ASSERT_TRUE(WaitFor([this] { return Menu()->currentView.Get() == Menu()->mapView.Get(); }, 15));
+    }
+};
+
+TEST_F(RewardsTutorialTest, AfterLevelOneACrateIsOpenedAndDoneLeads) {
+    WinAndReturn(1);
+    ASSERT_EQ(RunningId(), Collect::ID);
+    EXPECT_EQ(DialogText(), "Collect new nanobots!");
+    ASSERT_EQ(Arrows().size(), 1u);
+    EXPECT_EQ(ArrowLabel(), "TAP A CRATE");
+    EXPECT_EQ(Arrows()[0]->text->horizontalOverflow(), engine::Text::HorizontalOverflow::Overflow);
+    EXPECT_TRUE(ArrowBobs());
+    TapACrate();
+    EXPECT_TRUE(Arrows().empty());
+    EXPECT_EQ(DialogText(), "");
+    ASSERT_TRUE(WaitFor([this] { return NewBotPageShown(); }));
+    Seconds(1);
+    Menu()->HideNewNanobotView();
+    ASSERT_EQ(Arrows().size(), 1u) << "an arrow at Done";
+    EXPECT_EQ(ArrowLabel(), "");
+    LeaveWithDone();
+    EXPECT_EQ(RunningId(), "") << "the end of the rewards screen stops it";
+    EXPECT_TRUE(OnDisk()->HasHero(Tutorial1::REWARD_BOT));
+    EXPECT_FALSE(OnDisk()->HasFlag("Tutorial_CollectAnimalsTutorial"));
+}
+
+TEST_F(RewardsTutorialTest, AfterLevelTwoTheLeaderChoicePulsesUntilOneIsTapped) {
+    WinAndReturn(2, std::vector<std::string>{"2_UC_wingspanner_green", "2_UC_decimator_red", "2_UC_plasmodo_purple"},
+                 true);
+    ASSERT_EQ(RunningId(), Collect::ID);
+    EXPECT_EQ(StepDialog(), nullptr);
+    EXPECT_EQ(ArrowLabel(), "TAP A CRATE");
+    TapACrate();
+    ASSERT_TRUE(WaitFor([this] { return DialogText() == "Vudarar <b>LEADERS</b>! Which one do you want?"; }));
+    EXPECT_FALSE(Shown(Rewards()->cratesParent.Get())) << "the crates go as the choice pops out";
+    const std::vector<engine::Object*> cards = Cards();
+    ASSERT_EQ(cards.size(), 3u);
+    for (engine::Object* card : cards) EXPECT_TRUE(engine::Tweens::IsTweening(card->transform));
+    TapOn(cards[1]);
+    for (engine::Object* card : cards) EXPECT_FALSE(engine::Tweens::IsTweening(card->transform));
+    EXPECT_EQ(RunningId(), "");
+}
+
+TEST_F(RewardsTutorialTest, AfterLevelThreeDoneWaitsUntilABotIsTapped) {
+    WinAndReturn(3, std::vector<std::string>{"2_UC_wingspanner_green", "2_UC_decimator_red", "2_UC_plasmodo_purple"});
+    ASSERT_EQ(RunningId(), Collect::ID);
+    TapACrate();
+    ASSERT_TRUE(WaitFor([this] { return NewBotPageShown(); }));
+    Seconds(1);
+    Menu()->HideNewNanobotView();
+    EXPECT_EQ(DialogText(), "Tap a bot to learn more about it");
+    EXPECT_EQ(ArrowLabel(), "Tap");
+    EXPECT_FALSE(Shown(Rewards()->doneButton.Get()));
+    ASSERT_FALSE(Cards().empty());
+    Seconds(1);
+    TapOn(Cards().front());
+    EXPECT_TRUE(Shown(Rewards()->doneButton.Get()));
+    EXPECT_EQ(RunningId(), Collect::ID) << "it waits for the map";
+}
+
+TEST_F(RewardsTutorialTest, AfterLevelSixTheLootTipMarksItDoneAsSoonAsItShows) {
+    // The level's crate holds a bot the player owns: it comes as spare parts.
+    WinAndReturn(6, std::vector<std::string>{"1_CC_retrobot_red"});
+    ASSERT_EQ(RunningId(), Collect::ID);
+    TapACrate();
+    ASSERT_TRUE(WaitFor([this] { return DialogText() == "LOOT! This stuff can be used to UPGRADE nanobots."; }));
+    EXPECT_TRUE(OnDisk()->HasFlag("Tutorial_CollectAnimalsTutorial"));
+    TapAnywhere();
+    EXPECT_EQ(RunningId(), "");
+    LeaveWithDone();
+    // Later rewards screens no longer start it.
+    LevelManager::instance()->levelData = Level(6);
+    Menu()->OnQuitGame(true, true);
+    Seconds(4);
+    EXPECT_EQ(RunningId(), "");
+}
+
+class IdleRewardsTest : public RewardsTutorialTest, public testing::WithParamInterface<int> {};
+
+TEST_P(IdleRewardsTest, AfterLevelsFourAndFiveItRunsShowingNothingUntilTheScreenEnds) {
+    WinAndReturn(GetParam());
+    ASSERT_EQ(RunningId(), Collect::ID);
+    EXPECT_EQ(StepDialog(), nullptr);
+    EXPECT_TRUE(Arrows().empty());
+    while (ClosedCrate() && Rewards()->cratesLeftToClick > 0) {
+        TapACrate();
+        WaitFor([this] {
+            if (NewBotPageShown()) Menu()->HideNewNanobotView();
+            return !Rewards()->clickedOnCrate;
+        });
+    }
+    EXPECT_EQ(RunningId(), Collect::ID);
+    LeaveWithDone();
+    EXPECT_EQ(RunningId(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, IdleRewardsTest, testing::Values(4, 5));
+
+// ---- team editing
+
+class EditTeamTutorialTest : public MenuTutorialFixture {
+protected:
+    ::ChangeTeamView* Editor() const { return Menu()->changeTeamView.Get(); }
+    NavBar* Bar() const { return Menu()->navBar.Get(); }
+    // Six levels, six bots, the first team of two.
+    void StartWithShortTeam() {
+        SaveProgress(6, 6, [](UserData& record) {
+            record.AddFlag(ONBOARDED);
+            record.teams[0]->characterIDs.resize(2);
+        });
+        StartGame();
+        ASSERT_TRUE(WaitFor([this] { return RunningId() == EditTeamTutorial::ID; }));
+    }
+    // Through the first steps into the editor, to the use step.
+    void ToTheUseStep() {
+        EXPECT_EQ(DialogText(), "You have 6 nanobots now!");
+        TapAnywhere();
+        EXPECT_EQ(DialogText(), "Time to assemble a team!");
+        ASSERT_EQ(Arrows().size(), 1u);
+        EXPECT_FALSE(ArrowBobs());
+        TapOn(Bar()->teamButtonTransform.Get());
+        ::SelectTeamView* teams = Menu()->selectTeamView.Get();
+        ASSERT_TRUE(Shown(teams));
+        EXPECT_EQ(StepDialog(), nullptr);
+        EXPECT_EQ(ArrowLabel(), "Tap");
+        EXPECT_EQ(Dimmers(), 1);
+        TapOn(teams->allTeamsParent->GetChild(0));
+        Frames(30);
+        ASSERT_TRUE(Shown(Editor()));
+        EXPECT_EQ(DialogText(), "<b>TAP</b> your new red nanobot");
+        EXPECT_EQ(Dimmers(), 1) << "the team choice's dimmer went; the dialog's stands";
+        ChangeTeamEntry* card = Editor()->heroToEntry.at(Editor()->sortedAllHeroes.front().get()).Get();
+        TapOn(card->image.Get());
+        EXPECT_EQ(DialogText(), "Tap <b>USE</b> to add it to your team");
+        EXPECT_TRUE(Editor()->mustSwap);
+    }
+};
+
+TEST_F(EditTeamTutorialTest, AShortTeamIsEditedThroughTheLessonAndItsLastMemberIsPointedAt) {
+    StartWithShortTeam();
+    ToTheUseStep();
+    ChangeTeamEntry* card = Editor()->heroToEntry.at(Editor()->sortedAllHeroes.front().get()).Get();
+    TapOn(card->useButtonText.Get());
+    Frames(30);
+    ASSERT_EQ(DialogText(), "<b>TAP</b> the nanobot you want to replace");
+    // Two members: the arrow points at the last, its label yellow.
+    ASSERT_EQ(Editor()->teamHeroes.size(), 2u);
+    ChangeTeamEntry* last = Editor()->heroToEntry.at(Editor()->teamHeroes.back().get()).Get();
+    ASSERT_EQ(Arrows().size(), 1u);
+    EXPECT_EQ(ArrowLabel(), "Tap");
+    EXPECT_EQ(Arrows()[0]->text->color(), EditTeamTutorial::REPLACE_LABEL_COLOR);
+    EXPECT_TRUE(engine::Tweens::IsTweening(last->image->transform()));
+    TapOn(last->image.Get());
+    Frames(60);
+    ASSERT_EQ(DialogText(), "Get back to the action!");
+    EXPECT_TRUE(OnDisk()->HasFlag("Tutorial_EditTeamTutorial")) << "done once step 7 shows";
+    TapOn(Bar()->mapButtonTransform.Get());
+    ASSERT_TRUE(WaitFor([this] { return RunningId() == "" && !Menu()->mapView->currentlyAnimating; }));
+    EXPECT_EQ(Dimmers(), 0);
+    EXPECT_FALSE(engine::Tweens::IsTweening(Bar()->mapButtonTransform->transform));
+}
+
+TEST_F(EditTeamTutorialTest, AStopFromElsewhereLeavesNoDimmerPulseOrMustSwapBehind) {
+    StartWithShortTeam();
+    ToTheUseStep();
+    Tutorials()->StopTutorial();
+    EXPECT_FALSE(Editor()->mustSwap);
+    EXPECT_EQ(Dimmers(), 0);
+    EXPECT_FALSE(EffectsManager::currentPulse);
+}
+
+}  // namespace
