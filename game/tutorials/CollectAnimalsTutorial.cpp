@@ -71,7 +71,8 @@ void CollectAnimalsTutorial::AddFirstLevelSteps() {
     SetRelativePosition(anchor_.Get(), 0, -600);
     AddTutorialStep("Collect new nanobots!", TutorialTrigger::START_TUTORIAL, TutorialTrigger::TAP_CRATE);
     SetLastStepAsStory(false, std::nullopt);
-    AddRuntimeActionToLastStep([this] { KeepOnOneLine(PointArrow(anchor_.Get(), -175, false, "TAP A CRATE", true)); });
+    AddRuntimeActionToLastStep(
+        [this] { KeepOnOneLine(PointArrow(anchor_.Get(), -175, false, "TAP A CRATE", true)); });
 
     AddTutorialStep(std::nullopt, TutorialTrigger::AFTER_NEW_NANOBOT_CLOSE, TutorialTrigger::LOAD_MAP_VIEW);
     AddRuntimeActionToLastStep([] {
@@ -84,7 +85,8 @@ void CollectAnimalsTutorial::AddLeaderChoiceSteps() {
     AddTutorialStep(std::nullopt, TutorialTrigger::START_TUTORIAL, TutorialTrigger::TAP_CRATE);
     AddRuntimeActionToLastStep([] {
         const ::RewardsView* rewards = Rewards();
-        KeepOnOneLine(PointArrow(rewards ? rewards->cratesParent.Get() : nullptr, -466, false, "TAP A CRATE", true));
+        KeepOnOneLine(
+            PointArrow(rewards ? rewards->cratesParent.Get() : nullptr, -466, false, "TAP A CRATE", true));
     });
 
     SetRelativePosition(anchor_.Get(), 0, -610);
@@ -93,7 +95,8 @@ void CollectAnimalsTutorial::AddLeaderChoiceSteps() {
     SetLastStepAsStory(false, std::nullopt);
     AddRuntimeActionToLastStep([] {
         const ::RewardsView* rewards = Rewards();
-        if (engine::Object* crates = rewards ? rewards->cratesParent.Get() : nullptr) crates->SetActive(false);
+        if (engine::Object* crates = rewards ? rewards->cratesParent.Get() : nullptr)
+            crates->SetActive(false);
         for (engine::Object* card : RevealedCards()) EffectsManager::Pulse(card, CHOICE_PULSE);
     });
 

@@ -65,7 +65,8 @@ void EditTeamTutorial::Setup() {
         engine::Object* button = nav ? nav->teamButtonTransform.Get() : nullptr;
         if (!button) return;
         PointArrow(button, 108, true, "", false);
-        if (DialogManager* dialogs = OptionalManager<DialogManager>()) dialogs->RelayerAboveBlur(button, true);
+        if (DialogManager* dialogs = OptionalManager<DialogManager>())
+            dialogs->RelayerAboveBlur(button, true);
         nav->Select(button);
         Pulse(button, BUTTON_PULSE);
     });
@@ -91,7 +92,8 @@ void EditTeamTutorial::Setup() {
     AddRuntimeActionToLastStep([this] { PointAtMemberToReplace(); });
 
     SetRelativePosition(anchor, 0, BAR_DIALOG_Y);
-    AddTutorialStep("Get back to the action!", TutorialTrigger::AFTER_PREVIOUS, TutorialTrigger::MAP_LOAD_DONE);
+    AddTutorialStep("Get back to the action!", TutorialTrigger::AFTER_PREVIOUS,
+                    TutorialTrigger::MAP_LOAD_DONE);
     SetLastStepAsStory(true, std::nullopt);
     AddRuntimeActionToLastStep([this] {
         // Done from here on: leaving before the map loads does not teach it again.
@@ -115,7 +117,9 @@ void EditTeamTutorial::PointAtTeamChoice() {
     engine::Object* boxes = teams ? teams->allTeamsParent.Get() : nullptr;
     PointArrow(boxes, 383, false, Tap, false);
     DialogManager* dialogs = OptionalManager<DialogManager>();
-    if (dialogs) teamChoiceDimmer_ = dialogs->Blur(DialogManager::DIALOG_LAYER, nullptr, 0, TEAM_CHOICE_DIMMER_OPACITY, 0);
+    if (dialogs)
+        teamChoiceDimmer_ =
+            dialogs->Blur(DialogManager::DIALOG_LAYER, nullptr, 0, TEAM_CHOICE_DIMMER_OPACITY, 0);
     engine::Object* firstBox = boxes && boxes->childCount() > 0 ? boxes->GetChild(0) : nullptr;
     if (dialogs && firstBox) dialogs->RelayerAboveBlur(firstBox, true);
     StopPulse();
@@ -133,7 +137,8 @@ void EditTeamTutorial::PointAtNewBot() {
     StopPulse();
     if (!card) return;
     PointArrow(ObjectOf(card->frameImage), -87, false, Tap, false);
-    if (DialogManager* dialogs = OptionalManager<DialogManager>()) dialogs->RelayerAboveBlur(card->gameObject(), true);
+    if (DialogManager* dialogs = OptionalManager<DialogManager>())
+        dialogs->RelayerAboveBlur(card->gameObject(), true);
     Pulse(ObjectOf(card->image), BUTTON_PULSE);
 }
 
@@ -148,7 +153,8 @@ void EditTeamTutorial::PointAtUse() {
     if (!use) return;
     PointArrow(use, -57, false, "", false);
     // The card's buttons open in this frame: it is lifted once they stand.
-    if (DialogManager* dialogs = OptionalManager<DialogManager>()) dialogs->RelayerAboveBlurLater(card->gameObject());
+    if (DialogManager* dialogs = OptionalManager<DialogManager>())
+        dialogs->RelayerAboveBlurLater(card->gameObject());
     Pulse(use->parent(), BUTTON_PULSE);
 }
 

@@ -115,16 +115,20 @@ void PlayTutorialLevelsTutorial::AddBodyPickSteps(const engine::Object* anchor) 
     SetRelativePosition(anchor, 0, INTRO_DIALOG_Y);
     AddStoryDialog("Hey...", "Yes?", true, TutorialTrigger::START_TUTORIAL);
     GetLastStep()->ShowPelloranIcon = true;
-    AddStoryDialog("I'm Dr. Brumlin, and I need your help.", std::nullopt, true, TutorialTrigger::AFTER_PREVIOUS);
+    AddStoryDialog("I'm Dr. Brumlin, and I need your help.", std::nullopt, true,
+                   TutorialTrigger::AFTER_PREVIOUS);
     AddStoryDialog("Something's wrong with my medical nanobots. They've gone bad.", "No kidding", true,
                    TutorialTrigger::AFTER_PREVIOUS);
-    AddStoryDialog("Take this nanobot that I just repaired...", std::nullopt, true, TutorialTrigger::AFTER_PREVIOUS);
+    AddStoryDialog("Take this nanobot that I just repaired...", std::nullopt, true,
+                   TutorialTrigger::AFTER_PREVIOUS);
 
-    AddTutorialStep(std::nullopt, TutorialTrigger::AFTER_PREVIOUS, TutorialTrigger::AFTER_FIRST_NEW_NANOBOT_CLOSE);
+    AddTutorialStep(std::nullopt, TutorialTrigger::AFTER_PREVIOUS,
+                    TutorialTrigger::AFTER_FIRST_NEW_NANOBOT_CLOSE);
     AddRuntimeActionToLastStep([this] { PresentGift(); });
 
     SetRelativePosition(anchor, 0, DIALOG_Y);
-    AddTutorialStep("...and help me save this girl.", TutorialTrigger::AFTER_PREVIOUS, TutorialTrigger::PICK_BODY);
+    AddTutorialStep("...and help me save this girl.", TutorialTrigger::AFTER_PREVIOUS,
+                    TutorialTrigger::PICK_BODY);
     SetLastStepAsStory(false, std::nullopt);
     AddRuntimeActionToLastStep([this] { MoveCardAside(); });
 
@@ -182,10 +186,11 @@ void PlayTutorialLevelsTutorial::PresentGift() {
         newBotParticles = shown;
     }
     const engine::Object* rewardsParent = rewards->gameObject()->parent();
-    destination = rewardsParent ? rewardsParent->transform.TransformPoint(CARD_DESTINATION) : CARD_DESTINATION;
+    destination =
+        rewardsParent ? rewardsParent->transform.TransformPoint(CARD_DESTINATION) : CARD_DESTINATION;
 
-    Tweens::LocalMove(cardObject->transform, cardObject->transform.localPosition() + engine::Vec3{0, CARD_RISE, 0},
-                      CARD_MOVE)
+    Tweens::LocalMove(cardObject->transform,
+                      cardObject->transform.localPosition() + engine::Vec3{0, CARD_RISE, 0}, CARD_MOVE)
         ->SetEase(Ease::OutQuad);
     engine::Image* image = CardImage(card);
     if (!image) return;
@@ -193,16 +198,17 @@ void PlayTutorialLevelsTutorial::PresentGift() {
 
     engine::Handle<RewardEntry> held = card;
     PendingActionPtr root = AnimationManager::GetNewRootAction();
-    root->AddTween(
-        Tweens::Scale(image->transform(), {CARD_GROWN_SCALE, CARD_GROWN_SCALE, 1}, CARD_MOVE)->SetEase(Ease::OutQuad));
+    root->AddTween(Tweens::Scale(image->transform(), {CARD_GROWN_SCALE, CARD_GROWN_SCALE, 1}, CARD_MOVE)
+                       ->SetEase(Ease::OutQuad));
     root->AddAction([this, held](PendingActionPtr node) {
         RewardEntry* flying = held.Get();
         MainMenu* menu = Menu();
         if (!flying || !menu) return;
         Tweens::Move(flying->gameObject()->transform, destination, CARD_MOVE)->SetEase(Ease::InQuad);
         if (engine::Image* picture = CardImage(flying))
-            node->AddTween(Tweens::Scale(picture->transform(), {CARD_PAGE_SCALE, CARD_PAGE_SCALE, 1}, CARD_MOVE)
-                               ->SetEase(Ease::InQuad));
+            node->AddTween(
+                Tweens::Scale(picture->transform(), {CARD_PAGE_SCALE, CARD_PAGE_SCALE, 1}, CARD_MOVE)
+                    ->SetEase(Ease::InQuad));
         menu->ShowNewNanobotView(nullptr, heroData.get());
         InfoViewPage* page = menu->newNanobotView.Get();
         if (!page) return;
@@ -277,7 +283,8 @@ void PlayTutorialLevelsTutorial::SendCardAway() {
             if (!gone) return;
             GameEngine* battle = OptionalManager<GameEngine>();
             if (EffectsManager* effects = OptionalManager<EffectsManager>(); effects && battle)
-                effects->PlayAtLocation(battle->fourOfAKindParticlePrefab, gone->gameObject()->transform.position());
+                effects->PlayAtLocation(battle->fourOfAKindParticlePrefab,
+                                        gone->gameObject()->transform.position());
             engine::Object::Destroy(gone->gameObject());
         });
     }
@@ -287,7 +294,8 @@ void PlayTutorialLevelsTutorial::SendCardAway() {
 
 // ---- the map
 
-void PlayTutorialLevelsTutorial::AddMapSteps(const engine::Object* anchor, const std::optional<std::string>& text) {
+void PlayTutorialLevelsTutorial::AddMapSteps(const engine::Object* anchor,
+                                             const std::optional<std::string>& text) {
     SetRelativePosition(anchor, 0, DIALOG_Y);
     AddTutorialStep(text, TutorialTrigger::START_TUTORIAL, TutorialTrigger::TAP_LEVEL);
     if (text) SetLastStepAsStory(false, std::nullopt);
@@ -305,14 +313,16 @@ void PlayTutorialLevelsTutorial::PointAtNextLevel() {
         mapDimmer_ = dialogs->Blur(DialogManager::DIALOG_LAYER, nullptr, 0, MAP_DIMMER_OPACITY, 0);
         // The completed levels and the next one stand above it.
         for (int slot = 0; slot <= completedTutorialLevels; ++slot)
-            if (LevelEntry* node = FirstOrganNode(*map, slot)) dialogs->RelayerAboveBlur(node->gameObject(), true);
+            if (LevelEntry* node = FirstOrganNode(*map, slot))
+                dialogs->RelayerAboveBlur(node->gameObject(), true);
     }
     engine::Object* node = nextLevelEntry.Get();
     if (doArrow && node) PointArrow(node, NODE_ARROW_Y, true, Tap, !doPulse);
     if (doPulse) {
         if (node) {
             node->transform.SetLocalScale({1, 1, 1});
-            Tweens::Scale(node->transform, {NODE_PULSE, NODE_PULSE, 1}, 0.5f)->SetLoops(-1, engine::LoopType::Yoyo);
+            Tweens::Scale(node->transform, {NODE_PULSE, NODE_PULSE, 1}, 0.5f)
+                ->SetLoops(-1, engine::LoopType::Yoyo);
             pulsingNode_ = true;
         }
         map->ToggleSwirly(false);
@@ -324,7 +334,8 @@ void PlayTutorialLevelsTutorial::PointAtNextLevel() {
 }
 
 void PlayTutorialLevelsTutorial::PointAtPlayButton() {
-    if (DialogManager* dialogs = OptionalManager<DialogManager>(); dialogs && mapDimmer_) dialogs->Unblur(*mapDimmer_);
+    if (DialogManager* dialogs = OptionalManager<DialogManager>(); dialogs && mapDimmer_)
+        dialogs->Unblur(*mapDimmer_);
     mapDimmer_.reset();
     MainMenu* menu = Menu();
     ::MapView* map = menu ? menu->mapView.Get() : nullptr;
@@ -341,10 +352,12 @@ void PlayTutorialLevelsTutorial::PointAtPlayButton() {
 void PlayTutorialLevelsTutorial::CleanUp() {
     MainMenu* menu = Menu();
     if (blockedBodies_)
-        if (::PickBodyView* picker = menu ? menu->pickBodyView.Get() : nullptr) picker->blockBodyEntering = false;
+        if (::PickBodyView* picker = menu ? menu->pickBodyView.Get() : nullptr)
+            picker->blockBodyEntering = false;
     blockedBodies_ = false;
     if (lockedPage_ || vignetteLocked_) LockNewNanobotPage(false);
-    if (DialogManager* dialogs = OptionalManager<DialogManager>(); dialogs && mapDimmer_) dialogs->Unblur(*mapDimmer_);
+    if (DialogManager* dialogs = OptionalManager<DialogManager>(); dialogs && mapDimmer_)
+        dialogs->Unblur(*mapDimmer_);
     mapDimmer_.reset();
     if (pulsingNode_)
         if (engine::Object* node = nextLevelEntry.Get()) {

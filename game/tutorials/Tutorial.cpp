@@ -289,10 +289,11 @@ void Tutorial::AddSaveStep(const std::string& saveId, std::function<void()> extr
 }
 
 void Tutorial::AddCheckAndStartTutorialStep() {
-    AddTutorialStep(std::nullopt, TutorialTrigger::AFTER_PREVIOUS, TutorialTrigger::NONE)->runtimeAction = [] {
-        if (TutorialManager* tutorials = OptionalManager<TutorialManager>())
-            tutorials->CheckAndStartMetagameTutorial();
-    };
+    AddTutorialStep(std::nullopt, TutorialTrigger::AFTER_PREVIOUS, TutorialTrigger::NONE)->runtimeAction =
+        [] {
+            if (TutorialManager* tutorials = OptionalManager<TutorialManager>())
+                tutorials->CheckAndStartMetagameTutorial();
+        };
 }
 
 void Tutorial::AddWaveArrivalSteps(int arrivals) {
@@ -365,8 +366,8 @@ void Tutorial::ShowMistakeFeedback(TeachError teachError) {
     EffectsManager::DialogPop(nullptr, object, {}, DialogManager::DIALOG_POP_X, DialogManager::DIALOG_POP_Y);
 }
 
-FocusArrow* Tutorial::PointArrow(engine::Object* target, float yOffset, bool pointDown, const std::string& label,
-                                 bool animated) {
+FocusArrow* Tutorial::PointArrow(engine::Object* target, float yOffset, bool pointDown,
+                                 const std::string& label, bool animated) {
     if (!target) return nullptr;
     return FlyingIconManager::CreateArrow(target, 0, 0, yOffset, true, pointDown, label, !animated);
 }

@@ -149,8 +149,8 @@ public:
 protected:
     // A tracked arrow at the target, made at once: yOffset in the units of the target's parent, pointing
     // down at it from above or up at it from below, with its label, bobbing unless still.
-    static FocusArrow* PointArrow(engine::Object* target, float yOffset, bool pointDown, const std::string& label,
-                                  bool animated);
+    static FocusArrow* PointArrow(engine::Object* target, float yOffset, bool pointDown,
+                                  const std::string& label, bool animated);
     // The player's flag "Tutorial_" + saveId, saved at once.
     static void MarkDone(const std::string& saveId);
     // Makes the inline icons of the current step's text pulse.

@@ -331,7 +331,8 @@ int64_t TutorialManager::Now() {
 
 bool TutorialManager::IsDone(const Tutorial* script) {
     const UserDataManager* users = OptionalManager<UserDataManager>();
-    return script && users && users->userData && users->userData->HasFlag(UserData::USERFLAG_TUTORIAL_ + script->id);
+    return script && users && users->userData &&
+           users->userData->HasFlag(UserData::USERFLAG_TUTORIAL_ + script->id);
 }
 
 void TutorialManager::CheckAndStartMetagameTutorial() {
@@ -393,8 +394,8 @@ void TutorialManager::CheckAndStartMetagameTutorial() {
     if (nav) nav->HideAllForTutorial(false);
     if (map) map->blockPlaying = false;
 
-    if (onMap && completed > BACKUP_REMINDER_AFTER_LEVELS && !record.HasFlag(UserData::USERFLAG_BACKUP_REMINDER) &&
-        !tutorial) {
+    if (onMap && completed > BACKUP_REMINDER_AFTER_LEVELS &&
+        !record.HasFlag(UserData::USERFLAG_BACKUP_REMINDER) && !tutorial) {
         record.AddFlag(UserData::USERFLAG_BACKUP_REMINDER);
         users->SaveUser(true, false);
         if (DialogManager* dialogs = OptionalManager<DialogManager>()) dialogs->CheckAndShowBackupDialog();

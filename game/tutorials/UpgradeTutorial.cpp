@@ -10,8 +10,10 @@
 #include "game/menus/MainMenu.h"
 #include "game/menus/NavBar.h"
 #include "game/menus/PagedList.h"
+#include "game/presentation/Dialog.h"
 #include "game/presentation/DialogManager.h"
 #include "game/presentation/SwipeListener.h"
+#include "game/tutorials/TutorialManager.h"
 
 namespace {
 
@@ -54,6 +56,9 @@ void UpgradeTutorial::Setup() {
     AddRuntimeActionToLastStep([this] {
         if (::ChangeTeamView* editor = Editor()) editor->StopMustUpgrade();
         editorInUpgradeMode_ = false;
+        // The page draws above the dialogs' layer: the instruction goes over it.
+        TutorialManager* tutorials = OptionalManager<TutorialManager>();
+        if (Dialog* dialog = tutorials ? tutorials->currentDialog.Get() : nullptr) dialog->MoveToTop();
         LockPage();
     });
 

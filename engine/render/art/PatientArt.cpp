@@ -243,8 +243,8 @@ Pixmap Patient(int number) {
 }
 
 Pixmap GirlPatient() {
-    return DrawPatient({Color::FromBytes(240, 120, 170), Color::FromBytes(120, 60, 30), Color::FromBytes(250, 210, 180),
-                        true});
+    return DrawPatient({Color::FromBytes(240, 120, 170), Color::FromBytes(120, 60, 30),
+                        Color::FromBytes(250, 210, 180), true});
 }
 
 }  // namespace engine::art

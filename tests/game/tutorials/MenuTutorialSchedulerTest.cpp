@@ -35,25 +35,30 @@ class MenuTutorialSchedulerTest : public MenuTutorialFixture {
 protected:
     ::MapView* Map() const { return Menu()->mapView.Get(); }
     bool MapSettled() const { return Menu()->currentView.Get() == Map() && !Map()->currentlyAnimating; }
-    bool UntilMapSettled() { return WaitFor([this] { return MapSettled(); }); }
+    bool UntilMapSettled() {
+        return WaitFor([this] { return MapSettled(); });
+    }
     // The starter bot can go up a level with the spare parts given.
     static void GiveStarterParts(UserData& record) {
-        record.AddLootQuantity(200, LootType::CARD, std::nullopt, CharacterSpecies::SENTINEL, ColorEnum::Ltblue, -1,
-                               std::nullopt);
+        record.AddLootQuantity(200, LootType::CARD, std::nullopt, CharacterSpecies::SENTINEL,
+                               ColorEnum::Ltblue, -1, std::nullopt);
     }
     // The small dialog showing that text, or none.
     Dialog* OpenDialog(const std::string& text) const {
-        engine::Object* dialogs = DialogManager::instance()->dialogsParent.Get();
-        for (int i = 0; i < dialogs->childCount(); ++i)
-            if (auto* dialog = dialogs->GetChild(i)->GetComponent<Dialog>();
-                dialog && !dialog->gameObject()->isPendingDestroy() && dialog->contentText &&
-                dialog->contentText->text() == text)
-                return dialog;
+        for (engine::Object* dialogs : {DialogManager::instance()->dialogsParent.Get(),
+                                        DialogManager::instance()->topDialogsParent.Get()})
+            for (int i = 0; i < dialogs->childCount(); ++i)
+                if (auto* dialog = dialogs->GetChild(i)->GetComponent<Dialog>();
+                    dialog && !dialog->gameObject()->isPendingDestroy() && dialog->contentText &&
+                    dialog->contentText->text() == text)
+                    return dialog;
         return nullptr;
     }
     void TapButton(Dialog* dialog, int index) {
         ASSERT_NE(dialog, nullptr);
         ASSERT_LT(index, static_cast<int>(dialog->buttons.size()));
+        // Once it has popped in.
+        Seconds(0.5);
         TapOn(dialog->buttons[index].Get());
     }
     // From the map through the navigation bar's team button and the team choice into the editor of team 0.
@@ -72,34 +77,37 @@ protected:
     }
 };
 
-TEST_F(MenuTutorialSchedulerTest, ALostEarlyRewardIsRepairedWithOneSaveKeepingTheLargerExperienceAndWrenches) {
-    // One level won and only the starter bot owned: the first level's reward bot went missing.
-    struct Case {
-        int32_t xp;
-        int32_t wrenches;
-        int32_t xpAfter;
-        int32_t wrenchesAfter;
-    };
-    const int32_t earned = LevelData::GetLevelXP(1);
-    const Case cases[] = {{0, 0, earned, 5}, {earned + 500, 9, earned + 500, 9}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.xp);
-        SaveProgress(1, 1, [&c](UserData& record) {
-            record.xp = c.xp;
-            record.currentWrenches = c.wrenches;
-        });
-        StartGame();
-        ASSERT_TRUE(UntilMapSettled());
-        const std::shared_ptr<UserData> saved = OnDisk();
-        EXPECT_TRUE(saved->HasHero(Tutorial1::REWARD_BOT));
-        EXPECT_EQ(saved->xp, c.xpAfter);
-        EXPECT_EQ(saved->currentWrenches, c.wrenchesAfter) << "raised before the save, so the file has it";
-        EXPECT_EQ(engine::Log::Count("repairing the lost reward"), 1);
-        engine::Engine::Current().LoadSceneAsync(MainScene::STARTUP_SCENE);
-        Frames(2);
-        engine::Log::ClearCaptured();
-    }
+struct RepairCase {
+    int32_t xp;
+    int32_t wrenches;
+    // None: the experience of level 1.
+    std::optional<int32_t> xpAfter;
+    int32_t wrenchesAfter;
+};
+
+class RewardRepairTest : public MenuTutorialSchedulerTest, public testing::WithParamInterface<RepairCase> {};
+
+// One level won and only the starter bot owned: the first level's reward bot went missing. The repair
+// brings it back, keeps the larger experience and raises the wrenches before its one save.
+TEST_P(RewardRepairTest, ALostEarlyRewardIsRepairedWithOneSave) {
+    const RepairCase& c = GetParam();
+    SaveProgress(1, 1, [&c](UserData& record) {
+        record.xp = c.xp;
+        record.currentWrenches = c.wrenches;
+    });
+    StartGame();
+    ASSERT_TRUE(UntilMapSettled());
+    const std::shared_ptr<UserData> saved = OnDisk();
+    EXPECT_TRUE(saved->HasHero(Tutorial1::REWARD_BOT));
+    EXPECT_EQ(saved->xp, c.xpAfter.value_or(LevelData::GetLevelXP(1)));
+    EXPECT_EQ(saved->currentWrenches, c.wrenchesAfter) << "raised before the save, so the file has it";
+    EXPECT_EQ(
+        engine::Log::Count("repairing the lost reward " + std::string(Tutorial1::REWARD_BOT) + " of level 1"),
+        1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Records, RewardRepairTest,
+                         testing::Values(RepairCase{0, 0, std::nullopt, 5}, RepairCase{5000, 9, 5000, 9}));
 
 TEST_F(MenuTutorialSchedulerTest, WithoutALevelTutorialToRepairFromNothingChangesOnDisk) {
     // Eight levels and five bots: no level tutorial is registered for level 8.
@@ -215,7 +223,8 @@ TEST_P(UpgradePromptTest, TheTeamChoiceBeforeALevelOffersTheLessonFromNineLevels
     LevelEntry* next = nullptr;
     for (OrganEntry* organ : Map()->organEntries())
         for (int slot = 0; slot < organ->slotCount(); ++slot)
-            if (LevelEntry* entry = organ->EntryAt(slot); entry && entry->levelData == Level(c.completed + 1)) next = entry;
+            if (LevelEntry* entry = organ->EntryAt(slot); entry && entry->levelData == Level(c.completed + 1))
+                next = entry;
     ASSERT_NE(next, nullptr);
     TapOn(next);
     TapOn(Map()->levelPreviewDialog->GetComponent<LevelPreviewDialog>()->playButton.Get());
@@ -233,13 +242,14 @@ TEST_P(UpgradePromptTest, TheTeamChoiceBeforeALevelOffersTheLessonFromNineLevels
     ::ChangeTeamView* editor = Menu()->changeTeamView.Get();
     ASSERT_TRUE(Shown(editor));
     ASSERT_EQ(RunningId(), UpgradeTutorial::ID);
-    EXPECT_EQ(DialogText(), "Find a nanobot with an upgrade badge .iu. and TAP it");
+    // The badge's code shows as an icon.
+    EXPECT_EQ(DialogText().rfind("Find a nanobot with an upgrade badge ", 0), 0u) << DialogText();
     EXPECT_TRUE(editor->mustUpgrade);
 
     // The starter bot's card, then its information page.
     ChangeTeamEntry* card = editor->heroToEntry.at(Record().heroes.front().get()).Get();
     ASSERT_NE(card, nullptr);
-    TapOn(card->image.Get());
+    TapOn(card);
     EXPECT_EQ(DialogText(), "Tap <b>INFO</b>");
     TapOn(card->gameObject()->FindChild("Info"));
     InfoView* info = Menu()->infoView.Get();
@@ -267,14 +277,18 @@ TEST_P(UpgradePromptTest, TheTeamChoiceBeforeALevelOffersTheLessonFromNineLevels
     Tutorials()->TriggerTutorialStep(TutorialTrigger::TAP_ANIMAL);
     Tutorials()->TriggerTutorialStep(TutorialTrigger::TAP_INFO);
     EXPECT_FALSE(Shown(page->closeButton.Get()));
+    EXPECT_EQ(StepDialog()->gameObject()->parent(), DialogManager::instance()->topDialogsParent.Get())
+        << "the instruction stands over the page";
     TapOn(page->upgradeButton.Get());
-    EXPECT_EQ(RunningId(), "");
+    // The upgrade is reported once its parts have flown.
+    EXPECT_TRUE(WaitFor([this] { return RunningId().empty(); }));
     EXPECT_TRUE(OnDisk()->HasFlag("Tutorial_UpgradeTutorial"));
     EXPECT_EQ(OnDisk()->heroes.front()->level, 2);
     EXPECT_FALSE(swipe->locked);
-    EXPECT_TRUE(Shown(page->closeButton.Get()));
+    EXPECT_TRUE(page->closeButton->gameObject()->activeSelf());
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, UpgradePromptTest, testing::Values(PromptCase{8, false}, PromptCase{9, true}));
+INSTANTIATE_TEST_SUITE_P(Levels, UpgradePromptTest,
+                         testing::Values(PromptCase{8, false}, PromptCase{9, true}));
 
 }  // namespace

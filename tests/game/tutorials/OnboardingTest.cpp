@@ -49,7 +49,8 @@ protected:
         EXPECT_EQ(DialogText(), text);
         EXPECT_EQ(Dimmers(), 1);
         EXPECT_FLOAT_EQ(TopDimmerOpacity(), Onboarding::MAP_DIMMER_OPACITY);
-        for (int slot = 0; slot < 5; ++slot) EXPECT_EQ(Lifted(Node(slot)->gameObject()), slot <= completed) << slot;
+        for (int slot = 0; slot < 5; ++slot)
+            EXPECT_EQ(Lifted(Node(slot)->gameObject()), slot <= completed) << slot;
         ASSERT_EQ(Arrows().size(), 1u);
         EXPECT_EQ(ArrowLabel(), "Tap");
         EXPECT_EQ(ArrowBobs(), !pulse) << "a pulsing node has a still arrow";
@@ -70,10 +71,12 @@ protected:
         EXPECT_TRUE(Shown(Preview()));
 
         TapOn(Preview()->GetComponent<LevelPreviewDialog>()->playButton.Get());
-        if (Menu()->preLevelView && Shown(Menu()->preLevelView.Get())) Menu()->preLevelView->HandlePlayClick(0);
+        if (Menu()->preLevelView && Shown(Menu()->preLevelView.Get()))
+            Menu()->preLevelView->HandlePlayClick(0);
         ASSERT_TRUE(WaitFor([this] { return LevelManager::instance()->levelData != nullptr; }));
         EXPECT_EQ(LevelManager::instance()->levelData, Level(completed + 1));
-        EXPECT_NE(RunningId(), Onboarding::ID) << "the level start ends the lesson";
+        // The level's start ends the lesson (levels 2 to 4 start after their interstitial).
+        EXPECT_TRUE(WaitFor([this] { return RunningId() != Onboarding::ID; }));
         EXPECT_EQ(Dimmers(), 0);
     }
 };
@@ -98,7 +101,8 @@ TEST_F(OnboardingTest, AFreshGameMeetsTheDoctorTakesTheGiftBotAndEntersTheFirstB
         EXPECT_EQ(DialogText(), line.text);
         if (*line.close) EXPECT_EQ(CloseLabel(), line.close);
         if (line.text == intro[0].text)
-            EXPECT_EQ(engine::PublishingService::Current().iconSize(), engine::PublishingService::IconSize::Large);
+            EXPECT_EQ(engine::PublishingService::Current().iconSize(),
+                      engine::PublishingService::IconSize::Large);
         TapAnywhere();
     }
 
@@ -152,6 +156,33 @@ TEST_F(OnboardingTest, AFreshGameMeetsTheDoctorTakesTheGiftBotAndEntersTheFirstB
     EXPECT_EQ(saved->heroes.size(), 1u);
 }
 
+// A stop from elsewhere while the gift's page is locked gives the body picker its taps back and the page
+// its close; one while the map is dimmed takes the dimmer and the node's pulse away.
+TEST_F(OnboardingTest, AStopFromElsewhereLeavesNoLockedPickerPageOrDimmedMap) {
+    StartFreshGameToBodyPicker();
+    for (int line = 0; line < 4; ++line) TapAnywhere();
+    Seconds(0.6);
+    InfoViewPage* page = Menu()->newNanobotView.Get();
+    ASSERT_TRUE(Shown(page));
+    ASSERT_FALSE(Shown(page->closeButton.Get()));
+    Tutorials()->StopTutorial();
+    EXPECT_FALSE(Menu()->pickBodyView->blockBodyEntering);
+    EXPECT_TRUE(Shown(page->closeButton.Get()));
+    EXPECT_TRUE(Vignette()->interactable());
+    TapAt({10, 10});
+    EXPECT_FALSE(Shown(page)) << "the page closes again";
+
+    // The map's lesson, stopped before the node is tapped.
+    TapOn(Menu()->pickBodyView->CurrentEntry()->nameText.Get());
+    ASSERT_TRUE(WaitFor([this] { return MapSettled() && RunningId() == Onboarding::ID; }));
+    ASSERT_EQ(Dimmers(), 1);
+    Tutorials()->StopTutorial();
+    EXPECT_EQ(Dimmers(), 0);
+    EXPECT_FALSE(engine::Tweens::IsTweening(Node(0)->gameObject()->transform));
+    EXPECT_EQ(Node(0)->gameObject()->transform.localScale().x, 1);
+    EXPECT_FALSE(Map()->forceNextPreviewDialogPlay);
+}
+
 struct MapLessonCase {
     int completed;
     const char* text;
@@ -168,11 +199,13 @@ TEST_P(MapLessonTest, TheMapLessonPointsAtTheNextLevelAndItsPlayButton) {
     StartGame();
     CheckMapLesson(c.completed, c.text, false);
     const std::vector<std::string>& events = engine::PublishingService::Current().loggedEvents();
-    EXPECT_EQ(std::count(events.begin(), events.end(), Onboarding::ONBOARDING_COMPLETE_EVENT), c.onboardingEvents);
+    EXPECT_EQ(std::count(events.begin(), events.end(), Onboarding::ONBOARDING_COMPLETE_EVENT),
+              c.onboardingEvents);
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, MapLessonTest,
-                         testing::Values(MapLessonCase{1, "Keep clearing badbots out of this poor girl's heart!", 1},
-                                         MapLessonCase{2, "But right now we have to focus on saving this girl", 0}));
+INSTANTIATE_TEST_SUITE_P(
+    Levels, MapLessonTest,
+    testing::Values(MapLessonCase{1, "Keep clearing badbots out of this poor girl's heart!", 1},
+                    MapLessonCase{2, "But right now we have to focus on saving this girl", 0}));
 
 }  // namespace

@@ -40,7 +40,8 @@ protected:
     // A player who has just won level `levelNum` (the save holds it and two bots more than the levels),
     // back from the battle onto the rewards screen, its crates landed. `bots` replaces the level's
     // rewards.
-    void WinAndReturn(int levelNum, std::optional<std::vector<std::string>> bots = std::nullopt, bool oneCrate = false) {
+    void WinAndReturn(int levelNum, std::optional<std::vector<std::string>> bots = std::nullopt,
+                      bool oneCrate = false) {
         SaveProgress(levelNum, 1, [levelNum](UserData& record) {
             if (levelNum >= 3) record.AddFlag(ONBOARDED);
             for (const char* id : {"1_CC_retrobot_red", "1_CC_sentinel_purple", "1_CC_verdant_ltblue",
@@ -50,7 +51,8 @@ protected:
         });
         StartGame();
         ASSERT_TRUE(WaitFor([this] { return Menu()->currentView.Get() == Menu()->mapView.Get(); }));
-        if (bots) Tutorials()->tutorialsByLevelNum[levelNum] = std::make_shared<RewardLesson>(*bots, oneCrate);
+        if (bots)
+            Tutorials()->tutorialsByLevelNum[levelNum] = std::make_shared<RewardLesson>(*bots, oneCrate);
         // The battle's return after a win.
         LevelManager::instance()->levelData = Level(levelNum);
         Menu()->OnQuitGame(true, true);
@@ -77,6 +79,14 @@ protected:
         TapOn(crate);
     }
     bool NewBotPageShown() const { return Shown(Menu()->newNanobotView.Get()); }
+    // The new bot's page, once it has shown a while, closed by a tap on its dimmer.
+    void CloseNewBotPage() {
+        ASSERT_TRUE(WaitFor([this] { return NewBotPageShown(); }));
+        Seconds(1);
+        TapAt({10, 10});
+        ASSERT_FALSE(NewBotPageShown());
+        Seconds(0.5);
+    }
     std::vector<engine::Object*> Cards() const {
         std::vector<engine::Object*> cards;
         engine::Object* parent = Rewards()->newAnimalsParent.Get();
@@ -102,9 +112,7 @@ TEST_F(RewardsTutorialTest, AfterLevelOneACrateIsOpenedAndDoneLeads) {
     TapACrate();
     EXPECT_TRUE(Arrows().empty());
     EXPECT_EQ(DialogText(), "");
-    ASSERT_TRUE(WaitFor([this] { return NewBotPageShown(); }));
-    Seconds(1);
-    Menu()->HideNewNanobotView();
+    CloseNewBotPage();
     ASSERT_EQ(Arrows().size(), 1u) << "an arrow at Done";
     EXPECT_EQ(ArrowLabel(), "");
     LeaveWithDone();
@@ -114,8 +122,9 @@ TEST_F(RewardsTutorialTest, AfterLevelOneACrateIsOpenedAndDoneLeads) {
 }
 
 TEST_F(RewardsTutorialTest, AfterLevelTwoTheLeaderChoicePulsesUntilOneIsTapped) {
-    WinAndReturn(2, std::vector<std::string>{"2_UC_wingspanner_green", "2_UC_decimator_red", "2_UC_plasmodo_purple"},
-                 true);
+    WinAndReturn(
+        2, std::vector<std::string>{"3_UC1_sentinel_red", "3_UC1_retrobot_green", "3_UC1_sentinel_purple"},
+        true);
     ASSERT_EQ(RunningId(), Collect::ID);
     EXPECT_EQ(StepDialog(), nullptr);
     EXPECT_EQ(ArrowLabel(), "TAP A CRATE");
@@ -125,18 +134,19 @@ TEST_F(RewardsTutorialTest, AfterLevelTwoTheLeaderChoicePulsesUntilOneIsTapped) 
     const std::vector<engine::Object*> cards = Cards();
     ASSERT_EQ(cards.size(), 3u);
     for (engine::Object* card : cards) EXPECT_TRUE(engine::Tweens::IsTweening(card->transform));
+    Seconds(1);
     TapOn(cards[1]);
-    for (engine::Object* card : cards) EXPECT_FALSE(engine::Tweens::IsTweening(card->transform));
+    // The pulses stop at once (the chosen card then flies on).
+    for (engine::Object* card : cards) EXPECT_EQ(card->transform.localScale().x, 1);
     EXPECT_EQ(RunningId(), "");
 }
 
 TEST_F(RewardsTutorialTest, AfterLevelThreeDoneWaitsUntilABotIsTapped) {
-    WinAndReturn(3, std::vector<std::string>{"2_UC_wingspanner_green", "2_UC_decimator_red", "2_UC_plasmodo_purple"});
+    WinAndReturn(
+        3, std::vector<std::string>{"1_CC_decimator_red", "1_CC_plasmodo_green", "1_CC_wingspanner_purple"});
     ASSERT_EQ(RunningId(), Collect::ID);
     TapACrate();
-    ASSERT_TRUE(WaitFor([this] { return NewBotPageShown(); }));
-    Seconds(1);
-    Menu()->HideNewNanobotView();
+    CloseNewBotPage();
     EXPECT_EQ(DialogText(), "Tap a bot to learn more about it");
     EXPECT_EQ(ArrowLabel(), "Tap");
     EXPECT_FALSE(Shown(Rewards()->doneButton.Get()));
@@ -152,7 +162,8 @@ TEST_F(RewardsTutorialTest, AfterLevelSixTheLootTipMarksItDoneAsSoonAsItShows) {
     WinAndReturn(6, std::vector<std::string>{"1_CC_retrobot_red"});
     ASSERT_EQ(RunningId(), Collect::ID);
     TapACrate();
-    ASSERT_TRUE(WaitFor([this] { return DialogText() == "LOOT! This stuff can be used to UPGRADE nanobots."; }));
+    ASSERT_TRUE(
+        WaitFor([this] { return DialogText() == "LOOT! This stuff can be used to UPGRADE nanobots."; }));
     EXPECT_TRUE(OnDisk()->HasFlag("Tutorial_CollectAnimalsTutorial"));
     TapAnywhere();
     EXPECT_EQ(RunningId(), "");
@@ -191,12 +202,9 @@ class EditTeamTutorialTest : public MenuTutorialFixture {
 protected:
     ::ChangeTeamView* Editor() const { return Menu()->changeTeamView.Get(); }
     NavBar* Bar() const { return Menu()->navBar.Get(); }
-    // Six levels, six bots, the first team of two.
-    void StartWithShortTeam() {
-        SaveProgress(6, 6, [](UserData& record) {
-            record.AddFlag(ONBOARDED);
-            record.teams[0]->characterIDs.resize(2);
-        });
+    // Six levels and six bots.
+    void StartWithSixBots() {
+        SaveProgress(6, 6, [](UserData& record) { record.AddFlag(ONBOARDED); });
         StartGame();
         ASSERT_TRUE(WaitFor([this] { return RunningId() == EditTeamTutorial::ID; }));
     }
@@ -219,27 +227,37 @@ protected:
         EXPECT_EQ(DialogText(), "<b>TAP</b> your new red nanobot");
         EXPECT_EQ(Dimmers(), 1) << "the team choice's dimmer went; the dialog's stands";
         ChangeTeamEntry* card = Editor()->heroToEntry.at(Editor()->sortedAllHeroes.front().get()).Get();
-        TapOn(card->image.Get());
+        TapOn(card);
         EXPECT_EQ(DialogText(), "Tap <b>USE</b> to add it to your team");
         EXPECT_TRUE(Editor()->mustSwap);
     }
 };
 
-TEST_F(EditTeamTutorialTest, AShortTeamIsEditedThroughTheLessonAndItsLastMemberIsPointedAt) {
-    StartWithShortTeam();
+class ShortTeamTest : public EditTeamTutorialTest, public testing::WithParamInterface<int> {};
+
+// The swap step points at the last member of a team shorter than five, and at nothing without members.
+// The editor fills any team of fewer than five when it loads, so no screen brings a short team to this
+// step: the edited team the lesson reads is cut short as the use starts.
+TEST_P(ShortTeamTest, TheSwapStepPointsAtTheLastMemberOfAShortTeam) {
+    const int members = GetParam();
+    StartWithSixBots();
     ToTheUseStep();
     ChangeTeamEntry* card = Editor()->heroToEntry.at(Editor()->sortedAllHeroes.front().get()).Get();
     TapOn(card->useButtonText.Get());
+    Editor()->teamHeroes.resize(members);
     Frames(30);
     ASSERT_EQ(DialogText(), "<b>TAP</b> the nanobot you want to replace");
-    // Two members: the arrow points at the last, its label yellow.
-    ASSERT_EQ(Editor()->teamHeroes.size(), 2u);
+    ASSERT_EQ(static_cast<int>(Editor()->teamHeroes.size()), members);
+    if (members == 0) {
+        EXPECT_TRUE(Arrows().empty());
+        return;
+    }
     ChangeTeamEntry* last = Editor()->heroToEntry.at(Editor()->teamHeroes.back().get()).Get();
     ASSERT_EQ(Arrows().size(), 1u);
     EXPECT_EQ(ArrowLabel(), "Tap");
     EXPECT_EQ(Arrows()[0]->text->color(), EditTeamTutorial::REPLACE_LABEL_COLOR);
     EXPECT_TRUE(engine::Tweens::IsTweening(last->image->transform()));
-    TapOn(last->image.Get());
+    TapOn(last);
     Frames(60);
     ASSERT_EQ(DialogText(), "Get back to the action!");
     EXPECT_TRUE(OnDisk()->HasFlag("Tutorial_EditTeamTutorial")) << "done once step 7 shows";
@@ -249,8 +267,10 @@ TEST_F(EditTeamTutorialTest, AShortTeamIsEditedThroughTheLessonAndItsLastMemberI
     EXPECT_FALSE(engine::Tweens::IsTweening(Bar()->mapButtonTransform->transform));
 }
 
+INSTANTIATE_TEST_SUITE_P(Members, ShortTeamTest, testing::Values(2, 0));
+
 TEST_F(EditTeamTutorialTest, AStopFromElsewhereLeavesNoDimmerPulseOrMustSwapBehind) {
-    StartWithShortTeam();
+    StartWithSixBots();
     ToTheUseStep();
     Tutorials()->StopTutorial();
     EXPECT_FALSE(Editor()->mustSwap);
