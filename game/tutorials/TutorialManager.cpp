@@ -22,6 +22,7 @@
 #include "game/battle/board/MouseManager.h"
 #include "game/battle/board/OptionalManager.h"
 #include "game/battle/combat/LevelData.h"
+#include "game/content/GameDataManager.h"
 #include "game/menus/MainMenu.h"
 #include "game/menus/MapView.h"
 #include "game/menus/NavBar.h"
@@ -410,6 +411,11 @@ void TutorialManager::RepairLostReward(UserData& record, int completed) {
         return;
     }
     const std::string& bot = lesson->setRewardAnimals->front();
+    const GameDataManager* content = OptionalManager<GameDataManager>();
+    if (!content || !content->gameData.FindCharacterData(bot)) {
+        engine::Log::Warning("the lost reward " + bot + " is not in the content; nothing is repaired");
+        return;
+    }
     engine::Log::Warning("repairing the lost reward " + bot + " of level " + std::to_string(completed));
     record.AddHero(std::make_shared<UserHeroData>(bot));
     // The experience of the completed levels is what the player has at least; more stays.

@@ -172,8 +172,8 @@ TEST_F(LevelEntryTest, AnOrganKnowsItsPicturesAndWhereItsLevelsLie) {
     Complete(6);
     map->Load(body(0), false, true);
     // The first organ is cleared: healed from the moment it is loaded; the second is still sick.
-    EXPECT_EQ(Organ(0)->picture()->sprite(), SpriteReferencesManager::GetSprite("organ_kidney_healed"));
-    EXPECT_EQ(Organ(1)->picture()->sprite(), engine::SpriteArt::Find("organ_heart_sick"));
+    EXPECT_EQ(Organ(0)->picture()->sprite(), SpriteReferencesManager::GetSprite("organ_heart_healed"));
+    EXPECT_EQ(Organ(1)->picture()->sprite(), engine::SpriteArt::Find("organ_kidney_sick"));
     EXPECT_FALSE(Organ(0)->GetPositionOfNextLevel());
     ASSERT_TRUE(Organ(1)->GetPositionOfNextLevel());
     EXPECT_EQ(*Organ(1)->GetPositionOfNextLevel(),

@@ -34,6 +34,7 @@
 #include "game/player/UserDataManager.h"
 #include "game/presentation/MovieManager.h"
 #include "game/presentation/PresentationTemplates.h"
+#include "game/tutorials/TutorialManager.h"
 #include "tests/game/menus/MapPlay.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/PeakHeap.h"
@@ -102,6 +103,11 @@ TEST_F(MainSceneTest, AFreshStartTurnsTheSpinnerPlaysTheIntroAndGoesOnThroughThe
     Seconds(PresentationTemplates::INTRO_LENGTH + 1);
     ASSERT_EQ(menu->currentView.Get(), menu->pickBodyView.Get());
     EXPECT_FALSE(Shown(menu->navBar.Get()));
+    // The onboarding greets the new player here (its own tests follow it); stopped, the body takes a tap.
+    TutorialManager* tutorials = TutorialManager::instance();
+    EXPECT_EQ(tutorials->tutorial, tutorials->playLevelsTutorial.get());
+    tutorials->StopTutorial();
+    Seconds(0.5);
     TapOn(menu->pickBodyView->CurrentEntry()->nameText->gameObject());
     ASSERT_EQ(menu->currentView.Get(), menu->mapView.Get());
     EXPECT_TRUE(Shown(menu->navBar.Get()));

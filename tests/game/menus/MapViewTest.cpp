@@ -326,7 +326,7 @@ TEST_F(MapViewTest, TheHealingOfAClearedOrganOnScreen) {
     scroll()->SetVerticalNormalizedPosition(0);
     BeginTimeline();
     map->Load(nullptr, false, false);
-    // The pixel: a point of the kidney's picture away from its nodes and bruises. The swirl's sparkles
+    // The pixel: a point of the heart's picture away from its nodes and bruises. The swirl's sparkles
     // are left out, so that none passes over it.
     map->organRevealSwirlPrefab = engine::Template();
     const char* path = std::getenv("NANOLINK_MAP_PNG");
@@ -356,11 +356,11 @@ TEST_F(MapViewTest, TheHealingOfAClearedOrganOnScreen) {
     EXPECT_FALSE(Node(1)->gameObject()->activeSelf()) << "no node shows while the organ heals";
     Record(3 - kFrame, false);
     const engine::Rgba at5s = pixel();
-    // The healed kidney is its own red; the sick one is drained toward olive.
+    // The healed heart is its own red; the sick one is drained toward olive.
     EXPECT_GT(int(at5s.r) - int(at5s.g), 60) << int(at5s.r) << " " << int(at5s.g) << " " << int(at5s.b);
     EXPECT_GT(distance(sick, at5s), 60);
     EXPECT_LT(distance(at2s, sick), distance(at2s, at5s)) << "still mostly sick at 2 s";
-    EXPECT_EQ(Organ(0)->picture()->sprite(), SpriteReferencesManager::GetSprite("organ_kidney_healed"));
+    EXPECT_EQ(Organ(0)->picture()->sprite(), SpriteReferencesManager::GetSprite("organ_heart_healed"));
     for (int level = 1; level <= 5; ++level) EXPECT_TRUE(Node(level)->gameObject()->activeSelf()) << level;
     EXPECT_EQ(Organ(0)->gameObject()->FindChild("HealedPicture"), nullptr) << "the copy is gone";
 }

@@ -73,7 +73,10 @@ TEST_F(MenuShellTest, EachViewShowsItsBarsAndHighlightsItsButton) {
         EXPECT_EQ(Shown(nav->gameObject()), c.navBar) << c.view;
         EXPECT_EQ(Shown(menu->topBar->gameObject()), c.topBar) << c.view;
         const Object* expected = c.button(*nav);
-        EXPECT_EQ(SelectedButton(), expected ? expected : before) << c.view;
+        // The editor's first sort asks for a menu tutorial, and that check leaves the highlight on the
+        // current view's button: the editor has none.
+        const Object* kept = std::string(c.view) == "team editor" ? nullptr : before;
+        EXPECT_EQ(SelectedButton(), expected ? expected : kept) << c.view;
     }
     // Every view was made once, and the switch logged each shown one while five levels are done.
     EXPECT_EQ(menu->allViews.size(), 11u);

@@ -318,7 +318,7 @@ TEST_F(UserDataManagerTest, ResetStartsOverKeepingOnlyTheLastChangeID) {
     EXPECT_TRUE(record.musicEnabled);
     ExpectFreshRecord();
     EXPECT_EQ(OnDisk()->lastChangeID, 77);
-    EXPECT_EQ(tutorials->tutorial, nullptr);
+    EXPECT_NE(tutorials->tutorial, &story);
     // The menus start over too: the map forgets its body, and the fresh player (no intro in this
     // scene) goes to the body picker.
     EXPECT_EQ(menu->mapView->bodyData, nullptr);

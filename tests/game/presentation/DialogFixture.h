@@ -25,6 +25,7 @@
 #include "game/presentation/DialogManager.h"
 #include "game/presentation/DialogTemplates.h"
 #include "game/tutorials/TutorialManager.h"
+#include "tests/game/tutorials/MenuTutorialsSeen.h"
 #include "tests/game/presentation/PresentationFixture.h"
 
 class DialogTest : public PresentationTest {
@@ -37,6 +38,8 @@ protected:
         canvas->AddComponent<engine::Raycaster>();
 
         users = engine::Object::Create("UserDataManager")->AddComponent<UserDataManager>();
+        // The screens are tested here, not the menu lessons.
+        MarkMenuTutorialsSeen(*users->userData);
         metrics = engine::Object::Create("MetricsManager")->AddComponent<MetricsManager>();
         metrics->onHandOver = [this](const MetricsEvents& queue) {
             for (const MetricsEvent& event : queue.events) recorded.push_back(event.category);

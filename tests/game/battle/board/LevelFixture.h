@@ -31,7 +31,10 @@
 #include "game/presentation/DialogManager.h"
 #include "game/presentation/DialogTemplates.h"
 #include "game/sequencing/Timer.h"
+#include "game/battle/board/OptionalManager.h"
+#include "game/player/UserDataManager.h"
 #include "tests/game/battle/combat/HeroFixture.h"
+#include "tests/game/tutorials/MenuTutorialsSeen.h"
 
 class LevelFixture : public HeroFixture {
 protected:
@@ -43,6 +46,8 @@ protected:
         engine::Object* managers = metrics->gameObject();
         timer = managers->AddComponent<Timer>();
         tutorials = managers->AddComponent<TutorialManager>();
+        // The menus' screens are tested here, not their lessons.
+        if (auto* users = OptionalManager<UserDataManager>()) MarkMenuTutorialsSeen(*users->userData);
         mouse = managers->AddComponent<MouseManager>();
         engine::Object* canvas = grid->gameObject()->parent();
 

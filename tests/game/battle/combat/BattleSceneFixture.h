@@ -44,6 +44,7 @@
 #include "game/player/LogError.h"
 #include "game/player/UserData.h"
 #include "game/player/UserDataManager.h"
+#include "tests/game/tutorials/MenuTutorialsSeen.h"
 #include "game/presentation/Dialog.h"
 #include "game/presentation/DialogManager.h"
 #include "game/presentation/EffectsManager.h"
@@ -69,6 +70,8 @@ protected:
         scene = engine().FindObjectOfType<BattleScene>();
         // The main menu's start-up: the managers, the content, the save record, the first view.
         Frames(1);
+        // The battles are tested here, not the menu lessons.
+        if (UserDataManager* users = UserDataManager::instance()) MarkMenuTutorialsSeen(*users->userData);
     }
     // A fresh data folder and nothing opened yet: StartTheGame opens the game as the app does.
     struct ThroughStartUpScreen {};
