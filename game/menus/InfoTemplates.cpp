@@ -41,7 +41,7 @@ constexpr Color HEADER_BLUE = Color::FromBytes(40, 80, 150);
 void AboveDimmer(Object& root) {
     auto* surface = root.AddComponent<engine::Surface>();
     surface->SetOverrideSorting(true);
-    surface->SetSortingLayerName("AboveParticles");
+    surface->SetSortingLayerName(InfoTemplates::OVERLAY_SORTING_LAYER);
     surface->SetSortingOrder(InfoTemplates::OVERLAY_SORTING_ORDER);
     root.AddComponent<engine::Raycaster>();
 }

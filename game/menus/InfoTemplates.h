@@ -12,6 +12,7 @@ public:
     static constexpr float SHOW_FAST_LENGTH = 0.4f;
     // The overlays' drawing order on the "AboveParticles" layer: above the dimmers they push there.
     static constexpr int OVERLAY_SORTING_ORDER = 2;
+    static constexpr const char* OVERLAY_SORTING_LAYER = "AboveParticles";
 
     static engine::Template InfoView();
     static engine::Template InfoPage();

@@ -3,8 +3,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Surface.h"
 #include "game/battle/board/OptionalManager.h"
 #include "game/menus/ChangeTeamView.h"
+#include "game/menus/InfoTemplates.h"
 #include "game/menus/InfoView.h"
 #include "game/menus/InfoViewPage.h"
 #include "game/menus/MainMenu.h"
@@ -56,9 +58,15 @@ void UpgradeTutorial::Setup() {
     AddRuntimeActionToLastStep([this] {
         if (::ChangeTeamView* editor = Editor()) editor->StopMustUpgrade();
         editorInUpgradeMode_ = false;
-        // The page draws above the dialogs' layer: the instruction goes over it.
+        // The page draws on its own surface above the dialogs' layer: the instruction draws over it.
         TutorialManager* tutorials = OptionalManager<TutorialManager>();
-        if (Dialog* dialog = tutorials ? tutorials->currentDialog.Get() : nullptr) dialog->MoveToTop();
+        if (Dialog* dialog = tutorials ? tutorials->currentDialog.Get() : nullptr) {
+            auto* surface = dialog->GetComponent<engine::Surface>();
+            if (!surface) surface = dialog->gameObject()->AddComponent<engine::Surface>();
+            surface->SetOverrideSorting(true);
+            surface->SetSortingLayerName(InfoTemplates::OVERLAY_SORTING_LAYER);
+            surface->SetSortingOrder(InfoTemplates::OVERLAY_SORTING_ORDER + 1);
+        }
         LockPage();
     });
 

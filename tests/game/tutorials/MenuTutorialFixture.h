@@ -167,6 +167,13 @@ protected:
         const std::vector<FocusArrow*> arrows = Arrows();
         return i < arrows.size() && engine::Tweens::IsTweening(arrows[i]->gameObject()->transform);
     }
+    // A look at the screen: with NANOLINK_TUTORIAL_PNG set to a folder, a frame drawn into <name>.png there.
+    void Shot(const std::string& name) {
+        const char* folder = std::getenv("NANOLINK_TUTORIAL_PNG");
+        if (!folder) return;
+        Frames(1);
+        engine::Renderer::Current().SaveScreenshot(std::string(folder) + "/" + name + ".png");
+    }
     int Dimmers() const { return static_cast<int>(DialogManager::instance()->blurStack.size()); }
 
     // The bots a save's owned list grows by, in order, after the starter bot.

@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/Image.h"
+#include "engine/ui/Surface.h"
 #include "game/content/CharacterSpecies.h"
 #include "game/menus/ChangeTeamEntry.h"
 #include "game/menus/ChangeTeamView.h"
+#include "game/menus/InfoTemplates.h"
 #include "game/menus/InfoView.h"
 #include "game/menus/InfoViewPage.h"
 #include "game/menus/LevelEntry.h"
@@ -154,6 +156,7 @@ TEST_F(MenuTutorialSchedulerTest, AfterFifteenLevelsTheBodiesButtonIsShownOnceAn
     StartGame();
     ASSERT_TRUE(WaitFor([this] { return MapSettled() && RunningId() == BodiesButtonTutorial::ID; }));
     EXPECT_EQ(DialogText(), "Return to previous levels using this button");
+    Shot("bodies_button");
     ASSERT_EQ(Arrows().size(), 1u);
     EXPECT_EQ(ArrowLabel(), "Tap");
     EXPECT_EQ(Dimmers(), 1);
@@ -263,6 +266,7 @@ TEST_P(UpgradePromptTest, TheTeamChoiceBeforeALevelOffersTheLessonFromNineLevels
     EXPECT_TRUE(swipe->locked);
     EXPECT_FALSE(vignette->interactable());
     ASSERT_EQ(Arrows().size(), 1u);
+    Shot("upgrade_page");
 
     // A stop from elsewhere gives everything back (an upgrade then is no lesson's any more).
     Tutorials()->StopTutorial();
@@ -277,8 +281,10 @@ TEST_P(UpgradePromptTest, TheTeamChoiceBeforeALevelOffersTheLessonFromNineLevels
     Tutorials()->TriggerTutorialStep(TutorialTrigger::TAP_ANIMAL);
     Tutorials()->TriggerTutorialStep(TutorialTrigger::TAP_INFO);
     EXPECT_FALSE(Shown(page->closeButton.Get()));
-    EXPECT_EQ(StepDialog()->gameObject()->parent(), DialogManager::instance()->topDialogsParent.Get())
-        << "the instruction stands over the page";
+    const auto* above = StepDialog()->GetComponent<engine::Surface>();
+    ASSERT_NE(above, nullptr) << "the instruction draws over the page";
+    EXPECT_EQ(above->sortingLayerName(), info->GetComponent<engine::Surface>()->sortingLayerName());
+    EXPECT_GT(above->sortingOrder(), InfoTemplates::OVERLAY_SORTING_ORDER);
     TapOn(page->upgradeButton.Get());
     // The upgrade is reported once its parts have flown.
     EXPECT_TRUE(WaitFor([this] { return RunningId().empty(); }));

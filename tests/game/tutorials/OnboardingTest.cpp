@@ -53,6 +53,7 @@ protected:
             EXPECT_EQ(Lifted(Node(slot)->gameObject()), slot <= completed) << slot;
         ASSERT_EQ(Arrows().size(), 1u);
         EXPECT_EQ(ArrowLabel(), "Tap");
+        Shot("onboarding_map_" + std::to_string(completed));
         EXPECT_EQ(ArrowBobs(), !pulse) << "a pulsing node has a still arrow";
         EXPECT_EQ(engine::Tweens::IsTweening(Node(completed)->gameObject()->transform), pulse);
         EXPECT_EQ(Shown(Map()->swirly.Get()), !pulse) << "the pulse hides the swirl";
@@ -130,6 +131,7 @@ TEST_F(OnboardingTest, AFreshGameMeetsTheDoctorTakesTheGiftBotAndEntersTheFirstB
     EXPECT_NEAR(card->image->transform().localScale().x, Onboarding::CARD_PAGE_SCALE, 0.05f);
     ASSERT_EQ(Arrows().size(), 1u);
     EXPECT_EQ(ArrowLabel(), "Tap");
+    Shot("onboarding_gift");
     EXPECT_TRUE(Shown(page->closeButton.Get()));
     EXPECT_TRUE(Vignette()->interactable());
 

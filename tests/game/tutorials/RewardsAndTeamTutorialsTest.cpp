@@ -107,6 +107,7 @@ TEST_F(RewardsTutorialTest, AfterLevelOneACrateIsOpenedAndDoneLeads) {
     EXPECT_EQ(DialogText(), "Collect new nanobots!");
     ASSERT_EQ(Arrows().size(), 1u);
     EXPECT_EQ(ArrowLabel(), "TAP A CRATE");
+    Shot("collect_level1");
     EXPECT_EQ(Arrows()[0]->text->horizontalOverflow(), engine::Text::HorizontalOverflow::Overflow);
     EXPECT_TRUE(ArrowBobs());
     TapACrate();
@@ -229,6 +230,7 @@ protected:
         ChangeTeamEntry* card = Editor()->heroToEntry.at(Editor()->sortedAllHeroes.front().get()).Get();
         TapOn(card);
         EXPECT_EQ(DialogText(), "Tap <b>USE</b> to add it to your team");
+        Shot("edit_team_use");
         EXPECT_TRUE(Editor()->mustSwap);
     }
 };
