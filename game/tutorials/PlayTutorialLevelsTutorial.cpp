@@ -48,12 +48,6 @@ bool Showing(const engine::Component* view) {
     return view && view->gameObject()->activeInHierarchy();
 }
 
-engine::Button* VignetteButton() {
-    DialogManager* dialogs = OptionalManager<DialogManager>();
-    engine::Object* target = dialogs ? dialogs->vignetteEffect.Get() : nullptr;
-    return target ? target->GetComponent<engine::Button>() : nullptr;
-}
-
 engine::Object* FlyingLayer() {
     FlyingIconManager* flying = OptionalManager<FlyingIconManager>();
     return flying ? flying->flyingIconsParent.Get() : nullptr;
@@ -234,7 +228,7 @@ void PlayTutorialLevelsTutorial::LockNewNanobotPage(bool locked) {
         if (engine::Button* close = page->closeButton.Get()) close->gameObject()->SetActive(!locked);
     lockedPage_ = locked ? page : nullptr;
     if (locked || vignetteLocked_)
-        if (engine::Button* vignette = VignetteButton()) vignette->SetInteractable(!locked);
+        if (engine::Button* vignette = DimmerTapTarget()) vignette->SetInteractable(!locked);
     vignetteLocked_ = locked;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Template.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/abilities/Ability.h"
@@ -377,6 +378,12 @@ void Tutorial::MarkDone(const std::string& saveId) {
     if (!users || !users->userData) return;
     users->userData->AddFlag(UserData::USERFLAG_TUTORIAL_ + saveId);
     users->SaveUser(true, false);
+}
+
+engine::Button* Tutorial::DimmerTapTarget() {
+    DialogManager* dialogs = OptionalManager<DialogManager>();
+    engine::Object* target = dialogs ? dialogs->vignetteEffect.Get() : nullptr;
+    return target ? target->GetComponent<engine::Button>() : nullptr;
 }
 
 void Tutorial::PulseCurrentDialogIcons() {

@@ -16,6 +16,7 @@
 #include "game/tutorials/TutorialStep.h"
 
 namespace engine {
+class Button;
 class Object;
 class Template;
 }  // namespace engine
@@ -155,6 +156,8 @@ protected:
     static void MarkDone(const std::string& saveId);
     // Makes the inline icons of the current step's text pulse.
     static void PulseCurrentDialogIcons();
+    // The dimmer's tap target, which closes the overlay under it; none without dialogs.
+    static engine::Button* DimmerTapTarget();
 
 private:
     // The point of the last SetRelativePosition where its object stands now; currentPosition without one.

@@ -24,12 +24,6 @@ namespace {
     return menu ? menu->changeTeamView.Get() : nullptr;
 }
 
-engine::Button* VignetteButton() {
-    DialogManager* dialogs = OptionalManager<DialogManager>();
-    engine::Object* target = dialogs ? dialogs->vignetteEffect.Get() : nullptr;
-    return target ? target->GetComponent<engine::Button>() : nullptr;
-}
-
 }  // namespace
 
 void UpgradeTutorial::Setup() {
@@ -88,7 +82,7 @@ void UpgradeTutorial::LockPage() {
         close->gameObject()->SetActive(false);
         lockedCloseButton_ = close;
     }
-    if (engine::Button* vignette = VignetteButton()) {
+    if (engine::Button* vignette = DimmerTapTarget()) {
         vignette->SetInteractable(false);
         vignetteLocked_ = true;
     }
@@ -106,7 +100,7 @@ void UpgradeTutorial::CleanUp() {
     if (engine::Button* close = lockedCloseButton_.Get()) close->gameObject()->SetActive(true);
     lockedCloseButton_.Reset();
     if (vignetteLocked_)
-        if (engine::Button* vignette = VignetteButton()) vignette->SetInteractable(true);
+        if (engine::Button* vignette = DimmerTapTarget()) vignette->SetInteractable(true);
     vignetteLocked_ = false;
     if (SwipeListener* swipe = lockedSwipe_.Get()) swipe->locked = false;
     lockedSwipe_.Reset();
