@@ -6,6 +6,7 @@
 #include "game/battle/board/OptionalManager.h"
 #include "game/battle/combat/LevelData.h"
 #include "game/menus/MainMenu.h"
+#include "game/menus/RewardEntry.h"
 #include "game/menus/RewardsView.h"
 #include "game/presentation/EffectsManager.h"
 #include "game/presentation/FocusArrow.h"
@@ -33,6 +34,13 @@ std::vector<engine::Object*> RevealedCards() {
     for (int i = 0; i < parent->childCount(); ++i)
         if (engine::Object* card = parent->GetChild(i); !card->isPendingDestroy()) cards.push_back(card);
     return cards;
+}
+
+// The first of them that is a bot's card (the others are loot), or none.
+engine::Object* FirstBotCard() {
+    for (engine::Object* card : RevealedCards())
+        if (card->GetComponent<RewardEntry>()) return card;
+    return nullptr;
 }
 
 }  // namespace
@@ -112,8 +120,10 @@ void CollectAnimalsTutorial::AddLookAtBotSteps() {
                     TutorialTrigger::TAP_ANIMAL);
     SetLastStepAsStory(false, std::nullopt);
     AddRuntimeActionToLastStep([this] {
-        const std::vector<engine::Object*> cards = RevealedCards();
-        PointArrow(cards.empty() ? nullptr : cards.front(), 60, true, Tap, true);
+        // Crates of spare parts only leave no bot to tap: "Done" stays.
+        engine::Object* card = FirstBotCard();
+        if (!card) return;
+        PointArrow(card, 60, true, Tap, true);
         ShowDoneButton(false);
     });
 

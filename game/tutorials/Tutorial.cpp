@@ -24,8 +24,8 @@
 #include "game/presentation/DialogManager.h"
 #include "game/presentation/EffectsManager.h"
 #include "game/presentation/FlyingIconManager.h"
-#include "game/tutorials/TutorialBattle.h"
 #include "game/presentation/IconInText.h"
+#include "game/tutorials/TutorialBattle.h"
 #include "game/tutorials/TutorialManager.h"
 
 void Tutorial::Reset() {

@@ -22,6 +22,7 @@
 #include "game/battle/board/MouseManager.h"
 #include "game/battle/board/OptionalManager.h"
 #include "game/battle/combat/LevelData.h"
+#include "game/content/CharacterData.h"
 #include "game/content/GameDataManager.h"
 #include "game/menus/MainMenu.h"
 #include "game/menus/MapView.h"
@@ -38,15 +39,15 @@
 #include "game/presentation/FocusArrow.h"
 #include "game/presentation/PracticeLinksDialog.h"
 #include "game/sequencing/AnimationManager.h"
+#include "game/tutorials/BodiesButtonTutorial.h"
 #include "game/tutorials/BombsTutorial.h"
+#include "game/tutorials/CollectAnimalsTutorial.h"
 #include "game/tutorials/DoubleAttackTutorial.h"
+#include "game/tutorials/EditTeamTutorial.h"
 #include "game/tutorials/EmptySpacesTutorial.h"
 #include "game/tutorials/HelpButtonTutorial.h"
-#include "game/tutorials/ShieldTutorial.h"
-#include "game/tutorials/BodiesButtonTutorial.h"
-#include "game/tutorials/CollectAnimalsTutorial.h"
-#include "game/tutorials/EditTeamTutorial.h"
 #include "game/tutorials/PlayTutorialLevelsTutorial.h"
+#include "game/tutorials/ShieldTutorial.h"
 #include "game/tutorials/Tutorial1.h"
 #include "game/tutorials/Tutorial2.h"
 #include "game/tutorials/Tutorial3.h"
@@ -412,7 +413,8 @@ void TutorialManager::RepairLostReward(UserData& record, int completed) {
     }
     const std::string& bot = lesson->setRewardAnimals->front();
     const GameDataManager* content = OptionalManager<GameDataManager>();
-    if (!content || !content->gameData.FindCharacterData(bot)) {
+    const CharacterData* character = content ? content->gameData.FindCharacterData(bot) : nullptr;
+    if (!character || !character->templateData) {
         engine::Log::Warning("the lost reward " + bot + " is not in the content; nothing is repaired");
         return;
     }

@@ -1,9 +1,9 @@
 // A new player's road through the game, as the app opens it on a fresh data folder, headless on real
 // frames with a seeded random source, every step taken by a finger through the hit testing: the
-// start-up screen, the intro, the body picker, the map, the first levels (the lesson of the first one
-// followed as the player follows it) with their rewards, the home screen's gift and settings, a quit
-// and a new start. After every step the save file on disk holds what the player saw; after the first win
-// the map plays its steps and offers the second level.
+// start-up screen, the intro, the body picker with the doctor's greeting and gift, the map, the first
+// levels (the lesson of the first one followed as the player follows it) with their rewards, the home
+// screen's gift and settings, a quit and a new start. After every step the save file on disk holds what the
+// player saw; after the first win the map plays its steps and offers the second level.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -26,6 +26,8 @@
 #include "game/menus/PreloadView.h"
 #include "game/menus/SettingsView.h"
 #include "game/presentation/PresentationTemplates.h"
+#include "game/tutorials/EditTeamTutorial.h"
+#include "game/tutorials/PlayTutorialLevelsTutorial.h"
 #include "game/tutorials/Tutorial1.h"
 #include "game/tutorials/TutorialManager.h"
 #include "tests/game/battle/combat/BattleSceneFixture.h"
@@ -184,6 +186,36 @@ protected:
         }
     }
 
+    // The doctor's greeting on the body picker, as a new player meets it: a tap closes each of its
+    // dialogs; the gift bot's page, once it may be closed, closes by a tap on its dimmer; then a tap on
+    // the body's card enters its map.
+    void FollowTheOnboarding(PickBodyEntry* card) {
+        TutorialManager* lessons = TutorialManager::instance();
+        ASSERT_NE(lessons->tutorial, nullptr);
+        ASSERT_EQ(lessons->tutorial->id, PlayTutorialLevelsTutorial::ID);
+        for (int line = 0; line < 4; ++line) {
+            ASSERT_TRUE(WaitFor([lessons] { return lessons->currentDialog.Get() != nullptr; }, 5)) << line;
+            Frames(20);
+            engine::Pointer::Tap({WIDTH / 2.0f, HEIGHT * 0.12f});
+            Frames(2);
+        }
+        InfoViewPage* page = nullptr;
+        ASSERT_TRUE(WaitFor(
+            [this, &page] {
+                page = menu->newNanobotView.Get();
+                return page && page->gameObject()->activeInHierarchy() && page->closeButton &&
+                       page->closeButton->gameObject()->activeInHierarchy();
+            },
+            5));
+        ExpectDrawn("onboarding_gift");
+        engine::Pointer::Tap({10, 10});
+        Frames(2);
+        EXPECT_FALSE(page->gameObject()->activeInHierarchy());
+        ASSERT_TRUE(WaitFor([this] { return !menu->pickBodyView->blockBodyEntering; }, 5));
+        TapOn(card->nameText->gameObject());
+        ASSERT_TRUE(WaitFor([this] { return menu->currentView.Get() == menu->mapView.Get(); }, 5));
+    }
+
     static bool Looks(const engine::Image* image, const char* sprite) {
         return image && image->sprite() == SpriteReferencesManager::GetSprite(sprite);
     }
@@ -272,8 +304,8 @@ TEST_F(NewPlayerRoadTest, ANewPlayerPlaysTheFirstLevelsThroughTheMenusAndTheSave
     PickBodyEntry* card = menu->pickBodyView->CurrentEntry();
     ASSERT_NE(card, nullptr);
     EXPECT_EQ(card->bodyData, scene->content->gameData.allBodies.front());
-    TapOn(card->nameText->gameObject());
-    ASSERT_EQ(menu->currentView.Get(), menu->mapView.Get());
+    FollowTheOnboarding(card);
+    if (HasFatalFailure()) return;
     Seconds(1);
     ExpectDrawn("map");
 
@@ -294,10 +326,12 @@ TEST_F(NewPlayerRoadTest, ANewPlayerPlaysTheFirstLevelsThroughTheMenusAndTheSave
     ExpectTheMapOffersTheSecondLevel();
     if (HasFatalFailure()) return;
 
-    // Then three more, here without their lessons (they have tests of their own), each saved with its
-    // stars and experience.
+    // Then three more, here without their lessons and without the team lesson a sixth bot brings (they
+    // have tests of their own), each saved with its stars and experience.
     for (int lesson = 2; lesson <= 4; ++lesson)
         TutorialManager::instance()->tutorialsByLevelNum.erase(lesson);
+    UserDataManager::instance()->userData->AddFlag(std::string(UserData::USERFLAG_TUTORIAL_) +
+                                                   EditTeamTutorial::ID);
     for (const char* name : {"Level_1_1_2", "Level_1_1_3", "Level_1_1_4"}) {
         PlayTheNextLevelAndWin(name, name == std::string("Level_1_1_2"));
         if (HasFatalFailure()) return;

@@ -1,5 +1,6 @@
 // Playing through the rewards screen as a player does, through the hit testing: "Next" once the star
-// rows show, a tap on each crate still closed while crates may be opened, then "Done".
+// rows show, a tap on each crate still closed while crates may be opened, then "Done" (while a lesson
+// hides it until a new bot is looked at, a tap on the first bot's card first).
 #pragma once
 
 #include <functional>
@@ -9,6 +10,7 @@
 #include "engine/ui/Group.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Pointer.h"
+#include "game/menus/InfoView.h"
 #include "game/menus/InfoViewPage.h"
 #include "game/menus/LevelUpView.h"
 #include "game/menus/MainMenu.h"
@@ -45,6 +47,8 @@ inline void PlayThrough(MainMenu& menu, const std::function<void(int)>& frames) 
             page && page->gameObject()->activeInHierarchy() && page->closeButton)
             engine::Pointer::Tap(ScreenOf(page->closeButton->gameObject()));
         if (RewardEntry* card = ChoiceWaiting(*rewards)) engine::Pointer::Tap(ScreenOf(card->gameObject()));
+        // A card's pages close by a tap on their dimmer beside them.
+        if (menu.infoView && menu.infoView->gameObject()->activeInHierarchy()) engine::Pointer::Tap({4, 4});
     };
     for (int i = 0; i < 1200 && !rewards->toFade2->gameObject()->activeSelf(); ++i) {
         closeOverlays();
@@ -61,6 +65,24 @@ inline void PlayThrough(MainMenu& menu, const std::function<void(int)>& frames) 
             closeOverlays();
             frames(1);
         }
+    }
+    // "Done" held back by a lesson: a tap on the first bot's card.
+    for (int i = 0; i < 600 && !rewards->doneButton->activeInHierarchy(); ++i) {
+        closeOverlays();
+        frames(1);
+        if (i == 60)
+            for (int child = 0; child < rewards->newAnimalsParent->childCount(); ++child)
+                if (engine::Object* card = rewards->newAnimalsParent->GetChild(child);
+                    card->GetComponent<RewardEntry>() && !card->isPendingDestroy()) {
+                    engine::Pointer::Tap(ScreenOf(card));
+                    frames(2);
+                    break;
+                }
+    }
+    // The tapped card's pages close before "Done" is tapped.
+    for (int i = 0; i < 120 && menu.infoView && menu.infoView->gameObject()->activeInHierarchy(); ++i) {
+        if (i % 30 == 0) closeOverlays();
+        frames(1);
     }
     engine::Pointer::Tap(ScreenOf(rewards->doneButton.Get()));
     for (int i = 0; i < 600 && menu.currentView.Get() == rewards; ++i) frames(1);

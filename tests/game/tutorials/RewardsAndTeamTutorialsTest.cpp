@@ -158,6 +158,33 @@ TEST_F(RewardsTutorialTest, AfterLevelThreeDoneWaitsUntilABotIsTapped) {
     EXPECT_EQ(RunningId(), Collect::ID) << "it waits for the map";
 }
 
+// A crate of spare parts opened first puts loot first among the revealed: the arrow goes to the bot's
+// card, whose tap brings "Done" back.
+TEST_F(RewardsTutorialTest, AfterLevelThreeTheArrowPointsAtTheBotsCardNotTheSpareParts) {
+    // The crate opened first holds an owned bot: it comes as spare parts.
+    WinAndReturn(3, std::vector<std::string>{"1_CC_decimator_red", "1_CC_retrobot_red"});
+    ASSERT_EQ(RunningId(), Collect::ID);
+    while (ClosedCrate() && Rewards()->cratesLeftToClick > 0 && !NewBotPageShown()) {
+        TapACrate();
+        WaitFor([this] { return NewBotPageShown() || !Rewards()->clickedOnCrate; });
+    }
+    CloseNewBotPage();
+    ASSERT_EQ(DialogText(), "Tap a bot to learn more about it");
+    engine::Object* revealed = Rewards()->newAnimalsParent.Get();
+    ASSERT_GE(revealed->childCount(), 2);
+    EXPECT_EQ(revealed->GetChild(0)->GetComponent<RewardEntry>(), nullptr) << "the spare parts come first";
+    const std::vector<engine::Object*> cards = Cards();
+    ASSERT_EQ(cards.size(), 1u);
+    ASSERT_EQ(Arrows().size(), 1u);
+    const float apart = Arrows()[0]->gameObject()->transform.position().x - cards[0]->transform.position().x;
+    EXPECT_LT(std::abs(apart), cards[0]->transform.rect().width / 2)
+        << "the arrow stands over the bot's card";
+    EXPECT_FALSE(Shown(Rewards()->doneButton.Get()));
+    Seconds(1);
+    TapOn(cards[0]);
+    EXPECT_TRUE(Shown(Rewards()->doneButton.Get()));
+}
+
 TEST_F(RewardsTutorialTest, AfterLevelSixTheLootTipMarksItDoneAsSoonAsItShows) {
     // The level's crate holds a bot the player owns: it comes as spare parts.
     WinAndReturn(6, std::vector<std::string>{"1_CC_retrobot_red"});

@@ -44,7 +44,6 @@
 #include "game/player/LogError.h"
 #include "game/player/UserData.h"
 #include "game/player/UserDataManager.h"
-#include "tests/game/tutorials/MenuTutorialsSeen.h"
 #include "game/presentation/Dialog.h"
 #include "game/presentation/DialogManager.h"
 #include "game/presentation/EffectsManager.h"
@@ -55,6 +54,7 @@
 #include "game/sequencing/Timer.h"
 #include "tests/game/menus/MapPlay.h"
 #include "tests/game/menus/RewardsPlay.h"
+#include "tests/game/tutorials/MenuTutorialsSeen.h"
 #include "tests/support/EngineTest.h"
 
 class BattleSceneFixture : public testing_support::EngineTest {
