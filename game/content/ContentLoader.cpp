@@ -219,6 +219,7 @@ public:
         ReadSprites(Document(ContentLoader::SPRITES_FILE));
         ReadSounds(Document(ContentLoader::SOUNDS_FILE));
         ReadEffects(Document(ContentLoader::EFFECTS_FILE));
+        ReadStories(Document(ContentLoader::STORIES_FILE));
         return std::move(content_);
     }
 
@@ -490,6 +491,27 @@ private:
         file.Finish();
     }
 
+    void ReadStories(const json& document) {
+        Record file(document, ContentLoader::STORIES_FILE, "");
+        const json& stories = file.Field("stories");
+        if (!stories.is_object()) file.Fail("field \"stories\" must map script names to their steps");
+        for (const auto& [scriptId, steps] : stories.items()) {
+            if (!steps.is_array()) file.Fail("story " + Quoted(scriptId) + " must be a list of steps");
+            std::map<int, StoryLineData>& lines = data().storyLines[scriptId];
+            for (const json& item : steps) {
+                Record r(item, file.file(), "story " + Quoted(scriptId) + " step");
+                const int step = r.Get<int>("step");
+                r.Rename("story " + Quoted(scriptId) + " step " + std::to_string(step));
+                if (lines.count(step)) r.Fail("this step has words twice");
+                StoryLineData& line = lines[step];
+                line.text = r.Get<std::string>("text");
+                if (std::string label = r.Get<std::string>("label", ""); !label.empty()) line.label = label;
+                r.Finish();
+            }
+        }
+        file.Finish();
+    }
+
     void ReadSprites(const json& document) {
         Record file(document, ContentLoader::SPRITES_FILE, "");
         content_.notFoundSprite = file.Get<std::string>("notFoundSprite");
@@ -558,7 +580,7 @@ private:
 const std::vector<std::string>& ContentLoader::FileNames() {
     static const std::vector<std::string> names = {CHARACTERS_FILE, ORGANS_FILE,       CAMPAIGN_FILE,
                                                    EVENTS_FILE,     ACHIEVEMENTS_FILE, SPRITES_FILE,
-                                                   SOUNDS_FILE,     EFFECTS_FILE};
+                                                   SOUNDS_FILE,     EFFECTS_FILE,      STORIES_FILE};
     return names;
 }
 

@@ -18,6 +18,7 @@ public:
     static constexpr const char* SPRITES_FILE = "sprites.json";
     static constexpr const char* SOUNDS_FILE = "sounds.json";
     static constexpr const char* EFFECTS_FILE = "effects.json";
+    static constexpr const char* STORIES_FILE = "stories.json";
     // Every content file, in reading order.
     static const std::vector<std::string>& FileNames();
 

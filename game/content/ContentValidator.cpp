@@ -18,6 +18,7 @@
 #include "game/content/ContentLoader.h"
 #include "game/content/OrganData.h"
 #include "game/content/OrganTypeData.h"
+#include "game/content/StoryTextSteps.h"
 
 namespace {
 
@@ -60,6 +61,7 @@ public:
         CheckSprites();
         CheckSounds();
         CheckEffects();
+        CheckStories();
     }
 
 private:
@@ -302,6 +304,42 @@ private:
     void CheckEffects() {
         for (const auto& [field, name] : content_.effectTemplates)
             if (name.empty()) Fail(ContentLoader::EFFECTS_FILE, field, ContentValidator::RULE_EFFECT);
+    }
+
+    // Every step of every story script that shows words has them, and only those steps have words.
+    void CheckStories() {
+        const char* file = ContentLoader::STORIES_FILE;
+        std::map<std::string, std::string> kinds;
+        for (const auto& [script, steps] : StoryTextSteps::Scripts()) kinds[script] = steps;
+        for (const auto& [script, lines] : data_.storyLines)
+            if (!kinds.count(script))
+                Fail(file, "story " + Quoted(script), ContentValidator::RULE_STORY_SCRIPT);
+        for (const auto& [script, steps] : kinds) {
+            auto found = data_.storyLines.find(script);
+            const std::map<int, StoryLineData> none;
+            const std::map<int, StoryLineData>& lines =
+                found == data_.storyLines.end() ? none : found->second;
+            for (const auto& [step, line] : lines) {
+                const std::string record = "story " + Quoted(script) + " step " + std::to_string(step);
+                const bool inScript = step >= 1 && step <= static_cast<int>(steps.size());
+                const char kind = inScript ? steps[step - 1] : StoryTextSteps::NO_WORDS;
+                if (kind == StoryTextSteps::NO_WORDS)
+                    Fail(file, record, ContentValidator::RULE_STORY_NO_WORDS);
+                if (kind == StoryTextSteps::WORDS && line.label)
+                    Fail(file, record, ContentValidator::RULE_STORY_NO_LABEL);
+            }
+            for (size_t i = 0; i < steps.size(); ++i) {
+                if (steps[i] == StoryTextSteps::NO_WORDS) continue;
+                const int step = static_cast<int>(i) + 1;
+                const std::string record = "story " + Quoted(script) + " step " + std::to_string(step);
+                auto line = lines.find(step);
+                if (line == lines.end() || line->second.text.empty())
+                    Fail(file, record, ContentValidator::RULE_STORY_TEXT);
+                if (steps[i] == StoryTextSteps::WORDS_AND_BUTTON &&
+                    (!line->second.label || line->second.label->empty()))
+                    Fail(file, record, ContentValidator::RULE_STORY_LABEL);
+            }
+        }
     }
 
     const AuthoredContent& content_;

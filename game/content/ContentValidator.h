@@ -46,6 +46,12 @@ public:
         "an achievement step's threshold must be above 0 and above the step's before it";
     static constexpr const char* RULE_SOUND = "unknown sound";
     static constexpr const char* RULE_EFFECT = "an effect template needs a name";
+    static constexpr const char* RULE_STORY_SCRIPT = "there is no story script of this name";
+    static constexpr const char* RULE_STORY_TEXT = "this step of a story shows words, so it needs its text";
+    static constexpr const char* RULE_STORY_LABEL =
+        "this step of a story has a button, so it needs its label";
+    static constexpr const char* RULE_STORY_NO_WORDS = "this step of a story shows no words";
+    static constexpr const char* RULE_STORY_NO_LABEL = "this step of a story has no button to label";
 
     // The enemy-ability effect templates the content names.
     static constexpr std::array<const char*, 4> EFFECT_TEMPLATE_FIELDS = {

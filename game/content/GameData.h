@@ -11,6 +11,7 @@
 #include "game/content/AchievementData.h"
 #include "game/content/CharacterRarity.h"
 #include "game/content/OrganEnum.h"
+#include "game/content/StoryLineData.h"
 
 class BodyData;
 class CharacterData;
@@ -45,6 +46,8 @@ public:
     // The look of each organ kind.
     std::vector<OrganTypeData*> organTypeData;
     std::vector<AchievementData> achievements;
+    // The words of the story scripts, by script id, then by step number from 1 (counting every step).
+    std::map<std::string, std::map<int, StoryLineData>> storyLines;
     // Built at start-up. The level maps are keyed by the level record itself.
     std::map<std::string, CharacterData*> characterDataByID;
     std::map<const LevelData*, int> levelNumByLevelData;

@@ -194,7 +194,8 @@ engine::Template Bubble(const char* name, float tailAt) {
         Object* tail = Parts::Place(f.panel, "Tail", {tailAt, 0}, {0.5f, 0.5f}, {0, 24}, {96, 96});
         tail->transform.SetLocalEulerAngles({0, 0, 45});
         f.dialog->speechBubble = Parts::Picture(tail, "white", PAPER);
-        Parts::Picture(Parts::Fill(f.panel, "Bubble"), "dialogFrame");
+        // A tap on the bubble goes to the panel's tap-to-close under it.
+        Parts::Picture(Parts::Fill(f.panel, "Bubble"), "dialogFrame")->SetRaycastTarget(false);
         AddContent(f, MARGIN + 30, MARGIN, Alignment::MiddleCenter);
         AddClose(f);
     });

@@ -48,6 +48,49 @@
 #include "game/tutorials/HelpButtonTutorial.h"
 #include "game/tutorials/PlayTutorialLevelsTutorial.h"
 #include "game/tutorials/ShieldTutorial.h"
+#include "game/tutorials/StoryBody1_10.h"
+#include "game/tutorials/StoryBody1_11.h"
+#include "game/tutorials/StoryBody1_12.h"
+#include "game/tutorials/StoryBody1_13.h"
+#include "game/tutorials/StoryBody1_14.h"
+#include "game/tutorials/StoryBody1_15.h"
+#include "game/tutorials/StoryBody1_2.h"
+#include "game/tutorials/StoryBody1_3.h"
+#include "game/tutorials/StoryBody1_4.h"
+#include "game/tutorials/StoryBody1_5.h"
+#include "game/tutorials/StoryBody1_6.h"
+#include "game/tutorials/StoryBody1_7.h"
+#include "game/tutorials/StoryBody1_8.h"
+#include "game/tutorials/StoryBody1_9.h"
+#include "game/tutorials/StoryBody2_1.h"
+#include "game/tutorials/StoryBody2_10.h"
+#include "game/tutorials/StoryBody2_12.h"
+#include "game/tutorials/StoryBody2_14.h"
+#include "game/tutorials/StoryBody2_15.h"
+#include "game/tutorials/StoryBody2_2.h"
+#include "game/tutorials/StoryBody2_3.h"
+#include "game/tutorials/StoryBody2_4.h"
+#include "game/tutorials/StoryBody2_5.h"
+#include "game/tutorials/StoryBody2_6.h"
+#include "game/tutorials/StoryBody2_8.h"
+#include "game/tutorials/StoryBody3_1.h"
+#include "game/tutorials/StoryBody3_10.h"
+#include "game/tutorials/StoryBody3_15.h"
+#include "game/tutorials/StoryBody3_5.h"
+#include "game/tutorials/StoryBody4_1.h"
+#include "game/tutorials/StoryBody4_10.h"
+#include "game/tutorials/StoryBody4_15.h"
+#include "game/tutorials/StoryBody4_5.h"
+#include "game/tutorials/StoryBody5_10.h"
+#include "game/tutorials/StoryBody5_15.h"
+#include "game/tutorials/StoryBody5_5.h"
+#include "game/tutorials/StoryBody6_10.h"
+#include "game/tutorials/StoryBody6_15.h"
+#include "game/tutorials/StoryBody6_5.h"
+#include "game/tutorials/StoryBody7_1.h"
+#include "game/tutorials/StoryBody7_10.h"
+#include "game/tutorials/StoryBody7_15.h"
+#include "game/tutorials/StoryBody7_5.h"
 #include "game/tutorials/Tutorial1.h"
 #include "game/tutorials/Tutorial2.h"
 #include "game/tutorials/Tutorial3.h"
@@ -129,6 +172,53 @@ void TutorialManager::RegisterScripts() {
     tutorialsByLevelNum[10] = std::make_shared<EmptySpacesTutorial>();
     tutorialsByLevelNum[11] = std::make_shared<HelpButtonTutorial>();
     tutorialsByLevelNum[14] = std::make_shared<ShieldTutorial>();
+    RegisterStories();
+}
+
+void TutorialManager::RegisterStories() {
+    RegisterStoryMoment(1, 2, std::make_shared<StoryBody1_2>());
+    RegisterStoryMoment(1, 3, std::make_shared<StoryBody1_3>());
+    RegisterStoryMoment(1, 4, std::make_shared<StoryBody1_4>());
+    RegisterStoryMoment(1, 5, std::make_shared<StoryBody1_5>());
+    RegisterStoryMoment(1, 6, std::make_shared<StoryBody1_6>());
+    RegisterStoryMoment(1, 7, std::make_shared<StoryBody1_7>());
+    RegisterStoryMoment(1, 8, std::make_shared<StoryBody1_8>());
+    RegisterStoryMoment(1, 9, std::make_shared<StoryBody1_9>());
+    RegisterStoryMoment(1, 10, std::make_shared<StoryBody1_10>());
+    RegisterStoryMoment(1, 11, std::make_shared<StoryBody1_11>());
+    RegisterStoryMoment(1, 12, std::make_shared<StoryBody1_12>());
+    RegisterStoryMoment(1, 13, std::make_shared<StoryBody1_13>());
+    RegisterStoryMoment(1, 14, std::make_shared<StoryBody1_14>());
+    RegisterStoryMoment(1, 15, std::make_shared<StoryBody1_15>());
+    RegisterStoryMoment(2, 1, std::make_shared<StoryBody2_1>());
+    RegisterStoryMoment(2, 2, std::make_shared<StoryBody2_2>());
+    RegisterStoryMoment(2, 3, std::make_shared<StoryBody2_3>());
+    RegisterStoryMoment(2, 4, std::make_shared<StoryBody2_4>());
+    RegisterStoryMoment(2, 5, std::make_shared<StoryBody2_5>());
+    RegisterStoryMoment(2, 6, std::make_shared<StoryBody2_6>());
+    RegisterStoryMoment(2, 8, std::make_shared<StoryBody2_8>());
+    RegisterStoryMoment(2, 10, std::make_shared<StoryBody2_10>());
+    RegisterStoryMoment(2, 12, std::make_shared<StoryBody2_12>());
+    RegisterStoryMoment(2, 14, std::make_shared<StoryBody2_14>());
+    RegisterStoryMoment(2, 15, std::make_shared<StoryBody2_15>());
+    RegisterStoryMoment(3, 1, std::make_shared<StoryBody3_1>());
+    RegisterStoryMoment(3, 5, std::make_shared<StoryBody3_5>());
+    RegisterStoryMoment(3, 10, std::make_shared<StoryBody3_10>());
+    RegisterStoryMoment(3, 15, std::make_shared<StoryBody3_15>());
+    RegisterStoryMoment(4, 1, std::make_shared<StoryBody4_1>());
+    RegisterStoryMoment(4, 5, std::make_shared<StoryBody4_5>());
+    RegisterStoryMoment(4, 10, std::make_shared<StoryBody4_10>());
+    RegisterStoryMoment(4, 15, std::make_shared<StoryBody4_15>());
+    RegisterStoryMoment(5, 5, std::make_shared<StoryBody5_5>());
+    RegisterStoryMoment(5, 10, std::make_shared<StoryBody5_10>());
+    RegisterStoryMoment(5, 15, std::make_shared<StoryBody5_15>());
+    RegisterStoryMoment(6, 5, std::make_shared<StoryBody6_5>());
+    RegisterStoryMoment(6, 10, std::make_shared<StoryBody6_10>());
+    RegisterStoryMoment(6, 15, std::make_shared<StoryBody6_15>());
+    RegisterStoryMoment(7, 1, std::make_shared<StoryBody7_1>());
+    RegisterStoryMoment(7, 5, std::make_shared<StoryBody7_5>());
+    RegisterStoryMoment(7, 10, std::make_shared<StoryBody7_10>());
+    RegisterStoryMoment(7, 15, std::make_shared<StoryBody7_15>());
 }
 
 void TutorialManager::RegisterStoryMoment(int body, int level, TutorialPtr script) {
@@ -251,7 +341,11 @@ void TutorialManager::OpenStepDialog(const TutorialStep& step) {
     position.z = 0;
     dialog->Reposition(position, lastDialogPosition);
     if (!storyLook && !content.empty()) lastDialogPosition = position;
-    if (step.doneTrigger == TutorialTrigger::TAP_ANYWHERE_TO_CLOSE) dialog->EnableFullscreenClose();
+    // Anywhere: around the dialog and on it.
+    if (step.doneTrigger == TutorialTrigger::TAP_ANYWHERE_TO_CLOSE) {
+        dialog->EnableFullscreenClose();
+        dialog->EnableTapToClose();
+    }
 }
 
 void TutorialManager::OnStepDialogClosed(const std::weak_ptr<TutorialStep>& owner) {

@@ -182,6 +182,8 @@ private:
     // The scheduler's offer in the team editor.
     void OfferUpgradeTutorial();
     static int64_t Now();
+    // The story scripts, each under its level's overall number.
+    void RegisterStories();
     void EndCurrentStep();
     void StartStep(const TutorialStepPtr& step);
     void OpenStepDialog(const TutorialStep& step);

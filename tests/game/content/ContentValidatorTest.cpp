@@ -11,6 +11,7 @@
 #include "game/content/ContentError.h"
 #include "game/content/ContentLoader.h"
 #include "game/content/ContentValidator.h"
+#include "game/content/StoryTextSteps.h"
 
 using json = nlohmann::json;
 using Files = std::map<std::string, json>;
@@ -41,6 +42,22 @@ json Enemy(const std::string& id) {
 json Level(const std::string& id) {
     return {
         {"id", id}, {"numWaves", 2}, {"waves", {{{"wave", 1}, {"enemies", {Enemy("1_CC_sentinel_red")}}}}}};
+}
+
+// Words for every step of every story that shows some, and a label where the step has a button.
+json Stories() {
+    json stories = json::object();
+    for (const auto& [script, steps] : StoryTextSteps::Scripts()) {
+        json lines = json::array();
+        for (int i = 0; steps[i]; ++i) {
+            if (steps[i] == StoryTextSteps::NO_WORDS) continue;
+            json line = {{"step", i + 1}, {"text", "words"}};
+            if (steps[i] == StoryTextSteps::WORDS_AND_BUTTON) line["label"] = "Okay";
+            lines.push_back(line);
+        }
+        stories[script] = lines;
+    }
+    return {{"stories", stories}};
 }
 
 // The smallest content that passes every rule.
@@ -101,6 +118,7 @@ Files ValidFiles() {
           {"enemyBombSmokePrefab", "Smoke"},
           {"enemyMagnetEffectPrefab", "Magnet"},
           {"enemyStealTimeEffectPrefab", "Steal"}}},
+        {"stories.json", Stories()},
     };
 }
 
@@ -308,6 +326,24 @@ TEST(ContentValidator, EachBrokenRuleNamesItsFileRecordAndRule) {
          "sounds.json", "sound \"clipButton\"", ContentValidator::RULE_SOUND},
         {"an effect without a name", [](Files& f) { f["effects.json"]["enemyBombSmokePrefab"] = ""; },
          "effects.json", "enemyBombSmokePrefab", ContentValidator::RULE_EFFECT},
+        // StoryBody1_3: a headline, four newscast lines, the switch to the map, a dialog.
+        {"a story line without its text",
+         [](Files& f) { f["stories.json"]["stories"]["StoryBody1_3"].erase(2); }, "stories.json",
+         "story \"StoryBody1_3\" step 3", ContentValidator::RULE_STORY_TEXT},
+        {"a dialog without its button's label",
+         [](Files& f) { f["stories.json"]["stories"]["StoryBody1_3"][6].erase("label"); }, "stories.json",
+         "story \"StoryBody1_3\" step 8", ContentValidator::RULE_STORY_LABEL},
+        {"words for a step that shows none",
+         [](Files& f) {
+             f["stories.json"]["stories"]["StoryBody1_3"].push_back({{"step", 7}, {"text", "map"}});
+         },
+         "stories.json", "story \"StoryBody1_3\" step 7", ContentValidator::RULE_STORY_NO_WORDS},
+        {"a label on a newscast line",
+         [](Files& f) { f["stories.json"]["stories"]["StoryBody1_3"][1]["label"] = "Okay"; }, "stories.json",
+         "story \"StoryBody1_3\" step 2", ContentValidator::RULE_STORY_NO_LABEL},
+        {"a story the game does not have",
+         [](Files& f) { f["stories.json"]["stories"]["StoryBody1_1"] = json::array(); }, "stories.json",
+         "story \"StoryBody1_1\"", ContentValidator::RULE_STORY_SCRIPT},
         {"a misspelt field", [](Files& f) { FirstLevel(f)["numWave"] = 3; }, "campaign.json", "level \"L1\"",
          "unknown field \"numWave\""},
         {"a number where a text belongs",

@@ -60,6 +60,8 @@ TEST_F(MapViewTest, EachKindOfShowingPlaysItsStepsInOrder) {
         bool celebrates = false;
     };
     const int all = data().CountCampaignLevels();
+    // The map's own steps: no story is told over them.
+    tutorials->storyMomentsByLevelNum.clear();
     const Case cases[] = {
         {.name = "opened from the navigation bar",
          .completed = 3,

@@ -1,0 +1,12 @@
+#include "game/tutorials/StoryBody1_5.h"
+
+void StoryBody1_5::Setup() {
+    addPauseAnimationToAllSteps = true;
+    AddStoryDialog(Words(), Reply(), true, TutorialTrigger::AFTER_ORGAN_CLEAR);
+    addPauseAnimationToAllSteps = false;
+    AddStoryDialog(Words(), Reply(), true, TutorialTrigger::MAP_LOAD_DONE);
+    AddStoryDialog(Words(), Reply(), true, TutorialTrigger::AFTER_PREVIOUS);
+    AddStoryDialog(Words(), Reply(), true, TutorialTrigger::AFTER_PREVIOUS);
+    AddStoryDialog(Words(), Reply(), true, TutorialTrigger::AFTER_PREVIOUS);
+    AddCheckAndStartTutorialStep();
+}

@@ -1,0 +1,10 @@
+#include "game/tutorials/StoryBody1_6.h"
+
+void StoryBody1_6::Setup() {
+    AddSwitchToNewscastView(nullptr, Words(), TutorialTrigger::MAP_LOAD_DONE);
+    AddNewsSpeech(Words(), TutorialTrigger::AFTER_PREVIOUS);
+    AddNewsInterviewee(Words(), 0, TutorialTrigger::AFTER_PREVIOUS);
+    AddNewsInterviewee(Words(), 1, TutorialTrigger::AFTER_PREVIOUS);
+    AddNewsSpeech(Words(), TutorialTrigger::AFTER_PREVIOUS);
+    AddSwitchToMapStep();
+}

@@ -1,0 +1,7 @@
+#include "game/tutorials/StoryBody1_7.h"
+
+void StoryBody1_7::Setup() {
+    AddStoryDialog(Words(), Reply(), true, TutorialTrigger::MAP_LOAD_DONE);
+    AddStoryDialog(Words(), Reply(), true, TutorialTrigger::AFTER_PREVIOUS);
+    AddStoryDialog(Words(), Reply(), true, TutorialTrigger::AFTER_PREVIOUS);
+}

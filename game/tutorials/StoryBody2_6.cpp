@@ -1,0 +1,10 @@
+#include "game/tutorials/StoryBody2_6.h"
+
+void StoryBody2_6::Setup() {
+    using Background = FullscreenStoryView::BackgroundType;
+    AddSwitchToFullscreenStoryView(nullptr, TutorialTrigger::MAP_LOAD_DONE);
+    AddFullscreenStorySpeech(Words(), Reply(), true, Background::NONE, TutorialTrigger::AFTER_PREVIOUS);
+    AddFullscreenStorySpeech(Words(), Reply(), true, Background::NONE, TutorialTrigger::AFTER_PREVIOUS);
+    AddFullscreenStorySpeech(Words(), Reply(), true, Background::NONE, TutorialTrigger::AFTER_PREVIOUS);
+    AddSwitchToMapStep();
+}

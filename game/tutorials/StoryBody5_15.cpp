@@ -1,0 +1,14 @@
+#include "game/tutorials/StoryBody5_15.h"
+
+void StoryBody5_15::Setup() {
+    using Background = FullscreenStoryView::BackgroundType;
+    AddSwitchToFullscreenStoryView(nullptr, TutorialTrigger::MAP_LOAD_DONE);
+    AddFullscreenStorySpeech(Words(), Reply(), true, Background::NONE, TutorialTrigger::AFTER_PREVIOUS);
+    AddExtraRuntimeActionToLastStep(RemoveBodyClearedPicture);
+    AddFullscreenStorySpeech(Words(), Reply(), true, Background::NONE, TutorialTrigger::AFTER_PREVIOUS);
+    AddFullscreenStorySpeech(Words(), Reply(), true, Background::NONE, TutorialTrigger::AFTER_PREVIOUS);
+    AddFullscreenStorySpeech(Words(), Reply(), true, Background::NONE, TutorialTrigger::AFTER_PREVIOUS);
+    AddFullscreenStorySpeech(Words(), Reply(), true, Background::NONE, TutorialTrigger::AFTER_PREVIOUS);
+    AddSwitchToBodiesViewStep();
+    AddEndStep(ShowSwipeHint);
+}

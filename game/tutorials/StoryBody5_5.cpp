@@ -1,0 +1,11 @@
+#include "game/tutorials/StoryBody5_5.h"
+
+void StoryBody5_5::Setup() {
+    using Background = FullscreenStoryView::BackgroundType;
+    AddSwitchToFullscreenStoryView(nullptr, TutorialTrigger::MAP_LOAD_DONE);
+    AddFullscreenStorySpeech(Words(), Reply(), true, Background::JAIL, TutorialTrigger::AFTER_PREVIOUS);
+    AddFullscreenStorySpeech(Words(), Reply(), true, Background::NONE, TutorialTrigger::AFTER_PREVIOUS);
+    AddFullscreenStorySpeech(Words(), Reply(), true, Background::NONE, TutorialTrigger::AFTER_PREVIOUS);
+    AddFullscreenStorySpeech(Words(), Reply(), true, Background::NONE, TutorialTrigger::AFTER_PREVIOUS);
+    AddSwitchToMapStep();
+}
