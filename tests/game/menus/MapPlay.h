@@ -1,5 +1,6 @@
 // Playing on from the body map as a player does, through the hit testing: wait for the map to settle,
-// tap the next level's node and the preview's play button, then the first team's box.
+// listen to the story the win told, tap the next level's node and the preview's play button, then
+// the first team's box.
 #pragma once
 
 #include <functional>
@@ -17,6 +18,9 @@
 #include "game/menus/SelectTeamView.h"
 #include "game/player/UserData.h"
 #include "game/player/UserDataManager.h"
+#include "game/presentation/Dialog.h"
+#include "game/tutorials/StoryScript.h"
+#include "game/tutorials/TutorialManager.h"
 
 namespace map_play {
 
@@ -43,6 +47,32 @@ inline bool ChooseFirstTeam(MainMenu& menu, const std::function<void(int)>& fram
     return true;
 }
 
+// A story told after a win is heard out: each line tapped away (a dialog on its panel, a story view in
+// the middle of its screen) until the story ends or hands over to the menu tutorials.
+inline void ListenToStory(MainMenu& menu, const std::function<void(int)>& frames) {
+    TutorialManager* tutorials = TutorialManager::instance();
+    for (int i = 0; tutorials && i < 60 * 120; ++i) {
+        const Tutorial* story = tutorials->tutorial;
+        if (!dynamic_cast<const StoryScript*>(story)) return;
+        const TutorialStep* step = tutorials->currentStep.get();
+        if (step && step->doneTrigger == TutorialTrigger::NONE) return;
+        const bool tapWaits = !story->tutorialSteps.empty() &&
+                              story->tutorialSteps.front()->trigger == TutorialTrigger::TAP_ANYWHERE_TO_CLOSE;
+        if (!step && !tapWaits) {
+            frames(1);
+            continue;
+        }
+        // A second for the line to come up.
+        frames(60);
+        const Dialog* dialog = tutorials->currentDialog.Get();
+        const engine::Object* target = dialog ? dialog->mainParent.Get() : menu.mainViewsParent.Get();
+        if (!target) return;
+        const engine::Vec2 centre = target->transform.rect().center();
+        engine::Pointer::Tap(target->transform.TransformPoint({centre.x, centre.y, 0}).xy());
+        frames(1);
+    }
+}
+
 // From the map as the current view: false when a step found nothing to tap. `frames` runs that many
 // frames of the real loop.
 inline bool PlayNextLevel(MainMenu& menu, const std::function<void(int)>& frames) {
@@ -56,6 +86,9 @@ inline bool PlayNextLevel(MainMenu& menu, const std::function<void(int)>& frames
         frames(1);
     }
     for (int i = 0; i < 60 * 10 && map->currentlyAnimating; ++i) frames(1);
+    ListenToStory(menu, frames);
+    for (int i = 0; i < 60 * 10 && map->currentlyAnimating; ++i) frames(1);
+    if (menu.currentView.Get() != map) return false;
     UserDataManager* users = UserDataManager::instance();
     LevelData* next = users ? users->userData->GetNextLevelData(true) : nullptr;
     auto* preview = map->levelPreviewDialog->GetComponent<LevelPreviewDialog>();

@@ -348,6 +348,8 @@ TEST_F(NewPlayerRoadTest, ANewPlayerPlaysTheFirstLevelsThroughTheMenusAndTheSave
 
     // Home: the gift, ready for a new player, opens on a tap; a card's tap raises that bot a level.
     ASSERT_TRUE(WaitFor([this] { return !menu->mapView->currentlyAnimating; }, 10));
+    map_play::ListenToStory(*menu, [this](int frames) { Frames(frames); });
+    ASSERT_TRUE(WaitFor([this] { return !menu->mapView->currentlyAnimating; }, 10));
     Frames(5);
     TapOn(menu->navBar->homeButtonTransform.Get());
     ASSERT_EQ(menu->currentView.Get(), menu->homeView.Get());

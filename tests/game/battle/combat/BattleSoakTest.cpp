@@ -16,6 +16,7 @@
 #include "game/menus/LevelUpView.h"
 #include "game/menus/NavBar.h"
 #include "game/presentation/DialogManager.h"
+#include "game/tutorials/StoryScript.h"
 #include "game/tutorials/TutorialManager.h"
 #include "tests/game/battle/combat/BattleSceneFixture.h"
 
@@ -165,8 +166,10 @@ protected:
             const bool pagesShown =
                 BetweenLevels() && ((menu->infoView && menu->infoView->gameObject()->activeSelf()) ||
                                     (menu->upgradeView && menu->upgradeView->gameObject()->activeSelf()));
-            if (home || tappedMenus_ || pagesShown) {
-                // The gift's trees, and those of what a tap in the menus opened, are the menus' own.
+            const bool story = dynamic_cast<const StoryScript*>(TutorialManager::instance()->tutorial);
+            if (home || tappedMenus_ || pagesShown || story) {
+                // The gift's trees, those of what a tap in the menus opened and those of a story told
+                // after a win are the menus' own.
             } else if (mapShowing) {
                 ASSERT_LE(trees, 1u) << frame;
             } else if (BetweenLevels() || wall->currentHealth() <= 0) {
