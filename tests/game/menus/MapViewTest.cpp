@@ -12,7 +12,11 @@ namespace {
 
 using Names = std::vector<std::string>;
 
-class MapViewTest : public MapFixture {};
+// The map's own steps: no story is told over them.
+class MapViewTest : public MapFixture {
+protected:
+    MapViewTest() { tutorials->storyMomentsByLevelNum.clear(); }
+};
 
 TEST_F(MapViewTest, TheScrollEndCentresTheTargetAsFarAsTheContentAllows) {
     // A window of 976 around the screen's centre over organs 1952 tall; targets by their depth below
@@ -60,8 +64,6 @@ TEST_F(MapViewTest, EachKindOfShowingPlaysItsStepsInOrder) {
         bool celebrates = false;
     };
     const int all = data().CountCampaignLevels();
-    // The map's own steps: no story is told over them.
-    tutorials->storyMomentsByLevelNum.clear();
     const Case cases[] = {
         {.name = "opened from the navigation bar",
          .completed = 3,
