@@ -19,6 +19,7 @@
 #include "game/menus/FullscreenStoryView.h"
 #include "game/menus/MenuWidgetTemplates.h"
 #include "game/menus/NewscastView.h"
+#include "game/menus/PickBodyView.h"
 #include "game/menus/StoryTemplates.h"
 #include "game/presentation/Dialog.h"
 #include "game/presentation/FlyingIconManager.h"
@@ -320,6 +321,10 @@ TEST_F(StoryTest, EveryScriptBuildsTheStepsOfItsRowWithItsWords) {
             const bool acts = (!dialog && kind != "T") || next[0] == '+';
             EXPECT_EQ(static_cast<bool>(step->runtimeAction), acts);
             engine::Log::ClearCaptured();
+            // The body picker's celebration left its picture for the step to take away.
+            if (next == "+unpic")
+                menu->pickBodyView->victoryImage =
+                    engine::Instantiate(menu->pickBodyView->bodyClearedPrefab, layer(), false);
             if (step->runtimeAction && kind != "H") step->runtimeAction();
             // An interviewee comes on after the newscaster has stepped aside and the frame has popped.
             Seconds(1);
@@ -352,7 +357,9 @@ TEST_F(StoryTest, EveryScriptBuildsTheStepsOfItsRowWithItsWords) {
                 nanobots = 0;
             } else if (token == "E:swipe") {
                 // Only on the body picker.
-                EXPECT_EQ(Traced("[seam] PickBodyView.ShowSwipeHelper"), view() == menu->pickBodyView.Get());
+                PickBodyView* picker = menu->pickBodyView.Get();
+                EXPECT_EQ(static_cast<bool>(picker->swipeDialog.Get()), view() == picker);
+                picker->HideArrows();
             }
             if (next.rfind("+nano:", 0) == 0) {
                 const std::vector<std::string> shown = Split(next.substr(6), ':');
@@ -373,7 +380,7 @@ TEST_F(StoryTest, EveryScriptBuildsTheStepsOfItsRowWithItsWords) {
                 EXPECT_FALSE(fullscreen()->normalText->gameObject()->activeInHierarchy());
                 EXPECT_FALSE(fullscreen()->rightText->gameObject()->activeInHierarchy());
             } else if (next == "+unpic") {
-                EXPECT_TRUE(Traced("[seam] PickBodyView.OnDragBodies"));
+                EXPECT_FALSE(menu->pickBodyView->victoryImage.Get());
             }
             EXPECT_EQ(layer()->childCount(), nanobots) << "the nanobot shows from its step to the end step";
         }
@@ -470,29 +477,53 @@ TEST_F(StoryTest, ANanobotShownOnTheFullScreenSpeaksAndLeavesWithTheEndStep) {
 }
 
 TEST_F(StoryTest, TheBodysEndStoriesEndOnTheBodyPicker) {
-    // A repeated win of a body's last level: the map stays and starts the story itself.
-    Win(30, false);
-    ASSERT_NE(tutorials->tutorial, nullptr) << Describe();
+    // The first win of a body's last level opens the body picker, whose celebration starts the story
+    // and whose body-cleared picture goes with the story's first line; a repeated win stays on the map,
+    // which starts the story itself.
     const std::string story = "StoryBody2_15";
     Lines expected = {Said(story, 2, "right line"), Said(story, 3, "line"), Said(story, 4, "line")};
     for (int step = 6; step <= 8; ++step) expected.push_back(Said(story, step, "newscaster"));
     for (int step = 9; step <= 13; ++step) expected.push_back(Said(story, step, "interviewee 2"));
-    EXPECT_EQ(PlayThrough(), expected);
-    EXPECT_EQ(view(), menu->pickBodyView.Get());
-    EXPECT_TRUE(Traced("[seam] PickBodyView.ShowSwipeHelper"));
-    EXPECT_EQ(tutorials->tutorial, nullptr);
+    for (const bool firstTime : {true, false}) {
+        SCOPED_TRACE(firstTime ? "first win" : "repeated win");
+        Win(30, firstTime);
+        ASSERT_NE(tutorials->tutorial, nullptr) << Describe();
+        EXPECT_EQ(tutorials->tutorial->id, story);
+        PickBodyView* picker = menu->pickBodyView.Get();
+        if (firstTime) {
+            ASSERT_EQ(view(), picker) << Describe();
+            EXPECT_EQ(tutorials->currentStep, nullptr) << "the story waits for the celebration";
+            EXPECT_TRUE(picker->victoryImage.Get());
+        } else {
+            EXPECT_EQ(view(), fullscreen()) << "the map's settling started the story: " << Describe();
+        }
+        EXPECT_EQ(PlayThrough(), expected);
+        EXPECT_EQ(tutorials->tutorial, nullptr);
+        ASSERT_EQ(view(), menu->pickBodyView.Get());
+        picker = menu->pickBodyView.Get();
+        EXPECT_FALSE(picker->victoryImage.Get());
+        ASSERT_TRUE(picker->swipeDialog.Get()) << "the saved patient's message";
+        EXPECT_NE(picker->swipeDialog->contentText->text().find("you saved " + body(1)->displayName + "!"),
+                  std::string::npos);
+        EXPECT_TRUE(picker->swipeHelper->activeInHierarchy());
+    }
 
     // The last story: the tap on its last line opens the final celebration, the next the body picker.
-    Win(105, false);
-    ASSERT_NE(tutorials->tutorial, nullptr) << Describe();
-    EXPECT_EQ(PlayThrough(),
-              (Lines{"line: You did it! You saved us all! [Whew]",
-                     "line: As soon as you defeated the overlord, all the nanobots returned to "
-                     "normal [Okay]",
-                     "line: Humanity is free and the nanobots are working properly again! [Yay!]",
-                     "final celebration"}));
-    EXPECT_EQ(view(), menu->pickBodyView.Get());
-    EXPECT_EQ(tutorials->tutorial, nullptr);
+    for (const bool firstTime : {true, false}) {
+        SCOPED_TRACE(firstTime ? "first win" : "repeated win");
+        Win(105, firstTime);
+        ASSERT_NE(tutorials->tutorial, nullptr) << Describe();
+        EXPECT_EQ(tutorials->tutorial->id, "StoryBody7_15");
+        EXPECT_EQ(PlayThrough(),
+                  (Lines{"line: You did it! You saved us all! [Whew]",
+                         "line: As soon as you defeated the overlord, all the nanobots returned to "
+                         "normal [Okay]",
+                         "line: Humanity is free and the nanobots are working properly again! [Yay!]",
+                         "final celebration"}));
+        EXPECT_EQ(view(), menu->pickBodyView.Get());
+        EXPECT_FALSE(menu->pickBodyView->victoryImage.Get());
+        EXPECT_EQ(tutorials->tutorial, nullptr);
+    }
 }
 
 TEST_F(StoryTest, AnInterviewThenTheCellKeptAcrossTwoLines) {

@@ -48,6 +48,8 @@ protected:
         tutorials = managers->AddComponent<TutorialManager>();
         // The menus' screens are tested here, not their lessons.
         if (auto* users = OptionalManager<UserDataManager>()) MarkMenuTutorialsSeen(*users->userData);
+        // The made-up campaign has no story words: its wins tell no story on the map.
+        tutorials->storyMomentsByLevelNum.clear();
         mouse = managers->AddComponent<MouseManager>();
         engine::Object* canvas = grid->gameObject()->parent();
 
