@@ -3,6 +3,7 @@
 // body picker, with taps through the hit testing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <sstream>
@@ -23,6 +24,7 @@
 #include "game/menus/StoryTemplates.h"
 #include "game/presentation/Dialog.h"
 #include "game/presentation/FlyingIconManager.h"
+#include "game/tutorials/PlayTutorialLevelsTutorial.h"
 #include "game/tutorials/StoryScript.h"
 #include "tests/game/menus/MapFixture.h"
 
@@ -390,14 +392,30 @@ TEST_F(StoryTest, EveryScriptBuildsTheStepsOfItsRowWithItsWords) {
 }
 
 TEST_F(StoryTest, TheFirstStoriesTellTheirWordsAfterTheirLevelsWins) {
-    // Level 2: two dialogs over the settled map, then the menu tutorials' turn while the story is current.
-    Win(2, true);
-    EXPECT_EQ(StepNames().back(), "settled") << Describe();
-    EXPECT_EQ(tutorials->tutorial->id, "StoryBody1_2");
-    EXPECT_EQ(PlayThrough(), (Lines{"dialog: My nanobots were supposed to help people [Ya]",
-                                    "dialog: And now everyone is in danger [It's true]", "hand-over"}));
-    EXPECT_TRUE(Traced("[seam] TutorialManager.CheckAndStartMetagameTutorial"));
-    EXPECT_EQ(tutorials->tutorial->id, "StoryBody1_2") << "nothing replaced the story";
+    // Level 2: two dialogs over the settled map, then the menu tutorials' turn while the story is current:
+    // a player who has seen the map's lesson keeps the story, a player who has not is taught the map.
+    for (const bool lessonSeen : {true, false}) {
+        SCOPED_TRACE(lessonSeen ? "map lesson seen" : "map lesson not seen");
+        Win(2, true);
+        EXPECT_EQ(StepNames().back(), "settled") << Describe();
+        ASSERT_NE(tutorials->tutorial, nullptr);
+        EXPECT_EQ(tutorials->tutorial->id, "StoryBody1_2");
+        std::vector<std::string>& flags = users->userData->flags;
+        const std::string lesson = std::string(UserData::USERFLAG_TUTORIAL_) + PlayTutorialLevelsTutorial::ID;
+        if (!lessonSeen) flags.erase(std::remove(flags.begin(), flags.end(), lesson), flags.end());
+        engine::Log::ClearCaptured();
+        Lines expected = {"dialog: My nanobots were supposed to help people [Ya]",
+                          "dialog: And now everyone is in danger [It's true]"};
+        if (lessonSeen) expected.push_back("hand-over");
+        EXPECT_EQ(PlayThrough(), expected);
+        EXPECT_TRUE(Traced("checking the menu tutorials"));
+        if (lessonSeen)
+            EXPECT_EQ(tutorials->tutorial->id, "StoryBody1_2") << "nothing replaced the story";
+        else
+            EXPECT_EQ(tutorials->tutorial, tutorials->playLevelsTutorial.get());
+        tutorials->StopTutorial();
+        if (!lessonSeen) flags.push_back(lesson);
+    }
 
     // Level 3: the first newscast, then a dialog back on the map. A second win tells it again.
     for (int win = 1; win <= 2; ++win) {
