@@ -219,7 +219,8 @@ TEST_P(IdleRewardsTest, AfterLevelsFourAndFiveItRunsShowingNothingUntilTheScreen
     }
     EXPECT_EQ(RunningId(), Collect::ID);
     LeaveWithDone();
-    EXPECT_EQ(RunningId(), "");
+    // The lesson ends with the screen; the map then tells level 5's story.
+    EXPECT_EQ(RunningId(), GetParam() == 5 ? "StoryBody1_5" : "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, IdleRewardsTest, testing::Values(4, 5));
