@@ -97,6 +97,9 @@ void MainScene::BuildStartup(const Opening& opening) {
     engine::SpriteArt::InstallInto(engine::SpriteLibrary::Current());
     engine::Instantiate(PreloadedObjects(opening.contentFolder));
     Object* canvas = MenuCanvas();
+    // The start-up screen is up for a few frames only, too short for the main menu's scale poll: it is
+    // fitted to the screen at once, or it would be drawn at the design size and cut at the edges.
+    canvas->GetComponent<CustomScaler>()->SetScale();
     engine::Instantiate(MenuTemplates::PreloadView(), canvas, false);
 }
 

@@ -10,6 +10,7 @@
 #include "engine/core/Object.h"
 #include "engine/io/Files.h"
 #include "engine/render/HeadlessDevice.h"
+#include "engine/render/Pixmap.h"
 #include "engine/render/Renderer.h"
 #include "engine/services/PublishingService.h"
 #include "engine/tween/Tween.h"
@@ -82,6 +83,18 @@ TEST_F(MainSceneTest, AFreshStartTurnsTheSpinnerPlaysTheIntroAndGoesOnThroughThe
     engine::Transform& spinner = preload->spinner->transform();
     EXPECT_TRUE(engine::Tweens::IsTweening(spinner)) << "the spinner turns while the main scene loads";
     EXPECT_EQ(engine::Log::Count("Logged metric: CorelumLoaded"), 1);
+    // The game's name stands whole on the screen: no letter of it touches the window's edges.
+    const engine::Pixmap frame = engine::Renderer::Current().ReadFrame();
+    const Object* title = preload->gameObject()->FindChild("Title");
+    ASSERT_NE(title, nullptr);
+    const int middle = HEIGHT - 1 - static_cast<int>(title->transform.position().y);
+    int inkAtTheEdges = 0;
+    for (int y = middle - 40; y <= middle + 40; ++y)
+        for (int x : {0, 1, 2, WIDTH - 3, WIDTH - 2, WIDTH - 1}) {
+            const engine::Rgba p = frame.At(x, y);
+            inkAtTheEdges += p.r + p.g + p.b < 200 && p.r > p.b;
+        }
+    EXPECT_EQ(inkAtTheEdges, 0) << "the title is cut at the window's edges";
 
     Frames(1);
     EXPECT_EQ(engine().FindObjectOfType<PreloadView>(), nullptr)
