@@ -18,11 +18,21 @@ public:
     // The links let go of so far.
     int linksDrawn = 0;
 
-    // A link that powers the heroes: of the hint search's links from every square, the one with the most
-    // squares of a hero's colour; without any, the board's hint. Empty when the board holds no link.
+    // A link that completes a step of a shielded enemy's shield (four of a kind in a row, a column or a
+    // block) when the board shows one; else a link that powers the heroes: of the hint search's links from
+    // every square, the one with the most squares of a hero's colour; without any, the board's hint.
+    // Empty when the board holds no link.
     static std::vector<GridSquare*> PickLink(const BattleScene& scene);
-    // Whether the board takes a new link now: the first turn is ready (or a drawing turn has no line yet),
-    // the turn runs and the level goes on.
+    // The links drawn in one turn, after which the player waits for the turn's time to run out. Each
+    // link adds time to the turn (from level 5 on up to a second): a player drawing a link every half
+    // second, as this one does, would otherwise never end a turn.
+    static constexpr size_t LINKS_PER_TURN = 10;
+
+    // Whether a finger draws a new link now: the board takes one (the first turn is ready, or a drawing
+    // turn has no line yet, the turn runs and the level goes on), the turn has fewer than LINKS_PER_TURN
+    // links (or the game clock stands still) and every shown square has landed on its cell. A square still
+    // falling from a refill moves on under the finger aimed at it, which then draws through other squares
+    // than the picked ones.
     static bool TakesLinks(const BattleScene& scene);
 
 protected:
