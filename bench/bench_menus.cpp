@@ -163,8 +163,9 @@ void BM_ScriptedRun(benchmark::State& state) {
         }
         engine::Pointer::Tap(card->nameText->gameObject()->transform.position().xy());
         scene.Frames(2);
-        // The first level's lesson waits for its own links, which the auto player does not know.
-        TutorialManager::instance()->tutorialsByLevelNum.erase(1);
+        // The lessons of the two levels wait for their own links and taps, which the auto player does
+        // not know.
+        for (int lesson : {1, 2}) TutorialManager::instance()->tutorialsByLevelNum.erase(lesson);
         for (int level = 0; level < 2; ++level) {
             if (!scene.MapSettled() ||
                 !map_play::PlayNextLevel(scene.Menu(), [&scene](int frames) { scene.Frames(frames); })) {
