@@ -49,7 +49,10 @@ void HomeView::Load() {
     if (SettingsView* settings = settingsView.Get()) settings->gameObject()->SetActive(false);
     if (FreeGiftUI* gift = freeGiftUI.Get()) gift->Load();
     if (AchievementsView* preview = achievementsPreview.Get()) preview->Load();
-    ClearChoices();
+    // The gift's offer keeps its cards: its dimmer stays until one is chosen (the screen loads again
+    // when the full achievements list closes, say).
+    const FreeGiftUI* gift = freeGiftUI.Get();
+    if (!gift || !gift->OfferOpen()) ClearChoices();
 }
 
 void HomeView::ShowSettings() {

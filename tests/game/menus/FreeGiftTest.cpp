@@ -11,6 +11,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteArt.h"
 #include "engine/tween/Tween.h"
+#include "game/menus/AchievementsView.h"
 #include "game/menus/FreeGiftUI.h"
 #include "game/menus/FreeUpgradeEntry.h"
 #include "game/menus/Loot.h"
@@ -34,6 +35,16 @@ protected:
         Seconds(1.2);
     }
     int Level(const std::string& id) const { return users->userData->GetUserHeroData(id)->level; }
+    // The offer of the one bot "low" still shows its card and title, and the card's tap raises the bot
+    // and takes the offer's dimmer away.
+    void ExpectTheOfferKeepsItsCard() {
+        ASSERT_EQ(Cards().size(), 1u) << "the offer's card is still there";
+        EXPECT_TRUE(homeView->choicesTitle->gameObject()->activeSelf());
+        Tap(Cards()[0]->gameObject());
+        EXPECT_EQ(Level("low"), 3);
+        CloseUpgradeView();
+        EXPECT_TRUE(dialogs->blurStack.empty());
+    }
 
     FreeGiftUI* gift = nullptr;
 };
@@ -252,10 +263,16 @@ TEST_F(FreeGiftTest, ALootFlyInThatEndsDuringTheOfferLeavesTheOfferItsCards) {
     homeView->AnimateLoot(AnimationManager::GetNewRootAction(), {}, coins, "AchievementReward");
     Seconds(4);
     ASSERT_FALSE(dialogs->blurStack.empty());
-    ASSERT_EQ(Cards().size(), 1u) << "the offer's card is still there";
-    EXPECT_TRUE(homeView->choicesTitle->gameObject()->activeSelf());
-    Tap(Cards()[0]->gameObject());
-    EXPECT_EQ(Level("low"), 3);
-    CloseUpgradeView();
-    EXPECT_TRUE(dialogs->blurStack.empty());
+    ExpectTheOfferKeepsItsCard();
+}
+
+// The home screen loading again while the offer is up (as it does when the full achievements list
+// closes) leaves the offer its cards: with them gone its dimmer had nothing left that closes it.
+TEST_F(FreeGiftTest, TheHomeScreenLoadingAgainDuringTheOfferLeavesTheOfferItsCards) {
+    Own("low", 2);
+    OpenAndWait();
+    ASSERT_EQ(Cards().size(), 1u);
+    homeView->achievementsPreview->HideFullAchievements();
+    Frames(2);
+    ExpectTheOfferKeepsItsCard();
 }

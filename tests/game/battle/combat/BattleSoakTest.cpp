@@ -6,11 +6,13 @@
 // runs a short soak; scripts/soak FRAMES runs a long one (NANOLINK_SOAK_FRAMES).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "engine/core/Random.h"
+#include "engine/ui/UiSystem.h"
 #include "game/battle/combat/Enemy.h"
 #include "game/menus/HomeView.h"
 #include "game/menus/LevelUpView.h"
@@ -98,11 +100,11 @@ protected:
         }
     }
 
-    // Something above a dimmer takes the player on: its own tap, an animation under way, an open dialog,
-    // overlay, offer or lesson dialog.
+    // Something above a dimmer takes the player on: an animation under way, an open dialog, overlay,
+    // offer or lesson dialog. (Whether a tap on the dimmer itself closes it is tried by TapTheDimmer.)
     bool DimmerHasAWayOut() const {
         const DialogManager* dialogs = scene->dialogs.Get();
-        if (dialogs->blurStack.empty() || dialogs->blurStack.back().onClick) return true;
+        if (dialogs->blurStack.empty()) return true;
         if (!AnimationManager::instance()->rootPendingActions.empty()) return true;
         if (PauseDialog::currentDialog) return true;
         if (OpenDialog()) return true;
@@ -118,6 +120,32 @@ protected:
             if (map->levelPreviewDialog && map->levelPreviewDialog->activeInHierarchy()) return true;
         const TutorialManager* lessons = TutorialManager::instance();
         return lessons && lessons->currentDialog && lessons->currentDialog->gameObject()->activeInHierarchy();
+    }
+    // A tap where the dimmer itself takes it (at an edge or a corner of the screen, beside what stands
+    // above it): true when that closed the top dimmer, false when no tap reaches it or it stays.
+    bool TapTheDimmer() {
+        const DialogManager* dialogs = scene->dialogs.Get();
+        const int top = dialogs->blurStack.back().id;
+        const engine::Object* target = dialogs->vignetteEffect.Get();
+        const float w = WIDTH, h = HEIGHT;
+        for (engine::Vec2 point : {engine::Vec2{4, 4},
+                                   {w - 4, 4},
+                                   {4, h - 4},
+                                   {w - 4, h - 4},
+                                   {4, h / 2},
+                                   {w - 4, h / 2},
+                                   {w / 2, 4},
+                                   {w / 2, h - 4}}) {
+            const engine::RaycastResult hit = engine::UiSystem::Current().Raycast(point);
+            if (!hit.isValid() || !target || hit.object.Get() != target) continue;
+            if (pressed_) engine::Pointer::Release();
+            pressed_ = false;
+            engine::Pointer::Tap(point);
+            Frames(30);
+            return std::none_of(dialogs->blurStack.begin(), dialogs->blurStack.end(),
+                                [top](const DialogManager::BlurData& entry) { return entry.id == top; });
+        }
+        return false;
     }
     // The save file, whenever it has just been written, loads.
     void CheckTheSave(int frame) {
@@ -135,10 +163,11 @@ protected:
         if (HasFatalFailure()) return;
         // A dimmer without a way out for five seconds has stranded the player.
         stuckUnderDimmer_ = DimmerHasAWayOut() ? 0 : stuckUnderDimmer_ + 1;
+        if (stuckUnderDimmer_ > 300 && TapTheDimmer()) stuckUnderDimmer_ = 0;
         if (stuckUnderDimmer_ > 300) {
             const DialogManager::BlurData& top = scene->dialogs->blurStack.back();
             FAIL() << "frame " << frame << ": a dimmer (" << top.layer << ", order " << top.sortingOrder
-                   << ") that nothing can close";
+                   << ") that nothing can close, nor a tap on it";
         }
         MouseManager* mouse = scene->mouse.Get();
         if (mouse->currentState == &mouse->readyState) {
