@@ -76,6 +76,19 @@ void FreeGiftUI::OnDisable() {
     countdownRoutine = {};
     StopBobbing();
     if (engine::ParticleSystem* puff = smoke.Get()) puff->gameObject()->SetActive(false);
+    // The offer goes with the screen (a reset of the record plays the intro over everything, say): its
+    // dimmer and cards left behind would hold the player under a dimmer with nothing that closes it.
+    // The gift is spent, as when the player leaves the screen during the offer.
+    if (offerOpen) CloseOffer();
+}
+
+void FreeGiftUI::CloseOffer() {
+    EndOffer();
+    animating = false;
+    if (HomeView* home = HomeOf(*this)) home->ClearChoices();
+    if (DialogManager* dialogs = OptionalManager<DialogManager>(); dialogs && dimmerId)
+        dialogs->Unblur(dimmerId);
+    dimmerId = 0;
 }
 
 engine::Routine FreeGiftUI::UpdateGift() {
@@ -234,7 +247,7 @@ void FreeGiftUI::OpenContents(PendingActionPtr step, const std::string& preselec
     }
     step->AddAction([self](PendingActionPtr titleStep) {
         FreeGiftUI* gift = self.Get();
-        if (!gift) return;
+        if (!gift || !gift->offerOpen) return;
         if (DialogManager* dialogs = OptionalManager<DialogManager>())
             gift->dimmerId = dialogs->Blur(
                 "AboveParticles", [] {}, 1, 0.9f, 0);
@@ -266,7 +279,7 @@ void FreeGiftUI::AnimateBotChoice(PendingActionPtr node, std::shared_ptr<UserHer
         Object* card = placed.Get();
         HomeView* home = gift ? HomeOf(*gift) : nullptr;
         Object* choices = home ? home->choicesParent.Get() : nullptr;
-        if (!gift || !card || !choices) return;
+        if (!gift || !card || !choices || !gift->offerOpen) return;
         Object* box = gift->giftBoxImage.Get();
         Object* boxParent = box && box->parent() ? box->parent() : gift->gameObject();
         card->SetParent(choices, false);

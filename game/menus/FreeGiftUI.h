@@ -91,6 +91,7 @@ private:
     void OpenContents(PendingActionPtr step, const std::string& preselected);
     // The offer is over: the navigation bar takes taps again (before any overlay the choice opens).
     void EndOffer();
+    void CloseOffer();
     // The offer is up (or the spare parts are flying): a card tap or the end of the flight ends it.
     bool offerOpen = false;
     // The dimmer entry of the offer, 0 when none.

@@ -276,3 +276,24 @@ TEST_F(FreeGiftTest, TheHomeScreenLoadingAgainDuringTheOfferLeavesTheOfferItsCar
     Frames(2);
     ExpectTheOfferKeepsItsCard();
 }
+
+// The home screen leaving during the offer (a reset of the record plays the intro over everything, or
+// a tap on the settings while the cards still fan out) takes the offer's dimmer and cards with it, at
+// once or when the fan would have put them up: the player is never left under the dimmer.
+TEST_F(FreeGiftTest, TheHomeScreenLeavingDuringTheOfferTakesItsDimmerAlong) {
+    for (const double openFor : {0.2, 1.2}) {
+        SCOPED_TRACE(openFor);
+        Own("low", 2);
+        users->userData->nextFreeGiftTime = 0;
+        homeView->gameObject()->SetActive(true);
+        gift->Load();
+        Tap(box());
+        Seconds(openFor);
+        homeView->gameObject()->SetActive(false);
+        Seconds(1.5);
+        EXPECT_TRUE(dialogs->blurStack.empty()) << "the offer's dimmer is gone";
+        EXPECT_TRUE(Cards().empty());
+        EXPECT_FALSE(gift->OfferOpen());
+        EXPECT_TRUE(NavigationTakesTaps());
+    }
+}
