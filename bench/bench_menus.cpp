@@ -23,12 +23,14 @@
 #include "engine/ui/Pointer.h"
 #include "engine/ui/Text.h"
 #include "game/battle/board/GameEngine.h"
+#include "game/menus/InfoViewPage.h"
 #include "game/menus/LevelEntry.h"
 #include "game/menus/MainMenu.h"
 #include "game/menus/MainScene.h"
 #include "game/menus/MapView.h"
 #include "game/menus/OrganEntry.h"
 #include "game/menus/PickBodyEntry.h"
+#include "game/menus/PickBodyView.h"
 #include "game/player/UserData.h"
 #include "game/player/UserDataManager.h"
 #include "game/presentation/PresentationTemplates.h"
@@ -146,6 +148,38 @@ bool PlayUntilTheMenus(MenuScene& scene, double seconds) {
     return false;
 }
 
+// The doctor's greeting on the body picker, followed as a new player does: a tap closes each of its
+// dialogs, a tap on the dimmer the gift bot's page once it may be closed; then the body's card enters its
+// map. False when it does not end on the map.
+bool FollowTheOnboarding(MenuScene& scene, PickBodyEntry& card) {
+    auto waitFor = [&scene](const auto& done) {
+        for (int i = 0; i < 300 && !done(); ++i) scene.Frames(1);
+        return done();
+    };
+    TutorialManager* lessons = TutorialManager::instance();
+    const float width = 576, height = 1024;
+    for (int line = 0; line < 4 && lessons->tutorial; ++line) {
+        if (!waitFor([lessons] { return lessons->currentDialog.Get() != nullptr; })) break;
+        scene.Frames(20);
+        engine::Pointer::Tap({width / 2, height * 0.12f});
+        scene.Frames(2);
+    }
+    MainMenu& menu = scene.Menu();
+    waitFor([&menu] {
+        const InfoViewPage* page = menu.newNanobotView.Get();
+        return page && page->gameObject()->activeInHierarchy() && page->closeButton &&
+               page->closeButton->gameObject()->activeInHierarchy();
+    });
+    if (const InfoViewPage* page = menu.newNanobotView.Get();
+        page && page->gameObject()->activeInHierarchy()) {
+        engine::Pointer::Tap({10, 10});
+        scene.Frames(2);
+    }
+    waitFor([&menu] { return !menu.pickBodyView->blockBodyEntering; });
+    engine::Pointer::Tap(card.nameText->gameObject()->transform.position().xy());
+    return waitFor([&scene, &menu] { return scene.OnView(menu.mapView); });
+}
+
 void BM_ScriptedRun(benchmark::State& state) {
     for (auto _ : state) {
         MenuScene scene;
@@ -161,8 +195,10 @@ void BM_ScriptedRun(benchmark::State& state) {
             state.SkipWithError("no body on the picker's page");
             return;
         }
-        engine::Pointer::Tap(card->nameText->gameObject()->transform.position().xy());
-        scene.Frames(2);
+        if (!FollowTheOnboarding(scene, *card)) {
+            state.SkipWithError("the doctor's greeting did not lead to the map");
+            return;
+        }
         // The lessons of the two levels wait for their own links and taps, which the auto player does
         // not know.
         for (int lesson : {1, 2}) TutorialManager::instance()->tutorialsByLevelNum.erase(lesson);
