@@ -1,9 +1,10 @@
 #include "game/battle/combat/HeroCropHelper.h"
 
-#include "game/battle/combat/CombatSeams.h"
 #include "game/battle/combat/GameCharacter.h"
 #include "game/battle/combat/Hero.h"
 #include "game/content/CharacterData.h"
+#include "game/menus/BookEntry.h"
+#include "game/menus/ChangeTeamEntry.h"
 
 void HeroCropHelper::StartGame() {
     GameCharacter* character = GetComponent<GameCharacter>();
@@ -16,7 +17,9 @@ void HeroCropHelper::StartGame() {
 }
 
 void HeroCropHelper::LoadChangeTeam() {
-    const CharacterData* record = CombatSeams::MenuEntryCharacter(gameObject());
+    // A team-editor or collection-book card; both show a record.
+    const HeroEntry* card = GetComponent<HeroEntry>();
+    const CharacterData* record = card ? card->characterData : nullptr;
     if (!record) return;
     // The cards take the battle crop's offsets and scale as their own.
     teamCropXOffset = record->cropXOffset;
@@ -29,5 +32,10 @@ void HeroCropHelper::Crop() {
         hero->CropHeroImage(cropHeight, cropXOffset, cropYOffset, cropScale);
         return;
     }
-    CombatSeams::OldCrop(gameObject(), teamCropXOffset, teamCropYOffset, teamCropScale);
+    if (auto* card = GetComponent<ChangeTeamEntry>()) {
+        card->OldCrop(teamCropXOffset, teamCropYOffset, teamCropScale);
+        return;
+    }
+    if (auto* card = GetComponent<BookEntry>())
+        card->OldCrop(teamCropXOffset, teamCropYOffset, teamCropScale);
 }

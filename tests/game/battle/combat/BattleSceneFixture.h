@@ -30,7 +30,6 @@
 #include "game/battle/board/MouseManager.h"
 #include "game/battle/combat/AutoPlayer.h"
 #include "game/battle/combat/BattleScene.h"
-#include "game/battle/combat/CombatSeams.h"
 #include "game/battle/combat/GameCharacter.h"
 #include "game/battle/combat/Health.h"
 #include "game/battle/combat/Hero.h"
