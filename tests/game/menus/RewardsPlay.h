@@ -35,14 +35,15 @@ inline RewardEntry* ChoiceWaiting(const RewardsView& rewards) {
 }
 
 // With the rewards screen as the current view: through it to the view it leads to. What waits for the
-// player takes a tap: the level-up view anywhere, a new bot's page on its close button, a three-bot choice
+// player takes a tap: the level-up view and a new bot's page on its close button, a three-bot choice
 // on its first card. `frames` runs that many frames of the real loop. Does nothing on any other view.
 inline void PlayThrough(MainMenu& menu, const std::function<void(int)>& frames) {
     RewardsView* rewards = menu.rewardsView.Get();
     if (!rewards || menu.currentView.Get() != rewards) return;
     auto closeOverlays = [&menu, rewards] {
         if (menu.levelUpView && menu.levelUpView->gameObject()->activeInHierarchy())
-            engine::Pointer::Tap(ScreenOf(menu.levelUpView->gameObject()));
+            if (const engine::Object* close = menu.levelUpView->gameObject()->FindChild("Panel/Close"))
+                engine::Pointer::Tap(ScreenOf(close));
         if (InfoViewPage* page = menu.newNanobotView.Get();
             page && page->gameObject()->activeInHierarchy() && page->closeButton)
             engine::Pointer::Tap(ScreenOf(page->closeButton->gameObject()));
