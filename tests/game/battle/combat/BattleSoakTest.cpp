@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 #include <string>
 
 #include "engine/core/Random.h"
@@ -158,7 +159,26 @@ protected:
         ASSERT_TRUE(SavedRecord()) << "the save written before frame " << frame << " does not load";
     }
 
+    // The menu screens the random taps have reached so far.
+    void NoteTheScreens() {
+        auto shown = [](const engine::Component* view) {
+            return view && view->gameObject()->activeInHierarchy();
+        };
+        const engine::Component* current = menu->currentView.Get();
+        if (current && current == menu->rewardsView.Get() && menu->rewardsView->toFade2 &&
+            menu->rewardsView->toFade2->gameObject()->activeInHierarchy())
+            screensSeen_.insert("crates");
+        if (current && current == menu->bookView.Get()) screensSeen_.insert("book");
+        if (current && current == menu->changeTeamView.Get()) screensSeen_.insert("team editor");
+        if (current && current == menu->selectTeamView.Get()) screensSeen_.insert("teams");
+        if (shown(menu->infoView.Get())) screensSeen_.insert("bot page");
+        if (shown(menu->upgradeView.Get())) screensSeen_.insert("upgrade");
+        if (shown(menu->preLevelView.Get())) screensSeen_.insert("team choice");
+        if (current && current == menu->homeView.Get()) screensSeen_.insert("home");
+    }
+
     void CheckInvariants(int frame) {
+        NoteTheScreens();
         CheckTheSave(frame);
         if (HasFatalFailure()) return;
         // A dimmer without a way out for five seconds has stranded the player.
@@ -246,6 +266,7 @@ protected:
     int stuckUnderDimmer_ = 0;
     std::filesystem::file_time_type lastSave_{};
     int savesChecked_ = 0;
+    std::set<std::string> screensSeen_;
 };
 
 TEST_F(BattleSoakTest, RandomInputOverSeveralLevelsBreaksNoInvariant) {
@@ -273,6 +294,9 @@ TEST_F(BattleSoakTest, RandomInputOverSeveralLevelsBreaksNoInvariant) {
     std::printf("soak: %d frames, %d levels won, %d left, %d saves loaded\n", frames,
                 engine::Log::Count("OnQuitGame true true") + engine::Log::Count("OnQuitGame false true"),
                 engine::Log::Count("OnQuitGame false false"), savesChecked_);
+    std::string seen;
+    for (const std::string& screen : screensSeen_) seen += " [" + screen + "]";
+    std::printf("soak: screens reached:%s\n", seen.c_str());
 }
 
 }  // namespace
