@@ -307,11 +307,7 @@ void FreeGiftUI::AnimateBotChoice(PendingActionPtr node, std::shared_ptr<UserHer
 
 void FreeGiftUI::HandleNanobotChoiceClick(std::shared_ptr<UserHeroData> bot) {
     if (animating || !offerOpen || !bot) return;
-    EndOffer();
-    if (HomeView* home = HomeOf(*this)) home->ClearChoices();
-    if (DialogManager* dialogs = OptionalManager<DialogManager>(); dialogs && dimmerId)
-        dialogs->Unblur(dimmerId);
-    dimmerId = 0;
+    CloseOffer();
     if (bot->level < MAX_BOT_LEVEL) {
         bot->level += 1;
         const CharacterData* character = GameDataManager::GetCharacterDataById(bot->characterID);
