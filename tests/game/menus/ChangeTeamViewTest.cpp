@@ -1,15 +1,22 @@
 // The team editor on the whole menus: the auto-fill, the stat sorts, the pooled rows and their window,
 // selection, use and move saved at once, the leader sort, the weight against the limit and its message,
-// the "EditTeam" metric, and a look at the screen.
+// the "EditTeam" metric, a look at the screen, and the shipped bots' portraits in the editor's and the
+// book's cards.
 #include <algorithm>
 #include <cstdlib>
 
 #include "engine/core/Log.h"
 #include "engine/render/HeadlessDevice.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
+#include "game/menus/BookEntry.h"
+#include "game/menus/BookGroupEntry.h"
+#include "game/menus/BookView.h"
+#include "game/presentation/ObjectPoolEntry.h"
 #include "tests/game/menus/TeamFixture.h"
+#include "tests/game/tutorials/MenuTutorialFixture.h"
 
 class ChangeTeamViewTest : public TeamFixture {};
 
@@ -302,3 +309,84 @@ TEST_F(ChangeTeamViewTest, InformationPagesThroughTheRowsOwnListAndTheGuidedMode
     editor()->StopMustUpgrade();
     EXPECT_TRUE(editor()->closeButton->activeSelf());
 }
+
+namespace {
+
+// The whole game on the shipped bots: six owned, their first team full.
+class BotCardsTest : public MenuTutorialFixture {
+protected:
+    void SetUp() override {
+        SaveProgress(6, 6, [](UserData& record) {
+            record.AddFlag("Tutorial_PlayTutorialLevelsTutorial");
+            record.AddFlag("Tutorial_EditTeamTutorial");
+        });
+        StartGame();
+        Seconds(3);
+        Tutorials()->StopTutorial();
+    }
+
+    // The card's portrait shows the whole bot in its window: between the frame drawn with the portrait and
+    // without it, the window's middle changes (the bot is there) and a ring just inside the window's rim
+    // mostly does not (the bot lies inside it).
+    void ExpectWholeBot(const engine::Image& portrait, const std::string& what) {
+        engine::Vec3 corners[4];
+        portrait.gameObject()->parent()->transform.GetWorldCorners(corners);
+        // Inside the card's frame, which overlaps the window's rim.
+        const float insetX = (corners[2].x - corners[0].x) * 0.12f,
+                    insetY = (corners[2].y - corners[0].y) * 0.12f;
+        const int left = static_cast<int>(corners[0].x + insetX),
+                  right = static_cast<int>(corners[2].x - insetX);
+        const int bottom = static_cast<int>(corners[0].y + insetY),
+                  top = static_cast<int>(corners[2].y - insetY);
+        Frames(1);
+        const engine::Pixmap shown = engine::Renderer::Current().ReadFrame();
+        portrait.gameObject()->SetActive(false);
+        Frames(1);
+        const engine::Pixmap hidden = engine::Renderer::Current().ReadFrame();
+        portrait.gameObject()->SetActive(true);
+        auto changed = [&](int x, int y) {
+            return shown.At(x, HEIGHT - 1 - y) != hidden.At(x, HEIGHT - 1 - y);
+        };
+        EXPECT_TRUE(changed((left + right) / 2, (bottom + top) / 2)) << what << ": no bot in the middle";
+        int ring = 0, covered = 0;
+        for (int x = left; x <= right; ++x)
+            for (int y : {bottom, top}) ring++, covered += changed(x, y);
+        for (int y = bottom + 1; y < top; ++y)
+            for (int x : {left, right}) ring++, covered += changed(x, y);
+        // A whole bot crosses under a third of the ring; a face zoomed to fill the window, three quarters.
+        EXPECT_LT(covered, ring / 2) << what << ": the bot covers the window's edges";
+    }
+};
+
+TEST_F(BotCardsTest, TheEditorsRowsAndTheBooksCellsShowTheWholeBot) {
+    Menu()->ChangeTeamView(0);
+    Seconds(1);
+    ::ChangeTeamView* editor = Menu()->changeTeamView.Get();
+    ASSERT_EQ(editor->teamHeroes.size(), 5u);
+    for (const auto& hero : editor->teamHeroes)
+        ExpectWholeBot(*editor->heroToEntry.at(hero.get())->image, hero->characterID);
+    Shot("bot_cards_editor");
+
+    // The book scrolled to an owned bot's cell.
+    Menu()->BookView();
+    Seconds(1);
+    ::BookView* book = Menu()->bookView.Get();
+    engine::Transform& content = book->scrollContent->transform;
+    BookEntry* owned = nullptr;
+    for (float y = 0; !owned && y < content.sizeDelta().y; y += book->scrollHeight / 2) {
+        content.SetAnchoredPosition({content.anchoredPosition().x, y});
+        book->RefreshRealEntries(0);
+        for (const auto& [key, group] : book->groupToEntry)
+            for (const auto& cell : group->GetComponent<BookGroupEntry>()->heroEntries)
+                if (auto* entry = cell->GetComponent<BookEntry>(); entry->heroData && !owned) owned = entry;
+    }
+    ASSERT_NE(owned, nullptr);
+    content.SetAnchoredPosition(
+        {content.anchoredPosition().x, -owned->gameObject()->transform.anchoredPosition().y - 300});
+    book->RefreshRealEntries(0);
+    Seconds(0.5);
+    ExpectWholeBot(*owned->image, owned->heroData->characterID);
+    Shot("bot_cards_book");
+}
+
+}  // namespace
