@@ -15,6 +15,7 @@
 #include "game/menus/PickBodyEntry.h"
 #include "game/menus/PickBodyView.h"
 #include "game/menus/RewardEntry.h"
+#include "game/player/MetricsManager.h"
 #include "game/tutorials/BodiesButtonTutorial.h"
 #include "game/tutorials/PlayTutorialLevelsTutorial.h"
 #include "tests/game/tutorials/MenuTutorialFixture.h"
@@ -156,6 +157,29 @@ TEST_F(OnboardingTest, AFreshGameMeetsTheDoctorTakesTheGiftBotAndEntersTheFirstB
     const std::shared_ptr<UserData> saved = OnDisk();
     EXPECT_FALSE(saved->HasFlag("Tutorial_PlayTutorialLevelsTutorial"));
     EXPECT_EQ(saved->heroes.size(), 1u);
+}
+
+// Each step the player taps through reaches the usage queue as a "Tutorial" event: the steps still queued,
+// the script's id with its branch, and the first 30 characters of the step's text (none without text).
+TEST_F(OnboardingTest, EveryStepTappedThroughReachesTheUsageQueue) {
+    StartFreshGameToBodyPicker();
+    ASSERT_EQ(RunningId(), Onboarding::ID);
+    std::vector<std::string> plain, level;
+    MetricsManager::instance()->onHandOver = [&](const MetricsEvents& queue) {
+        for (const MetricsEvent& event : queue.events)
+            if (event.category == "Tutorial")
+                plain.push_back(std::to_string(event.value) + " " + event.sc + "|" + event.ssc);
+        for (const LevelMetricsEvent& event : queue.levelEvents) level.push_back(event.category);
+    };
+    for (int line = 0; line < 4; ++line) TapAnywhere();
+    const std::vector<std::string> expected = {
+        "5 PlayTutorialLevelsTutorial_TapBody|I'm Dr. Brumlin, and I need yo",
+        "4 PlayTutorialLevelsTutorial_TapBody|Something's wrong with my medi",
+        "3 PlayTutorialLevelsTutorial_TapBody|Take this nanobot that I just ",
+        "2 PlayTutorialLevelsTutorial_TapBody|"};
+    EXPECT_EQ(plain, expected);
+    EXPECT_EQ(std::count(level.begin(), level.end(), "Tutorial"), 0) << "not a level event";
+    MetricsManager::instance()->onHandOver = nullptr;
 }
 
 // A stop from elsewhere while the gift's page is locked gives the body picker its taps back and the page
