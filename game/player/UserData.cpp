@@ -18,10 +18,9 @@
 #include "game/menus/MainMenu.h"
 #include "game/menus/TopBar.h"
 #include "game/player/MetricsManager.h"
-#include "game/player/PlayerSeams.h"
 #include "game/player/ShopManager.h"
 #include "game/player/TimeManager.h"
-#include "game/battle/board/OptionalManager.h"
+#include "game/presentation/AudioManager.h"
 #include "game/sequencing/AnimationManager.h"
 #include "game/tools/simulators/EconomySimulator.h"
 #include "game/tools/simulators/ProgressSimulator.h"
@@ -171,7 +170,7 @@ int UserData::DropBrokenEntries(const GameData* content) {
 void UserData::SetAudio(bool music, bool sfx) {
     musicEnabled = music;
     sfxEnabled = sfx;
-    PlayerSeams::CheckAndStartOrStopMusic();
+    if (AudioManager* audio = AudioManager::instance.Get()) audio->CheckAndStartOrStopMusic();
 }
 
 void UserData::SetBatterySaver(bool enabled) {

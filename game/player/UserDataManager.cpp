@@ -15,7 +15,7 @@
 #include "game/content/GameDataManager.h"
 #include "game/menus/MainMenu.h"
 #include "game/player/LogError.h"
-#include "game/player/PlayerSeams.h"
+#include "game/presentation/AudioManager.h"
 #include "game/presentation/MovieManager.h"
 #include "game/tools/simulators/EconomySimulator.h"
 #include "game/tools/simulators/ProgressSimulator.h"
@@ -178,7 +178,7 @@ void UserDataManager::LoadUser() {
         if (repaired) SaveUser(true, false);
     }
     userData->loaded = true;
-    PlayerSeams::CheckAndStartOrStopMusic();
+    if (AudioManager* audio = AudioManager::instance.Get()) audio->CheckAndStartOrStopMusic();
     MainMenu::RefreshTargetFrameRate();
 }
 

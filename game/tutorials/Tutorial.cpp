@@ -137,12 +137,40 @@ void Tutorial::AddContentTextMistakeActionToLastStep() {
         step->contentMistakeAction = ShowMistakeFeedback;
 }
 
+namespace {
+
+// Switches the main menu to the view of that template (the newscast, the full-screen story view, the map
+// with no body given, the body-pick view or the final celebration); any other template switches nothing.
+void SwitchMenuToView(const engine::Template& viewPrefab) {
+    const std::string& name = viewPrefab.name();
+    MainMenu* menu = OptionalManager<MainMenu>();
+    if (!menu) {
+        engine::Log::Debug("a tutorial step switches to the view " + name + " without the menus");
+        return;
+    }
+    if (name == menu->newscastViewPrefab.name())
+        menu->NewscastView();
+    else if (name == menu->fullscreenStoryViewPrefab.name())
+        menu->FullscreenStoryView();
+    else if (name == menu->mapViewPrefab.name())
+        menu->MapView(nullptr, false, false);
+    else if (name == menu->pickBodyViewPrefab.name())
+        menu->PickBodyView();
+    else if (name == menu->finalCelebrationViewPrefab.name())
+        menu->FinalCelebrationView();
+    else
+        engine::Log::Warning("a tutorial step switches to the view " + name +
+                             ", which the main menu does not switch to");
+}
+
+}  // namespace
+
 void Tutorial::AddViewSwitchActionToLastStep(const engine::Template& viewPrefab,
                                              std::function<void()> extraAction) {
     TutorialStep* step = LastStepToChange("AddViewSwitchActionToLastStep");
     if (!step) return;
     step->runtimeAction = [viewPrefab, extraAction = std::move(extraAction)] {
-        TutorialSeams::SwitchToView(viewPrefab);
+        SwitchMenuToView(viewPrefab);
         if (extraAction) extraAction();
     };
 }
@@ -266,15 +294,24 @@ void Tutorial::AddSwitchToFullscreenStoryView(std::function<void()> extraAction,
 }
 
 void Tutorial::AddSwitchToFinalCelebrationView(std::function<void()> extraAction, TutorialTrigger trigger) {
-    AddImmediateStep(trigger, Then(TutorialSeams::FinalCelebrationView, std::move(extraAction)));
+    AddImmediateStep(trigger, Then(
+                                  [] {
+                                      if (MainMenu* menu = OptionalManager<MainMenu>())
+                                          menu->FinalCelebrationView();
+                                  },
+                                  std::move(extraAction)));
 }
 
 void Tutorial::AddSwitchToMapStep() {
-    AddImmediateStep(TutorialTrigger::AFTER_PREVIOUS, TutorialSeams::MapView);
+    AddImmediateStep(TutorialTrigger::AFTER_PREVIOUS, [] {
+        if (MainMenu* menu = OptionalManager<MainMenu>()) menu->MapView(nullptr, false, false);
+    });
 }
 
 void Tutorial::AddSwitchToBodiesViewStep() {
-    AddImmediateStep(TutorialTrigger::AFTER_PREVIOUS, TutorialSeams::PickBodyView);
+    AddImmediateStep(TutorialTrigger::AFTER_PREVIOUS, [] {
+        if (MainMenu* menu = OptionalManager<MainMenu>()) menu->PickBodyView();
+    });
 }
 
 void Tutorial::AddSaveStep(const std::string& saveId, std::function<void()> extraAction,

@@ -12,7 +12,6 @@
 #include "engine/core/Math.h"
 #include "game/battle/board/ColorEnum.h"
 #include "game/menus/FullscreenStoryView.h"
-#include "game/tutorials/TutorialSeams.h"
 #include "game/tutorials/TutorialStep.h"
 
 namespace engine {

@@ -97,7 +97,6 @@
 #include "game/tutorials/Tutorial4.h"
 #include "game/tutorials/Tutorial5.h"
 #include "game/tutorials/Tutorial6.h"
-#include "game/tutorials/TutorialSeams.h"
 #include "game/tutorials/UpgradeTutorial.h"
 
 namespace {
@@ -112,6 +111,16 @@ std::string FirstCharacters(const std::string& text, size_t count) {
         while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;
     }
     return text.substr(0, end);
+}
+
+// Whether the main menu's battle view is active in the scene; without the menus' battle view, whether the
+// board is.
+bool GameViewShowing() {
+    const MainMenu* menu = OptionalManager<MainMenu>();
+    if (const GameView* view = menu ? menu->gameView.Get() : nullptr)
+        return view->gameObject()->activeInHierarchy();
+    Grid* grid = OptionalManager<Grid>();
+    return grid && grid->gameObject()->activeInHierarchy();
 }
 
 bool IsTapStep(TutorialTrigger doneTrigger) {
@@ -280,7 +289,7 @@ void TutorialManager::StartStep(const TutorialStepPtr& started) {
     if (step->content) OpenStepDialog(*step);
     if (IsTapStep(step->doneTrigger))
         if (MouseManager* mouse = OptionalManager<MouseManager>()) mouse->suspendInput = true;
-    if (TutorialSeams::GameViewShowing()) ForceBoard(*step);
+    if (GameViewShowing()) ForceBoard(*step);
     LogStepMetric(*step);
     if (step->runtimeAction) {
         const std::function<void()> action = step->runtimeAction;

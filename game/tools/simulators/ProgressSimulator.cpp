@@ -4,12 +4,14 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/core/Template.h"
+#include "game/battle/board/OptionalManager.h"
 #include "game/battle/combat/LevelData.h"
 #include "game/content/CharacterData.h"
 #include "game/content/GameDataManager.h"
+#include "game/menus/MainMenu.h"
 #include "game/player/MetricsManager.h"
 #include "game/player/UserData.h"
-#include "game/tools/simulators/SimulatorSeams.h"
 
 ProgressSimulator::ProgressSimulator()
     : BalanceSimulator({"Levels", "UserLevel", "Parts", "Common", "Uncommon", "Rare", "Epic", "Team Score",
@@ -36,7 +38,11 @@ std::shared_ptr<UserData> ProgressSimulator::InitUserData() {
     MetricsManager::Init();
     if (!MetricsManager::hasInstance()) {
         engine::Log::Debug("Preloaded Objects missing - Instantiating");
-        preloadedObjectsCreatedHere = SimulatorSeams::InstantiatePreloadedObjects();
+        const MainMenu* menu = OptionalManager<MainMenu>();
+        if (menu && !menu->preloadedObjectsPrefab.empty())
+            preloadedObjectsCreatedHere = engine::Instantiate(menu->preloadedObjectsPrefab);
+        else
+            engine::Log::Warning("no preloaded-objects template: the run goes without its managers");
     }
     return NewPlayerRecord();
 }

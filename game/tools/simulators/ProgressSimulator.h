@@ -59,7 +59,8 @@ public:
     void SimulateSingleRun(int numLevels, bool spendLoot);
     // numRuns runs of numLevels levels on fresh players, averaged into one table.
     void SimulateRuns(int numRuns, int numLevels, bool spendLoot = true);
-    // A fresh player record for a run; makes the preloaded objects when no metrics manager is present.
+    // A fresh player record for a run; when no metrics manager is present, makes a copy of the main menu's
+    // preloaded-objects template.
     std::shared_ptr<UserData> InitUserData();
     // One run on the given record. NONE changes the record only: the fast-forward of the player's own.
     void SimulateLevels(const std::shared_ptr<UserData>& userData, int numLevels, OUTPUT_TYPE outputType,

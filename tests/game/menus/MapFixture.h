@@ -197,7 +197,8 @@ protected:
             {"map: tutorial event 26", "MAP_LOAD_DONE"},
             {"map: tutorial event 15", "TAP_LEVEL"},
             {"map: tutorial event 18", "TAP_ANYWHERE_TO_CLOSE"}};
-        static const std::pair<const char*, const char*> SEAMS[] = {
+        // Debug lines the menus write as they open a view, start a story or check their tutorials.
+        static const std::pair<const char*, const char*> MENU_LINES[] = {
             {"PickBodyView.Load", "PickBodyView"},
             {"starting story for", "story"},
             {"checking the menu tutorials", "menuTutorialCheck"}};
@@ -208,7 +209,7 @@ protected:
                 if (text.find(needle) != std::string::npos &&
                     text.size() == text.find(needle) + std::string(needle).size())
                     Note(name);
-            for (const auto& [needle, name] : SEAMS)
+            for (const auto& [needle, name] : MENU_LINES)
                 if (text.rfind(needle, 0) == 0)
                     Note(std::string(name) +
                          (std::string(name) == "story" ? text.substr(std::string(needle).size()) : ""));

@@ -103,6 +103,9 @@ protected:
 };
 
 TEST_F(UserDataManagerTest, SaveThenLoadGivesAnEqualRecord) {
+    AudioManager* audio = AddSpeakers();
+    audio->CheckAndStartOrStopMusic();
+    ASSERT_TRUE(audio->musicSource->isPlaying());
     users->userData = FullRecord();
     users->userData->lastXPGain = 40;
     const RecordJson::Json saved = Json(*users->userData);
@@ -117,7 +120,7 @@ TEST_F(UserDataManagerTest, SaveThenLoadGivesAnEqualRecord) {
     EXPECT_TRUE(users->userData->listsMissingFromFile.empty());
     EXPECT_TRUE(engine::Log::Contains("<color=yellow>LoadUser</color>"));
     EXPECT_TRUE(engine::Log::Contains(Files::PersistentDataPath()));
-    EXPECT_EQ(engine::Log::Count("[seam] AudioManager.CheckAndStartOrStopMusic"), 1);
+    EXPECT_FALSE(audio->musicSource->isPlaying()) << "the loaded record's music switch is off";
     EXPECT_EQ(engine::Log::Count("frame rate: "), 1);
     // The loaded record's lists hold records of their own, shared by nothing else.
     EXPECT_EQ(users->userData->GetUserHeroData("1_CC_gremillion_purple")->level, 12);

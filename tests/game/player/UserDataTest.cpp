@@ -348,9 +348,11 @@ TEST_F(UserDataTest, CampaignEventAndAchievementProgress) {
 
 TEST_F(UserDataTest, InitSetsUpAFreshRecordOnce) {
     AddBot(UserData::STARTER_BOT);
-    UserData record;
+    AudioManager* audio = AddSpeakers();
+    UserData& record = *users->userData;
     record.musicEnabled = false;
     record.batterySaverEnabled = true;
+    ASSERT_FALSE(audio->musicSource->isPlaying());
     record.Init();
     ASSERT_EQ(record.teams.size(), 3u);
     EXPECT_EQ(IDs(record.heroes), (Strings{UserData::STARTER_BOT}));
@@ -358,7 +360,7 @@ TEST_F(UserDataTest, InitSetsUpAFreshRecordOnce) {
     EXPECT_EQ(record.created, kNow);
     EXPECT_TRUE(record.musicEnabled && record.sfxEnabled);
     EXPECT_FALSE(record.batterySaverEnabled);
-    EXPECT_EQ(engine::Log::Count("[seam] AudioManager.CheckAndStartOrStopMusic"), 1);
+    EXPECT_TRUE(audio->musicSource->isPlaying()) << "the music follows the switch Init turns on";
 
     SetClock(kNow + 1000);
     record.musicEnabled = false;

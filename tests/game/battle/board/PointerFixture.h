@@ -84,13 +84,6 @@ protected:
         return texts;
     }
 
-    int SeamCalls(const std::string& operation) const {
-        int calls = 0;
-        for (const engine::LogLine& line : engine::Log::Captured())
-            if (line.text == "[seam] " + operation) ++calls;
-        return calls;
-    }
-
     Timer* timer = nullptr;
     TutorialManager* tutorials = nullptr;
     MouseManager* mouse = nullptr;

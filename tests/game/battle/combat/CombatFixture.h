@@ -294,15 +294,6 @@ protected:
         return LoadWave(0);
     }
 
-    // The seam lines logged since the last call, without the "[seam] " prefix.
-    std::vector<std::string> TakeSeams() {
-        std::vector<std::string> seams;
-        for (const engine::LogLine& line : engine::Log::Captured())
-            if (line.text.rfind("[seam] ", 0) == 0) seams.push_back(line.text.substr(7));
-        engine::Log::ClearCaptured();
-        return seams;
-    }
-
     HeroManager* team = nullptr;
     Health* wall = nullptr;
     std::vector<std::string> raised;

@@ -15,12 +15,6 @@ protected:
                   AbilityTrigger::AFTER_THIS_ENEMY_BEGINS_APPROACH, AbilityTrigger::BEFORE_TURN});
     }
 
-    // The wave banners and wins since the last call.
-    int Seams(const std::string& operation) {
-        std::vector<std::string> seams = TakeSeams();
-        return static_cast<int>(std::count(seams.begin(), seams.end(), "GameEngine." + operation));
-    }
-
     std::vector<std::string> LiveIDs() {
         std::vector<std::string> ids;
         for (const auto& enemy : levels->liveEnemies)
@@ -91,7 +85,6 @@ TEST_F(LevelManagerTest, WaveCheckForEachOfItsCallers) {
             levels->CheckForNewWave(root, c.waveClear, c.reload, c.beforeTurn);
         }
         TakeRaised();
-        TakeSeams();
         Seconds(2);
         std::vector<std::string> expected;
         if (c.waveClear) expected.push_back("AFTER_WAVE_CLEAR -");
@@ -144,7 +137,6 @@ TEST_F(LevelManagerTest, TheWinComesOneSecondAfterTheLastWaveOnItsOwnTree) {
     EXPECT_TRUE(levels->NoMoreEnemies());
     PendingActionPtr root = AnimationManager::GetNewRootAction();
     levels->CheckForNewWave(root, true, false, false);
-    TakeSeams();
     Seconds(1.4);
     EXPECT_FALSE(battle->gameOver);
     EXPECT_EQ(levels->currentWave, 4);

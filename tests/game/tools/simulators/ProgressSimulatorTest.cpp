@@ -7,7 +7,9 @@
 #include <csignal>
 #include <filesystem>
 
+#include "engine/core/Template.h"
 #include "engine/io/FileError.h"
+#include "game/menus/MainMenu.h"
 #include "tests/game/tools/simulators/SimulatorFixture.h"
 
 namespace {
@@ -120,9 +122,17 @@ TEST_F(ProgressSimulatorTest, AFailedWriteKeepsTheOldFileAndEndsTheRun) {
 TEST_F(ProgressSimulatorTest, WithoutAMetricsManagerARunMakesThePreloadedObjectsAndRemovesThem) {
     AddCampaign(2);
     engine::Object::Destroy(metrics);
+    auto* menu = engine::Object::Create("MainMenu")->AddComponent<MainMenu>();
+    menu->startUpOnStart = false;
+    int copies = 0;
+    menu->preloadedObjectsPrefab = engine::Template("PreloadedObjects", [&copies](engine::Object& root) {
+        root.AddComponent<MetricsManager>();
+        ++copies;
+    });
     Frames(1);
     progress->Simulate10();
     EXPECT_TRUE(engine::Log::Contains("Preloaded Objects missing - Instantiating"));
+    EXPECT_EQ(copies, 1) << "the run copies the main menu's template";
     Frames(1);
     EXPECT_EQ(engine().FindObjectOfType<MetricsManager>(), nullptr);
 }
