@@ -26,27 +26,9 @@ using Parts = TemplateParts;
 namespace {
 
 constexpr Color NIGHT = Color::FromBytes(24, 32, 58);
-constexpr Vec2 TOP_LEFT{0, 1};
-
-engine::Image* Decoration(Object* object, const char* key, Color tint = Color::White()) {
-    engine::Image* image = Parts::Picture(object, key, tint);
-    image->SetRaycastTarget(false);
-    return image;
-}
-
-// A rectangle hung by its top-left corner from its parent's top-left corner.
-Object* HangTopLeft(Object* parent, const char* name, Vec2 position, Vec2 size) {
-    return Parts::Place(parent, name, TOP_LEFT, TOP_LEFT, position, size);
-}
-
-void HangTopLeft(Object& root, Vec2 size) {
-    root.transform.SetAnchors(TOP_LEFT, TOP_LEFT);
-    root.transform.SetPivot(TOP_LEFT);
-    root.transform.SetSizeDelta(size);
-}
 
 ObjectPool* Pool(Object* content, const char* name, float x, engine::Template prefab) {
-    Object* holder = HangTopLeft(content, name, {x, 0}, {0, 0});
+    Object* holder = Parts::HangTopLeft(content, name, {x, 0}, {0, 0});
     auto* pool = holder->AddComponent<ObjectPool>();
     pool->prefab = std::move(prefab);
     return pool;
@@ -60,16 +42,13 @@ engine::Template BookTemplates::BookView() {
         root.SetActive(false);
         auto* book = root.AddComponent<::BookView>();
         Parts::Picture(Parts::Fill(&root, "Background"), "white", NIGHT);
-        Decoration(Parts::Fill(&root, "Backdrop"), "menuBackground", Color(1, 1, 1, 0.35f));
+        Parts::Decoration(Parts::Fill(&root, "Backdrop"), "menuBackground", Color(1, 1, 1, 0.35f));
         Parts::Words(Parts::Place(&root, "Title", {0.5f, 1}, {0.5f, 1}, {0, -40}, {900, 120}), 80,
                      Alignment::MiddleCenter, Color::White(), FontStyle::Bold)
             ->SetText("Collection");
         Object* help = Parts::Place(&root, "Help", {1, 1}, {0.5f, 0.5f}, {-90, -100}, {100, 100});
         Parts::Picture(help, "helpButton");
-        engine::Handle<::BookView> self(book);
-        help->AddComponent<engine::Button>()->onClick.AddListener([self] {
-            if (::BookView* live = self.Get()) live->HandleHelpClick();
-        });
+        Parts::OnTap(help, book, &::BookView::HandleHelpClick);
 
         // The window: its height is the book's scrollHeight, ending above the navigation bar.
         Object* window = Parts::Place(&root, "Scroll", {0.5f, 1}, {0.5f, 1}, {0, -170},
@@ -90,7 +69,7 @@ engine::Template BookTemplates::BookView() {
 
 engine::Template BookTemplates::GroupEntry() {
     return engine::Template("BookGroupEntry", [](Object& root) {
-        HangTopLeft(root, {::BookView::CONTENT_WIDTH, 150});
+        Parts::HangTopLeft(root, {::BookView::CONTENT_WIDTH, 150});
         root.AddComponent<ObjectPoolEntry>();
         auto* group = root.AddComponent<BookGroupEntry>();
         constexpr Vec2 LEFT_MIDDLE{0, 0.5f};
@@ -109,29 +88,26 @@ engine::Template BookTemplates::GroupEntry() {
 
 engine::Template BookTemplates::Entry() {
     return engine::Template("BookEntry", [](Object& root) {
-        HangTopLeft(root, {CELL_WIDTH, CELL_HEIGHT});
+        Parts::HangTopLeft(root, {CELL_WIDTH, CELL_HEIGHT});
         root.AddComponent<ObjectPoolEntry>();
         auto* cell = root.AddComponent<BookEntry>();
         root.AddComponent<HeroCropHelper>();
         cell->bgImage = Parts::Picture(&root, "heroBoxBG");
-        engine::Handle<BookEntry> self(cell);
-        root.AddComponent<engine::Button>()->onClick.AddListener([self] {
-            if (BookEntry* live = self.Get()) live->HandleClick();
-        });
+        Parts::OnTap(&root, cell, &BookEntry::HandleClick);
         Object* mask = Parts::Inset(&root, "Mask", 14, 14, 14, 14);
         mask->AddComponent<engine::RectMask>();
         cell->maskImage = mask;
         Object* portrait = Parts::Place(mask, "Portrait", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {420, 420});
-        cell->image = Decoration(portrait, nullptr);
-        cell->frameImage = Decoration(Parts::Fill(&root, "Frame"), "ltblueFrame");
-        Object* badge = HangTopLeft(&root, "Level", {-12, 12}, {96, 96});
-        cell->levelBG = Decoration(badge, "smNumber_common");
+        cell->image = Parts::Decoration(portrait, nullptr);
+        cell->frameImage = Parts::Decoration(Parts::Fill(&root, "Frame"), "ltblueFrame");
+        Object* badge = Parts::HangTopLeft(&root, "Level", {-12, 12}, {96, 96});
+        cell->levelBG = Parts::Decoration(badge, "smNumber_common");
         cell->levelText = Parts::Words(Parts::Fill(badge, "Number"), 46, Alignment::MiddleCenter,
                                        Color::White(), FontStyle::Bold);
-        cell->upgradeableIcon = Decoration(
+        cell->upgradeableIcon = Parts::Decoration(
             Parts::Place(&root, "Upgradeable", {1, 1}, {0.5f, 0.5f}, {-20, -20}, {90, 90}), "upgradeSmall");
         Object* name = Parts::Place(&root, "Name", {0.5f, 0}, {0.5f, 0}, {0, 8}, {CELL_WIDTH - 20, 60});
-        Decoration(name, "white", Color(0, 0, 0, 0.45f));
+        Parts::Decoration(name, "white", Color(0, 0, 0, 0.45f));
         cell->nameText = Parts::Words(Parts::Fill(name, "Text"), 38, Alignment::MiddleCenter, Color::White(),
                                       FontStyle::Bold);
     });

@@ -45,15 +45,6 @@ engine::Text* Label(Object* parent, const char* name, Vec2 anchor, Vec2 position
     return words;
 }
 
-// A call on a component of the template, once it lives.
-template <class T>
-std::function<void()> Call(T* component, void (T::*action)()) {
-    engine::Handle<T> self(component);
-    return [self, action] {
-        if (T* live = self.Get()) (live->*action)();
-    };
-}
-
 // A list of achievement rows stacked from the top of `parent`.
 Object* RowHolder(Object* parent, float top, float bottom) {
     Object* holder = Parts::Inset(parent, "Achievements", 40, 40, top, bottom);
@@ -84,8 +75,9 @@ void BuildSettings(Object* root, HomeView* home) {
         Label(view, "UserID", {0.5f, 1}, {0, -800}, {760, 60}, 36, "", Alignment::MiddleCenter, SOFT_INK);
     settings->usernameText = Label(view, "Username", {0.5f, 1}, {0, -870}, {760, 70}, 44, "",
                                    Alignment::MiddleCenter, INK, FontStyle::Bold);
-    Parts::ActionButton(view, "RESET", {0.5f, 0}, {0, 150}, Call(settings, &SettingsView::HandleResetButton));
-    Parts::CloseControl(view, Call(home, &HomeView::CloseSettings));
+    Parts::ActionButton(view, "RESET", {0.5f, 0}, {0, 150},
+                        Parts::Call(settings, &SettingsView::HandleResetButton));
+    Parts::CloseControl(view, Parts::Call(home, &HomeView::CloseSettings));
     view->SetActive(false);
 }
 
@@ -116,7 +108,7 @@ engine::Template HomeTemplates::AchievementRow() {
         Object* claim = Parts::Place(&root, "Claim", {1, 0.5f}, {0.5f, 0.5f}, {-115, 0}, {200, 100});
         Parts::Picture(claim, "smallGreyButton");
         auto* button = claim->AddComponent<engine::Button>();
-        button->onClick.AddListener(Call(box, &AchievementBox::HandleClaimClick));
+        button->onClick.AddListener(Parts::Call(box, &AchievementBox::HandleClaimClick));
         box->claimButton = button;
         Parts::Words(Parts::Fill(claim, "Label"), 40, Alignment::MiddleCenter, Color::White(),
                      FontStyle::Bold)
@@ -133,7 +125,8 @@ engine::Template HomeTemplates::HomeView() {
 
         Object* main = Parts::Fill(&root, "Main");
         home->mainViewParent = main;
-        Parts::ActionButton(main, "SETTINGS", {1, 1}, {-200, -100}, Call(home, &HomeView::ShowSettings));
+        Parts::ActionButton(main, "SETTINGS", {1, 1}, {-200, -100},
+                            Parts::Call(home, &HomeView::ShowSettings));
 
         Object* gift = engine::Instantiate(RewardTemplates::FreeGift(), main, false);
         gift->transform.SetAnchors({0.5f, 1}, {0.5f, 1});
@@ -175,10 +168,10 @@ engine::Template HomeTemplates::HomeView() {
         full->entryPrefab = AchievementRow();
         full->achievementsParent = RowHolder(all, 140, 40);
         short_->fullAchievementsView = full;
-        Parts::CloseControl(all, Call(short_, &AchievementsView::HideFullAchievements));
+        Parts::CloseControl(all, Parts::Call(short_, &AchievementsView::HideFullAchievements));
         all->SetActive(false);
         Parts::ActionButton(preview, "SEE ALL", {0.5f, 0}, {0, 70},
-                            Call(short_, &AchievementsView::ShowFullAchievements));
+                            Parts::Call(short_, &AchievementsView::ShowFullAchievements));
 
         BuildSettings(&root, home);
         home->achievementsPreview = short_;

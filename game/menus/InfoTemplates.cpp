@@ -46,12 +46,6 @@ void AboveDimmer(Object& root) {
     root.AddComponent<engine::Raycaster>();
 }
 
-engine::Image* Decoration(Object* object, const char* key, Color tint = Color::White()) {
-    engine::Image* image = Parts::Picture(object, key, tint);
-    image->SetRaycastTarget(false);
-    return image;
-}
-
 engine::Text* Text(Object* parent, const char* name, Vec2 position, Vec2 size, int fontSize,
                    Alignment alignment = Alignment::MiddleCenter, Color color = Parts::INK,
                    FontStyle style = FontStyle::Normal) {
@@ -71,7 +65,7 @@ SparePart* PartIcon(Object* parent, const char* name, Vec2 position, float size)
 void StatRow(Object* page, const char* name, const char* icon, float y, engine::Handle<engine::Text>& value,
              engine::Handle<engine::Text>* gain) {
     Object* row = Parts::Place(page, name, {0.5f, 0.5f}, {0.5f, 0.5f}, {-200, y}, {400, 80});
-    Decoration(Parts::Place(row, "Icon", {0, 0.5f}, {0, 0.5f}, {0, 0}, {72, 72}), icon);
+    Parts::Decoration(Parts::Place(row, "Icon", {0, 0.5f}, {0, 0.5f}, {0, 0}, {72, 72}), icon);
     value = Parts::Words(Parts::Inset(row, "Value", 90, 0, 0, 0), 56, Alignment::MiddleLeft, Parts::INK,
                          FontStyle::Bold);
     if (gain)
@@ -83,33 +77,33 @@ void StatRow(Object* page, const char* name, const char* icon, float y, engine::
 void BuildPage(Object& root, InfoViewPage& page, bool upgrade) {
     root.transform.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     root.transform.SetSizeDelta(PAGE_SIZE);
-    Decoration(&root, "dialogFrame");
+    Parts::Decoration(&root, "dialogFrame");
     auto* character = root.AddComponent<GameCharacter>();
     root.AddComponent<AbilityUser>();
 
     page.nameText =
         Text(&root, "Name", {0, 700}, {700, 110}, 76, Alignment::MiddleCenter, Parts::INK, FontStyle::Bold);
     Object* badge = Parts::Place(&root, "Level", {0.5f, 0.5f}, {0.5f, 0.5f}, {-360, 560}, {150, 150});
-    page.levelBG = Decoration(badge, "levelNumber_common");
+    page.levelBG = Parts::Decoration(badge, "levelNumber_common");
     page.levelText = Parts::Words(Parts::Fill(badge, "Number"), 64, Alignment::MiddleCenter, Color::White(),
                                   FontStyle::Bold);
     Object* rarity = Parts::Place(&root, "Rarity", {0.5f, 0.5f}, {0.5f, 0.5f}, {300, 580}, {260, 84});
-    page.rarityBox = Decoration(rarity, "white");
+    page.rarityBox = Parts::Decoration(rarity, "white");
     page.rarityText = Parts::Words(Parts::Fill(rarity, "Name"), 48, Alignment::MiddleCenter, Color::White(),
                                    FontStyle::Bold);
 
     Object* frame = Parts::Place(&root, "Portrait", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 300}, {480, 480});
-    Decoration(frame, "heroBoxBG");
-    character->image =
-        Decoration(Parts::Place(&root, "Picture", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 300}, {440, 440}), nullptr);
+    Parts::Decoration(frame, "heroBoxBG");
+    character->image = Parts::Decoration(
+        Parts::Place(&root, "Picture", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 300}, {440, 440}), nullptr);
 
     if (!upgrade) {
         page.speciesText = Text(&root, "Species", {-130, 20}, {500, 80}, 52, Alignment::MiddleRight);
         page.sparePartsImage = PartIcon(&root, "SpeciesPart", {180, 20}, 90);
         page.costText = Text(&root, "Weight", {410, 20}, {120, 80}, 52, Alignment::MiddleLeft, Parts::INK,
                              FontStyle::Bold);
-        Decoration(Parts::Place(&root, "WeightIcon", {0.5f, 0.5f}, {0.5f, 0.5f}, {310, 20}, {64, 64}),
-                   "cost");
+        Parts::Decoration(Parts::Place(&root, "WeightIcon", {0.5f, 0.5f}, {0.5f, 0.5f}, {310, 20}, {64, 64}),
+                          "cost");
     }
 
     StatRow(&root, "Health", "health", -80, page.healthText, upgrade ? &page.healthAddText : nullptr);
@@ -141,17 +135,12 @@ void BuildPage(Object& root, InfoViewPage& page, bool upgrade) {
     Parts::Picture(button, "button");
     Parts::Words(Parts::Fill(button, "Label"), 52, Alignment::MiddleCenter, Color::White(), FontStyle::Bold)
         ->SetText("Upgrade");
-    engine::Handle<InfoViewPage> self(&page);
-    button->AddComponent<engine::Button>()->onClick.AddListener([self] {
-        if (InfoViewPage* live = self.Get()) live->HandleUpgradeClick();
-    });
+    Parts::OnTap(button, &page, &InfoViewPage::HandleUpgradeClick);
     page.upgradeButton = button;
 
     Object* help = Parts::Place(&root, "Help", {0, 1}, {0.5f, 0.5f}, {70, -70}, {100, 100});
     Parts::Picture(help, "helpButton");
-    help->AddComponent<engine::Button>()->onClick.AddListener([self] {
-        if (InfoViewPage* live = self.Get()) live->HandleHelpClick();
-    });
+    Parts::OnTap(help, &page, &InfoViewPage::HandleHelpClick);
     page.helpButton = help;
     // The page binds its close button itself, by its mode.
     page.closeButton = Parts::CloseControl(&root, [] {});
@@ -221,10 +210,10 @@ engine::Template InfoTemplates::InfoView() {
         view->pagedList = pages->AddComponent<PagedList>();
         Object* hint = Parts::Place(&root, "SwipeHelper", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -820}, {600, 120});
         Object* left = Parts::Place(hint, "LeftArrow", {0.5f, 0.5f}, {0.5f, 0.5f}, {-193, 0}, {110, 110});
-        Decoration(left, "swipeArrow");
+        Parts::Decoration(left, "swipeArrow");
         left->transform.SetLocalEulerAngles({0, 0, 180});
         Object* right = Parts::Place(hint, "RightArrow", {0.5f, 0.5f}, {0.5f, 0.5f}, {193, 0}, {110, 110});
-        Decoration(right, "swipeArrow");
+        Parts::Decoration(right, "swipeArrow");
         hint->SetActive(false);
         view->swipeHelper = hint;
         view->leftArrow = left;

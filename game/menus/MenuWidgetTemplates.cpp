@@ -42,10 +42,7 @@ engine::Template MenuWidgetTemplates::SparePart() {
         engine::Handle<engine::Image>* layers[] = {&part->image1, &part->image2, &part->image3};
         const char* names[] = {"Layer1", "Layer2", "Layer3"};
         for (int i = 0; i < 3; ++i) *layers[i] = Parts::Picture(Parts::Fill(&root, names[i]), nullptr);
-        engine::Handle<::SparePart> self(part);
-        root.AddComponent<engine::Button>()->onClick.AddListener([self] {
-            if (::SparePart* icon = self.Get()) icon->HandleClick();
-        });
+        Parts::OnTap(&root, part, &::SparePart::HandleClick);
     });
 }
 
@@ -67,7 +64,7 @@ engine::Template MenuWidgetTemplates::CurrencyDropDown() {
 engine::Template MenuWidgetTemplates::StarRow(const char* keySuffix) {
     return engine::Template("StarEntry", [keySuffix](Object& root) {
         const bool endLevel = std::string(keySuffix) == StarEntry::END_LEVEL_SUFFIX;
-        root.transform.SetSizeDelta({900, endLevel ? 190 : 110});
+        root.transform.SetSizeDelta({900, endLevel ? 190.0f : 110.0f});
         root.AddComponent<engine::Group>();
         auto* row = root.AddComponent<StarEntry>();
         row->keySuffix = keySuffix;
@@ -137,10 +134,7 @@ engine::Template MenuWidgetTemplates::FinalCelebrationView() {
         Parts::Label(&root, "Hint", {0.5f, 0.5f}, {0, -700}, {1000, 80}, 44, Alignment::MiddleCenter,
                      Color::White())
             ->SetText("Tap to go on");
-        engine::Handle<::FinalCelebrationView> self(view);
-        root.AddComponent<engine::Button>()->onClick.AddListener([self] {
-            if (::FinalCelebrationView* celebration = self.Get()) celebration->HandleClick();
-        });
+        Parts::OnTap(&root, view, &::FinalCelebrationView::HandleClick);
     });
 }
 

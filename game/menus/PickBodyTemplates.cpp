@@ -31,21 +31,9 @@ constexpr Color NIGHT = Color::FromBytes(24, 32, 58);
 constexpr Color SAVED_GREEN = Color::FromBytes(76, 176, 86);
 constexpr Color GOLD = Color::FromBytes(246, 192, 58);
 
-void FullScreen(Object& root) {
-    root.transform.SetAnchors({0, 0}, {1, 1});
-    root.transform.SetSizeDelta({0, 0});
-}
-
-// A picture that takes no taps, so the card or page under it gets them.
-engine::Image* Decoration(Object* object, const char* spriteKey, Color tint = Color::White()) {
-    engine::Image* image = Parts::Picture(object, spriteKey, tint);
-    image->SetRaycastTarget(false);
-    return image;
-}
-
 // The green "SAVED" stamp of a cleared body.
 void SavedStamp(Object* stamp, int fontSize) {
-    Decoration(stamp, "circle", SAVED_GREEN);
+    Parts::Decoration(stamp, "circle", SAVED_GREEN);
     stamp->transform.SetLocalEulerAngles({0, 0, 12});
     Parts::Words(Parts::Fill(stamp, "Label"), fontSize, Alignment::MiddleCenter, Color::White(),
                  FontStyle::Bold)
@@ -56,12 +44,12 @@ void SavedStamp(Object* stamp, int fontSize) {
 
 engine::Template PickBodyTemplates::PickBodyView() {
     return engine::Template("PickBodyView", [](Object& root) {
-        FullScreen(root);
+        Parts::FullScreen(root);
         auto* view = root.AddComponent<::PickBodyView>();
         view->bodyEntryPrefab = BodyEntry();
         view->bodyClearedPrefab = BodyCleared();
         Parts::Picture(Parts::Fill(&root, "Background"), "white", NIGHT);
-        Decoration(Parts::Fill(&root, "Backdrop"), "menuBackground", Color(1, 1, 1, 0.35f));
+        Parts::Decoration(Parts::Fill(&root, "Backdrop"), "menuBackground", Color(1, 1, 1, 0.35f));
         Parts::Words(Parts::Place(&root, "Title", {0.5f, 1}, {0.5f, 1}, {0, -70}, {1000, 140}), 84,
                      Alignment::MiddleCenter, Color::White(), FontStyle::Bold)
             ->SetText("Who needs saving?");
@@ -89,7 +77,7 @@ engine::Template PickBodyTemplates::PickBodyView() {
         // It sits between the title and the card, the message below it over the card's middle.
         Object* hint = Parts::Place(&root, "SwipeHelper", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 732}, {200, 120});
         Object* arrow = Parts::Place(hint, "Arrow", {0.5f, 0.5f}, {0.5f, 0.5f}, {193, 0}, {120, 120});
-        Decoration(arrow, "swipeArrow");
+        Parts::Decoration(arrow, "swipeArrow");
         hint->SetActive(false);
         view->swipeHelper = hint;
         view->rightArrow = arrow;
@@ -111,10 +99,11 @@ engine::Template PickBodyTemplates::BodyEntry() {
             Parts::Words(Parts::Place(&root, "Name", {0.5f, 1}, {0.5f, 1}, {0, -60}, {800, 130}), 80,
                          Alignment::MiddleCenter, Color::White(), FontStyle::Bold);
         Object* picture = Parts::Place(&root, "Picture", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 70}, {512, 512});
-        entry->image = Decoration(picture, nullptr);
+        entry->image = Parts::Decoration(picture, nullptr);
 
         Object* stars = Parts::Place(&root, "Stars", {0.5f, 0}, {0.5f, 0}, {0, 150}, {600, 120});
-        Decoration(Parts::Place(stars, "Star", {0, 0.5f}, {0, 0.5f}, {60, 0}, {110, 110}), "filledStar");
+        Parts::Decoration(Parts::Place(stars, "Star", {0, 0.5f}, {0, 0.5f}, {60, 0}, {110, 110}),
+                          "filledStar");
         entry->starsText = Parts::Words(Parts::Inset(stars, "Count", 190, 0, 0, 0), 72, Alignment::MiddleLeft,
                                         GOLD, FontStyle::Bold);
 
@@ -129,7 +118,7 @@ engine::Template PickBodyTemplates::BodyCleared() {
         root.transform.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
         root.transform.SetSizeDelta({900, 900});
         root.transform.SetAnchoredPosition({0, 60});
-        Decoration(Parts::Fill(&root, "Glow"), "softDot", Color(1, 0.95f, 0.6f, 0.8f));
+        Parts::Decoration(Parts::Fill(&root, "Glow"), "softDot", Color(1, 0.95f, 0.6f, 0.8f));
         SavedStamp(Parts::Place(&root, "Stamp", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {520, 520}), 130);
         Parts::Words(Parts::Place(&root, "Caption", {0.5f, 0}, {0.5f, 1}, {0, 40}, {900, 120}), 72,
                      Alignment::MiddleCenter, Color::White(), FontStyle::Bold)
@@ -147,7 +136,7 @@ engine::Template PickBodyTemplates::PageDot() {
 
 engine::Template PickBodyTemplates::PreLevelView() {
     return engine::Template("PreLevelView", [](Object& root) {
-        FullScreen(root);
+        Parts::FullScreen(root);
         auto* view = root.AddComponent<::PreLevelView>();
         auto* teams = root.AddComponent<SelectTeamView>();
         // Over its dimmer, which the main menu puts on the dialogs' layer at order 0.

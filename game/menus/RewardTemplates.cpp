@@ -68,10 +68,7 @@ engine::Template RewardTemplates::Loot() {
         loot->icon->SetRaycastTarget(false);
         loot->quantity = Label(&root, "Quantity", {0.5f, 0}, {0, -30}, {260, 70}, 52);
         loot->sparklyTrail = Particles(&root, &GameEngine::particleTrailPrefab);
-        Handle<::Loot> self(loot);
-        root.AddComponent<engine::Button>()->onClick.AddListener([self] {
-            if (::Loot* tapped = self.Get()) tapped->HandleClick();
-        });
+        Parts::OnTap(&root, loot, &::Loot::HandleClick);
         root.AddComponent<engine::Image>()->SetColor(Color(0, 0, 0, 0));
     });
 }
@@ -84,10 +81,7 @@ engine::Template RewardTemplates::FreeUpgradeCard() {
         card->levelBG->SetRaycastTarget(false);
         card->levelText = Parts::Words(Parts::Fill(badge, "Level"), 42, Alignment::MiddleCenter,
                                        Color::White(), FontStyle::Bold);
-        Handle<FreeUpgradeEntry> self(card);
-        root.AddComponent<engine::Button>()->onClick.AddListener([self] {
-            if (FreeUpgradeEntry* tapped = self.Get()) tapped->HandleClick();
-        });
+        Parts::OnTap(&root, card, &FreeUpgradeEntry::HandleClick);
     });
 }
 
@@ -99,10 +93,7 @@ engine::Template RewardTemplates::RewardCard() {
         card->rarityBox->SetRaycastTarget(false);
         card->rarityText = Parts::Words(Parts::Fill(box, "Rarity"), 34, Alignment::MiddleCenter,
                                         Color::White(), FontStyle::Bold);
-        Handle<RewardEntry> self(card);
-        root.AddComponent<engine::Button>()->onClick.AddListener([self] {
-            if (RewardEntry* tapped = self.Get()) tapped->HandleClick();
-        });
+        Parts::OnTap(&root, card, &RewardEntry::HandleClick);
     });
 }
 
@@ -132,10 +123,7 @@ engine::Template RewardTemplates::FreeGift() {
         Object* box = Parts::Place(&root, "GiftBox", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 40}, {280, 280});
         Parts::Picture(box, "giftBox");
         gift->giftBoxImage = box;
-        Handle<FreeGiftUI> self(gift);
-        box->AddComponent<engine::Button>()->onClick.AddListener([self] {
-            if (FreeGiftUI* tapped = self.Get()) tapped->HandleClick();
-        });
+        Parts::OnTap(box, gift, &FreeGiftUI::HandleClick);
         Object* ready = Parts::Place(&root, "Ready", {0.5f, 0}, {0.5f, 0.5f}, {0, 40}, {340, 70});
         Parts::Words(ready, 48, Alignment::MiddleCenter, GOLD, FontStyle::Bold)->SetText("Free Gift!");
         gift->readyGOs.push_back(ready);

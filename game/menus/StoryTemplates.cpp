@@ -11,44 +11,22 @@
 using engine::Alignment;
 using engine::Color;
 using engine::FontStyle;
-using engine::Handle;
 using engine::Object;
 using engine::Vec2;
 using Parts = TemplateParts;
 
 namespace {
 
-void FullScreen(Object& root) {
-    root.transform.SetAnchors({0, 0}, {1, 1});
-    root.transform.SetSizeDelta({0, 0});
-}
-
-// A picture that lets taps through to the view's tap area.
-engine::Image* Still(Object* object, const char* key) {
-    engine::Image* image = Parts::Picture(object, key);
-    image->SetRaycastTarget(false);
-    return image;
-}
-
-// A full-screen tap area on the root that calls the view's HandleClick.
-template <class View>
-void TapArea(Object& root, View* view) {
-    Handle<View> self(view);
-    root.AddComponent<engine::Button>()->onClick.AddListener([self] {
-        if (View* tapped = self.Get()) tapped->HandleClick();
-    });
-}
-
 // One layout of the full-screen story: the speech panel and the button panel under it, each holding its
 // text.
 void StoryLayout(Object* parent, float x, engine::Handle<engine::Text>& speech,
                  engine::Handle<engine::Text>& label) {
     Object* panel = Parts::Place(parent, "SpeechPanel", {0.5f, 0}, {0.5f, 0}, {x, 420}, {900, 620});
-    Still(panel, "dialogFrame");
+    Parts::Decoration(panel, "dialogFrame");
     speech = Parts::Words(Parts::Inset(panel, "Text", 60, 60, 50, 60), 50, Alignment::MiddleCenter,
                           TemplateParts::INK);
     Object* button = Parts::Place(parent, "ButtonPanel", {0.5f, 0}, {0.5f, 0}, {x, 200}, {460, 150});
-    Still(button, "button");
+    Parts::Decoration(button, "button");
     label = Parts::Words(Parts::Fill(button, "Label"), 54, Alignment::MiddleCenter, Color::White(),
                          FontStyle::Bold);
 }
@@ -57,17 +35,17 @@ void StoryLayout(Object* parent, float x, engine::Handle<engine::Text>& speech,
 
 engine::Template StoryTemplates::NewscastView() {
     return engine::Template("NewscastView", [](Object& root) {
-        FullScreen(root);
+        Parts::FullScreen(root);
         Parts::Picture(&root, "newsStudio");
         auto* view = root.AddComponent<::NewscastView>();
-        TapArea(root, view);
+        Parts::OnTap(&root, view, &::NewscastView::HandleClick);
         // Positions of the figures are taken from the bottom centre of the screen.
         Object* stage = Parts::Place(&root, "Stage", {0.5f, 0}, {0.5f, 0}, {0, 0}, {0, 0});
 
         Object* frame =
             Parts::Place(stage, "IntervieweeFrame", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {700, 575});
         frame->transform.SetLocalPosition({190, 1560, 0});
-        Still(frame, "newsFrame");
+        Parts::Decoration(frame, "newsFrame");
         Object* inside = Parts::Inset(frame, "Inside", 42, 42, 42, 42);
         // The figures' parent rests at the centre of the picture area (local 0); the figures stand on its
         // lower edge.
@@ -75,7 +53,7 @@ engine::Template StoryTemplates::NewscastView() {
         view->intervieweesParentToAnimate = group;
         for (const char* key : {"interviewee1", "interviewee2", "interviewee3"}) {
             Object* figure = Parts::Place(group, key, {0.5f, 0.5f}, {0.5f, 0}, {0, -245}, {360, 480});
-            Still(figure, key);
+            Parts::Decoration(figure, key);
             figure->SetActive(false);
             view->interviewees.push_back(figure);
         }
@@ -83,11 +61,11 @@ engine::Template StoryTemplates::NewscastView() {
         view->intervieweeFrame = frame;
 
         Object* caster = Parts::Place(stage, "Newscaster", {0.5f, 0.5f}, {0.5f, 0}, {0, 0}, {900, 1125});
-        Still(caster, "newscaster");
+        Parts::Decoration(caster, "newscaster");
         view->newscaster = caster;
 
         Object* banner = Parts::Place(&root, "Banner", {0.5f, 0}, {0.5f, 0}, {0, 20}, {1152, 180});
-        Still(banner, "newsBanner");
+        Parts::Decoration(banner, "newsBanner");
         Parts::Words(Parts::Place(banner, "Breaking", {0, 0.5f}, {0, 0.5f}, {16, 0}, {360, 120}), 44,
                      Alignment::MiddleCenter, Color::FromBytes(200, 30, 40), FontStyle::Bold)
             ->SetText("BREAKING\nNEWS");
@@ -95,7 +73,7 @@ engine::Template StoryTemplates::NewscastView() {
                                               Alignment::MiddleLeft, Color::White(), FontStyle::Bold);
 
         Object* bubble = Parts::Place(stage, "SpeechBubble", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {700, 440});
-        Still(bubble, "speechBubble");
+        Parts::Decoration(bubble, "speechBubble");
         view->speechBubble = bubble;
         view->speechBubbleText = Parts::Words(Parts::Inset(bubble, "Text", 50, 50, 40, 140), 44,
                                               Alignment::MiddleCenter, TemplateParts::INK);
@@ -106,13 +84,13 @@ engine::Template StoryTemplates::NewscastView() {
 
 engine::Template StoryTemplates::FullscreenStoryView() {
     return engine::Template("FullscreenStoryView", [](Object& root) {
-        FullScreen(root);
+        Parts::FullScreen(root);
         root.AddComponent<engine::Image>()->SetColor(Color(0, 0, 0, 1));
         auto* view = root.AddComponent<::FullscreenStoryView>();
-        TapArea(root, view);
-        view->backgroundImage = Still(Parts::Fill(&root, "Background"), "Bedroom");
+        Parts::OnTap(&root, view, &::FullscreenStoryView::HandleClick);
+        view->backgroundImage = Parts::Decoration(Parts::Fill(&root, "Background"), "Bedroom");
         // In front of the scene, behind the speech.
-        view->foregroundImage = Still(Parts::Fill(&root, "Foreground"), "JailBars");
+        view->foregroundImage = Parts::Decoration(Parts::Fill(&root, "Foreground"), "JailBars");
         view->foregroundImage->gameObject()->SetActive(false);
         Object* normal = Parts::Fill(&root, "Normal");
         StoryLayout(normal, -40, view->normalText, view->normalButtonText);

@@ -32,34 +32,15 @@ namespace {
 
 constexpr Color NIGHT = Color::FromBytes(24, 32, 58);
 constexpr Color GOLD = Color::FromBytes(246, 192, 58);
-constexpr Vec2 TOP_LEFT{0, 1};
 constexpr Vec2 LEFT_MIDDLE{0, 0.5f};
 // The editor's visible part: the screen above the navigation bar.
 constexpr float WINDOW_HEIGHT = 1818;
-
-engine::Image* Decoration(Object* object, const char* key, Color tint = Color::White()) {
-    engine::Image* image = Parts::Picture(object, key, tint);
-    image->SetRaycastTarget(false);
-    return image;
-}
-
-Object* HangTopLeft(Object* parent, const char* name, Vec2 position, Vec2 size) {
-    return Parts::Place(parent, name, TOP_LEFT, TOP_LEFT, position, size);
-}
-
-template <class T>
-void OnTap(Object* object, T* target, void (T::*handler)()) {
-    engine::Handle<T> held(target);
-    object->AddComponent<engine::Button>()->onClick.AddListener([held, handler] {
-        if (T* live = held.Get()) (live->*handler)();
-    });
-}
 
 // A stat icon and its number, left to right from `x`.
 engine::Text* Stat(Object* parent, const char* name, const char* icon, float x, float y, int fontSize,
                    Color color = Color::White()) {
     Object* holder = Parts::Place(parent, name, LEFT_MIDDLE, LEFT_MIDDLE, {x, y}, {200, 70});
-    Decoration(Parts::Place(holder, "Icon", LEFT_MIDDLE, LEFT_MIDDLE, {0, 0}, {60, 60}), icon);
+    Parts::Decoration(Parts::Place(holder, "Icon", LEFT_MIDDLE, LEFT_MIDDLE, {0, 0}, {60, 60}), icon);
     engine::Text* value =
         Parts::Words(Parts::Place(holder, "Value", LEFT_MIDDLE, LEFT_MIDDLE, {68, 0}, {132, 70}), fontSize,
                      Alignment::MiddleLeft, color, FontStyle::Bold);
@@ -90,7 +71,7 @@ engine::Template TeamTemplates::ChangeTeamView() {
         root.AddComponent<GameCharacter>();
         root.AddComponent<AbilityUser>();
         Parts::Picture(Parts::Fill(&root, "Background"), "white", NIGHT);
-        Decoration(Parts::Fill(&root, "Backdrop"), "menuBackground", Color(1, 1, 1, 0.35f));
+        Parts::Decoration(Parts::Fill(&root, "Backdrop"), "menuBackground", Color(1, 1, 1, 0.35f));
         view->teamNameText =
             Parts::Words(Parts::Place(&root, "Title", {0.5f, 1}, {0.5f, 1}, {0, -40}, {700, 110}), 78,
                          Alignment::MiddleCenter, Color::White(), FontStyle::Bold);
@@ -107,19 +88,20 @@ engine::Template TeamTemplates::ChangeTeamView() {
         view->scrollParent = scroll;
         view->scrollContent = content;
 
-        view->teamNameText = Parts::Words(HangTopLeft(content, "Title", {261, -10}, {600, 90}), 70,
+        view->teamNameText = Parts::Words(Parts::HangTopLeft(content, "Title", {261, -10}, {600, 90}), 70,
                                           Alignment::MiddleCenter, Color::White(), FontStyle::Bold);
         // Captions over the leader slot and the other four.
-        Parts::Words(HangTopLeft(content, "LeaderCaption", {30, -95}, {700, 70}), 50, Alignment::MiddleLeft,
-                     GOLD, FontStyle::Bold)
+        Parts::Words(Parts::HangTopLeft(content, "LeaderCaption", {30, -95}, {700, 70}), 50,
+                     Alignment::MiddleLeft, GOLD, FontStyle::Bold)
             ->SetText("Leader");
-        Object* bonus = HangTopLeft(content, "TeamBonus", {30, -340}, {1060, 150});
+        Object* bonus = Parts::HangTopLeft(content, "TeamBonus", {30, -340}, {1060, 150});
         view->teamBonusText = Parts::Words(bonus, 40, Alignment::MiddleLeft, Color::White());
         bonus->AddComponent<IconInText>();
 
         // The team's sums, its weight and the sort control, between the team and the list.
-        Object* strip = HangTopLeft(content, "TeamStats", {0, -1290}, {::ChangeTeamView::CONTENT_WIDTH, 280});
-        Decoration(strip, "white", Color(1, 1, 1, 0.92f));
+        Object* strip =
+            Parts::HangTopLeft(content, "TeamStats", {0, -1290}, {::ChangeTeamView::CONTENT_WIDTH, 280});
+        Parts::Decoration(strip, "white", Color(1, 1, 1, 0.92f));
         view->healthText = Stat(strip, "Health", "health", 40, 60, 52, TemplateParts::INK);
         view->damageText = Stat(strip, "Damage", "damage", 300, 60, 52, TemplateParts::INK);
         view->recoveryText = Stat(strip, "Recovery", "recovery", 560, 60, 52, TemplateParts::INK);
@@ -129,48 +111,46 @@ engine::Template TeamTemplates::ChangeTeamView() {
         Object* sort = SmallButton(strip, "Sort", {1, 0}, {-200, 70}, {340, 100}, "Attack", &sortText);
         sortText->transform().SetAnchoredPosition({40, 0});
         view->sortLabel = sortText;
-        view->sortIcon =
-            Decoration(Parts::Place(sort, "Icon", LEFT_MIDDLE, LEFT_MIDDLE, {20, 0}, {64, 64}), "damage");
-        OnTap(sort, view, &::ChangeTeamView::ToggleStat);
+        view->sortIcon = Parts::Decoration(
+            Parts::Place(sort, "Icon", LEFT_MIDDLE, LEFT_MIDDLE, {20, 0}, {64, 64}), "damage");
+        Parts::OnTap(sort, view, &::ChangeTeamView::ToggleStat);
         Parts::Words(Parts::Place(strip, "SortCaption", {0, 0}, {0, 0}, {40, 20}, {600, 100}), 44,
                      Alignment::MiddleLeft, TemplateParts::INK, FontStyle::Bold)
             ->SetText("Other bots");
         Object* instructions =
             Parts::Place(strip, "ReplaceInstructions", {0, 0}, {0, 0}, {40, 20}, {700, 100});
-        Decoration(instructions, "white", GOLD);
+        Parts::Decoration(instructions, "white", GOLD);
         Parts::Words(Parts::Fill(instructions, "Text"), 40, Alignment::MiddleCenter, TemplateParts::INK,
                      FontStyle::Bold)
             ->SetText("Tap a team slot to place this bot");
         instructions->SetActive(false);
         view->replaceInstructions = instructions;
 
-        Object* holder = HangTopLeft(content, "EntriesPool", {view->objectPoolXOffset, 0}, {0, 0});
+        Object* holder = Parts::HangTopLeft(content, "EntriesPool", {view->objectPoolXOffset, 0}, {0, 0});
         auto* pool = holder->AddComponent<ObjectPool>();
         pool->prefab = TeamTemplates::ChangeTeamEntry();
         view->entriesPool = pool;
-        Object* highlight = HangTopLeft(content, "Selection", {0, 0}, {ROW_WIDTH, ROW_HEIGHT + 38});
-        view->selectionImage = Decoration(highlight, "white", Color(1, 0.85f, 0.25f, 0.3f));
+        Object* highlight = Parts::HangTopLeft(content, "Selection", {0, 0}, {ROW_WIDTH, ROW_HEIGHT + 38});
+        view->selectionImage = Parts::Decoration(highlight, "white", Color(1, 0.85f, 0.25f, 0.3f));
         highlight->SetActive(false);
         // Over the window.
         Object* help = Parts::Place(&root, "Help", {0, 1}, {0.5f, 0.5f}, {80, -60}, {90, 90});
         Parts::Picture(help, "helpButton");
-        OnTap(help, view, &::ChangeTeamView::HandleHelpClick);
+        Parts::OnTap(help, view, &::ChangeTeamView::HandleHelpClick);
         Object* close = SmallButton(&root, "Close", {1, 1}, {-130, -60}, {210, 90}, "Done");
-        OnTap(close, view, &::ChangeTeamView::HandleClose);
+        Parts::OnTap(close, view, &::ChangeTeamView::HandleClose);
         view->closeButton = close;
     });
 }
 
 engine::Template TeamTemplates::ChangeTeamEntry() {
     return engine::Template("ChangeTeamEntry", [](Object& root) {
-        root.transform.SetAnchors(TOP_LEFT, TOP_LEFT);
-        root.transform.SetPivot(TOP_LEFT);
-        root.transform.SetSizeDelta({ROW_WIDTH, ROW_HEIGHT});
+        Parts::HangTopLeft(root, {ROW_WIDTH, ROW_HEIGHT});
         root.AddComponent<ObjectPoolEntry>();
         auto* row = root.AddComponent<::ChangeTeamEntry>();
         root.AddComponent<HeroCropHelper>();
         Parts::Picture(&root, "heroBoxBG");
-        OnTap(&root, row, &::ChangeTeamEntry::HandleClick);
+        Parts::OnTap(&root, row, &::ChangeTeamEntry::HandleClick);
         // The outline strokes: top, bottom, left, right.
         const struct {
             const char* name;
@@ -180,22 +160,22 @@ engine::Template TeamTemplates::ChangeTeamEntry() {
                        {"KeylineLeft", {0, 0.5f}, {6, ROW_HEIGHT}},
                        {"KeylineRight", {1, 0.5f}, {6, ROW_HEIGHT}}};
         for (const auto& stroke : strokes)
-            row->keylines.push_back(Decoration(
+            row->keylines.push_back(Parts::Decoration(
                 Parts::Place(&root, stroke.name, stroke.anchor, stroke.anchor, {0, 0}, stroke.size),
                 "white"));
         Object* mask = Parts::Place(&root, "Mask", LEFT_MIDDLE, LEFT_MIDDLE, {10, 0}, {148, 148});
         mask->AddComponent<engine::RectMask>();
-        row->image = Decoration(
+        row->image = Parts::Decoration(
             Parts::Place(mask, "Portrait", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {420, 420}), nullptr);
-        row->frameImage = Decoration(
+        row->frameImage = Parts::Decoration(
             Parts::Place(&root, "Frame", LEFT_MIDDLE, LEFT_MIDDLE, {6, 0}, {156, 156}), "ltblueFrame");
         Object* badge = Parts::Place(&root, "Level", {0, 0}, {0.5f, 0.5f}, {30, 30}, {76, 76});
-        row->levelBG = Decoration(badge, "smNumber_common");
+        row->levelBG = Parts::Decoration(badge, "smNumber_common");
         row->levelText = Parts::Words(Parts::Fill(badge, "Number"), 40, Alignment::MiddleCenter,
                                       Color::White(), FontStyle::Bold);
-        row->crown = Decoration(Parts::Place(&root, "Crown", {0, 1}, {0.5f, 0.5f}, {30, -20}, {70, 70}),
-                                "filledStar", GOLD);
-        row->upgradeableIcon = Decoration(
+        row->crown = Parts::Decoration(
+            Parts::Place(&root, "Crown", {0, 1}, {0.5f, 0.5f}, {30, -20}, {70, 70}), "filledStar", GOLD);
+        row->upgradeableIcon = Parts::Decoration(
             Parts::Place(&root, "Upgradeable", {0, 1}, {0.5f, 0.5f}, {150, -24}, {64, 64}), "upgradeSmall");
 
         row->attack = Stat(&root, "Attack", "damage", 190, 40, 44);
@@ -209,9 +189,9 @@ engine::Template TeamTemplates::ChangeTeamEntry() {
         engine::Text* useText = nullptr;
         Object* use = SmallButton(&root, "Use", {1, 0.5f}, {-370, -40}, {240, 76}, "Use", &useText);
         row->useButtonText = useText;
-        OnTap(use, row, &::ChangeTeamEntry::HandleUseClick);
+        Parts::OnTap(use, row, &::ChangeTeamEntry::HandleUseClick);
         Object* info = SmallButton(&root, "Info", {1, 0.5f}, {-120, -40}, {200, 76}, "Info");
-        OnTap(info, row, &::ChangeTeamEntry::HandleInfoClick);
+        Parts::OnTap(info, row, &::ChangeTeamEntry::HandleInfoClick);
         row->buttons.push_back(use);
         row->buttons.push_back(info);
         use->SetActive(false);
@@ -232,7 +212,7 @@ engine::Template TeamTemplates::SelectTeamView() {
         root.SetActive(false);
         auto* view = root.AddComponent<::SelectTeamView>();
         Parts::Picture(Parts::Fill(&root, "Background"), "white", NIGHT);
-        Decoration(Parts::Fill(&root, "Backdrop"), "menuBackground", Color(1, 1, 1, 0.35f));
+        Parts::Decoration(Parts::Fill(&root, "Backdrop"), "menuBackground", Color(1, 1, 1, 0.35f));
         Parts::Words(Parts::Place(&root, "Title", {0.5f, 1}, {0.5f, 1}, {0, -60}, {900, 120}), 80,
                      Alignment::MiddleCenter, Color::White(), FontStyle::Bold)
             ->SetText("Teams");
@@ -247,7 +227,7 @@ engine::Template TeamTemplates::TeamBox() {
         root.AddComponent<GameCharacter>();
         root.AddComponent<AbilityUser>();
         Parts::Picture(&root, "panel");
-        OnTap(&root, box, &::TeamBox::HandleClick);
+        Parts::OnTap(&root, box, &::TeamBox::HandleClick);
         box->teamBoxEntryPrefab = TeamBoxEntry();
         box->teamNameText =
             Parts::Words(Parts::Place(&root, "Name", {0.5f, 1}, {0.5f, 1}, {0, -20}, {300, 80}), 52,
@@ -266,8 +246,8 @@ engine::Template TeamTemplates::TeamBox() {
         box->recoveryText = Stat(stats, "Recovery", "recovery", 40, -70, 44, Color::White());
         box->hideWhenEmpty.push_back(stats);
         Object* bonus = Parts::Place(&root, "Bonus", {0.5f, 0}, {0.5f, 0}, {0, 20}, {260, 200});
-        box->botCrown = Decoration(Parts::Place(bonus, "Crown", {0, 1}, {0.5f, 0.5f}, {30, -24}, {48, 48}),
-                                   "filledStar", GOLD);
+        box->botCrown = Parts::Decoration(
+            Parts::Place(bonus, "Crown", {0, 1}, {0.5f, 0.5f}, {30, -24}, {48, 48}), "filledStar", GOLD);
         box->teamBonusLabel =
             Parts::Words(Parts::Place(bonus, "Label", {0, 1}, {0, 0.5f}, {62, -24}, {190, 48}), 34,
                          Alignment::MiddleLeft, Color::White(), FontStyle::Bold);
@@ -278,7 +258,7 @@ engine::Template TeamTemplates::TeamBox() {
         box->hideWhenEmpty.push_back(bonus);
 
         Object* add = Parts::Place(&root, "AddTeam", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {180, 180});
-        box->addTeamImage = Decoration(add, "circle", Color::FromBytes(76, 176, 86));
+        box->addTeamImage = Parts::Decoration(add, "circle", Color::FromBytes(76, 176, 86));
         Parts::Words(Parts::Fill(add, "Plus"), 120, Alignment::MiddleCenter, Color::White(), FontStyle::Bold)
             ->SetText("+");
         add->SetActive(false);
@@ -289,11 +269,11 @@ engine::Template TeamTemplates::TeamBoxEntry() {
     return engine::Template("TeamBoxEntry", [](Object& root) {
         root.transform.SetSizeDelta({120, 120});
         auto* card = root.AddComponent<::TeamBoxEntry>();
-        Decoration(&root, "heroBoxBG");
+        Parts::Decoration(&root, "heroBoxBG");
         Object* mask = Parts::Inset(&root, "Mask", 6, 6, 6, 6);
         mask->AddComponent<engine::RectMask>();
-        card->image = Decoration(Parts::Fill(mask, "Portrait"), nullptr);
-        card->upgradeableIcon = Decoration(
+        card->image = Parts::Decoration(Parts::Fill(mask, "Portrait"), nullptr);
+        card->upgradeableIcon = Parts::Decoration(
             Parts::Place(&root, "Upgradeable", {1, 1}, {0.5f, 0.5f}, {-14, -14}, {44, 44}), "upgradeSmall");
     });
 }

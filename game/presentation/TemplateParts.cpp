@@ -53,6 +53,28 @@ engine::Image* TemplateParts::Picture(Object* object, const char* spriteKey, Col
     return image;
 }
 
+engine::Image* TemplateParts::Decoration(Object* object, const char* spriteKey, Color tint) {
+    engine::Image* image = Picture(object, spriteKey, tint);
+    image->SetRaycastTarget(false);
+    return image;
+}
+
+namespace {
+
+constexpr Vec2 TOP_LEFT{0, 1};
+
+}  // namespace
+
+Object* TemplateParts::HangTopLeft(Object* parent, const char* name, Vec2 position, Vec2 size) {
+    return Place(parent, name, TOP_LEFT, TOP_LEFT, position, size);
+}
+
+void TemplateParts::HangTopLeft(Object& root, Vec2 size) {
+    root.transform.SetAnchors(TOP_LEFT, TOP_LEFT);
+    root.transform.SetPivot(TOP_LEFT);
+    root.transform.SetSizeDelta(size);
+}
+
 engine::Text* TemplateParts::Words(Object* object, int fontSize, Alignment alignment, Color color,
                                    FontStyle style) {
     auto* text = object->AddComponent<engine::Text>();
@@ -68,6 +90,12 @@ engine::Text* TemplateParts::Label(Object* parent, const char* name, Vec2 anchor
                                    int fontSize, Alignment alignment, Color color, FontStyle style) {
     Object* object = Place(parent, name, anchor, {0.5f, 0.5f}, position, size);
     return Words(object, fontSize, alignment, color, style);
+}
+
+engine::Button* TemplateParts::OnTap(Object* object, std::function<void()> onClick) {
+    auto* button = object->AddComponent<engine::Button>();
+    button->onClick.AddListener(std::move(onClick));
+    return button;
 }
 
 engine::Button* TemplateParts::CloseControl(Object* panel, std::function<void()> onClick) {

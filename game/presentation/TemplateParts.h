@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "engine/ui/Alignment.h"
 #include "engine/ui/Sprite.h"
@@ -37,6 +38,14 @@ public:
     static void FullScreen(engine::Object& root);
     static engine::Image* Picture(engine::Object* object, const char* spriteKey,
                                   engine::Color tint = engine::Color::White());
+    // A picture that takes no taps, so what lies under it gets them.
+    static engine::Image* Decoration(engine::Object* object, const char* spriteKey,
+                                     engine::Color tint = engine::Color::White());
+    // A rectangle hung by its top-left corner from its parent's top-left corner.
+    static engine::Object* HangTopLeft(engine::Object* parent, const char* name, engine::Vec2 position,
+                                       engine::Vec2 size);
+    // Hangs a root of that size by its top-left corner from its parent's top-left corner.
+    static void HangTopLeft(engine::Object& root, engine::Vec2 size);
     // A text that lets taps through to what lies under it.
     static engine::Text* Words(engine::Object* object, int fontSize, engine::Alignment alignment,
                                engine::Color color, engine::FontStyle style = engine::FontStyle::Normal);
@@ -54,4 +63,19 @@ public:
     static OnOffButton* SettingSwitch(engine::Object* parent, const char* title, float y);
     // The red round close control in a panel's top-right corner, calling onClick.
     static engine::Button* CloseControl(engine::Object* panel, std::function<void()> onClick);
+    // Makes the object a button calling onClick.
+    static engine::Button* OnTap(engine::Object* object, std::function<void()> onClick);
+    template <class T, class Owner>
+    static engine::Button* OnTap(engine::Object* object, T* component, void (Owner::*handler)()) {
+        return OnTap(object, Call(component, handler));
+    }
+
+    // A call on a component of the template while it lives; nothing once it is destroyed.
+    template <class T, class Owner>
+    static std::function<void()> Call(T* component, void (Owner::*action)()) {
+        engine::Handle<T> self(component);
+        return [self, action] {
+            if (T* live = self.Get()) (live->*action)();
+        };
+    }
 };
