@@ -8,6 +8,7 @@
 #include <deque>
 #include <string>
 
+#include "bench/BoardBenchParts.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -32,11 +33,9 @@
 #include "game/battle/combat/HeroManager.h"
 #include "game/battle/combat/LevelData.h"
 #include "game/battle/combat/LevelManager.h"
-#include "game/content/BodyData.h"
 #include "game/content/CharacterData.h"
 #include "game/content/CharacterTemplateData.h"
 #include "game/content/GameDataManager.h"
-#include "game/content/OrganData.h"
 #include "game/content/SpriteReferencesManager.h"
 #include "game/player/UserDataManager.h"
 #include "game/presentation/CustomScaler.h"
@@ -83,14 +82,8 @@ struct BattleScene {
         battle->supressHints = true;
         managers->AddComponent<UserDataManager>();
         GameData& content = managers->AddComponent<GameDataManager>()->gameData;
-        BodyData* body = content.Add<BodyData>();
-        OrganData* organ = content.Add<OrganData>();
-        body->organs.push_back(organ);
-        content.allBodies.push_back(body);
-        for (int i = 0; i < 12; ++i) organ->levels.push_back(content.Add<LevelData>());
-        content.InitDictionary();
         LevelManager* levels = managers->AddComponent<LevelManager>();
-        levels->levelData = organ->levels.back();
+        levels->levelData = TwelveLevelCampaign(content);
         levels->levelData->numWaves = 3;
         levels->currentWave = 0;
         managers->AddComponent<SpriteReferencesManager>()->spriteReferenceDatas.push_back(SymbolSprites());
@@ -110,16 +103,7 @@ struct BattleScene {
         battle->timerBarFill = Rect(canvas, "TimerBar", {1000, 30}, {0, 300})->AddComponent<engine::Image>();
 
         engine::Object* board = Rect(canvas, "Board", {1100, 1100}, {0, -300});
-        grid = board->AddComponent<Grid>();
-        grid->gridSquarePrefab = engine::Template("GridSquare", [](engine::Object& root) {
-            root.AddComponent<engine::Image>();
-            root.AddComponent<GridSquare>();
-            auto* visual = root.AddComponent<ColorSquare>();
-            visual->bgImage = engine::Object::Create("Symbol", &root)->AddComponent<engine::Image>();
-            visual->colorImage = engine::Object::Create("Lit", &root)->AddComponent<engine::Image>();
-        });
-        grid->PreStartGame();
-        grid->StartGame();
+        grid = StartedBoard(board);
 
         engine::Object* teamObject = Rect(canvas, "Team", {1100, 200}, {0, 450});
         HeroManager* team = teamObject->AddComponent<HeroManager>();

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BoardBenchParts.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -23,9 +24,7 @@
 #include "game/battle/board/Line.h"
 #include "game/battle/combat/LevelData.h"
 #include "game/battle/combat/LevelManager.h"
-#include "game/content/BodyData.h"
 #include "game/content/GameDataManager.h"
-#include "game/content/OrganData.h"
 #include "game/content/SpriteReferencesManager.h"
 #include "game/player/UserDataManager.h"
 #include "game/sequencing/AnimationManager.h"
@@ -47,29 +46,14 @@ struct BoardScene {
         managers->AddComponent<GameEngine>();
         managers->AddComponent<UserDataManager>();
         GameData& content = managers->AddComponent<GameDataManager>()->gameData;
-        BodyData* body = content.Add<BodyData>();
-        OrganData* organ = content.Add<OrganData>();
-        body->organs.push_back(organ);
-        content.allBodies.push_back(body);
-        for (int i = 0; i < 12; ++i) organ->levels.push_back(content.Add<LevelData>());
-        content.InitDictionary();
-        managers->AddComponent<LevelManager>()->levelData = organ->levels.back();
+        managers->AddComponent<LevelManager>()->levelData = TwelveLevelCampaign(content);
         managers->AddComponent<SpriteReferencesManager>()->spriteReferenceDatas.push_back(SymbolSprites());
 
         engine::Object* canvas = engine::Object::Create("Canvas");
         canvas->AddComponent<engine::Surface>();
         engine::Object* board = engine::Object::Create("Board", canvas);
         board->transform.SetSizeDelta({600, 480});
-        grid = board->AddComponent<Grid>();
-        grid->gridSquarePrefab = engine::Template("GridSquare", [](engine::Object& root) {
-            root.AddComponent<engine::Image>();
-            root.AddComponent<GridSquare>();
-            auto* visual = root.AddComponent<ColorSquare>();
-            visual->bgImage = engine::Object::Create("Symbol", &root)->AddComponent<engine::Image>();
-            visual->colorImage = engine::Object::Create("Lit", &root)->AddComponent<engine::Image>();
-        });
-        grid->PreStartGame();
-        grid->StartGame();
+        grid = StartedBoard(board);
         grid->SetupRestrictions();
         engine.Frame(1.0 / 60);
     }
