@@ -22,6 +22,13 @@ struct PrivateDataFolder {
 
 }  // namespace
 
+std::string EngineTest::ContentFolder() {
+    const char* source = std::getenv("NANOLINK_SOURCE_DIR");
+    const std::string root =
+        source ? source : std::string(__FILE__).substr(0, std::string(__FILE__).rfind("/tests/"));
+    return root + "/assets/content";
+}
+
 void EngineTest::UsePrivateDataFolder() {
     static const PrivateDataFolder folder;
     if (!folder.path.empty()) ::setenv("XDG_DATA_HOME", folder.path.c_str(), 1);

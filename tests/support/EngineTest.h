@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -23,6 +24,9 @@ protected:
         engine_ = std::make_unique<engine::Engine>();
     }
     ~EngineTest() override { engine_.reset(); }
+
+    // The content the game ships with, in the source tree.
+    static std::string ContentFolder();
 
     engine::Engine& engine() { return *engine_; }
     void Frames(int count) { engine_->RunFrames(count, kFrame); }

@@ -17,6 +17,7 @@
 #include "game/battle/combat/StatusEffect.h"
 #include "game/content/CharacterTemplateData.h"
 #include "tests/game/abilities/AbilityFixture.h"
+#include "tests/game/battle/combat/StandingCubes.h"
 
 class BoardAbilityFixture : public AbilityFixture {
 protected:
@@ -60,17 +61,7 @@ protected:
     void StandWall() {
         wall->maxHealth = 1000;
         wall->damage = 0;
-        if (ice->cubes.empty()) {
-            ice->StartGame();
-            // Every cube stands at once, without the growth that runs from cube to cube.
-            engine::Tweens::KillAll();
-            ice->StopAllRoutines();
-        }
-        for (auto& cube : ice->cubes) {
-            cube->alive = true;
-            cube->GetComponent<engine::Group>()->SetAlpha(1);
-            cube->transform().SetLocalScale({1, 1, 1});
-        }
+        StandEveryCube(*ice);
         wall->RefreshUI();
     }
 

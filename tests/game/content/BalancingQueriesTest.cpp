@@ -235,7 +235,7 @@ TEST_F(BalancingQueriesTest, RandomDropsDrawRaritiesAndAFirstBotIsAnUncommonRedO
 class ShippedBalancingTest : public ContentFixture {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(content->LoadContent(ShippedContentFolder())) << engine::Log::Captured().back().text;
+        ASSERT_TRUE(content->LoadContent(ContentFolder())) << engine::Log::Captured().back().text;
     }
 };
 

@@ -35,14 +35,6 @@ protected:
 
     GameData& data() { return content->gameData; }
 
-    // The content the game ships with, in the source tree.
-    static std::string ShippedContentFolder() {
-        const char* source = std::getenv("NANOLINK_SOURCE_DIR");
-        std::string root =
-            source ? source : std::string(__FILE__).substr(0, std::string(__FILE__).rfind("/tests/"));
-        return root + "/assets/content";
-    }
-
     // Bodies of `organs` organs with `levels` levels each, named "L<number>"; the organ kinds cycle.
     std::vector<BodyData*> AddBodies(int bodies, int organs = 3, int levels = 5) {
         std::vector<BodyData*> added;

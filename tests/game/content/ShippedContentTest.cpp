@@ -30,7 +30,7 @@ bool Carries(const CharacterInstanceData& enemy, const std::string& abilityClass
 class ShippedContentTest : public ContentFixture {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(content->LoadContent(ShippedContentFolder())) << engine::Log::Captured().back().text;
+        ASSERT_TRUE(content->LoadContent(ContentFolder())) << engine::Log::Captured().back().text;
     }
     LevelData* Level(int number) { return data().GetLevelDataForLevelIndex(number - 1); }
 };
@@ -164,11 +164,14 @@ TEST_F(ShippedContentTest, AbilityRecordsNameAllowedClassesThatFireAndReachHeroe
                 ASSERT_NE(entry, nullptr) << where;
                 EXPECT_TRUE(entry->Allows(l.list)) << where;
                 // A passive or enemy record with no trigger would never fire.
-                if (l.list != AbilityList::ACTIVE) EXPECT_NE(record.trigger, AbilityTrigger::NONE) << where;
-                if (filtering.count(record.className))
+                if (l.list != AbilityList::ACTIVE) {
+                    EXPECT_NE(record.trigger, AbilityTrigger::NONE) << where;
+                }
+                if (filtering.count(record.className)) {
                     EXPECT_TRUE(record.ColorField("color") != ColorEnum::None ||
                                 !record.StringField("family").empty())
                         << where;
+                }
             }
         }
     }

@@ -68,7 +68,7 @@ std::vector<std::string> KeysTheGameAsksFor() {
 class ShippedSpritesTest : public ContentFixture {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(content->LoadContent(ShippedContentFolder())) << engine::Log::Captured().back().text;
+        ASSERT_TRUE(content->LoadContent(ContentFolder())) << engine::Log::Captured().back().text;
         for (const SpriteReferenceData& list : sprites->spriteReferenceDatas)
             for (const SpriteReference& reference : list.spriteReferences)
                 for (const SpriteReferenceSize& size : reference.sizes) named.push_back(size.spriteName);

@@ -26,6 +26,7 @@
 #include "game/player/UserHeroData.h"
 #include "game/presentation/Dialog.h"
 #include "game/presentation/ObjectPoolEntry.h"
+#include "tests/game/content/NamedSpriteList.h"
 #include "tests/game/menus/MenuFixture.h"
 
 class BotPagesTest : public MenuFixture {
@@ -47,18 +48,7 @@ protected:
 
     // The registry serves these keys with the game's drawn art of the same name.
     void ServeArt(const std::vector<std::string>& keys) {
-        SpriteReferenceData list;
-        list.name = "art";
-        for (const std::string& key : keys) {
-            SpriteReference reference;
-            reference.key = key;
-            SpriteReferenceSize size;
-            size.width = 64;
-            size.spriteName = key;
-            reference.sizes.push_back(size);
-            list.spriteReferences.push_back(reference);
-        }
-        sprites->spriteReferenceDatas.push_back(list);
+        sprites->spriteReferenceDatas.push_back(NamedSpriteList("art", keys));
         sprites->spriteReferenceDictionary.reset();
     }
     // Every key the pages and the book draw with.

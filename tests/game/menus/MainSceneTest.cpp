@@ -57,12 +57,6 @@ protected:
     }
     ~MainSceneTest() override { engine::SortingLayers::Declare({}); }
 
-    static std::string ContentFolder() {
-        const char* source = std::getenv("NANOLINK_SOURCE_DIR");
-        const std::string root =
-            source ? source : std::string(__FILE__).substr(0, std::string(__FILE__).rfind("/tests/"));
-        return root + "/assets/content";
-    }
     MainMenu* Menu() const { return MainMenu::instance(); }
     void TapOn(const Object* object) {
         engine::Pointer::Tap(object->transform.position().xy());
@@ -234,7 +228,9 @@ TEST_F(MainSceneTest, AMaintainersLevelStartsAtOnceWithoutTheIntroAndAnUnknownOn
 // frame drawn, as the app runs it headless: the pictures and fonts the battle needs and no more.
 // (The app's whole peak, SDL and the libraries included, is bench_startup's peak_MB.)
 TEST_F(MainSceneTest, TheHeapOfAPlayedBattleStaysUnderItsBound) {
-    if (!testing_support::PeakHeap::Available()) GTEST_SKIP() << "heap hooks need the address sanitizer";
+    if (!testing_support::PeakHeap::Available()) {
+        GTEST_SKIP() << "heap hooks need the address sanitizer";
+    }
     // 56 MB now in a process of its own (less after other tests painted the pictures); the pictures of
     // other screens painted ahead of need would show here.
     constexpr double BOUND_MB = 64;

@@ -43,6 +43,7 @@
 #include "game/presentation/AudioManager.h"
 #include "game/presentation/TemplateParts.h"
 #include "tests/game/presentation/DialogFixture.h"
+#include "tests/game/presentation/Speakers.h"
 
 class MapFixture : public DialogTest {
 protected:
@@ -59,13 +60,9 @@ protected:
         managers->AddComponent<TimeManager>();
         events = managers->AddComponent<EventLevelManager>();
         tutorials = managers->AddComponent<TutorialManager>();
-        engine::Object* speakers = engine::Object::Create("AudioManager");
-        audio = speakers->AddComponent<AudioManager>();
-        audio->effectsSource = speakers->AddComponent<engine::AudioSource>();
-        for (const auto& [name, field] : AudioManager::CLIP_FIELDS)
-            audio->*field = {engine::SoundBank::Get(name), 0};
+        audio = EffectSpeakers();
 
-        EXPECT_TRUE(content->LoadContent(ShippedContentFolder()));
+        EXPECT_TRUE(content->LoadContent(ContentFolder()));
         std::vector<std::string> resources;
         for (const SpriteReferenceData& list : sprites->spriteReferenceDatas)
             for (const SpriteReference& reference : list.spriteReferences)
@@ -91,13 +88,6 @@ protected:
         Frames(1);
     }
     ~MapFixture() override { engine::PublishingService::Current().SetCheatMode(false); }
-
-    static std::string ShippedContentFolder() {
-        const char* source = std::getenv("NANOLINK_SOURCE_DIR");
-        std::string root =
-            source ? source : std::string(__FILE__).substr(0, std::string(__FILE__).rfind("/tests/"));
-        return root + "/assets/content";
-    }
 
     GameData& data() { return content->gameData; }
     BodyData* body(int index) { return data().allBodies[index]; }

@@ -31,21 +31,12 @@
 using engine::Object;
 using engine::Vec2;
 
-namespace {
-std::string ShippedContent() {
-    const char* source = std::getenv("NANOLINK_SOURCE_DIR");
-    std::string root =
-        source ? source : std::string(__FILE__).substr(0, std::string(__FILE__).rfind("/tests/"));
-    return root + "/assets/content";
-}
-}  // namespace
-
 class PickBodyViewTest : public DialogTest {
 protected:
     PickBodyViewTest() {
         engine::SpriteArt::InstallInto(engine::SpriteLibrary::Current());
         content = Object::Create("GameDataManager")->AddComponent<GameDataManager>();
-        EXPECT_TRUE(content->LoadContent(ShippedContent()));
+        EXPECT_TRUE(content->LoadContent(ContentFolder()));
         // The pictures the content names, drawn by the game's art.
         std::vector<std::string> pictures{sprites->notFoundSpriteName};
         for (const SpriteReferenceData& list : sprites->spriteReferenceDatas)

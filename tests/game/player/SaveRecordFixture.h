@@ -8,16 +8,14 @@
 #include <memory>
 #include <string>
 
-#include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/io/Files.h"
 #include "game/abilities/AbilityData.h"
 #include "game/content/CharacterData.h"
 #include "game/content/CharacterTemplateData.h"
 #include "game/player/UserData.h"
-#include "game/presentation/AudioManager.h"
 #include "game/sequencing/AnimationManager.h"
 #include "tests/game/player/PlayerFixture.h"
+#include "tests/game/presentation/Speakers.h"
 
 // A test bot's character record.
 struct Bot {
@@ -80,20 +78,6 @@ protected:
         auto hero = std::make_shared<UserHeroData>(id);
         hero->level = level;
         record.heroes.push_back(hero);
-    }
-
-    // An audio manager with a music source and a one-track playlist, the music not asked for yet: whether
-    // its music source plays tells whether the save record's music switch reached it.
-    AudioManager* AddSpeakers() {
-        engine::Object* speakers = engine::Object::Create("AudioManager");
-        auto* audio = speakers->AddComponent<AudioManager>();
-        audio->musicSource = speakers->AddComponent<engine::AudioSource>();
-        auto track = std::make_shared<engine::AudioClip>();
-        track->name = "track";
-        track->samples.assign(static_cast<size_t>(30 * track->sampleRate), 0.0f);
-        audio->directlyIncludedMusic.push_back({track, 0});
-        audio->InitPostUserLoad();
-        return audio;
     }
 
     CharacterTemplateData* healthOnly = nullptr;

@@ -103,7 +103,7 @@ protected:
 };
 
 TEST_F(UserDataManagerTest, SaveThenLoadGivesAnEqualRecord) {
-    AudioManager* audio = AddSpeakers();
+    AudioManager* audio = MusicSpeakers({"track"});
     audio->CheckAndStartOrStopMusic();
     ASSERT_TRUE(audio->musicSource->isPlaying());
     users->userData = FullRecord();
@@ -172,10 +172,11 @@ TEST_F(UserDataManagerTest, AFileThatCannotBeReadGivesAFreshRecordAndIsKeptAside
         ExpectFreshRecord();
         // The player's file is kept as it was, beside the fresh one.
         EXPECT_TRUE(engine::Log::Contains("kept as " + BadPath()));
-        if (std::string(c.name) == "unreadable")
+        if (std::string(c.name) == "unreadable") {
             EXPECT_TRUE(std::filesystem::is_symlink(BadPath()));
-        else
+        } else {
             EXPECT_EQ(Files::ReadAll(BadPath()), c.contents);
+        }
     }
     // A file damaged again later is kept beside the one kept before.
     std::filesystem::remove(BadPath());

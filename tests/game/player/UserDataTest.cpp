@@ -348,7 +348,7 @@ TEST_F(UserDataTest, CampaignEventAndAchievementProgress) {
 
 TEST_F(UserDataTest, InitSetsUpAFreshRecordOnce) {
     AddBot(UserData::STARTER_BOT);
-    AudioManager* audio = AddSpeakers();
+    AudioManager* audio = MusicSpeakers({"track"});
     UserData& record = *users->userData;
     record.musicEnabled = false;
     record.batterySaverEnabled = true;

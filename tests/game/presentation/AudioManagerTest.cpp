@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,19 +14,8 @@
 #include "game/content/GameDataManager.h"
 #include "game/player/UserDataManager.h"
 #include "game/presentation/AudioManager.h"
+#include "tests/game/presentation/Speakers.h"
 #include "tests/support/EngineTest.h"
-
-namespace {
-
-// A silent track of that many seconds.
-engine::AudioClipRef Track(const std::string& name, float seconds) {
-    auto clip = std::make_shared<engine::AudioClip>();
-    clip->name = name;
-    clip->samples.assign(static_cast<size_t>(seconds * clip->sampleRate), 0.0f);
-    return clip;
-}
-
-}  // namespace
 
 class AudioManagerTest : public testing_support::EngineTest {
 protected:
@@ -55,7 +43,7 @@ protected:
     }
     void AuthorTracks(int count, float seconds) {
         for (int i = 1; i <= count; ++i)
-            audio->directlyIncludedMusic.push_back({Track("track" + std::to_string(i), seconds), 0});
+            audio->directlyIncludedMusic.push_back({SilentTrack("track" + std::to_string(i), seconds), 0});
     }
 
     UserDataManager* users = nullptr;
@@ -133,7 +121,7 @@ TEST_F(AudioManagerTest, TheMusicSwitchStopsTheMusicAndTurningItOnMovesToTheNext
 
     // A clip not in the playlist: one switch per track brings the list round to where it was.
     audio->StopMusic();
-    audio->StartMusic(Track("intro", 1));
+    audio->StartMusic(SilentTrack("intro", 1));
     EXPECT_EQ(TracksStarted(), (std::vector<std::string>{"track1", "track2", "track2"}));
     // The long watchdogs find the music stopped and do nothing.
     audio->StopMusic();
@@ -163,11 +151,8 @@ TEST_F(AudioManagerTest, AuthoredRecordsFillTheClipFieldsAndThePlaylist) {
 }
 
 TEST_F(AudioManagerTest, TheShippedContentFillsEverySoundFieldWhenItIsInstalled) {
-    const char* source = std::getenv("NANOLINK_SOURCE_DIR");
-    std::string root =
-        source ? source : std::string(__FILE__).substr(0, std::string(__FILE__).rfind("/tests/"));
     auto* content = engine::Object::Create("Content")->AddComponent<GameDataManager>();
-    ASSERT_TRUE(content->LoadContent(root + "/assets/content"));
+    ASSERT_TRUE(content->LoadContent(ContentFolder()));
     for (const auto& [name, field] : AudioManager::CLIP_FIELDS) {
         ASSERT_NE((audio->*field).clip, nullptr) << name;
         EXPECT_EQ((audio->*field).clip, engine::SoundBank::Get(name)) << name;

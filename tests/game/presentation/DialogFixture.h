@@ -25,6 +25,7 @@
 #include "game/presentation/DialogManager.h"
 #include "game/presentation/DialogTemplates.h"
 #include "game/tutorials/TutorialManager.h"
+#include "tests/game/content/NamedSpriteList.h"
 #include "tests/game/tutorials/MenuTutorialsSeen.h"
 #include "tests/game/presentation/PresentationFixture.h"
 
@@ -74,20 +75,10 @@ protected:
 
     // Registry keys served by library sprites of the same name.
     void ServeSprites(const std::vector<std::string>& keys) {
-        SpriteReferenceData list;
-        list.name = "test";
-        for (const std::string& key : keys) {
+        for (const std::string& key : keys)
             engine::SpriteLibrary::Current().Add(key,
                                                  std::make_shared<engine::Sprite>(key, engine::Vec2{64, 64}));
-            SpriteReference reference;
-            reference.key = key;
-            SpriteReferenceSize size;
-            size.width = 64;
-            size.spriteName = key;
-            reference.sizes.push_back(size);
-            list.spriteReferences.push_back(reference);
-        }
-        sprites->spriteReferenceDatas.push_back(list);
+        sprites->spriteReferenceDatas.push_back(NamedSpriteList("test", keys));
     }
 
     void CompleteLevels(int count) {

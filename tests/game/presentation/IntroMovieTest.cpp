@@ -23,6 +23,7 @@
 #include "game/presentation/MovieManager.h"
 #include "game/presentation/PresentationTemplates.h"
 #include "tests/game/presentation/DialogFixture.h"
+#include "tests/game/presentation/Speakers.h"
 
 using engine::Object;
 
@@ -91,16 +92,7 @@ TEST_F(IntroMovieTest, PlayingAgainEndsTheRunningIntroAndStartsAFreshOne) {
 }
 
 TEST_F(IntroMovieTest, TheIntroStartsItsMusicUnderTheMusicSwitch) {
-    Object* speakers = Object::Create("AudioManager");
-    auto* audio = speakers->AddComponent<AudioManager>();
-    audio->musicSource = speakers->AddComponent<engine::AudioSource>();
-    for (const char* name : {"menuTheme", "introTheme"}) {
-        auto clip = std::make_shared<engine::AudioClip>();
-        clip->name = name;
-        clip->samples.assign(static_cast<size_t>(30 * clip->sampleRate), 0.0f);
-        audio->directlyIncludedMusic.push_back({clip, 0});
-    }
-    audio->InitPostUserLoad();
+    AudioManager* audio = MusicSpeakers({"menuTheme", "introTheme"});
     Frames(1);
     auto started = [] {
         std::vector<std::string> names;

@@ -52,13 +52,6 @@ protected:
     }
     ~MenuTutorialFixture() override { engine::SortingLayers::Declare({}); }
 
-    static std::string ContentFolder() {
-        const char* source = std::getenv("NANOLINK_SOURCE_DIR");
-        const std::string root =
-            source ? source : std::string(__FILE__).substr(0, std::string(__FILE__).rfind("/tests/"));
-        return root + "/assets/content";
-    }
-
     // A player saved to the data folder before the game starts: a fresh record changed by `edit`.
     void SaveBeforeStart(const std::function<void(UserData&)>& edit) {
         engine::Object* managers = engine::Instantiate(MainScene::PreloadedObjects(opening.contentFolder));

@@ -34,6 +34,7 @@
 #include "game/battle/board/OptionalManager.h"
 #include "game/player/UserDataManager.h"
 #include "tests/game/battle/combat/HeroFixture.h"
+#include "tests/game/presentation/Speakers.h"
 #include "tests/game/tutorials/MenuTutorialsSeen.h"
 
 class LevelFixture : public HeroFixture {
@@ -97,11 +98,7 @@ protected:
 
         panel =
             engine::Instantiate(BonusDisplayManager::Prefab(), canvas)->GetComponent<BonusDisplayManager>();
-        engine::Object* speakers = engine::Object::Create("AudioManager");
-        audio = speakers->AddComponent<AudioManager>();
-        audio->effectsSource = speakers->AddComponent<engine::AudioSource>();
-        for (const auto& [name, field] : AudioManager::CLIP_FIELDS)
-            audio->*field = {engine::SoundBank::Get(name), 0};
+        audio = EffectSpeakers();
 
         dialogs = engine::Object::Create("DialogManager")->AddComponent<DialogManager>();
         DialogTemplates::AssignTo(*dialogs);

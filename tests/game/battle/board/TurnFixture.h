@@ -27,6 +27,7 @@
 #include "game/content/CharacterTemplateData.h"
 #include "game/presentation/AudioManager.h"
 #include "tests/game/battle/board/PointerFixture.h"
+#include "tests/game/presentation/Speakers.h"
 
 // One note of a probe: the trigger it was asked with and when.
 struct TriggerNote {
@@ -85,11 +86,7 @@ protected:
         panel =
             engine::Instantiate(BonusDisplayManager::Prefab(), canvas)->GetComponent<BonusDisplayManager>();
 
-        engine::Object* speakers = engine::Object::Create("AudioManager");
-        audio = speakers->AddComponent<AudioManager>();
-        audio->effectsSource = speakers->AddComponent<engine::AudioSource>();
-        for (const auto& [name, field] : AudioManager::CLIP_FIELDS)
-            audio->*field = {engine::SoundBank::Get(name), 0};
+        audio = EffectSpeakers();
 
         PlayCampaignLevel(6);
         AddEffects();

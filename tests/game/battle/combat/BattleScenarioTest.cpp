@@ -27,10 +27,7 @@ class BattleScenarioTest : public HeroFixture {
 protected:
     BattleScenarioTest() {
         engine::Random::Seed(20);
-        const char* source = std::getenv("NANOLINK_SOURCE_DIR");
-        const std::string root =
-            source ? source : std::string(__FILE__).substr(0, std::string(__FILE__).rfind("/tests/"));
-        EXPECT_TRUE(content->LoadContent(root + "/assets/content"));
+        EXPECT_TRUE(content->LoadContent(ContentFolder()));
         users->userData = std::make_shared<UserData>();
         users->userData->Init();
         level = content->gameData.GetLevelDataForLevelIndex(0);

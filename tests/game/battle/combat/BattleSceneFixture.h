@@ -119,12 +119,6 @@ protected:
         Grid::rows = Grid::cols = 6;
     }
 
-    static std::string ContentFolder() {
-        const char* source = std::getenv("NANOLINK_SOURCE_DIR");
-        const std::string root =
-            source ? source : std::string(__FILE__).substr(0, std::string(__FILE__).rfind("/tests/"));
-        return root + "/assets/content";
-    }
     // Starts a level (by name or number; the save record's next one when none is named) as the menus do,
     // past a new player's intro.
     bool Open(const std::string& level = "") {

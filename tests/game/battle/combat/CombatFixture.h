@@ -36,6 +36,7 @@
 #include "game/battle/combat/IceWall.h"
 #include "game/battle/combat/StatusEffect.h"
 #include "tests/game/battle/board/BoardFixture.h"
+#include "tests/game/battle/combat/StandingCubes.h"
 
 // A team-bonus ability that answers every trigger it is made for by noting "<trigger> <triggerer>" ("-"
 // for none) in the fixture's log.
@@ -125,17 +126,7 @@ protected:
         wall->maxHealth = maxHealth;
         wall->damage = damage;
         wall->bonusHealth = bonusHealth;
-        if (ice->cubes.empty()) {
-            ice->StartGame();
-            // Stand every cube at once, without the growth that runs from cube to cube.
-            engine::Tweens::KillAll();
-            ice->StopAllRoutines();
-        }
-        for (auto& cube : ice->cubes) {
-            cube->alive = true;
-            cube->GetComponent<engine::Group>()->SetAlpha(1);
-            cube->transform().SetLocalScale({1, 1, 1});
-        }
+        StandEveryCube(*ice);
         wall->RefreshUI();
     }
 

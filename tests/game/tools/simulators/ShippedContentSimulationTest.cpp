@@ -2,7 +2,6 @@
 // rows, with Levels rising by one per row, and the drop probe's two figures.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <functional>
 #include <regex>
 
@@ -11,11 +10,8 @@
 class ShippedContentSimulationTest : public SimulatorFixture {
 protected:
     void SetUp() override {
-        const char* source = std::getenv("NANOLINK_SOURCE_DIR");
-        std::string root =
-            source ? source : std::string(__FILE__).substr(0, std::string(__FILE__).rfind("/tests/"));
         content->gameData = GameData();
-        ASSERT_TRUE(content->LoadContent(root + "/assets/content"));
+        ASSERT_TRUE(content->LoadContent(ContentFolder()));
     }
 
     // Levels of each row, from the first row's.
