@@ -14,5 +14,5 @@ public:
     float floatValue = 0;
     int32_t intValue = 0;
     ColorEnum colorValue = ColorEnum::None;
-    std::string stringValue;
+    std::string stringValue{};
 };

@@ -66,7 +66,9 @@ TEST_F(AppScreenshotTest, TheOpeningBattleIsDrawnHeadlessAndInAWindow) {
         0);
     ExpectBoardDrawn(headless);
 
-    if (access("/usr/bin/xvfb-run", X_OK) != 0) GTEST_SKIP() << "no xvfb-run: the window run is left out";
+    if (access("/usr/bin/xvfb-run", X_OK) != 0) {
+        GTEST_SKIP() << "no xvfb-run: the window run is left out";
+    }
     // Both ways of drawing the window: in software and through OpenGL (Mesa's software rasteriser on a
     // machine without a graphics device).
     for (const char* drawing : {"software", "gpu"}) {

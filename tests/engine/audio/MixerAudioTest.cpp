@@ -15,7 +15,9 @@ TEST(MixerAudioTest, VoicesStartStopAndEndOnTheDummyDriver) {
     engine::Log::SetEcho(false);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     auto mixer = engine::MixerAudio::Open();
-    if (!mixer) GTEST_SKIP() << "SDL has no dummy sound driver here";
+    if (!mixer) {
+        GTEST_SKIP() << "SDL has no dummy sound driver here";
+    }
 
     engine::VoiceId music = mixer->StartVoice(engine::SoundBank::Get("music1"), 0.5f, true);
     ASSERT_NE(music, 0u);

@@ -57,10 +57,11 @@ TEST(RecordJsonTest, JsonThatIsNotAWholeRecordIsRefused) {
         c.change(json);
         io_test::Save read;
         EXPECT_THROW(RecordJson::FromJson(json, read, "root", true), std::runtime_error);
-        if (c.lenientToo)
+        if (c.lenientToo) {
             EXPECT_THROW(RecordJson::FromJson(json, read), std::runtime_error);
-        else
+        } else {
             EXPECT_NO_THROW(RecordJson::FromJson(json, read));
+        }
     }
 }
 

@@ -54,9 +54,10 @@ TEST(PainterTest, AFillCoversEachPixelByHowFarItLiesInside) {
             for (int x = 0; x < 200; ++x) {
                 float coverage = engine::Clamp01(0.5f - c.distance({x + 0.5f, y + 0.5f}));
                 Rgba expected = coverage > 0 ? Over(Rgba{}, paint.WithAlpha(coverage)) : Rgba{};
-                if (!(target.At(x, y) == expected) && ++mismatches <= 3)
+                if (!(target.At(x, y) == expected) && ++mismatches <= 3) {
                     ADD_FAILURE() << "pixel " << x << ", " << y << " has alpha " << int(target.At(x, y).a)
                                   << ", expected " << int(expected.a);
+                }
             }
         EXPECT_EQ(mismatches, 0);
     }

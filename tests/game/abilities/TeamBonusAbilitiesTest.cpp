@@ -281,7 +281,9 @@ TEST_F(TeamBonusAbilitiesTest, BonusHealthRaisesTheMatchingSharesOfTheWall) {
     Raise(AbilityTrigger::BEFORE_BUILD_WALL);
     EXPECT_EQ(heroes[0]->wallHealthContribution, 7);
     EXPECT_EQ(heroes[1]->wallHealthContribution, 8);
-    if (engine::Text* label = heroes[1]->wallHealthContributionText.Get()) EXPECT_EQ(label->text(), "8");
+    if (engine::Text* label = heroes[1]->wallHealthContributionText.Get()) {
+        EXPECT_EQ(label->text(), "8");
+    }
     EXPECT_EQ(Leader(heroes)->description, "25% bonus wall .ih. for all Sentinel");
 }
 

@@ -359,10 +359,11 @@ TEST_F(MenuShellTest, NavigateIsRecordedUpToFiveCompletedLevels) {
         CompleteLevels(completed);
         menu->BookView();
         menu->HomeView();
-        if (completed <= MainMenu::NAVIGATION_METRIC_MAX_LEVELS)
+        if (completed <= MainMenu::NAVIGATION_METRIC_MAX_LEVELS) {
             EXPECT_EQ(Navigations(), (std::vector<std::string>{"5 BookView", "5 HomeView"}));
-        else
+        } else {
             EXPECT_TRUE(Navigations().empty());
+        }
     }
 }
 

@@ -101,10 +101,13 @@ TEST_F(OnboardingTest, AFreshGameMeetsTheDoctorTakesTheGiftBotAndEntersTheFirstB
                               {"Take this nanobot that I just repaired...", ""}};
     for (const Dialogue& line : intro) {
         EXPECT_EQ(DialogText(), line.text);
-        if (*line.close) EXPECT_EQ(CloseLabel(), line.close);
-        if (line.text == intro[0].text)
+        if (*line.close) {
+            EXPECT_EQ(CloseLabel(), line.close);
+        }
+        if (line.text == intro[0].text) {
             EXPECT_EQ(engine::PublishingService::Current().iconSize(),
                       engine::PublishingService::IconSize::Large);
+        }
         TapAnywhere();
     }
 

@@ -344,11 +344,12 @@ TEST_F(StoryTest, EveryScriptBuildsTheStepsOfItsRowWithItsWords) {
                              : background == Background::NONE ? Background::BEDROOM
                                                               : background;
                 EXPECT_EQ(fullscreen()->backgroundType, background);
-                if (next != "+hide")
+                if (next != "+hide") {
                     EXPECT_EQ(Showing(), std::string(kind == "Lr" ? "right line" : "line") +
                                              (background == Background::JAIL ? " in the cell" : "") + ": " +
                                              LineOf(name, number).text + " [" + *LineOf(name, number).label +
                                              "]");
+                }
             } else if (kind == "M") {
                 EXPECT_EQ(view(), map);
             } else if (kind == "P" || kind == "TP") {
@@ -409,10 +410,11 @@ TEST_F(StoryTest, TheFirstStoriesTellTheirWordsAfterTheirLevelsWins) {
         if (lessonSeen) expected.push_back("hand-over");
         EXPECT_EQ(PlayThrough(), expected);
         EXPECT_TRUE(Traced("checking the menu tutorials"));
-        if (lessonSeen)
+        if (lessonSeen) {
             EXPECT_EQ(tutorials->tutorial->id, "StoryBody1_2") << "nothing replaced the story";
-        else
+        } else {
             EXPECT_EQ(tutorials->tutorial, tutorials->playLevelsTutorial.get());
+        }
         tutorials->StopTutorial();
         if (!lessonSeen) flags.push_back(lesson);
     }

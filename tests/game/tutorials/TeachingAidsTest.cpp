@@ -183,7 +183,9 @@ TEST_F(TeachingAidsTest, TheDragFingerTracesItsCellsPulsesTheEndsAndGoesWithItsS
         float startMax = 1, endMax = 1;
         for (const Sample& sample : first) {
             if (sample.t < 0.5) startMax = std::max(startMax, sample.startScale);
-            if (sample.t < 1.0) EXPECT_FLOAT_EQ(sample.endScale, 1) << sample.t;
+            if (sample.t < 1.0) {
+                EXPECT_FLOAT_EQ(sample.endScale, 1) << sample.t;
+            }
             if (sample.t > 1.0 && sample.t < 1.5) endMax = std::max(endMax, sample.endScale);
         }
         EXPECT_GT(startMax, 1.4f);

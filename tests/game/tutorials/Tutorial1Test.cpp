@@ -157,7 +157,9 @@ TEST_F(Tutorial1Test, ANewPlayerIsTaughtTheFirstLevelStepByStepUntilTheBossFalls
         ASSERT_TRUE(UntilStep(s.step));
         ASSERT_TRUE(UntilBoardTakesLinks());
         EXPECT_EQ(VisibleBoard(), s.picture);
-        if (*s.text) EXPECT_NE(DialogText().find(s.text), std::string::npos) << DialogText();
+        if (*s.text) {
+            EXPECT_NE(DialogText().find(s.text), std::string::npos) << DialogText();
+        }
         // The empty dialogs of the practice steps hide their panel; the panel of links shows instead.
         EXPECT_EQ(DialogShowing(), *s.text != 0);
         PracticeLinksDialog* panel = tutorials()->practiceLinksDialog.Get();

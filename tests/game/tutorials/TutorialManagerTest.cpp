@@ -246,10 +246,11 @@ TEST_F(TutorialManagerTest, StepDialogsTakeTheirKindButtonsAndPlace) {
         EXPECT_EQ(dialog->fullscreenCloseButton->gameObject()->activeSelf(), e.fullscreenClose) << i;
         Frames(1);
         const engine::Vec3 shown = PanelPosition(dialog);
-        if (e.from)
+        if (e.from) {
             EXPECT_LT((shown - *e.from).Length(), (shown - e.at).Length()) << i;
-        else
+        } else {
             EXPECT_EQ(shown, e.at) << i;
+        }
         Seconds(0.3);
         EXPECT_EQ(PanelPosition(dialog), e.at) << i;
         if (i == 1) {

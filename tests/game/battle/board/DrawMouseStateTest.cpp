@@ -182,8 +182,9 @@ TEST_F(DrawMouseStateTest, ScriptedDragsMakeTheirLinks) {
         }
         // Released or not, no square is left marked by a link that is not on the board.
         for (const engine::Handle<GridSquare>& square : grid->gridSquares)
-            if (LinePtr line = square->line())
+            if (LinePtr line = square->line()) {
                 EXPECT_NE(std::find(grid->lines.begin(), grid->lines.end(), line), grid->lines.end());
+            }
         Release();
         Frames(1);
     }

@@ -133,7 +133,9 @@ TEST_F(TutorialBoardAidsTest, MarkersFollowTheLinkAndShowItsVerdict) {
             }
             EXPECT_EQ(Red(marker), expected == 'r' || expected == 'R' || expected == 'X');
             EXPECT_EQ(marker->text->text(), expected == 'X' ? "X" : std::to_string(i + 1));
-            if (expected == 'r' || expected == 'p') EXPECT_FALSE(Pulsing(marker));
+            if (expected == 'r' || expected == 'p') {
+                EXPECT_FALSE(Pulsing(marker));
+            }
             if (expected == 'R' || expected == 'X') {
                 Seconds(2);
                 EXPECT_TRUE(Pulsing(marker));

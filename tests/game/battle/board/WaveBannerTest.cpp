@@ -36,7 +36,9 @@ TEST_F(WaveBannerTest, EachWaveIsAnnouncedAndTheJumpsBetweenThemHitTheWall) {
         wall->damage = 0;
         banner->SetText("");
         Announce(c.waves, c.current);
-        if (c.boss) EXPECT_TRUE(battle->bossSign->gameObject()->activeSelf()) << c.text;
+        if (c.boss) {
+            EXPECT_TRUE(battle->bossSign->gameObject()->activeSelf()) << c.text;
+        }
         EXPECT_EQ(battle->warpEffect->gameObject()->activeSelf(), c.warp) << c.waves << " " << c.current;
         EXPECT_EQ(fade->gameObject()->activeSelf(), c.warp) << c.waves << " " << c.current;
         Seconds(2);

@@ -78,10 +78,11 @@ TEST_F(BattleSceneTest, AScriptedPlayerWinsTheFirstTwoLevelsWithTheStarterTeamAn
         ASSERT_TRUE(UntilReady());
         ASSERT_EQ(LevelName(), name);
         // The first level's crate bots join the starter in team 0 for the second.
-        if (xp == 0)
+        if (xp == 0) {
             ASSERT_EQ(scene->team->heroes.size(), 1u);
-        else
+        } else {
             ASSERT_GE(scene->team->heroes.size(), 1u);
+        }
         if (xp == 0) {
             // A level this short would end before the ability charges: it starts charged here.
             Ability* ability = scene->team->heroes[0]->GetComponent<AbilityUser>()->firstActiveAbility();

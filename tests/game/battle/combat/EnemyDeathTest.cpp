@@ -158,14 +158,17 @@ TEST_F(EnemyDeathTest, RewardBotsFromTheTally) {
             ASSERT_EQ(drops.size(), c.expected.size()) << c.what;
             for (size_t i = 0; i < drops.size(); ++i) {
                 const std::string& want = c.expected[i];
-                if (want == "*")
+                if (want == "*") {
                     EXPECT_TRUE(killed.count(drops[i])) << c.what << ": " << drops[i];
-                else
+                } else {
                     EXPECT_NE(("|" + want + "|").find("|" + drops[i] + "|"), std::string::npos)
                         << c.what << ": " << drops[i];
+                }
             }
             // Each kill rolls once per pass: the two bots the player lacks both come first.
-            if (std::string(c.what).rfind("owned bots", 0) == 0) EXPECT_NE(drops[0], drops[1]);
+            if (std::string(c.what).rfind("owned bots", 0) == 0) {
+                EXPECT_NE(drops[0], drops[1]);
+            }
         }
     }
 }

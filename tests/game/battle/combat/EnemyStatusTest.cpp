@@ -208,7 +208,7 @@ TEST_F(EnemyStatusTest, AShieldOnAnEnemyBouncesAttacksUntilBrokenAndANewOneRepla
     // Links and turns reach the shield through the enemy.
     LinePtr red = Line::Create();
     for (int col = 0; col < 4; ++col)
-        red->gridSquareStates.push_back({.row = 0, .col = col, .color = ColorEnum::Red});
+        red->gridSquareStates.push_back({.row = 0, .col = col, .color = ColorEnum::Red, .line = {}});
     enemy->OnAddLine(red.get());
     enemy->OnAddLine(red.get());
     EXPECT_FALSE(enemy->IsCurrentlyShielded());

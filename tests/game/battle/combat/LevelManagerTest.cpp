@@ -97,7 +97,9 @@ TEST_F(LevelManagerTest, WaveCheckForEachOfItsCallers) {
         EXPECT_EQ(banner->text(), c.restart ? "Wave 2 of 4" : "Wave 3 of 4") << c.caller;
         EXPECT_EQ(levels->reloadSameEnemies, c.reload) << c.caller;
         EXPECT_EQ(levels->currentWave, c.restart ? 1 : 2) << c.caller;
-        if (c.restart) EXPECT_EQ(levels->currentWaveEnemyIDs, before);
+        if (c.restart) {
+            EXPECT_EQ(levels->currentWaveEnemyIDs, before);
+        }
         EXPECT_EQ(levels->liveEnemies.size(), static_cast<size_t>(size)) << c.caller;
         EXPECT_TRUE(levels->enemiesKilled.empty()) << c.caller;
     }

@@ -44,7 +44,9 @@ TEST_F(StatusEffectTest, ANewIconGoesToItsRowAndItsTooltipsTellTheAbilitysStatus
         EXPECT_EQ(TooltipText(icon->botTooltipParent), tip);
         EXPECT_EQ(TooltipText(icon->rightTooltipParent), tip);
         // Placed by its local layout: a row's layout puts it, not where the template was built.
-        if (c.row) EXPECT_EQ(icon->transform().localScale(), (engine::Vec3{1, 1, 1}));
+        if (c.row) {
+            EXPECT_EQ(icon->transform().localScale(), (engine::Vec3{1, 1, 1}));
+        }
     }
 }
 
