@@ -25,6 +25,7 @@
 #include "game/menus/AchievementsView.h"
 #include "game/menus/HomeView.h"
 #include "game/menus/LevelUpView.h"
+#include "game/menus/ListEntryInputListener.h"
 #include "game/menus/NavBar.h"
 #include "game/menus/PickBodyEntry.h"
 #include "game/menus/SettingsView.h"
@@ -72,18 +73,24 @@ protected:
     }
 
     // A point on a control of the menus that takes taps now: a button of the current view, an overlay,
-    // an open dialog or the navigation bar; or anywhere when none is shown.
+    // an open dialog or the navigation bar, or a card of a list (half the time, when there are both:
+    // a book or a team editor shows many); or anywhere when none is shown.
     engine::Vec2 PointOnTheMenus() const {
-        std::vector<engine::Object*> targets;
-        auto add = [&targets](engine::Object* parent) {
+        std::vector<engine::Object*> buttons, cards;
+        auto add = [&buttons, &cards](engine::Object* parent) {
             if (!parent || !parent->activeInHierarchy()) return;
             for (engine::Button* button : parent->GetComponentsInChildren<engine::Button>(false))
-                if (button->interactable()) targets.push_back(button->gameObject());
+                if (button->interactable()) buttons.push_back(button->gameObject());
+            for (ListEntryInputListener* card :
+                 parent->GetComponentsInChildren<ListEntryInputListener>(false))
+                cards.push_back(card->gameObject());
         };
         add(menu->mainViewsParent.Get());
         if (menu->navBar) add(menu->navBar->gameObject());
         add(scene->dialogs->dialogsParent.Get());
         add(scene->dialogs->vignetteEffect.Get());
+        const std::vector<engine::Object*>& targets =
+            !cards.empty() && (buttons.empty() || engine::Random::Range(0, 2) == 0) ? cards : buttons;
         if (targets.empty()) return AnyPoint();
         return ScreenOf(targets[engine::Random::Range(0, static_cast<int>(targets.size()))]);
     }
