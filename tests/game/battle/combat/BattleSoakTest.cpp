@@ -197,6 +197,26 @@ protected:
         const TutorialManager* lessons = TutorialManager::instance();
         return lessons && lessons->currentDialog && lessons->currentDialog->gameObject()->activeInHierarchy();
     }
+    // What the player sees: the view, the dimmers, the open dialogs and overlays, the lesson.
+    std::string Situation() const {
+        const engine::Component* current = menu->currentView.Get();
+        std::string seen = "view " + (current ? current->gameObject()->name : std::string("none")) + ", " +
+                           std::to_string(scene->dialogs->blurStack.size()) + " dimmers, dialogs:";
+        engine::Object* dialogs = scene->dialogs->dialogsParent.Get();
+        for (int i = 0; dialogs && i < dialogs->childCount(); ++i)
+            if (dialogs->GetChild(i)->activeSelf()) seen += " " + dialogs->GetChild(i)->name;
+        seen += ", overlays:";
+        for (const engine::Component* overlay : std::initializer_list<const engine::Component*>{
+                 menu->infoView.Get(), menu->upgradeView.Get(), menu->newNanobotView.Get(),
+                 menu->levelUpView.Get(), menu->preLevelView.Get()})
+            if (overlay && overlay->gameObject()->activeInHierarchy())
+                seen += " " + overlay->gameObject()->name;
+        const TutorialManager* lessons = TutorialManager::instance();
+        const TutorialStep* step = lessons ? lessons->currentStep.get() : nullptr;
+        seen += ", lesson " + (lessons && lessons->tutorial ? lessons->tutorial->id : std::string("none"));
+        if (step && step->content) seen += " \"" + step->content->substr(0, 60) + "\"";
+        return seen;
+    }
     // A tap where the dimmer itself takes it (at an edge or a corner of the screen, beside what stands
     // above it): true when that closed the top dimmer, false when no tap reaches it or it stays.
     bool TapTheDimmer() {
@@ -298,7 +318,7 @@ protected:
         if (stuckUnderDimmer_ > 300) {
             const DialogManager::BlurData& top = scene->dialogs->blurStack.back();
             FAIL() << "frame " << frame << ": a dimmer (" << top.layer << ", order " << top.sortingOrder
-                   << ") that nothing can close, nor a tap on it";
+                   << ") that nothing can close, nor a tap on it, over " << Situation();
         }
         MouseManager* mouse = scene->mouse.Get();
         if (mouse->currentState == &mouse->readyState) {
