@@ -73,13 +73,15 @@ inline void ListenToStory(MainMenu& menu, const std::function<void(int)>& frames
     }
 }
 
-// From the map as the current view: false when a step found nothing to tap. `frames` runs that many
-// frames of the real loop.
-inline bool PlayNextLevel(MainMenu& menu, const std::function<void(int)>& frames) {
+// From the map as the current view, up to the team choice of the next level (or of `level`, one the map
+// shows): false when a step found nothing to tap. `frames` runs that many frames of the real loop. A level
+// that needs no team choice has started.
+inline bool OpenTeamChoice(MainMenu& menu, const std::function<void(int)>& frames,
+                           const LevelData* level = nullptr) {
     MapView* map = menu.mapView.Get();
     if (!map || menu.currentView.Get() != map) return false;
     // A team choice opened before (by a stray tap) is answered as it stands.
-    if (TeamChoiceOpen(menu)) return ChooseFirstTeam(menu, frames);
+    if (TeamChoiceOpen(menu)) return true;
     // A finger still down from before is lifted first.
     if (engine::Pointer::isPressed()) {
         engine::Pointer::Release();
@@ -90,7 +92,7 @@ inline bool PlayNextLevel(MainMenu& menu, const std::function<void(int)>& frames
     for (int i = 0; i < 60 * 10 && map->currentlyAnimating; ++i) frames(1);
     if (menu.currentView.Get() != map) return false;
     UserDataManager* users = UserDataManager::instance();
-    LevelData* next = users ? users->userData->GetNextLevelData(true) : nullptr;
+    const LevelData* next = level ? level : users ? users->userData->GetNextLevelData(true) : nullptr;
     auto* preview = map->levelPreviewDialog->GetComponent<LevelPreviewDialog>();
     // A preview opened before (by a stray tap) is played as it stands.
     if (!map->levelPreviewDialog->activeInHierarchy()) {
@@ -111,7 +113,14 @@ inline bool PlayNextLevel(MainMenu& menu, const std::function<void(int)>& frames
     if (!preview || !map->levelPreviewDialog->activeInHierarchy()) return false;
     engine::Pointer::Tap(preview->playButton->transform.position().xy());
     frames(2);
-    return !TeamChoiceOpen(menu) || ChooseFirstTeam(menu, frames);
+    return true;
+}
+
+// From the map as the current view, the next level (or `level`) started with the first team: false when a
+// step found nothing to tap.
+inline bool PlayNextLevel(MainMenu& menu, const std::function<void(int)>& frames,
+                          const LevelData* level = nullptr) {
+    return OpenTeamChoice(menu, frames, level) && (!TeamChoiceOpen(menu) || ChooseFirstTeam(menu, frames));
 }
 
 }  // namespace map_play

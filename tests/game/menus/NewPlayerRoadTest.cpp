@@ -1,30 +1,47 @@
 // A new player's road through the game, as the app opens it on a fresh data folder, headless on real
 // frames with a seeded random source, every step taken by a finger through the hit testing: the
 // start-up screen, the intro, the body picker with the doctor's greeting and gift, the map, the first
-// levels (the lesson of the first one followed as the player follows it) with their rewards, the home
-// screen's gift and settings, a quit and a new start. After every step the save file on disk holds what the
-// player saw; after the first win the map plays its steps and offers the second level.
+// levels (the lesson of the first one followed as the player follows it) with every crate of their
+// rewards opened, a bot upgraded from its page in the book, team 1 edited in the team editor and a level
+// played with it, the home screen's gift and settings, a quit and a new start. After every step the save
+// file on disk holds what the player saw; after the first win the map plays its steps and offers the
+// second level.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <tuple>
 
 #include "engine/render/Pixmap.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "game/content/BodyData.h"
 #include "game/content/SpriteReferencesManager.h"
+#include "game/menus/BookEntry.h"
+#include "game/menus/BookView.h"
+#include "game/menus/ChangeTeamEntry.h"
+#include "game/menus/ChangeTeamView.h"
 #include "game/menus/FreeGiftUI.h"
 #include "game/menus/FreeUpgradeEntry.h"
 #include "game/menus/InfoTemplates.h"
+#include "game/menus/InfoView.h"
 #include "game/menus/InfoViewPage.h"
 #include "game/menus/NavBar.h"
+#include "game/menus/PagedList.h"
 #include "game/menus/PickBodyEntry.h"
 #include "game/menus/PreloadView.h"
+#include "game/menus/RewardEntry.h"
+#include "game/menus/RewardsView.h"
+#include "game/menus/SelectTeamView.h"
 #include "game/menus/SettingsView.h"
+#include "game/menus/TeamBox.h"
+#include "game/player/UserLootData.h"
+#include "game/presentation/Dialog.h"
+#include "game/presentation/ObjectPoolEntry.h"
 #include "game/presentation/PresentationTemplates.h"
 #include "game/tutorials/EditTeamTutorial.h"
 #include "game/tutorials/PlayTutorialLevelsTutorial.h"
@@ -32,6 +49,7 @@
 #include "game/tutorials/TutorialManager.h"
 #include "tests/game/battle/combat/BattleSceneFixture.h"
 #include "tests/game/menus/MapPlay.h"
+#include "tests/game/menus/RewardsPlay.h"
 
 namespace {
 
@@ -219,6 +237,256 @@ protected:
     static bool Looks(const engine::Image* image, const char* sprite) {
         return image && image->sprite() == SpriteReferencesManager::GetSprite(sprite);
     }
+    // A tap in the middle of the object's rectangle, for controls whose pivot is not their centre.
+    void TapMiddle(const engine::Object* object, int frames = 2) {
+        ASSERT_NE(object, nullptr);
+        ASSERT_TRUE(object->activeInHierarchy()) << object->name << " is not shown";
+        engine::Pointer::Tap(Middle(object));
+        Frames(frames);
+    }
+    static engine::Vec2 Middle(const engine::Object* object) {
+        engine::Vec3 corners[4];
+        object->transform.GetWorldCorners(corners);
+        return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+    }
+    static engine::Rect ScreenRect(const engine::Object* object) {
+        engine::Vec3 corners[4];
+        object->transform.GetWorldCorners(corners);
+        return {corners[0].x, corners[0].y, corners[2].x - corners[0].x, corners[2].y - corners[0].y};
+    }
+    // The finger down, moved in steps to `to`, and up; then the list it dragged settles.
+    void DragFinger(engine::Vec2 from, engine::Vec2 to) {
+        constexpr int steps = 8;
+        engine::Pointer::Press(from);
+        Frames(1);
+        for (int i = 1; i <= steps; ++i) {
+            engine::Pointer::Move(from + (to - from) * (static_cast<float>(i) / steps));
+            Frames(1);
+        }
+        engine::Pointer::Release();
+        Seconds(1.5);
+    }
+    // The open dialog in either holder, the usual one or the one above everything; none when none is.
+    Dialog* AnyOpenDialog() {
+        for (Dialog* dialog : engine().FindObjectsOfType<Dialog>())
+            if (dialog->gameObject()->activeInHierarchy() && !dialog->gameObject()->isPendingDestroy())
+                return dialog;
+        return nullptr;
+    }
+    // The dialog stands above a dimmer that darkens the screen at `beside` from `before`.
+    void ExpectAboveItsDimmer(const Dialog& dialog, engine::Vec2 beside, int before) {
+        const int dimmed = Brightness(Pixel(beside));
+        EXPECT_LT(dimmed, before * 3 / 4) << "the screen is dimmed beside the dialog";
+        EXPECT_GT(
+            BrightestAround(Middle(dialog.mainParent ? dialog.mainParent.Get() : dialog.gameObject()), 60),
+            dimmed + 200)
+            << "the dialog is drawn above the dimmer";
+    }
+
+    // A crate's card has come to rest in its holder and takes taps.
+    static bool ACardRests(const RewardsView& rewards) {
+        for (const RewardEntry* card : rewards.newAnimalsParent->GetComponentsInChildren<RewardEntry>(false))
+            if (card->canClick) return true;
+        return false;
+    }
+    // The rewards screen as the player meets it: every crate opened by a tap (the screen drawn with the
+    // first reward out of its crate), then "Done". The save holds what each crate gave: its bot kept, or
+    // its spare parts added to what the player held.
+    void OpenEveryCrate() {
+        RewardsView* rewards = menu->rewardsView.Get();
+        ASSERT_EQ(menu->currentView.Get(), rewards);
+        // The screen is looked at once, on a level with crates left, when the first reward rests.
+        rewards_play::PlayThrough(*menu, [this, rewards](int frames) {
+            Frames(frames);
+            if (!cratesShot_ && rewards->cratesLeftToClick > 0 && !rewards->clickedOnCrate &&
+                ACardRests(*rewards)) {
+                cratesShot_ = true;
+                ExpectDrawn("crates");
+            }
+        });
+        EXPECT_NE(menu->currentView.Get(), rewards);
+        EXPECT_EQ(rewards->cratesLeftToClick, 0) << "every crate the screen offers is opened";
+        ExpectSaved("the crates opened", [rewards](const UserData& saved) {
+            std::map<std::tuple<LootType, CharacterSpecies, ColorEnum>, int> held;
+            for (const RewardsView::CrateOutcome& outcome : rewards->outcomes) {
+                if (outcome.kept) {
+                    ASSERT_NE(outcome.hero, nullptr);
+                    EXPECT_TRUE(saved.HasHero(outcome.hero->characterID)) << outcome.hero->characterID;
+                }
+                for (size_t j = 0; j < outcome.parts.size(); ++j) {
+                    const UserLootData& stack = *outcome.parts[j];
+                    int& after = held[{stack.type, stack.species, stack.color}];
+                    after = std::max(after, outcome.heldBefore[j] + stack.quantity);
+                }
+            }
+            for (const auto& [kind, quantity] : held) {
+                const auto& [type, species, color] = kind;
+                EXPECT_EQ(saved.GetLootQuantity(type, std::nullopt, species, color), quantity);
+            }
+        });
+    }
+
+    static bool AnOwnedBotCanBeUpgraded() {
+        const UserData& record = *UserDataManager::instance()->userData;
+        return std::any_of(record.heroes.begin(), record.heroes.end(),
+                           [&record](const auto& hero) { return hero->CanLevelUp(record, true); });
+    }
+    // The book's card of an owned bot that can be upgraded now, inside the book's window; none when
+    // the window shows no such card.
+    BookEntry* UpgradeableCardShown() {
+        const BookView* book = menu->bookView.Get();
+        const engine::Rect window = ScreenRect(book->scrollParent->gameObject());
+        for (BookEntry* card : engine().FindObjectsOfType<BookEntry>())
+            if (card->heroData && card->gameObject()->activeInHierarchy() &&
+                card->GetComponent<ObjectPoolEntry>()->inUse && card->upgradeableIcon &&
+                card->upgradeableIcon->gameObject()->activeInHierarchy() &&
+                window.Contains(Middle(card->gameObject())))
+                return card;
+        return nullptr;
+    }
+    // The book from the navigation bar, dragged until a bot that can be upgraded shows its card; a tap
+    // on the card opens its page, whose upgrade button spends the parts and raises the level, saved at
+    // once; the upgrade overlay that follows closes on its button, back to the book.
+    void UpgradeABotFromItsPage() {
+        ASSERT_TRUE(WaitFor([this] { return !menu->mapView->currentlyAnimating; }, 10));
+        TapOn(menu->navBar->bookButtonTransform.Get());
+        ASSERT_EQ(menu->currentView.Get(), menu->bookView.Get());
+        Seconds(0.5);
+        ExpectDrawn("book");
+        const engine::Rect window = ScreenRect(menu->bookView->scrollParent->gameObject());
+        const engine::Vec2 centre{window.x + window.width / 2, window.y + window.height / 2};
+        BookEntry* card = UpgradeableCardShown();
+        for (int drag = 0; drag < 30 && !card; ++drag) {
+            DragFinger(centre - engine::Vec2{0, window.height / 4},
+                       centre + engine::Vec2{0, window.height / 4});
+            card = UpgradeableCardShown();
+        }
+        ASSERT_NE(card, nullptr) << "no card of a bot that can be upgraded";
+        const std::shared_ptr<UserHeroData> bot = card->heroData;
+        const CharacterData* kind = card->characterData;
+        TapMiddle(card->gameObject());
+        Seconds(0.5);
+        const engine::Object* shown = menu->infoView ? menu->infoView->pagedList->currentPage.Get() : nullptr;
+        InfoViewPage* page = shown ? shown->GetComponentInChildren<InfoViewPage>() : nullptr;
+        ASSERT_NE(page, nullptr) << "the card opens no page";
+        ASSERT_EQ(page->heroData, bot.get());
+        ExpectDrawn("bot_page");
+        const int level = bot->level;
+        const int cost = bot->cardsToLevel(level + 1);
+        const auto partsOf = [kind](const UserData& record) {
+            return record.GetLootQuantity(LootType::CARD, std::nullopt, kind->species, kind->color);
+        };
+        const int parts = partsOf(*UserDataManager::instance()->userData);
+        TapMiddle(page->upgradeButton.Get());
+        ExpectSaved("a bot upgraded from its page", [&](const UserData& saved) {
+            EXPECT_EQ(saved.GetUserHeroData(bot->characterID)->level, level + 1);
+            EXPECT_EQ(partsOf(saved), parts - cost) << "the parts are spent";
+        });
+        ASSERT_TRUE(WaitFor(
+            [this] { return menu->upgradeView && menu->upgradeView->gameObject()->activeInHierarchy(); }, 5));
+        InfoViewPage* upgrade = menu->upgradeView->GetComponent<InfoViewPage>();
+        ASSERT_TRUE(
+            WaitFor([upgrade] { return !upgrade->animatingUpgrade; }, InfoTemplates::SHOW_LENGTH + 1));
+        EXPECT_EQ(upgrade->heroData, bot.get());
+        TapOn(upgrade->closeButton->gameObject());
+        EXPECT_FALSE(upgrade->gameObject()->activeSelf());
+        EXPECT_EQ(menu->currentView.Get(), menu->bookView.Get());
+    }
+
+    // The team choice's box of a team.
+    TeamBox* TeamBoxOf(const SelectTeamView& teams, int index) const {
+        return teams.allTeamsParent->GetChild(index)->GetComponent<TeamBox>();
+    }
+    // From the map, the team choice of the level (one with a team choice): an empty team's box offers a
+    // new team, whose "Create" opens the editor on it; leaving it shows the teams, where team 1's box opens
+    // the editor on team 1. There a bot is lifted with its "Use" (or "Move") button and put on another slot
+    // of the team, saved at once; then the map, and the level started with team 1 from its team choice.
+    void EditTeamOneAndPlayWithIt(const std::string& name) {
+        SCOPED_TRACE(name);
+        ASSERT_EQ(menu->currentView.Get(), menu->mapView.Get());
+        ASSERT_TRUE(WaitFor([this] { return !menu->mapView->currentlyAnimating; }, 10));
+        const engine::Vec2 beside{20, HEIGHT / 2.0f};
+        Frames(1);
+        const int before = Brightness(Pixel(beside));
+        const LevelData* level = MainScene::FindLevel(name);
+        ASSERT_TRUE(map_play::OpenTeamChoice(
+            *menu, [this](int frames) { Frames(frames); }, level));
+        ASSERT_TRUE(map_play::TeamChoiceOpen(*menu));
+        Seconds(0.5);
+        ExpectDrawn("team_choice");
+        const SelectTeamView* choice = menu->preLevelView->GetComponent<SelectTeamView>();
+        int empty = -1;
+        for (int i = SelectTeamView::TEAM_COUNT - 1; i >= 0; --i)
+            if (TeamBoxOf(*choice, i)->empty) empty = i;
+        ASSERT_GT(empty, 0) << "a new player has an empty team";
+        TapMiddle(TeamBoxOf(*choice, empty)->gameObject());
+        Seconds(0.5);
+        Dialog* offer = AnyOpenDialog();
+        ASSERT_NE(offer, nullptr) << "no offer of a new team";
+        ASSERT_EQ(offer->buttons.size(), 2u);
+        ExpectDrawn("new_team_offer");
+        ExpectAboveItsDimmer(*offer, beside, before);
+        TapMiddle(offer->buttons[1]->gameObject());
+        ChangeTeamView* editor = menu->changeTeamView.Get();
+        ASSERT_NE(editor, nullptr);
+        ASSERT_EQ(menu->currentView.Get(), editor);
+        EXPECT_EQ(editor->teamIndex, empty);
+        ExpectSaved("a new team", [empty](const UserData& saved) {
+            EXPECT_FALSE(saved.teams[empty]->characterIDs.empty()) << "the editor fills a new team";
+        });
+        Seconds(0.5);
+        ExpectDrawn("new_team");
+        EXPECT_TRUE(scene->dialogs->blurStack.empty()) << "no dimmer is left after the offer";
+        EXPECT_FALSE(scene->dialogs->blurEffect->activeInHierarchy());
+
+        // The teams, and team 1 in the editor.
+        TapMiddle(editor->closeButton.Get());
+        ASSERT_EQ(menu->currentView.Get(), menu->selectTeamView.Get());
+        Seconds(0.5);
+        ExpectDrawn("teams");
+        TapMiddle(TeamBoxOf(*menu->selectTeamView, 0)->gameObject());
+        ASSERT_EQ(menu->currentView.Get(), editor);
+        ASSERT_EQ(editor->teamIndex, 0);
+        Seconds(0.5);
+        ExpectDrawn("team_editor");
+        const std::vector<std::string> team = UserDataManager::instance()->userData->teams[0]->characterIDs;
+        ASSERT_GE(team.size(), 2u);
+        // A bot outside the team when there is one, else the last member, onto the second slot.
+        const std::shared_ptr<UserHeroData> lifted =
+            editor->sortedAllHeroes.empty() ? editor->teamHeroes.back() : editor->sortedAllHeroes.front();
+        const std::shared_ptr<UserHeroData> replaced = editor->teamHeroes[1];
+        ChangeTeamEntry* row = editor->GetEntry(lifted.get());
+        ASSERT_NE(row, nullptr) << lifted->characterID << " has no row in sight";
+        TapMiddle(row->gameObject());
+        TapMiddle(row->gameObject()->FindChild("Use"));
+        Seconds(0.5);
+        ChangeTeamEntry* slot = editor->GetEntry(replaced.get());
+        ASSERT_NE(slot, nullptr);
+        TapMiddle(slot->gameObject());
+        Seconds(1);
+        std::vector<std::string> edited;
+        for (const auto& member : editor->teamHeroes) edited.push_back(member->characterID);
+        EXPECT_NE(edited, team) << "the team changed";
+        EXPECT_NE(std::find(edited.begin(), edited.end(), lifted->characterID), edited.end());
+        ExpectSaved("team 1 edited",
+                    [&edited](const UserData& saved) { EXPECT_EQ(saved.teams[0]->characterIDs, edited); });
+        TapMiddle(editor->closeButton.Get());
+        ASSERT_EQ(menu->currentView.Get(), menu->selectTeamView.Get());
+
+        // The map, and the level with team 1.
+        TapOn(menu->navBar->mapButtonTransform.Get());
+        ASSERT_EQ(menu->currentView.Get(), menu->mapView.Get());
+        ASSERT_TRUE(map_play::PlayNextLevel(
+            *menu, [this](int frames) { Frames(frames); }, level));
+        ASSERT_TRUE(WaitFor([this, &name] { return !BetweenLevels() && LevelName() == name; }, 10));
+        ASSERT_TRUE(UntilReady());
+        EXPECT_EQ(scene->team->teamIndex, 0);
+        std::vector<std::string> playing;
+        for (const auto& hero : scene->team->heroes)
+            if (hero && hero->gameCharacter) playing.push_back(hero->gameCharacter->characterData->name);
+        EXPECT_EQ(playing, edited) << "the battle has team 1 as edited";
+    }
+
     // Back on the map after the first win: its steps after a first win run with the marker hidden, then
     // the first node shows done, the second is the next one to play and the marker stands over it.
     void ExpectTheMapOffersTheSecondLevel() {
@@ -255,7 +523,8 @@ protected:
     void PlayTheNextLevelAndWin(const std::string& name, bool pauseOnce = false) {
         SCOPED_TRACE(name);
         ASSERT_EQ(menu->currentView.Get(), menu->mapView.Get());
-        ASSERT_TRUE(map_play::PlayNextLevel(*menu, [this](int frames) { Frames(frames); }));
+        ASSERT_TRUE(map_play::PlayNextLevel(
+            *menu, [this](int frames) { Frames(frames); }, MainScene::FindLevel(name)));
         ASSERT_TRUE(WaitFor([this, &name] { return !BetweenLevels() && LevelName() == name; }, 10));
         if (pauseOnce) {
             ASSERT_TRUE(UntilReady());
@@ -272,6 +541,8 @@ protected:
         ASSERT_TRUE(WaitFor([this] { return BetweenLevels(); }, 20));
         ASSERT_EQ(menu->currentView.Get(), menu->rewardsView.Get());
     }
+
+    bool cratesShot_ = false;
 };
 
 TEST_F(NewPlayerRoadTest, ANewPlayerPlaysTheFirstLevelsThroughTheMenusAndTheSaveHoldsEachStep) {
@@ -321,7 +592,8 @@ TEST_F(NewPlayerRoadTest, ANewPlayerPlaysTheFirstLevelsThroughTheMenusAndTheSave
         EXPECT_TRUE(saved.HasHero(Tutorial1::REWARD_BOT)) << "the lesson's reward bot";
         xp = saved.xp;
     });
-    PlayThroughTheRewards();
+    OpenEveryCrate();
+    if (HasFatalFailure()) return;
     ASSERT_EQ(menu->currentView.Get(), menu->mapView.Get());
     ExpectTheMapOffersTheSecondLevel();
     if (HasFatalFailure()) return;
@@ -344,9 +616,32 @@ TEST_F(NewPlayerRoadTest, ANewPlayerPlaysTheFirstLevelsThroughTheMenusAndTheSave
             EXPECT_GT(saved.xp, xp);
             xp = saved.xp;
         });
-        PlayThroughTheRewards();
+        OpenEveryCrate();
+        if (HasFatalFailure()) return;
         ASSERT_EQ(menu->currentView.Get(), menu->mapView.Get());
     }
+
+    // A bot upgraded from its page in the book (the fourth level played again for spare parts until an
+    // owned bot can take its next level), then team 1 edited and the fourth level played with it once more.
+    for (int replay = 0; replay < 6 && !AnOwnedBotCanBeUpgraded(); ++replay) {
+        ASSERT_TRUE(WaitFor([this] { return !menu->mapView->currentlyAnimating; }, 10));
+        PlayTheNextLevelAndWin("Level_1_1_4");
+        if (HasFatalFailure()) return;
+        OpenEveryCrate();
+        if (HasFatalFailure()) return;
+    }
+    UpgradeABotFromItsPage();
+    if (HasFatalFailure()) return;
+    TapOn(menu->navBar->mapButtonTransform.Get());
+    EditTeamOneAndPlayWithIt("Level_1_1_4");
+    if (HasFatalFailure()) return;
+    PlayByHints(400, -1, true);
+    ASSERT_TRUE(Over()) << "after " << linksDrawn << " links";
+    ASSERT_GT(scene->wall->currentHealth(), 0) << "lost with team 1";
+    ASSERT_TRUE(WaitFor([this] { return BetweenLevels(); }, 20));
+    OpenEveryCrate();
+    if (HasFatalFailure()) return;
+    ASSERT_EQ(menu->currentView.Get(), menu->mapView.Get());
 
     // Home: the gift, ready for a new player, opens on a tap; a card's tap raises that bot a level.
     ASSERT_TRUE(WaitFor([this] { return !menu->mapView->currentlyAnimating; }, 10));
