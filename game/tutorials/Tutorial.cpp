@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Template.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -28,9 +29,14 @@
 #include "game/tutorials/TutorialBattle.h"
 #include "game/tutorials/TutorialManager.h"
 
+engine::Vec2 Tutorial::DefaultDialogPosition() {
+    if (!engine::Engine::HasCurrent()) return {0, 0};
+    return engine::Screen::Current().size() * 0.5f;
+}
+
 void Tutorial::Reset() {
     tutorialSteps.clear();
-    currentPosition = {0, 0};
+    currentPosition = DefaultDialogPosition();
     relativeTarget.Reset();
 }
 

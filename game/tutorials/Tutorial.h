@@ -40,6 +40,9 @@ public:
     std::vector<TutorialStepPtr> tutorialSteps;
     // Where the dialog of the next appended step goes, in world units.
     engine::Vec2 currentPosition{0, 0};
+    // Where a script's dialogs go until it places them: the middle of the screen. (World units are the
+    // screen's pixels from its bottom-left corner, so the world's origin would put a dialog half off it.)
+    static engine::Vec2 DefaultDialogPosition();
     // Copied into every step appended afterwards.
     float dimmerOpacityOverride = 0;
     // The object and offsets of the last SetRelativePosition, while currentPosition is still its result:
@@ -67,7 +70,7 @@ public:
     // it after the script has stopped; it must start or stop no script.
     virtual void CleanUp() {}
 
-    // A new empty queue and the dialog position back at (0, 0); the other fields keep their values.
+    // A new empty queue and the dialog position back at the default; the other fields keep their values.
     void Reset();
 
     // ---- appending steps

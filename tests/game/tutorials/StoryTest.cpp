@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Screen.h"
 #include "engine/render/HeadlessDevice.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
@@ -197,6 +198,17 @@ protected:
         return "?";
     }
 
+    // The panel lies wholly on the screen, where the player can read it.
+    static void ExpectOnScreen(const engine::Object& panel, const std::string& what) {
+        engine::Vec3 corners[4];
+        panel.transform.GetWorldCorners(corners);
+        const engine::Vec2 screen = engine::Screen::Current().size();
+        EXPECT_TRUE(corners[0].x >= 0 && corners[0].y >= 0 && corners[2].x <= screen.x &&
+                    corners[2].y <= screen.y)
+            << what << " lies off the screen: " << corners[0].x << "," << corners[0].y << " to "
+            << corners[2].x << "," << corners[2].y;
+    }
+
     // Plays the running story to its end by taps, noting what each tap
     // answered; a step that waits for the map is waited for, one that waits for a tap is tapped, and a
     // hand-over step ends the play.
@@ -220,6 +232,7 @@ protected:
             seen.push_back(Showing());
             // A dialog is tapped on its panel, a story view in the middle.
             const Dialog* dialog = tutorials->currentDialog.Get();
+            if (dialog) ExpectOnScreen(*dialog->mainParent, seen.back());
             TapAt(dialog ? ScreenCentre(dialog->mainParent.Get()) : engine::Vec2{576, 1024});
         }
         return seen;
@@ -256,7 +269,7 @@ TEST_F(StoryTest, EveryScriptBuildsTheStepsOfItsRowWithItsWords) {
         Frames(1);
         const std::vector<TutorialStepPtr> steps = script->tutorialSteps;
 
-        engine::Vec2 position{0, 0};
+        engine::Vec2 position = Tutorial::DefaultDialogPosition();
         float dimmer = 0;
         Background background = Background::NONE;
         size_t index = 0;
@@ -454,6 +467,7 @@ TEST_F(StoryTest, TheOrganClearDialogHoldsTheMapUntilItIsClosed) {
     Win(5, true, 8);
     ASSERT_NE(tutorials->currentDialog.Get(), nullptr) << Describe();
     EXPECT_EQ(Showing(), Said("StoryBody1_5", 1, "dialog"));
+    ExpectOnScreen(*tutorials->currentDialog->mainParent, Showing());
     EXPECT_TRUE(TimeOf("AFTER_ORGAN_CLEAR")) << Describe();
     EXPECT_FALSE(TimeOf("MAP_LOAD_DONE")) << "the next level's reveal waits: " << Describe();
     EXPECT_TRUE(map->currentlyAnimating);
