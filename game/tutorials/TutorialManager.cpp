@@ -128,6 +128,19 @@ bool IsTapStep(TutorialTrigger doneTrigger) {
            doneTrigger == TutorialTrigger::TAP_ANYWHERE_TO_CLOSE;
 }
 
+// A close button labelled with the player's reply grows sideways to hold the reply on one line, its
+// right edge where the round button's was; a reply that fits keeps the round button.
+void FitReplyButton(engine::Button& close, engine::Text& label) {
+    constexpr float PADDING = 48;
+    engine::Transform& button = close.transform();
+    const float width = button.size().x;
+    const float wanted = label.preferredSize(0) + PADDING;
+    if (wanted <= width) return;
+    const engine::Vec2 at = button.anchoredPosition();
+    button.SetSize({wanted, button.size().y});
+    button.SetAnchoredPosition({at.x - (wanted - width) * (1 - button.pivot().x), at.y});
+}
+
 // The board picture's letters are the colours' one-letter codes, the heart's included; a space hides the
 // square and any other character leaves it alone.
 std::optional<ColorEnum> PictureColor(char letter) {
@@ -330,8 +343,10 @@ void TutorialManager::OpenStepDialog(const TutorialStep& step) {
         if (step.dimmerOpacityOverride != 0) dialogs->ChangeDimmerOpacity(step.dimmerOpacityOverride);
         if (step.closeButtonText)
             if (engine::Button* close = dialog->closeButton.Get())
-                if (auto* label = close->gameObject()->GetComponentInChildren<engine::Text>(true))
+                if (auto* label = close->gameObject()->GetComponentInChildren<engine::Text>(true)) {
                     label->SetText(*step.closeButtonText);
+                    FitReplyButton(*close, *label);
+                }
     }
     if (step.extraWidth != 0) {
         for (engine::Object* part :

@@ -233,6 +233,11 @@ protected:
             // A dialog is tapped on its panel, a story view in the middle.
             const Dialog* dialog = tutorials->currentDialog.Get();
             if (dialog) ExpectOnScreen(*dialog->mainParent, seen.back());
+            if (const engine::Button* close = dialog ? dialog->closeButton.Get() : nullptr) {
+                const auto* reply = close->gameObject()->GetComponentInChildren<engine::Text>(true);
+                EXPECT_LE(reply->preferredSize(0), reply->transform().size().x)
+                    << "the reply on " << seen.back() << " is cut";
+            }
             TapAt(dialog ? ScreenCentre(dialog->mainParent.Get()) : engine::Vec2{576, 1024});
         }
         return seen;
