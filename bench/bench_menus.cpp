@@ -20,10 +20,7 @@
 #include "engine/core/Random.h"
 #include "engine/render/HeadlessDevice.h"
 #include "engine/render/Renderer.h"
-#include "engine/ui/Pointer.h"
-#include "engine/ui/Text.h"
 #include "game/battle/board/GameEngine.h"
-#include "game/menus/InfoViewPage.h"
 #include "game/menus/LevelEntry.h"
 #include "game/menus/MainMenu.h"
 #include "game/menus/MainScene.h"
@@ -36,6 +33,7 @@
 #include "game/presentation/PresentationTemplates.h"
 #include "game/tutorials/TutorialManager.h"
 #include "tests/game/menus/MapPlay.h"
+#include "tests/game/menus/OnboardingPlay.h"
 #include "tests/game/menus/RewardsPlay.h"
 
 namespace {
@@ -148,38 +146,6 @@ bool PlayUntilTheMenus(MenuScene& scene, double seconds) {
     return false;
 }
 
-// The doctor's greeting on the body picker, followed as a new player does: a tap closes each of its
-// dialogs, a tap on the dimmer the gift bot's page once it may be closed; then the body's card enters its
-// map. False when it does not end on the map.
-bool FollowTheOnboarding(MenuScene& scene, PickBodyEntry& card) {
-    auto waitFor = [&scene](const auto& done) {
-        for (int i = 0; i < 300 && !done(); ++i) scene.Frames(1);
-        return done();
-    };
-    TutorialManager* lessons = TutorialManager::instance();
-    const float width = 576, height = 1024;
-    for (int line = 0; line < 4 && lessons->tutorial; ++line) {
-        if (!waitFor([lessons] { return lessons->currentDialog.Get() != nullptr; })) break;
-        scene.Frames(20);
-        engine::Pointer::Tap({width / 2, height * 0.12f});
-        scene.Frames(2);
-    }
-    MainMenu& menu = scene.Menu();
-    waitFor([&menu] {
-        const InfoViewPage* page = menu.newNanobotView.Get();
-        return page && page->gameObject()->activeInHierarchy() && page->closeButton &&
-               page->closeButton->gameObject()->activeInHierarchy();
-    });
-    if (const InfoViewPage* page = menu.newNanobotView.Get();
-        page && page->gameObject()->activeInHierarchy()) {
-        engine::Pointer::Tap({10, 10});
-        scene.Frames(2);
-    }
-    waitFor([&menu] { return !menu.pickBodyView->blockBodyEntering; });
-    engine::Pointer::Tap(card.nameText->gameObject()->transform.position().xy());
-    return waitFor([&scene, &menu] { return scene.OnView(menu.mapView); });
-}
-
 void BM_ScriptedRun(benchmark::State& state) {
     for (auto _ : state) {
         MenuScene scene;
@@ -195,7 +161,9 @@ void BM_ScriptedRun(benchmark::State& state) {
             state.SkipWithError("no body on the picker's page");
             return;
         }
-        if (!FollowTheOnboarding(scene, *card)) {
+        if (!onboarding_play::Follow(scene.Menu(), *card, [&scene](int frames) {
+                 scene.Frames(frames);
+             }).empty()) {
             state.SkipWithError("the doctor's greeting did not lead to the map");
             return;
         }

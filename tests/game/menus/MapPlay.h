@@ -1,5 +1,5 @@
-// Playing on from the body map as a player does, through the hit testing: wait for the map to settle,
-// listen to the story the win told, tap the next level's node and the preview's play button, then
+// Playing on from the body map as a player does, through the hit testing: wait for the map to settle
+// while hearing out the story the win told, tap the next level's node and the preview's play button, then
 // the first team's box.
 #pragma once
 
@@ -73,6 +73,29 @@ inline void ListenToStory(MainMenu& menu, const std::function<void(int)>& frames
     }
 }
 
+// A story is being told (or waits for the map to reach its first line).
+inline bool StoryRunning() {
+    const TutorialManager* tutorials = TutorialManager::instance();
+    return tutorials && dynamic_cast<const StoryScript*>(tutorials->tutorial);
+}
+
+// Back on the map after a level, as a player waits for it: its steps play, a story they tell on the way
+// is heard out (the organ-clear line holds the map until it is tapped away), until the map stands still
+// or `seconds` have passed; false when the map is not the view or still moves.
+inline bool SettleMap(MainMenu& menu, const std::function<void(int)>& frames, double seconds = 30) {
+    MapView* map = menu.mapView.Get();
+    for (int i = 0; map && i < seconds * 60; ++i) {
+        if (StoryRunning()) {
+            ListenToStory(menu, frames);
+            // A story still current has handed over to the menu lessons: the map goes on beside it.
+            if (StoryRunning() && !map->currentlyAnimating) break;
+        }
+        if (!map->currentlyAnimating && !StoryRunning()) break;
+        frames(1);
+    }
+    return map && menu.currentView.Get() == map && !map->currentlyAnimating;
+}
+
 // From the map as the current view, up to the team choice of the next level (or of `level`, one the map
 // shows): false when a step found nothing to tap. `frames` runs that many frames of the real loop. A level
 // that needs no team choice has started.
@@ -87,10 +110,7 @@ inline bool OpenTeamChoice(MainMenu& menu, const std::function<void(int)>& frame
         engine::Pointer::Release();
         frames(1);
     }
-    for (int i = 0; i < 60 * 10 && map->currentlyAnimating; ++i) frames(1);
-    ListenToStory(menu, frames);
-    for (int i = 0; i < 60 * 10 && map->currentlyAnimating; ++i) frames(1);
-    if (menu.currentView.Get() != map) return false;
+    if (!SettleMap(menu, frames)) return false;
     UserDataManager* users = UserDataManager::instance();
     const LevelData* next = level ? level : users ? users->userData->GetNextLevelData(true) : nullptr;
     auto* preview = map->levelPreviewDialog->GetComponent<LevelPreviewDialog>();

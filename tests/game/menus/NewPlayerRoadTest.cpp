@@ -3,9 +3,9 @@
 // start-up screen, the intro, the body picker with the doctor's greeting and gift, the map, the first
 // levels (the lesson of the first one followed as the player follows it) with every crate of their
 // rewards opened, a bot upgraded from its page in the book, team 1 edited in the team editor and a level
-// played with it, the home screen's gift and settings, a quit and a new start. After every step the save
-// file on disk holds what the player saw; after the first win the map plays its steps and offers the
-// second level.
+// played with it, the home screen's gift, an achievement claimed and a setting changed, a quit and a new
+// start. After every step the save file on disk holds what the player saw; after the first win the map
+// plays its steps and offers the second level, after the heart's boss level it tells the heart's story.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,14 +19,18 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
+#include "game/content/AchievementData.h"
 #include "game/content/BodyData.h"
 #include "game/content/SpriteReferencesManager.h"
+#include "game/menus/AchievementBox.h"
+#include "game/menus/AchievementsView.h"
 #include "game/menus/BookEntry.h"
 #include "game/menus/BookView.h"
 #include "game/menus/ChangeTeamEntry.h"
 #include "game/menus/ChangeTeamView.h"
 #include "game/menus/FreeGiftUI.h"
 #include "game/menus/FreeUpgradeEntry.h"
+#include "game/menus/HomeView.h"
 #include "game/menus/InfoTemplates.h"
 #include "game/menus/InfoView.h"
 #include "game/menus/InfoViewPage.h"
@@ -49,6 +53,7 @@
 #include "game/tutorials/TutorialManager.h"
 #include "tests/game/battle/combat/BattleSceneFixture.h"
 #include "tests/game/menus/MapPlay.h"
+#include "tests/game/menus/OnboardingPlay.h"
 #include "tests/game/menus/RewardsPlay.h"
 
 namespace {
@@ -204,34 +209,17 @@ protected:
         }
     }
 
-    // The doctor's greeting on the body picker, as a new player meets it: a tap closes each of its
-    // dialogs; the gift bot's page, once it may be closed, closes by a tap on its dimmer; then a tap on
-    // the body's card enters its map.
+    // The doctor's greeting on the body picker, as a new player meets it, to the body's map; the gift
+    // bot's page is looked at once it may be closed.
     void FollowTheOnboarding(PickBodyEntry* card) {
         TutorialManager* lessons = TutorialManager::instance();
         ASSERT_NE(lessons->tutorial, nullptr);
         ASSERT_EQ(lessons->tutorial->id, PlayTutorialLevelsTutorial::ID);
-        for (int line = 0; line < 4; ++line) {
-            ASSERT_TRUE(WaitFor([lessons] { return lessons->currentDialog.Get() != nullptr; }, 5)) << line;
-            Frames(20);
-            engine::Pointer::Tap({WIDTH / 2.0f, HEIGHT * 0.12f});
-            Frames(2);
-        }
-        InfoViewPage* page = nullptr;
-        ASSERT_TRUE(WaitFor(
-            [this, &page] {
-                page = menu->newNanobotView.Get();
-                return page && page->gameObject()->activeInHierarchy() && page->closeButton &&
-                       page->closeButton->gameObject()->activeInHierarchy();
-            },
-            5));
-        ExpectDrawn("onboarding_gift");
-        engine::Pointer::Tap({10, 10});
-        Frames(2);
-        EXPECT_FALSE(page->gameObject()->activeInHierarchy());
-        ASSERT_TRUE(WaitFor([this] { return !menu->pickBodyView->blockBodyEntering; }, 5));
-        TapOn(card->nameText->gameObject());
-        ASSERT_TRUE(WaitFor([this] { return menu->currentView.Get() == menu->mapView.Get(); }, 5));
+        EXPECT_EQ(onboarding_play::Follow(
+                      *menu, *card, [this](int frames) { Frames(frames); },
+                      [this](InfoViewPage&) { ExpectDrawn("onboarding_gift"); }),
+                  "");
+        ASSERT_EQ(menu->currentView.Get(), menu->mapView.Get());
     }
 
     static bool Looks(const engine::Image* image, const char* sprite) {
@@ -348,7 +336,7 @@ protected:
     // on the card opens its page, whose upgrade button spends the parts and raises the level, saved at
     // once; the upgrade overlay that follows closes on its button, back to the book.
     void UpgradeABotFromItsPage() {
-        ASSERT_TRUE(WaitFor([this] { return !menu->mapView->currentlyAnimating; }, 10));
+        ASSERT_TRUE(map_play::SettleMap(*menu, [this](int frames) { Frames(frames); }));
         TapOn(menu->navBar->bookButtonTransform.Get());
         ASSERT_EQ(menu->currentView.Get(), menu->bookView.Get());
         Seconds(0.5);
@@ -391,6 +379,46 @@ protected:
         TapOn(upgrade->closeButton->gameObject());
         EXPECT_FALSE(upgrade->gameObject()->activeSelf());
         EXPECT_EQ(menu->currentView.Get(), menu->bookView.Get());
+    }
+
+    // From the home screen: its achievements preview's "SEE ALL", a reached step's claim, the list's close.
+    void ClaimAnAchievement() {
+        HomeView* home = menu->homeView.Get();
+        TapMiddle(home->gameObject()->FindChild("Main/AchievementsPreview/SEE ALL"));
+        AchievementsView* list = home->achievementsPreview->fullAchievementsView.Get();
+        ASSERT_NE(list, nullptr);
+        ASSERT_TRUE(list->gameObject()->activeInHierarchy()) << "the full list is open";
+        Seconds(0.5);
+        ExpectDrawn("achievements");
+        AchievementBox* reached = nullptr;
+        for (AchievementBox* row : list->achievementsParent->GetComponentsInChildren<AchievementBox>(false))
+            if (row->claimButton->interactable()) {
+                reached = row;
+                break;
+            }
+        ASSERT_NE(reached, nullptr) << "no achievement the player has reached";
+        const AchievementData* achievement = reached->data;
+        const UserData& record = *UserDataManager::instance()->userData;
+        const int step = record.GetCurrentAchievementStep(achievement->id);
+        const UserLootData& reward = achievement->steps[step].reward;
+        const auto heldOf = [&reward](const UserData& held) {
+            return held.GetLootQuantity(reward.type, std::nullopt, reward.species, reward.color);
+        };
+        const int held = heldOf(record);
+        TapMiddle(reached->claimButton->gameObject());
+        ExpectSaved("an achievement claimed", [&](const UserData& saved) {
+            EXPECT_EQ(saved.GetCurrentAchievementStep(achievement->id), step + 1);
+            EXPECT_EQ(heldOf(saved), held + reward.quantity) << "its reward is held";
+        });
+        // The reward flies in; then the list closes to the home screen.
+        Seconds(1);
+        ExpectDrawn("achievement_claimed");
+        Seconds(3);
+        TapMiddle(list->gameObject()->FindChild("Close"));
+        EXPECT_FALSE(list->gameObject()->activeSelf());
+        ASSERT_TRUE(home->mainViewParent->activeInHierarchy());
+        EXPECT_TRUE(scene->dialogs->blurStack.empty()) << "no dimmer is left after the claim";
+        Seconds(0.5);
     }
 
     // The team choice's box of a team.
@@ -485,6 +513,32 @@ protected:
         for (const auto& hero : scene->team->heroes)
             if (hero && hero->gameCharacter) playing.push_back(hero->gameCharacter->characterData->name);
         EXPECT_EQ(playing, edited) << "the battle has team 1 as edited";
+    }
+
+    // Back on the map after the heart's boss level: the map's steps stop at the story's first line, a
+    // dialog on the screen above the dimmed map, and go on once it is tapped away.
+    void ExpectTheHeartsStory() {
+        MapView* map = menu->mapView.Get();
+        TutorialManager* lessons = TutorialManager::instance();
+        const engine::Vec2 beside{20, HEIGHT * 0.3f};
+        Frames(1);
+        const bool upAlready = lessons->currentDialog.Get() != nullptr;
+        const int before = Brightness(Pixel(beside));
+        ASSERT_TRUE(WaitFor([lessons] { return lessons->currentDialog.Get() != nullptr; }, 10))
+            << "no story after the heart's boss";
+        ASSERT_NE(lessons->tutorial, nullptr);
+        EXPECT_EQ(lessons->tutorial->id, "StoryBody1_5");
+        EXPECT_TRUE(map->currentlyAnimating) << "the map waits for the story's first line";
+        Seconds(1);
+        const Dialog* dialog = lessons->currentDialog.Get();
+        ASSERT_NE(dialog, nullptr);
+        ExpectDrawn("story");
+        const engine::Rect panel = ScreenRect(dialog->mainParent.Get());
+        EXPECT_TRUE(panel.x >= 0 && panel.y >= 0 && panel.x + panel.width <= WIDTH &&
+                    panel.y + panel.height <= HEIGHT)
+            << "the story's dialog lies on the screen";
+        if (!upAlready) ExpectAboveItsDimmer(*dialog, beside, before);
+        EXPECT_TRUE(scene->dialogs->blurEffect->activeInHierarchy()) << "the map is dimmed behind the story";
     }
 
     // Back on the map after the first win: its steps after a first win run with the marker hidden, then
@@ -598,15 +652,14 @@ TEST_F(NewPlayerRoadTest, ANewPlayerPlaysTheFirstLevelsThroughTheMenusAndTheSave
     ExpectTheMapOffersTheSecondLevel();
     if (HasFatalFailure()) return;
 
-    // Then three more, here without their lessons and without the team lesson a sixth bot brings (they
+    // Then four more, here without their lessons and without the team lesson a sixth bot brings (they
     // have tests of their own), each saved with its stars and experience.
     for (int lesson = 2; lesson <= 5; ++lesson)
         TutorialManager::instance()->tutorialsByLevelNum.erase(lesson);
     UserDataManager::instance()->userData->AddFlag(std::string(UserData::USERFLAG_TUTORIAL_) +
                                                    EditTeamTutorial::ID);
-    // (Level 5, whose win brings the map's story, is not on the road yet: after its rewards the view
-    // was not the map.)
-    for (const char* name : {"Level_1_1_2", "Level_1_1_3", "Level_1_1_4"}) {
+    // Level 5's win brings the map's story, heard out before the map takes taps again.
+    for (const char* name : {"Level_1_1_2", "Level_1_1_3", "Level_1_1_4", "Level_1_1_5"}) {
         PlayTheNextLevelAndWin(name, name == std::string("Level_1_1_2"));
         if (HasFatalFailure()) return;
         ExpectSaved(name, [name, &xp](const UserData& saved) {
@@ -619,12 +672,15 @@ TEST_F(NewPlayerRoadTest, ANewPlayerPlaysTheFirstLevelsThroughTheMenusAndTheSave
         OpenEveryCrate();
         if (HasFatalFailure()) return;
         ASSERT_EQ(menu->currentView.Get(), menu->mapView.Get());
+        if (name == std::string("Level_1_1_5")) ExpectTheHeartsStory();
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(map_play::SettleMap(*menu, [this](int frames) { Frames(frames); }));
     }
 
     // A bot upgraded from its page in the book (the fourth level played again for spare parts until an
     // owned bot can take its next level), then team 1 edited and the fourth level played with it once more.
     for (int replay = 0; replay < 6 && !AnOwnedBotCanBeUpgraded(); ++replay) {
-        ASSERT_TRUE(WaitFor([this] { return !menu->mapView->currentlyAnimating; }, 10));
+        ASSERT_TRUE(map_play::SettleMap(*menu, [this](int frames) { Frames(frames); }));
         PlayTheNextLevelAndWin("Level_1_1_4");
         if (HasFatalFailure()) return;
         OpenEveryCrate();
@@ -644,9 +700,7 @@ TEST_F(NewPlayerRoadTest, ANewPlayerPlaysTheFirstLevelsThroughTheMenusAndTheSave
     ASSERT_EQ(menu->currentView.Get(), menu->mapView.Get());
 
     // Home: the gift, ready for a new player, opens on a tap; a card's tap raises that bot a level.
-    ASSERT_TRUE(WaitFor([this] { return !menu->mapView->currentlyAnimating; }, 10));
-    map_play::ListenToStory(*menu, [this](int frames) { Frames(frames); });
-    ASSERT_TRUE(WaitFor([this] { return !menu->mapView->currentlyAnimating; }, 10));
+    ASSERT_TRUE(map_play::SettleMap(*menu, [this](int frames) { Frames(frames); }));
     Frames(5);
     TapOn(menu->navBar->homeButtonTransform.Get());
     ASSERT_EQ(menu->currentView.Get(), menu->homeView.Get());
@@ -677,6 +731,11 @@ TEST_F(NewPlayerRoadTest, ANewPlayerPlaysTheFirstLevelsThroughTheMenusAndTheSave
     TapOn(upgrade->closeButton->gameObject());
     EXPECT_FALSE(upgrade->gameObject()->activeSelf());
     Seconds(1);
+
+    // Achievements: the full list from the home screen's preview; the claim of a step the player has
+    // reached saves the next step and its reward at once; the list closes back to the home screen.
+    ClaimAnAchievement();
+    if (HasFatalFailure()) return;
 
     // Settings: the sound switch, saved the moment it flips.
     TapOn(menu->homeView->gameObject()->FindChild("Main/SETTINGS"));
