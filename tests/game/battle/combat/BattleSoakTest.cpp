@@ -176,14 +176,25 @@ protected:
         if (engine::Pointer::isPressed()) engine::Pointer::Release();
     }
 
-    // Something above a dimmer takes the player on: an animation under way, an open dialog, overlay,
-    // offer or lesson dialog. (Whether a tap on the dimmer itself closes it is tried by TapTheDimmer.)
+    // Something above a dimmer takes the player on: an animation under way, an open dialog, the help
+    // guide, an overlay, offer or lesson dialog. (Whether a tap on the dimmer itself closes it is tried by
+    // TapTheDimmer.)
     bool DimmerHasAWayOut() const {
         const DialogManager* dialogs = scene->dialogs.Get();
         if (dialogs->blurStack.empty()) return true;
         if (!AnimationManager::instance()->rootPendingActions.empty()) return true;
         if (PauseDialog::currentDialog) return true;
         if (OpenDialog()) return true;
+        // The help guide, opened from the pause dialog or a menu's help button, closes on its own button,
+        // when a tap there reaches it.
+        if (const engine::Object* guide = scene->dialogs->referenceGuide.Get())
+            if (const engine::Object* close = guide->FindChild("Panel/Close");
+                close && close->activeInHierarchy()) {
+                const engine::RaycastResult hit = engine::UiSystem::Current().Raycast(ScreenOf(close));
+                for (const engine::Object* on = hit.isValid() ? hit.object.Get() : nullptr; on;
+                     on = on->parent())
+                    if (on == close) return true;
+            }
         for (engine::Component* overlay : std::initializer_list<engine::Component*>{
                  menu->infoView.Get(), menu->upgradeView.Get(), menu->newNanobotView.Get(),
                  menu->levelUpView.Get(), menu->preLevelView.Get()})
