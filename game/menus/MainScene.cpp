@@ -21,8 +21,10 @@
 #include "game/menus/MenuTemplates.h"
 #include "game/player/UserData.h"
 #include "game/player/UserDataManager.h"
+#include "game/presentation/AdaptingEventSystemDragThreshold.h"
 #include "game/presentation/AudioManager.h"
 #include "game/presentation/CustomScaler.h"
+#include "game/presentation/FPSDisplay.h"
 #include "game/presentation/KeepAlive.h"
 #include "game/presentation/MovieManager.h"
 #include "game/presentation/PresentationTemplates.h"
@@ -39,6 +41,12 @@ Object* MenuCanvas() {
     object->AddComponent<CustomScaler>();
     object->AddComponent<engine::Raycaster>();
     return object;
+}
+
+// The object of the pointer input, whose drag threshold follows the screen's density from its creation.
+void EventSystemObject() {
+    engine::Instantiate(engine::Template(
+        "EventSystem", [](Object& root) { root.AddComponent<AdaptingEventSystemDragThreshold>()->Reset(); }));
 }
 
 // Runs once the main menu's start-up is over (it starts after it): hands the battle its managers and
@@ -83,6 +91,7 @@ engine::Template MainScene::PreloadedObjects(const std::string& contentFolder) {
     return engine::Template("PreloadedObjects", [contentFolder](Object& root) {
         BattleScene::BuildPlayerManagers(root);
         root.AddComponent<KeepAlive>();
+        root.AddComponent<FPSDisplay>();
         GameDataManager* content = root.GetComponent<GameDataManager>();
         // A broken content is reported by the load; the game goes on without levels.
         if (content->LoadContent(contentFolder)) {
@@ -95,6 +104,7 @@ engine::Template MainScene::PreloadedObjects(const std::string& contentFolder) {
 void MainScene::BuildStartup(const Opening& opening) {
     BattleScene::DeclareSortingLayers();
     engine::SpriteArt::InstallInto(engine::SpriteLibrary::Current());
+    EventSystemObject();
     engine::Instantiate(PreloadedObjects(opening.contentFolder));
     Object* canvas = MenuCanvas();
     // The start-up screen is up for a few frames only, too short for the main menu's scale poll: it is
@@ -109,6 +119,7 @@ MainMenu* MainScene::BuildMain(const Opening& opening) {
     menu->preloadedObjectsPrefab = PreloadedObjects(opening.contentFolder);
     menu->openFirstView = opening.level.empty();
     MenuTemplates::AssignTo(*menu);
+    EventSystemObject();
 
     BattleScene* battle = BattleScene::Build();
     Object* view = battle->view.Get();

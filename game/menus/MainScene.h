@@ -1,7 +1,8 @@
-// The game's two scenes, built in code. "Startup": the player-data managers (kept alive into the main
-// scene, the content loaded into them) and the start-up screen, which loads "Main". "Main": the main
-// menu first (its start-up runs before the other objects start), the battle with its view, the menu
-// surface with the views' holder and both bars, and the intro's manager. Opened directly, "Main" gets
+// The game's two scenes, built in code, each with its pointer input's object. "Startup": the
+// player-data managers and the frame-rate monitor (kept alive into the main scene, the content loaded
+// into the managers) and the start-up screen, which loads "Main". "Main": the main menu first (its
+// start-up runs before the other objects start), the battle with its view, the menu surface with the
+// views' holder and both bars, and the intro's manager. Opened directly, "Main" gets
 // its managers from the main menu's preloaded-objects template.
 #pragma once
 

@@ -10,6 +10,7 @@
 #include "engine/animator/AnimationClip.h"
 #include "engine/animator/Animator.h"
 #include "engine/animator/AnimatorController.h"
+#include "engine/audio/SoundBank.h"
 #include "engine/core/Curve.h"
 #include "engine/core/Object.h"
 #include "engine/render/SpriteArt.h"
@@ -328,7 +329,8 @@ engine::Template PresentationTemplates::PracticeLinksDialog() {
 engine::Template PresentationTemplates::IntroMovie() {
     return engine::Template("IntroMovie", [](Object& root) {
         Parts::FullScreen(root);
-        root.AddComponent<::IntroMovie>();
+        // Its own track, which the playlist holds too: starting the music moves the playlist on to it.
+        root.AddComponent<::IntroMovie>()->musicClip = engine::SoundBank::Get(INTRO_MUSIC);
         Parts::Picture(Parts::Fill(&root, "Night"), "white", NIGHT);
         Parts::Picture(Parts::Fill(&root, "Backdrop"), "menuBackground", Color(1, 1, 1, 0.35f));
 

@@ -17,9 +17,11 @@ public:
     static engine::Template ReferenceSquare();
     static engine::Template OverlayTip();
     static engine::Template PracticeLinksDialog();
-    // The intro, about INTRO_LENGTH seconds: its animator starts the music and reports the end.
+    // The intro, about INTRO_LENGTH seconds: its animator starts its music, INTRO_MUSIC, and reports
+    // the end.
     static engine::Template IntroMovie();
     static constexpr float INTRO_LENGTH = 9;
+    static constexpr const char* INTRO_MUSIC = "musicIntro";
 
     // Fills the battle engine's pause, guide, tip and practice templates and the intro of the movie
     // manager.

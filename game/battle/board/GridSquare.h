@@ -32,6 +32,10 @@ public:
     // Sets the symbol. Every change removes the badge; a new blocker gets a fresh badge of 3 hits.
     void ChangeColor(ColorEnum newColor);
     void ChangeToRandomColor();
+    // A fresh random symbol, as at the start of a level.
+    void StartGame() { ChangeToRandomColor(); }
+    // Board squares carry no number: a request to show one does nothing.
+    void ShowNumber(int /*number*/, bool /*error*/) {}
     // A new symbol of the refill's handicap: a colour drawn from the squares 1 and 3 places away in the
     // column and the row (each sighting counts), leaving out linked squares, squares to be replaced,
     // ignoreSquares and colours that may not drop now; a random colour when none is left.

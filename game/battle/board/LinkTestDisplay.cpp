@@ -1,14 +1,12 @@
 #include "game/battle/board/LinkTestDisplay.h"
 
-#include <string>
-
 #include "engine/core/Object.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/battle/board/ColorSquare.h"
 #include "game/battle/board/Line.h"
 #include "game/content/SpriteReferencesManager.h"
 #include "game/presentation/EffectsManager.h"
+#include "game/presentation/ReferenceSquare.h"
 
 void LinkTestDisplay::Start() {
     Init();
@@ -18,9 +16,11 @@ void LinkTestDisplay::Init() {
     if (engine::Text* text = feedbackText.Get()) text->SetText("Match");
     if (squares.empty())
         for (const engine::Handle<engine::Object>& parent : squareParents) {
-            ReferenceSquare square;
-            square.object = engine::Instantiate(referenceSquarePrefab, parent.Get(), false);
-            squares.push_back(square);
+            engine::Object* object = engine::Instantiate(referenceSquarePrefab, parent.Get(), false);
+            auto* square = object->GetComponent<ReferenceSquare>();
+            if (!square) square = object->AddComponent<ReferenceSquare>();
+            square->forLinkTest = true;
+            squares.emplace_back(square);
         }
     for (int i = 0; i < SLOTS; ++i) SetSquare(i, ColorEnum::EmptyTest, false, i + 1);
     for (const engine::Handle<engine::Image>& mark : feedbackImages)
@@ -31,7 +31,8 @@ void LinkTestDisplay::Init() {
 
 void LinkTestDisplay::SetSquare(ColorEnum color) {
     const int index = currentSquareIndex;
-    const bool matched = index == 0 || (!squares.empty() && color == squares[0].color);
+    const ReferenceSquare* first = squares.empty() ? nullptr : squares[0].Get();
+    const bool matched = index == 0 || (first && color == first->color);
     SetSquare(index, color, matched, index + 1);
     if (index == 0) {
         if (_resetRoutine) StopRoutine(_resetRoutine);
@@ -45,18 +46,15 @@ void LinkTestDisplay::SetSquare(ColorEnum color) {
 
 void LinkTestDisplay::SetSquare(int index, ColorEnum color, bool matched, int number) {
     if (index < 0 || index >= static_cast<int>(squares.size())) return;
-    ReferenceSquare& square = squares[index];
-    square.color = color;
-    square.matched = matched;
-    square.number = number;
-    engine::Object* object = square.object.Get();
-    if (ColorSquare* visual = object ? object->GetComponent<ColorSquare>() : nullptr) {
-        visual->SetColor(color);
-        if (engine::Text* text = visual->text.Get()) text->SetText(std::to_string(number));
-    }
+    ReferenceSquare* square = squares[index].Get();
+    if (!square) return;
+    square->color = color;
+    square->matched = matched;
+    square->number = number;
+    square->RefreshUI();
     if (index == 0 || index == SLOTS - 1)
         ShowMark(index, index == SLOTS - 1 && !matched ? "noMatch" : "check");
-    if (color != ColorEnum::EmptyTest && object) EffectsManager::Pop(nullptr, object);
+    if (color != ColorEnum::EmptyTest) EffectsManager::Pop(nullptr, square->gameObject());
 }
 
 void LinkTestDisplay::ShowMark(int index, const char* spriteKey) {

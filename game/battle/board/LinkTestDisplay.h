@@ -19,27 +19,18 @@ class Text;
 }  // namespace engine
 
 class Line;
+class ReferenceSquare;
 
 class LinkTestDisplay : public engine::Component {
 public:
     static constexpr int SLOTS = 4;
 
-    // What one slot shows. The help guide's reference squares are not built yet, so for now the strip
-    // keeps these itself and draws the colour and the number on the slot's symbol visual.
-    struct ReferenceSquare {
-        engine::Handle<engine::Object> object;
-        ColorEnum color = ColorEnum::EmptyTest;
-        bool matched = false;
-        int number = 0;
-        bool forLinkTest = true;
-    };
-
-    // A reference square (a ColorSquare with its number text).
+    // A reference square (a ReferenceSquare on a ColorSquare).
     engine::Template referenceSquarePrefab;
     // The four slot positions.
     std::vector<engine::Handle<engine::Object>> squareParents;
-    // The squares made in them; none until Init.
-    std::vector<ReferenceSquare> squares;
+    // The squares made in them, marked as the strip's; none until Init.
+    std::vector<engine::Handle<ReferenceSquare>> squares;
     // One mark per slot; the first and the fourth are used.
     std::vector<engine::Handle<engine::Image>> feedbackImages;
     engine::Handle<engine::Text> feedbackText;

@@ -7,7 +7,9 @@
 #include <cstdlib>
 #include <string>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Object.h"
+#include "engine/core/Screen.h"
 #include "engine/io/Files.h"
 #include "engine/render/HeadlessDevice.h"
 #include "engine/render/Pixmap.h"
@@ -15,6 +17,7 @@
 #include "engine/services/PublishingService.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/DrawOrder.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Pointer.h"
 #include "engine/ui/Surface.h"
@@ -33,6 +36,9 @@
 #include "game/player/MetricsManager.h"
 #include "game/player/UserData.h"
 #include "game/player/UserDataManager.h"
+#include "game/presentation/AudioManager.h"
+#include "game/presentation/FPSDisplay.h"
+#include "game/presentation/KeepAlive.h"
 #include "game/presentation/MovieManager.h"
 #include "game/presentation/PresentationTemplates.h"
 #include "game/tutorials/TutorialManager.h"
@@ -106,6 +112,12 @@ TEST_F(MainSceneTest, AFreshStartTurnsTheSpinnerPlaysTheIntroAndGoesOnThroughThe
     EXPECT_FALSE(Shown(menu->navBar.Get()));
     EXPECT_FALSE(Shown(menu->topBar.Get()));
     EXPECT_EQ(engine::PublishingService::Current().iconSize(), engine::PublishingService::IconSize::Small);
+    // The intro's animation starts its own music.
+    Seconds(0.2);
+    const engine::AudioSource* music = AudioManager::instance->musicSource.Get();
+    ASSERT_NE(music->clip, nullptr);
+    EXPECT_EQ(music->clip->name, PresentationTemplates::INTRO_MUSIC);
+    EXPECT_TRUE(music->isPlaying());
 
     Seconds(PresentationTemplates::INTRO_LENGTH + 1);
     ASSERT_EQ(menu->currentView.Get(), menu->pickBodyView.Get());
@@ -189,6 +201,36 @@ TEST_F(MainSceneTest, TheMainSceneOpenedDirectlyMakesItsManagersAndTheScalePollF
     engine::Renderer::Current().SetDevice(engine::HeadlessDevice::Create(WIDTH, HEIGHT));
     Seconds(0.5);
     EXPECT_EQ(menu->screenWidth, static_cast<float>(WIDTH * 2));
+}
+
+// Each scene's pointer input takes its drag threshold from the screen's density when the scene is made.
+TEST_F(MainSceneTest, EachSceneFitsTheDragThresholdToTheScreenDensity) {
+    auto& events = engine().GetService<engine::EventSystem>();
+    engine::Screen::Current().SetDpi(420);
+    engine::Engine::Current().LoadSceneAsync(MainScene::STARTUP_SCENE);
+    Frames(1);
+    ASSERT_NE(engine().FindObjectOfType<PreloadView>(), nullptr);
+    EXPECT_EQ(events.dragThreshold(), 34);
+    engine::Screen::Current().SetDpi(200);
+    Frames(1);
+    ASSERT_NE(Menu(), nullptr);
+    EXPECT_EQ(events.dragThreshold(), 16);
+}
+
+// The frame-rate monitor comes with the kept managers and reports a battle's rate after three minutes.
+TEST_F(MainSceneTest, TheFrameRateMonitorReportsTheRateOfABattle) {
+    opening.level = "Level_1_1_3";
+    MainScene::Register(opening);
+    engine::Engine::Current().LoadSceneAsync(MainScene::STARTUP_SCENE);
+    Frames(3);
+    ASSERT_EQ(Menu()->currentView.Get(), Menu()->gameView.Get());
+    const auto* monitor = engine().FindObjectOfType<FPSDisplay>();
+    ASSERT_NE(monitor, nullptr);
+    EXPECT_NE(monitor->GetComponent<KeepAlive>(), nullptr);
+    // Quarter-second frames, to get through three minutes: a steady four frames a second.
+    engine().RunSeconds(FPSDisplay::REPORT_INTERVAL, 0.25);
+    EXPECT_TRUE(engine::Log::Contains("Logged metric: FPS spikes15  "));
+    EXPECT_TRUE(engine::Log::Contains("Logged metric: FPS AVG  4"));
 }
 
 // A maintainer's --level: the level starts once the main scene stands, without a new player's intro or

@@ -157,5 +157,5 @@ TEST_F(AudioManagerTest, TheShippedContentFillsEverySoundFieldWhenItIsInstalled)
         ASSERT_NE((audio->*field).clip, nullptr) << name;
         EXPECT_EQ((audio->*field).clip, engine::SoundBank::Get(name)) << name;
     }
-    EXPECT_EQ(audio->directlyIncludedMusic.size(), 2u);
+    EXPECT_EQ(audio->directlyIncludedMusic.size(), 3u) << "two tracks and the intro's";
 }

@@ -4,6 +4,8 @@
 // from elsewhere gives back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/ui/Image.h"
 #include "game/menus/ChangeTeamEntry.h"
 #include "game/menus/ChangeTeamView.h"
@@ -161,9 +163,14 @@ TEST_F(RewardsTutorialTest, AfterLevelThreeDoneWaitsUntilABotIsTapped) {
 // A crate of spare parts opened first puts loot first among the revealed: the arrow goes to the bot's
 // card, whose tap brings "Done" back.
 TEST_F(RewardsTutorialTest, AfterLevelThreeTheArrowPointsAtTheBotsCardNotTheSpareParts) {
-    // The crate opened first holds an owned bot: it comes as spare parts.
+    // One crate holds an owned bot, which comes as spare parts: whatever the crates' shuffle gave, that
+    // crate is opened first.
     WinAndReturn(3, std::vector<std::string>{"1_CC_decimator_red", "1_CC_retrobot_red"});
     ASSERT_EQ(RunningId(), Collect::ID);
+    std::vector<RewardsView::CrateOutcome>& outcomes = Rewards()->outcomes;
+    std::stable_partition(outcomes.begin(), outcomes.end(),
+                          [](const RewardsView::CrateOutcome& outcome) { return !outcome.kept; });
+    ASSERT_FALSE(outcomes.front().kept);
     while (ClosedCrate() && Rewards()->cratesLeftToClick > 0 && !NewBotPageShown()) {
         TapACrate();
         WaitFor([this] { return NewBotPageShown() || !Rewards()->clickedOnCrate; });

@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/tween/Tween.h"
+#include "engine/ui/Image.h"
+#include "game/battle/board/ColorSquare.h"
 #include "game/battle/board/LinkTestDisplay.h"
 #include "game/battle/board/MatchHighlight.h"
 #include "game/battle/board/NumberHighlight.h"
+#include "game/presentation/PresentationTemplates.h"
+#include "game/presentation/ReferenceSquare.h"
 #include "tests/game/battle/board/PointerFixture.h"
 
 namespace {
@@ -161,7 +165,7 @@ TEST_F(TutorialBoardAidsTest, TheLinkTestStripMirrorsTheLinkWhileATutorialShowsI
     Paint({"dddddd", "pdpdpd", "dpdpdp", "gggggg", "rrrrrr", "llllgl"});
     engine::Object* stripObject = MakeRect(grid->gameObject()->parent(), "Strip", {400, 100});
     auto* strip = stripObject->AddComponent<LinkTestDisplay>();
-    strip->referenceSquarePrefab = grid->gridSquarePrefab;
+    strip->referenceSquarePrefab = PresentationTemplates::ReferenceSquare();
     for (int i = 0; i < 4; ++i) strip->squareParents.push_back(MakeRect(stripObject, "Slot", {80, 80}));
     strip->feedbackText = stripObject->AddComponent<engine::Text>();
     tutorials->linkTestDisplay = strip;
@@ -169,12 +173,20 @@ TEST_F(TutorialBoardAidsTest, TheLinkTestStripMirrorsTheLinkWhileATutorialShowsI
     Frames(1);
     ASSERT_EQ(strip->squares.size(), 4u);
     EXPECT_EQ(strip->feedbackText->text(), "Match");
+    // The strip's own squares: the empty middle of the test link is hidden, its ends show 1 and 4.
+    auto symbolAlpha = [&](int i) {
+        return strip->squares[i]->GetComponent<ColorSquare>()->bgImage->color().a;
+    };
+    EXPECT_TRUE(strip->squares[0]->forLinkTest);
+    EXPECT_FLOAT_EQ(symbolAlpha(1), 0);
+    EXPECT_FLOAT_EQ(symbolAlpha(3), 1);
 
     // Light blue, light blue, light blue, green: the fourth does not match.
     Run("P10 M20 M30 M40");
-    EXPECT_EQ(strip->squares[3].color, ColorEnum::Green);
-    EXPECT_FALSE(strip->squares[3].matched);
-    EXPECT_TRUE(strip->squares[1].matched);
+    EXPECT_EQ(strip->squares[3]->color, ColorEnum::Green);
+    EXPECT_FALSE(strip->squares[3]->matched);
+    EXPECT_TRUE(strip->squares[1]->matched);
+    EXPECT_FLOAT_EQ(symbolAlpha(1), 1) << "a filled middle shows";
     Run("F U");
     EXPECT_EQ(strip->currentSquareIndex, 0);
     // A good link: the strip praises it and empties again a second later.
@@ -182,8 +194,8 @@ TEST_F(TutorialBoardAidsTest, TheLinkTestStripMirrorsTheLinkWhileATutorialShowsI
     EXPECT_EQ(strip->feedbackText->text(), "Perfect!");
     Seconds(1.1);
     EXPECT_EQ(strip->feedbackText->text(), "Match");
-    for (const LinkTestDisplay::ReferenceSquare& square : strip->squares)
-        EXPECT_EQ(square.color, ColorEnum::EmptyTest);
+    for (const engine::Handle<ReferenceSquare>& square : strip->squares)
+        EXPECT_EQ(square->color, ColorEnum::EmptyTest);
 }
 
 }  // namespace
