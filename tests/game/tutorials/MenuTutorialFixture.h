@@ -50,7 +50,11 @@ protected:
         opening.contentFolder = ContentFolder();
         MainScene::Register(opening);
     }
-    ~MenuTutorialFixture() override { engine::SortingLayers::Declare({}); }
+    // The clock reads this fixture's `now`: it goes with the fixture.
+    ~MenuTutorialFixture() override {
+        TimeManager::SetDeviceClock(nullptr);
+        engine::SortingLayers::Declare({});
+    }
 
     // A player saved to the data folder before the game starts: a fresh record changed by `edit`.
     void SaveBeforeStart(const std::function<void(UserData&)>& edit) {
