@@ -32,7 +32,10 @@ json Bot(const std::string& id, const std::string& color, const std::string& rar
             {"species", "SENTINEL"},
             {"minPower", 10},
             {"maxPower", 59},
-            {"ePower", 5}};
+            {"ePower", 5},
+            {"activeAbilities",
+             {{{"className", "AttackAbility"},
+               {"fields", {{{"name", "multiplier"}, {"type", "float"}, {"value", 2}}}}}}}};
 }
 
 json Enemy(const std::string& id) {
@@ -40,8 +43,10 @@ json Enemy(const std::string& id) {
 }
 
 json Level(const std::string& id) {
-    return {
-        {"id", id}, {"numWaves", 2}, {"waves", {{{"wave", 1}, {"enemies", {Enemy("1_CC_sentinel_red")}}}}}};
+    return {{"id", id},
+            {"numWaves", 2},
+            {"stars", {{{"type", "WIN"}}}},
+            {"waves", {{{"wave", 1}, {"enemies", {Enemy("1_CC_sentinel_red")}}}}}};
 }
 
 // Words for every step of every story that shows some, and a label where the step has a button.
@@ -99,7 +104,7 @@ Files ValidFiles() {
            {{{"organ", "KIDNEY"},
              {"primaryColors", {"Ltblue", "Red"}},
              {"secondaryColors", {"Green"}},
-             {"backgrounds", {"Background_Kidney_1"}}}}}}},
+             {"backgrounds", {"battleBackground_kidney_1"}}}}}}},
         {"achievements.json",
          {{"achievements",
            {{{"id", "A"},
@@ -114,10 +119,10 @@ Files ValidFiles() {
         {"sounds.json",
          {{"clips", {{{"field", "clipButton"}, {"clip", "clipButton"}}}}, {"music", {{{"clip", "music1"}}}}}},
         {"effects.json",
-         {{"enemyHealEffectPrefab", "Heal"},
-          {"enemyBombSmokePrefab", "Smoke"},
-          {"enemyMagnetEffectPrefab", "Magnet"},
-          {"enemyStealTimeEffectPrefab", "Steal"}}},
+         {{"enemyHealEffectPrefab", "EnemyHealEffect"},
+          {"enemyBombSmokePrefab", "EnemyBombSmoke"},
+          {"enemyMagnetEffectPrefab", "EnemyMagnetEffect"},
+          {"enemyStealTimeEffectPrefab", "EnemyStealTimeEffect"}}},
         {"stories.json", Stories()},
     };
 }
@@ -150,7 +155,7 @@ TEST(ContentValidator, TheSmallContentPasses) {
     AuthoredContent content = ContentLoader::Parse(Texts(ValidFiles()));
     EXPECT_EQ(content.gameData.characterDatas.size(), 42u);
     EXPECT_EQ(content.gameData.eventLevels.size(), 1u);
-    EXPECT_EQ(content.effectTemplates.at("enemyMagnetEffectPrefab"), "Magnet");
+    EXPECT_EQ(content.effectTemplates.at("enemyMagnetEffectPrefab"), "EnemyMagnetEffect");
 }
 
 TEST(ContentValidator, EachBrokenRuleNamesItsFileRecordAndRule) {
@@ -221,18 +226,18 @@ TEST(ContentValidator, EachBrokenRuleNamesItsFileRecordAndRule) {
                            "1_CC_sentinel_red")["enemyAbilities"] = {{{"className", "MakeEmptiesAbility"}}};
          },
          "characters.json", "character \"1_CC_sentinel_red\" enemy ability 1",
-         ContentValidator::RULE_BOARD_NEW1},
+         ContentValidator::RULE_ABILITY_FIELDS},
         {"a negative hero strength", [](Files& f) { FindCharacter(f, "1_CC_sentinel_red")["minPower"] = -5; },
          "characters.json", "character \"1_CC_sentinel_red\"",
-         std::string("\"minPower\" ") + ContentValidator::RULE_STRENGTH},
+         "field \"minPower\" must be from 0 to 10000, not -5"},
         {"an enemy strength past the stat formulas' range",
          [](Files& f) { FindCharacter(f, "1_CC_sentinel_red")["ePower"] = 3e9; }, "characters.json",
-         "character \"1_CC_sentinel_red\"", std::string("\"ePower\" ") + ContentValidator::RULE_STRENGTH},
+         "character \"1_CC_sentinel_red\"", "field \"ePower\" must be from 0 to 10000, not 3000000000"},
         {"a number past what a float holds",
          [](Files& f) { FindCharacter(f, "1_CC_sentinel_red")["maxPower"] = 1e39; }, "characters.json",
          "character \"1_CC_sentinel_red\"", "field \"maxPower\" must be a finite number"},
         {"a negative wave count", [](Files& f) { FirstLevel(f)["numWaves"] = -1; }, "campaign.json",
-         "level \"L1\"", ContentValidator::RULE_WAVE_COUNT},
+         "level \"L1\"", "field \"numWaves\" must be from 0 to 50, not -1"},
         {"an achievement threshold of 0",
          [](Files& f) { f["achievements.json"]["achievements"][0]["steps"][0]["threshold"] = 0; },
          "achievements.json", "achievement \"A\" step 1", ContentValidator::RULE_THRESHOLD},
@@ -245,7 +250,7 @@ TEST(ContentValidator, EachBrokenRuleNamesItsFileRecordAndRule) {
         {"a negative reward",
          [](Files& f) { f["achievements.json"]["achievements"][0]["steps"][0]["reward"]["quantity"] = -10; },
          "achievements.json", "achievement \"A\" step 1 reward",
-         std::string("\"quantity\" ") + ContentValidator::RULE_NOT_NEGATIVE},
+         "field \"quantity\" must be from 0 to 1000000, not -10"},
         {"a level id used twice", [](Files& f) { FirstLevel(f)["id"] = "L2"; }, "campaign.json",
          "level \"L2\"", ContentValidator::RULE_UNIQUE_LEVEL},
         {"an event level with a campaign level's id",
