@@ -83,9 +83,11 @@ void BM_SoftwareFrame(benchmark::State& state) {
     renderer.SetQuickDrawing(state.range(0) != 0);
     // The pictures the screen shows are made and uploaded before the timing starts.
     scene.engine.RunFrames(2, kFrame);
+    const long repeated = renderer.repeatedFrames();
     for (auto _ : state) scene.engine.Frame(kFrame);
     state.counters["drawCalls"] = renderer.drawCalls();
-    state.counters["repeated"] = static_cast<double>(renderer.repeatedFrames());
+    // Frames left as they showed, the last one's draw calls.
+    state.counters["repeated"] = static_cast<double>(renderer.repeatedFrames() - repeated);
     state.SetLabel(kLabels[screen]);
 }
 

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/core/Log.h"
@@ -34,6 +35,9 @@ void SdlDevice::Release() {
     for (auto& [key, sized] : sized_)
         if (sized.texture) SDL_DestroyTexture(sized.texture);
     sized_.clear();
+    for (auto& [key, turned] : turned_)
+        if (turned.texture) SDL_DestroyTexture(turned.texture);
+    turned_.clear();
     if (frame_) SDL_DestroyTexture(frame_);
     frame_ = nullptr;
     if (base_) SDL_DestroyTexture(base_);
@@ -108,11 +112,7 @@ SDL_Texture* SdlDevice::TextureFor(int textureId, Look* look, bool forTriangles)
 SDL_Texture* SdlDevice::SizedFor(int textureId, const SDL_Rect& source, int width, int height, Look& look) {
     SizedKey key{textureId, TextureStore::VersionOf(textureId), source.x, source.y, source.w, source.h, width,
                  height};
-    auto [it, added] = sized_.try_emplace(key);
-    Sized& sized = it->second;
-    if (!added && sized.lastUsed != framesEnded_)
-        sized.framesRunning = sized.lastUsed == framesEnded_ - 1 ? sized.framesRunning + 1 : 1;
-    sized.lastUsed = framesEnded_;
+    Sized& sized = Tracked(sized_, key);
     look = sized.look;
     if (sized.texture || sized.framesRunning < kFramesBeforeCopy) return sized.texture;
     auto pixels = TextureStore::Get(textureId);
@@ -131,23 +131,38 @@ SDL_Texture* SdlDevice::SizedFor(int textureId, const SDL_Rect& source, int widt
     return sized.texture;
 }
 
+template <class Key>
+SdlDevice::Sized& SdlDevice::Tracked(std::map<Key, Sized>& copies, const Key& key) {
+    auto [it, added] = copies.try_emplace(key);
+    Sized& copy = it->second;
+    if (!added && copy.lastUsed != framesEnded_)
+        copy.framesRunning = copy.lastUsed == framesEnded_ - 1 ? copy.framesRunning + 1 : 1;
+    copy.lastUsed = framesEnded_;
+    return copy;
+}
+
 void SdlDevice::ForgetUnusedSizes() {
-    // Sizes asked for once are forgotten after a frame; copies after ten seconds without a draw.
+    // What was asked for in one frame only is forgotten after it; copies after ten seconds without a draw.
     constexpr long kKeptFrames = 600;
-    for (auto it = sized_.begin(); it != sized_.end();) {
-        const long idle = framesEnded_ - it->second.lastUsed;
-        if (idle > (it->second.texture ? kKeptFrames : 1)) {
-            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-            it = sized_.erase(it);
-        } else {
-            ++it;
+    auto forget = [this](auto& copies) {
+        for (auto it = copies.begin(); it != copies.end();) {
+            const long idle = framesEnded_ - it->second.lastUsed;
+            if (idle > (it->second.texture ? kKeptFrames : 1)) {
+                if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+                it = copies.erase(it);
+            } else {
+                ++it;
+            }
         }
-    }
+    };
+    forget(sized_);
+    forget(turned_);
 }
 
 int SdlDevice::sizedCopyCount() const {
     int count = 0;
     for (const auto& [key, sized] : sized_) count += sized.texture != nullptr;
+    for (const auto& [key, turned] : turned_) count += turned.texture != nullptr;
     return count;
 }
 
@@ -181,6 +196,8 @@ void SdlDevice::BeginFrame(Color clear, const Material* postEffect) {
 }
 
 void SdlDevice::SetClip(const Rect* clip) {
+    clipped_ = clip != nullptr;
+    if (clip) clip_ = *clip;
     if (!clip) {
         SDL_RenderSetClipRect(renderer_, nullptr);
         return;
@@ -207,8 +224,62 @@ void SdlDevice::DrawTriangles(int textureId, const RenderVertex* vertices, int c
         invisible = invisible && converted[static_cast<size_t>(i)].color.a == 0;
     }
     if (quick_ && invisible) return;
+    if (quick_ && texture && count == 6 && DrawTurned(textureId, texture, converted)) return;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(renderer_, texture, converted.data(), count - count % 3, nullptr, 0);
+}
+
+bool SdlDevice::DrawTurned(int textureId, SDL_Texture* texture, std::vector<SDL_Vertex>& quad) {
+    // The whole pixels the two triangles cover; the copy holds them with the corners placed alike.
+    float x0 = quad[0].position.x, y0 = quad[0].position.y, x1 = x0, y1 = y0;
+    for (const SDL_Vertex& v : quad) {
+        x0 = std::min(x0, v.position.x), y0 = std::min(y0, v.position.y);
+        x1 = std::max(x1, v.position.x), y1 = std::max(y1, v.position.y);
+    }
+    const int left = static_cast<int>(std::floor(x0)), top = static_cast<int>(std::floor(y0));
+    const int width = static_cast<int>(std::ceil(x1)) - left + 1,
+              height = static_cast<int>(std::ceil(y1)) - top + 1;
+    const Vec2 out = size();
+    if (width <= 0 || height <= 0 || width > out.x || height > out.y) return false;
+    TurnedKey key{textureId, TextureStore::VersionOf(textureId), width, height, {}};
+    for (size_t i = 0; i < quad.size(); ++i) {
+        quad[i].position.x -= static_cast<float>(left), quad[i].position.y -= static_cast<float>(top);
+        const SDL_Vertex& v = quad[i];
+        key.corners[i] = {v.position.x,
+                          v.position.y,
+                          v.tex_coord.x,
+                          v.tex_coord.y,
+                          static_cast<float>(v.color.r),
+                          static_cast<float>(v.color.g),
+                          static_cast<float>(v.color.b),
+                          static_cast<float>(v.color.a)};
+    }
+    Sized& turned = Tracked(turned_, key);
+    if (!turned.texture && turned.framesRunning >= kFramesBeforeCopy) {
+        // Drawn once into a clear picture of its own, unblended, the way it would be drawn here.
+        SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+        turned.texture =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+        if (turned.texture && SDL_SetRenderTarget(renderer_, turned.texture) == 0) {
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+            SDL_RenderClear(renderer_);
+            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+            SDL_RenderGeometry(renderer_, texture, quad.data(), 6, nullptr, 0);
+            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureBlendMode(turned.texture, SDL_BLENDMODE_BLEND);
+        }
+        SDL_SetRenderTarget(renderer_, target);
+        SetClip(clipped_ ? &clip_ : nullptr);
+    }
+    if (!turned.texture) {
+        for (SDL_Vertex& v : quad)
+            v.position.x += static_cast<float>(left), v.position.y += static_cast<float>(top);
+        return false;
+    }
+    const SDL_Rect at{left, top, width, height};
+    SDL_RenderCopy(renderer_, turned.texture, nullptr, &at);
+    return true;
 }
 
 void SdlDevice::Fill(const SDL_FRect& rect, SDL_Color c) {

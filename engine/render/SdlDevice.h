@@ -2,6 +2,7 @@
 // store, and the off-screen frame the post effect redraws.
 #pragma once
 
+#include <array>
 #include <compare>
 #include <map>
 #include <vector>
@@ -13,6 +14,7 @@ struct SDL_Texture;
 struct SDL_Rect;
 struct SDL_FRect;
 struct SDL_Color;
+struct SDL_Vertex;
 
 namespace engine {
 
@@ -37,7 +39,7 @@ public:
 
     SDL_Renderer* renderer() const { return renderer_; }
     int uploadedTextureCount() const { return static_cast<int>(textures_.size()); }
-    // How many copies of pictures at their drawn size the device holds.
+    // How many copies of pictures at their drawn size (or turned) the device holds.
     int sizedCopyCount() const;
 
 protected:
@@ -75,6 +77,9 @@ private:
     // The copy of a texture's region at a drawn size, made once the same size is drawn in three frames
     // running (a picture whose size is animated is stretched as before); null until then.
     SDL_Texture* SizedFor(int textureId, const SDL_Rect& source, int width, int height, Look& look);
+    // Two triangles of a picture turned, mirrored or sheared, copied from a copy of them drawn once they
+    // stood three frames running. False (the vertices as they came) until then.
+    bool DrawTurned(int textureId, SDL_Texture* texture, std::vector<SDL_Vertex>& quad);
     void ForgetUnusedSizes();
     // Makes `target` a texture to draw into at the output's size (made at `made`), anew when the output's
     // size changed; true when it made a new one.
@@ -99,7 +104,22 @@ private:
 
     SDL_Renderer* renderer_ = nullptr;
     std::map<int, Uploaded> textures_;
+    // Two triangles of a picture, placed from the top-left pixel they touch.
+    struct TurnedKey {
+        int textureId = 0, version = 0;
+        int width = 0, height = 0;
+        // Position, texture coordinates and colour of each corner.
+        std::array<std::array<float, 8>, 6> corners{};
+        auto operator<=>(const TurnedKey&) const = default;
+    };
+    template <class Key>
+    Sized& Tracked(std::map<Key, Sized>& copies, const Key& key);
+
     std::map<SizedKey, Sized> sized_;
+    std::map<TurnedKey, Sized> turned_;
+    // The clip in force, to set again after drawing into a copy.
+    Rect clip_{};
+    bool clipped_ = false;
     bool quick_ = true;
     SDL_Texture* frame_ = nullptr;
     SDL_Texture* base_ = nullptr;

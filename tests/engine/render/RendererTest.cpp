@@ -295,8 +295,8 @@ TEST_F(RenderTest, AFrameDrawnAsTheLastOneIsNotDrawnAgainAndAChangeIsDrawn) {
     EXPECT_TRUE(Near(At(Draw(), 200, 200), 255, 0, 0)) << Show(At(Draw(), 200, 200));
 }
 
-// What moves over still layers, scaled and opaque and half transparent pictures, a masked child and
-// an invisible image: drawn the quick way (copies at the drawn size, the still layers
+// What moves over still layers, scaled, turned, mirrored, opaque and half transparent pictures, a
+// masked child and an invisible image: drawn the quick way (copies at the drawn size, the still layers
 // kept in a base picture, repeats left out) and the plain way, frame after frame, the same pixels.
 TEST_F(RenderTest, QuickDrawingGivesThePlainPictureFrameAfterFrame) {
     auto& renderer = engine::Renderer::Current();
@@ -310,6 +310,12 @@ TEST_F(RenderTest, QuickDrawingGivesThePlainPictureFrameAfterFrame) {
     auto* mover = MakeImage(back->gameObject(), "mover", {-150, 100}, {97, 97}, "bomb");
     auto* front = MakeSurface("front", "Dialogs");
     MakeImage(front->gameObject(), "badge", {-120, -150}, {63, 63}, "filledStar");
+    MakeImage(front->gameObject(), "turned", {40, -140}, {70, 70}, "crate")
+        ->gameObject()
+        ->transform.SetLocalEulerAngles({0, 0, 30});
+    MakeImage(front->gameObject(), "mirrored", {140, -140}, {80, 60}, "heart")
+        ->gameObject()
+        ->transform.SetLocalScale({-1, 1, 1});
 
     // The same frames both ways: the mover steps, then stands for the last two.
     auto frames = [&](bool quick) {
