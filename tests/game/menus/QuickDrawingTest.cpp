@@ -50,7 +50,7 @@ protected:
         ASSERT_EQ(quick.width(), plain.width());
         ASSERT_EQ(quick.height(), plain.height());
         // A channel further off than filtering's rounding counts as a different pixel.
-        constexpr int kTolerance = 24;
+        constexpr int kTolerance = 8;
         long off = 0, differentSum = 0;
         for (int y = 0; y < quick.height(); ++y)
             for (int x = 0; x < quick.width(); ++x) {
@@ -60,8 +60,8 @@ protected:
                 off += d > kTolerance;
             }
         const double pixels = static_cast<double>(quick.width()) * quick.height();
-        EXPECT_LT(off / pixels, 0.002) << what << ": " << off << " pixels differ";
-        EXPECT_LT(differentSum / pixels, 0.5) << what << ": the mean difference of a pixel";
+        EXPECT_LT(off / pixels, 0.001) << what << ": " << off << " pixels differ";
+        EXPECT_LT(differentSum / pixels, 0.25) << what << ": the mean difference of a pixel";
     }
 };
 
@@ -77,6 +77,10 @@ TEST_P(QuickDrawingTest, ABattleItsPauseDialogAndTheMapLookAsDrawnThePlainWay) {
     ASSERT_NE(PauseDialog::currentDialog.Get(), nullptr);
     ExpectTheSamePicture("pause");
 
+    // The dimmer beside the dialog closes it; the map then stands in for the battle.
+    engine::Pointer::Tap({6, 6});
+    Frames(20);
+    ASSERT_EQ(PauseDialog::currentDialog.Get(), nullptr);
     menu->MapViewFromNav();
     Frames(120);
     ASSERT_EQ(menu->currentView.Get(), menu->mapView.Get());
