@@ -6,9 +6,16 @@
 // level 7 (played by the auto player: symbols in flight, bars, particles), screen:2 the rewards screen
 // after that battle is won. quick:1 draws the way the game does; quick:0 the plain way, every picture
 // stretched from its texture and every frame drawn in full (the comparison), timed first on each screen.
+//
+// BM_BareFrame is what a frame costs with nothing drawn in it, cleared and shown: headless (window:0) and
+// in an SDL window drawn by SDL's software renderer (window:1, where DISPLAY names a display, such as
+// an Xvfb of its own).
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <memory>
+#include <string>
 
 #include "bench/MenuBenchScene.h"
 #include "game/battle/board/GameEngine.h"
@@ -20,6 +27,9 @@ using menu_bench::kFrame;
 using menu_bench::MenuScene;
 
 enum Screen { kMap, kBattle, kRewards };
+
+// The campaign level of the battle.
+constexpr int kLevel = 7;
 
 const char* const kLabels[] = {"map, five levels", "battle, level 7", "rewards, level 7 won"};
 
@@ -55,7 +65,7 @@ bool OpenScreen(Screen screen) {
         return game.open = scene.MapSettled();
     }
     if (screen == kBattle) {
-        scene.opening.level = "7";
+        scene.opening.level = std::to_string(kLevel);
         scene.opening.autoplay = true;
         scene.Start();
         // Four seconds into the battle: the waves are out and the auto player is linking.
@@ -96,6 +106,49 @@ BENCHMARK(BM_SoftwareFrame)
     ->ArgsProduct({{0, 1}, {kMap, kBattle, kRewards}})
     ->MeasureProcessCPUTime()
     ->Iterations(300)
+    ->Unit(benchmark::kMillisecond);
+
+void BM_BareFrame(benchmark::State& state) {
+    const bool window = state.range(0) != 0;
+    const char* display = std::getenv("DISPLAY");
+    if (window && !(display && *display)) {
+        state.SkipWithError("no display");
+        return;
+    }
+    SDL_InitSubSystem(SDL_INIT_VIDEO);
+    SDL_Window* sdlWindow = nullptr;
+    SDL_Surface* surface = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    if (window) {
+        sdlWindow = SDL_CreateWindow("bare", 0, 0, 576, 1024, 0);
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        renderer = sdlWindow ? SDL_CreateRenderer(sdlWindow, -1, SDL_RENDERER_SOFTWARE) : nullptr;
+    } else {
+        surface = SDL_CreateRGBSurfaceWithFormat(0, 576, 1024, 32, SDL_PIXELFORMAT_ARGB8888);
+        renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+    }
+    if (!renderer) {
+        state.SkipWithError(SDL_GetError());
+    } else {
+        for (auto _ : state) {
+            SDL_SetRenderDrawColor(renderer, 16, 20, 36, 255);
+            SDL_RenderClear(renderer);
+            SDL_RenderPresent(renderer);
+            SDL_PumpEvents();
+        }
+        SDL_DestroyRenderer(renderer);
+    }
+    if (sdlWindow) SDL_DestroyWindow(sdlWindow);
+    if (surface) SDL_FreeSurface(surface);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    state.SetLabel(window ? "576x1024 window, software renderer" : "576x1024 headless");
+}
+
+BENCHMARK(BM_BareFrame)
+    ->ArgName("window")
+    ->DenseRange(0, 1)
+    ->MeasureProcessCPUTime()
+    ->Iterations(600)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
