@@ -336,6 +336,38 @@ void Renderer::Triangles(int textureId, std::vector<RenderVertex>& vertices) {
     frame_.commands.push_back(c);
 }
 
+bool Renderer::UprightRect(const UiMesh& mesh, const Affine& m, const Sprite* sprite, Rect& source,
+                           Rect& destination) const {
+    if (mesh.vertices.size() != 6 || m.b != 0 || m.c != 0 || m.a <= 0 || m.d <= 0) return false;
+    const auto& v = mesh.vertices;
+    bool oneColour =
+        std::all_of(v.begin(), v.end(), [&](const UiVertex& x) { return x.color == v[0].color; });
+    Vec2 lo = v[0].position, hi = v[0].position, uvLo = v[0].uv, uvHi = v[0].uv;
+    for (const UiVertex& x : v) {
+        lo = {std::min(lo.x, x.position.x), std::min(lo.y, x.position.y)};
+        hi = {std::max(hi.x, x.position.x), std::max(hi.y, x.position.y)};
+        uvLo = {std::min(uvLo.x, x.uv.x), std::min(uvLo.y, x.uv.y)};
+        uvHi = {std::max(uvHi.x, x.uv.x), std::max(uvHi.y, x.uv.y)};
+    }
+    // The uv box must run the same way as the position box (top-left uv at the top-left corner).
+    bool upright = std::all_of(v.begin(), v.end(), [&](const UiVertex& x) {
+        float fx = hi.x > lo.x ? (x.position.x - lo.x) / (hi.x - lo.x) : 0;
+        float fy = hi.y > lo.y ? (hi.y - x.position.y) / (hi.y - lo.y) : 0;
+        return std::fabs(uvLo.x + fx * (uvHi.x - uvLo.x) - x.uv.x) < 1e-4f &&
+               std::fabs(uvLo.y + fy * (uvHi.y - uvLo.y) - x.uv.y) < 1e-4f;
+    });
+    if (!oneColour || !upright) return false;
+    Vec3 a = m.Apply({lo.x, hi.y, 0}), b = m.Apply({hi.x, lo.y, 0});
+    Vec2 topLeft = ToDevice({a.x, a.y}), bottomRight = ToDevice({b.x, b.y});
+    destination = {topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};
+    source = {};
+    if (sprite) {
+        Vec2 ts = sprite->textureSize;
+        source = {uvLo.x * ts.x, uvLo.y * ts.y, (uvHi.x - uvLo.x) * ts.x, (uvHi.y - uvLo.y) * ts.y};
+    }
+    return true;
+}
+
 void Renderer::DrawImage(Image& image, const engine::DrawItem& item) {
     UiMesh& mesh = mesh_;
     image.BuildMesh(mesh);
@@ -363,36 +395,10 @@ void Renderer::DrawImage(Image& image, const engine::DrawItem& item) {
     }
 
     // The quick path: one upright, unmirrored rectangle of one colour.
-    if (mesh.vertices.size() == 6 && m.b == 0 && m.c == 0 && m.a > 0 && m.d > 0) {
-        const auto& v = mesh.vertices;
-        bool oneColour =
-            std::all_of(v.begin(), v.end(), [&](const UiVertex& x) { return x.color == v[0].color; });
-        Vec2 lo = v[0].position, hi = v[0].position, uvLo = v[0].uv, uvHi = v[0].uv;
-        for (const UiVertex& x : v) {
-            lo = {std::min(lo.x, x.position.x), std::min(lo.y, x.position.y)};
-            hi = {std::max(hi.x, x.position.x), std::max(hi.y, x.position.y)};
-            uvLo = {std::min(uvLo.x, x.uv.x), std::min(uvLo.y, x.uv.y)};
-            uvHi = {std::max(uvHi.x, x.uv.x), std::max(uvHi.y, x.uv.y)};
-        }
-        // The uv box must run the same way as the position box (top-left uv at the top-left corner).
-        bool upright = std::all_of(v.begin(), v.end(), [&](const UiVertex& x) {
-            float fx = hi.x > lo.x ? (x.position.x - lo.x) / (hi.x - lo.x) : 0;
-            float fy = hi.y > lo.y ? (hi.y - x.position.y) / (hi.y - lo.y) : 0;
-            return std::fabs(uvLo.x + fx * (uvHi.x - uvLo.x) - x.uv.x) < 1e-4f &&
-                   std::fabs(uvLo.y + fy * (uvHi.y - uvLo.y) - x.uv.y) < 1e-4f;
-        });
-        if (oneColour && upright) {
-            Vec3 a = m.Apply({lo.x, hi.y, 0}), b = m.Apply({hi.x, lo.y, 0});
-            Vec2 topLeft = ToDevice({a.x, a.y}), bottomRight = ToDevice({b.x, b.y});
-            Rect destination{topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};
-            Rect source{};
-            if (textureId >= 0) {
-                Vec2 ts = sprite->textureSize;
-                source = {uvLo.x * ts.x, uvLo.y * ts.y, (uvHi.x - uvLo.x) * ts.x, (uvHi.y - uvLo.y) * ts.y};
-            }
-            Quad(textureId, source, destination, Faded(v[0].color, item.groupAlpha));
-            return;
-        }
+    Rect source{}, destination{};
+    if (UprightRect(mesh, m, textureId >= 0 ? sprite : nullptr, source, destination)) {
+        Quad(textureId, source, destination, Faded(mesh.vertices[0].color, item.groupAlpha));
+        return;
     }
     scratch_.clear();
     for (const UiVertex& v : mesh.vertices) {

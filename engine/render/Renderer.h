@@ -25,6 +25,7 @@ class ImageEffect;
 class Graphic;
 class Image;
 class Text;
+class Sprite;
 class ParticleRenderer;
 struct DrawItem;
 struct DrawBatch;
@@ -73,6 +74,10 @@ private:
     void DrawItem(const engine::DrawItem& item);
     void DrawImage(Image& image, const engine::DrawItem& item);
     void DrawText(Text& text, const engine::DrawItem& item);
+    // Whether a mesh is one upright, unmirrored rectangle of one colour, and then its texture rectangle
+    // (none without a sprite) and its device rectangle.
+    bool UprightRect(const UiMesh& mesh, const Affine& toScreen, const Sprite* sprite, Rect& source,
+                     Rect& destination) const;
     void DrawParticles(const ParticleRenderer& particles);
     void Clip(const engine::DrawItem* item);
     Vec2 ToDevice(Vec2 screen) const { return {screen.x, deviceHeight_ - screen.y}; }
