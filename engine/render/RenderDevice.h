@@ -47,10 +47,11 @@ public:
 
     // The base picture: the bottom layers of the frame that stand still, drawn once and copied under
     // each frame. BeginBase starts drawing into it, cleared to `clear` (false when the device keeps
-    // none); EndBase goes back to the frame. DrawBase copies it over the whole frame, without clip.
+    // none); EndBase goes back to the frame. DrawBase copies it over the whole frame, without clip;
+    // false when the device has none (it lost its pictures since).
     virtual bool BeginBase(Color /*clear*/) { return false; }
     virtual void EndBase() {}
-    virtual void DrawBase() {}
+    virtual bool DrawBase() { return false; }
 
     // Quick drawing (on by default) lets a device keep copies of pictures at the size they are drawn
     // at and copy them without stretching; off, every picture is stretched from its texture at every

@@ -167,8 +167,10 @@ void Renderer::DrawFrame() {
         if (framesSinceBase_ < kShortLived) basePause_ = kPause;
         framesSinceBase_ = 0;
     } else if (baseEnd_ > 0) {
-        device_->DrawBase();
-        ++drawCalls_;
+        if (device_->DrawBase())
+            ++drawCalls_;
+        else
+            baseEnd_ = 0;
     }
     // What the base does not hold, in order.
     for (int i = 0; i < baseEnd_; ++i)

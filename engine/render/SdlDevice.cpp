@@ -27,6 +27,7 @@ SdlDevice::~SdlDevice() {
 
 void SdlDevice::Attach(SDL_Renderer* renderer) {
     renderer_ = renderer;
+    shown_ = false;
 }
 
 void SdlDevice::Release() {
@@ -346,6 +347,7 @@ void SdlDevice::EndFrame() {
                            0);
     }
     Present();
+    shown_ = true;
     ++framesEnded_;
     if (framesEnded_ % 60 == 0) ForgetUnusedSizes();
 }
@@ -367,13 +369,15 @@ void SdlDevice::EndBase() {
     DrawBase();
 }
 
-void SdlDevice::DrawBase() {
-    if (!base_) return;
+bool SdlDevice::DrawBase() {
+    if (!base_) return false;
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_RenderCopy(renderer_, base_, nullptr, nullptr);
+    return true;
 }
 
 bool SdlDevice::RepeatFrame() {
+    if (!shown_) return false;
     ++framesEnded_;
     if (framesEnded_ % 60 == 0) ForgetUnusedSizes();
     return true;

@@ -34,7 +34,7 @@ public:
     bool RepeatFrame() override;
     bool BeginBase(Color clear) override;
     void EndBase() override;
-    void DrawBase() override;
+    bool DrawBase() override;
     void SetQuickDrawing(bool on) override { quick_ = on; }
 
     SDL_Renderer* renderer() const { return renderer_; }
@@ -121,6 +121,8 @@ private:
     Rect clip_{};
     bool clipped_ = false;
     bool quick_ = true;
+    // Whether a frame was shown since the renderer was attached (a new output has nothing to repeat).
+    bool shown_ = false;
     SDL_Texture* frame_ = nullptr;
     SDL_Texture* base_ = nullptr;
     Vec2 baseSize_{};

@@ -293,6 +293,10 @@ TEST_F(RenderTest, AFrameDrawnAsTheLastOneIsNotDrawnAgainAndAChangeIsDrawn) {
     engine::TextureStore::Replace(id,
                                   std::make_shared<engine::Pixmap>(8, 8, engine::Rgba{255, 255, 255, 255}));
     EXPECT_TRUE(Near(At(Draw(), 200, 200), 255, 0, 0)) << Show(At(Draw(), 200, 200));
+    // A new output of the same size has no last frame to keep: it is drawn.
+    const engine::Pixmap red = Draw();
+    ASSERT_TRUE(static_cast<engine::HeadlessDevice*>(renderer.device())->Resize(kSize, kSize));
+    EXPECT_EQ(Draw(), red);
 }
 
 // What moves over still layers, scaled, turned, mirrored, opaque and half transparent pictures, a
