@@ -247,15 +247,7 @@ TEST_F(Tutorial1Test, ANewPlayerIsTaughtTheFirstLevelStepByStepUntilTheBossFalls
             EXPECT_EQ(Feedback(), s.feedback);
             EXPECT_EQ(Pointers("DragFinger").size(), mistake == 3 ? 1u : 0u);
         }
-        if (s.step == 12) {
-            SaveShot("tutorial1_step12_hint");
-            const Dialog* d = tutorials()->currentDialog.Get();
-            auto p = d->mainParent->transform.position();
-            auto b = scene->grid->gameObject()->transform.position();
-            auto q = tutorials()->currentStep->position;
-            printf("panel %f %f board %f %f step %f %f dialog %f %f\n", p.x, p.y, b.x, b.y, q.x, q.y,
-                   d->transform().position().x, d->transform().position().y);
-        }
+        if (s.step == 12) SaveShot("tutorial1_step12_hint");
         Draw(s.link);
         Frames(1);
         SaveShot("tutorial1_after_blue");
