@@ -174,8 +174,9 @@ protected:
     }
     // The lesson of the first level as a new player meets it: a tap closes each dialog that waits for
     // one, and while the board takes links the finger draws one it sees; when the lesson turns a link
-    // down, the next one it sees. Ends when the level is over.
+    // down, the next one it sees. Ends when the level is over. Frames are laid out but not drawn meanwhile.
     void FollowTheLesson(double seconds) {
+        NotDrawing offWhileFollowing;
         TutorialManager* lessons = TutorialManager::instance();
         MouseManager* mouse = scene->mouse.Get();
         const double start = engine().time();
