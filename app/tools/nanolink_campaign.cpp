@@ -47,6 +47,7 @@
 #include "game/presentation/DialogManager.h"
 #include "game/sequencing/AnimationManager.h"
 #include "game/sequencing/PendingAction.h"
+#include "game/sequencing/ScheduledAction.h"
 #include "game/sequencing/Timer.h"
 #include "game/tutorials/StoryScript.h"
 #include "game/tutorials/TutorialManager.h"
@@ -169,8 +170,11 @@ public:
         if (const Timer* clock = Timer::instance())
             seen += std::string(", clock ") + (clock->paused ? "paused" : "running");
         if (battle)
-            seen += std::string(", turn timer ") + (battle->timerAction ? "set" : "none") +
-                    (battle->timeDone ? ", time done" : "");
+            seen +=
+                std::string(", turn timer ") +
+                (battle->timerAction ? "due in " + std::to_string(battle->timerAction->GetTimeUntil()) + " s"
+                                     : std::string("none")) +
+                (battle->timeDone ? ", time done" : "");
         if (const HeroManager* team = scene.team.Get())
             for (const auto& member : team->heroes)
                 if (const Hero* hero = member.Get())
