@@ -303,7 +303,8 @@ int main(int argc, char** argv) {
     MainScene::Opening opening;
     opening.contentFolder = options.content;
     opening.autoplay = true;
-    opening.level = "1";
+    // The first campaign level, which a new player meets at once.
+    opening.level = std::to_string(1);
     MainScene::Register(opening);
     engine.LoadSceneAsync(MainScene::STARTUP_SCENE);
     Campaign campaign(engine);
