@@ -9,7 +9,8 @@
 // in full with every picture stretched at each draw, the way the game drew before its quick drawing, to
 // compare against.
 // --frames N exits after frame N; --screenshot saves that frame (frame 120 unless given) as a PNG.
-// --autoplay plays the battles by themselves: the board's best link, dragged square by square.
+// --autoplay plays the battles by themselves: the board's best link, dragged square by square, the lessons'
+// steps followed and charged abilities used.
 // --cheats turns on the development aids of the screens (not in release builds).
 // --level starts any level at once (a name such as Level_1_1_1, or its number in the campaign), --team one of
 // the three saved teams (0 to 2), --difficulty an event level's difficulty (0 to 2). With --headless the
