@@ -191,45 +191,23 @@ const std::vector<std::string>& SpriteArt::Keys() {
             for (int layer = 1; layer <= 3; ++layer)
                 if (layer == 1 || HasExtraLayers(s))
                     all.push_back(std::string(kSpecies[s - 1]) + "_Icn" + std::to_string(layer));
-        for (const char* k : {"donut",
-                              "medicine",
-                              "damage",
-                              "health",
-                              "recovery",
-                              "cost",
-                              "helpButton",
-                              "upgradeSmall",
-                              "delay",
-                              "shield",
-                              "crate",
-                              "check",
-                              "noMatch",
-                              "swipeArrow",
-                              "settingOn",
-                              "settingOff",
-                              "smallGreyButton",
-                              "smallBlueButton",
-                              "bossNode",
-                              "completedNode",
-                              "nextNode",
-                              "lock",
-                              "heroBoxBG",
-                              "missingBot",
-                              "Jail",
-                              "JailBars",
-                              "Bedroom",
-                              "button",
-                              "panel",
-                              "dialogFrame",
-                              "badge",
-                              "circle",
-                              "softDot",
-                              "white",
-                              "menuBackground",
-                              "battleBackground"})
+        for (const char* k : {"donut",      "medicine",        "damage",
+                              "health",     "recovery",        "cost",
+                              "helpButton", "upgradeSmall",    "delay",
+                              "shield",     "crate",           "check",
+                              "noMatch",    "swipeArrow",      "settingOn",
+                              "settingOff", "smallGreyButton", "smallBlueButton",
+                              "bossNode",   "completedNode",   "nextNode",
+                              "lock",       "heroBoxBG",       "missingBot",
+                              "Jail",       "JailBars",        "Bedroom",
+                              "button",     "panel",           "dialogFrame",
+                              "badge",      "circle",          "softDot",
+                              "white",      "menuBackground",  "battleBackground"})
             all.push_back(k);
         // The lessons' pointers.
         for (const char* k : {"pointerArrow", "dragFinger"}) all.push_back(k);
+        // The battle's banners.
+        for (const char* k : {"multiAttackBanner", "bossSign"}) all.push_back(k);
         return all;
     }();
     return keys;
