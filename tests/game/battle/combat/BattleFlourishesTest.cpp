@@ -218,6 +218,39 @@ TEST_F(BattleFlourishesTest, TheWaveBannerIsDrawnOverTheBoardAndRestsClearOfItAt
     }
 }
 
+// The final wave's sign swells in at the screen's centre with its embers around it, and "Final Wave" is
+// left in its place.
+TEST_F(BattleFlourishesTest, TheFinalWaveShowsTheBossSignWithItsEmbers) {
+    OpenPlainLevel();
+    GameEngine* battle = scene->battle.Get();
+    // The wave loading before the level's last wave.
+    scene->levels->currentWave = scene->levels->levelData->realNumWaves() - 2;
+    battle->AnimateWaveText(AnimationManager::GetNewRootAction());
+    engine::Image* sign = battle->bossSign.Get();
+    engine::ParticleSystem* embers = battle->bossWaveParticles.Get();
+    ASSERT_TRUE(sign->gameObject()->activeInHierarchy());
+    Seconds(0.4);
+    EXPECT_NEAR(sign->transform().localScale().x, 1, 0.01);
+    ASSERT_GT(embers->particleCount(), 50);
+    const engine::Pixmap frame = engine::Renderer::Current().ReadFrame();
+    SaveShot("flourish_boss_wave");
+    const engine::Vec2 centre = sign->transform().position().xy();
+    EXPECT_NEAR(centre.x, WIDTH / 2.0f, 2);
+    EXPECT_NEAR(centre.y, HEIGHT / 2.0f, 2);
+    // The plate's red around its white word, and the embers drawn where they are.
+    EXPECT_GT(CountNear(frame, centre.x - 100, centre.x + 100, centre.y + 70, {200, 60, 45, 255}, 60), 20);
+    EXPECT_GT(CountNear(frame, centre.x - 90, centre.x + 90, centre.y, {255, 255, 255, 255}, 20), 10);
+    int drawn = 0;
+    for (const engine::Particle& p : embers->particles()) {
+        const engine::Rgba at = Pixel(frame, embers->WorldPosition(p).xy());
+        if (at.r > 200 && at.b < 150) ++drawn;
+    }
+    EXPECT_GT(drawn, embers->particleCount() / 3);
+    Seconds(1.2);
+    EXPECT_FALSE(sign->gameObject()->activeInHierarchy());
+    EXPECT_EQ(battle->waveText->text(), "Final Wave");
+}
+
 // A rejected link is traced in red and a good one held on screen in yellow, along the link's squares
 // and over the symbols.
 TEST_F(BattleFlourishesTest, TheLessonTraceIsRedForARejectedLinkAndYellowForAGoodOne) {
@@ -313,6 +346,8 @@ TEST_F(BattleFlourishesTest, TheBarsMarkTheirGainsAndLosses) {
         hearts.clear();
     }
     ASSERT_GE(hearts.size(), 2u) << "a heart link on the board";
+    // A team of stronger repairers, so the repair shows as more than a sliver.
+    wall->recovery = 60;
     Drag(hearts);
     const std::vector<GridSquare*> link = BotLink();
     if (link.size() >= 2) {
