@@ -1,4 +1,6 @@
 // The one seedable source of randomness: all game code draws from it, so tests and simulators can seed it.
+// Effects (particles) draw from a stream of their own, seeded with it: how many particles an effect shows,
+// or whether it shows at all, never changes a board, a wave or any other draw of the game.
 #pragma once
 
 #include <cstdint>
@@ -17,6 +19,11 @@ public:
     static int Range(int min, int max);
     // The generator itself, for std::shuffle and friends.
     static std::mt19937_64& Generator();
+
+    // The effects' own stream: uniform in [0, 1], uniform in [min, max), and the generator.
+    static float EffectValue();
+    static int EffectRange(int min, int max);
+    static std::mt19937_64& EffectsGenerator();
 };
 
 }  // namespace engine

@@ -37,7 +37,7 @@ int subEmitterDepth = 0;
 
 // A pick for a setting that may be random between two constants; draws nothing otherwise.
 float Pick(const MinMaxCurve& curve) {
-    return curve.mode() == MinMaxCurve::Mode::TwoConstants ? Random::Value() : 0;
+    return curve.mode() == MinMaxCurve::Mode::TwoConstants ? Random::EffectValue() : 0;
 }
 
 Vec2 Direction(float degrees) {
@@ -292,7 +292,8 @@ void ParticleSystem::EmitBursts(float from, float to, float ageAtEnd, const Affi
             ++fired;
             // A firing whose moment passed before the burst was written is skipped, not caught up.
             if (at < from) continue;
-            int count = Random::Range(std::min(b.minCount, b.maxCount), std::max(b.minCount, b.maxCount) + 1);
+            int count =
+                Random::EffectRange(std::min(b.minCount, b.maxCount), std::max(b.minCount, b.maxCount) + 1);
             float age = to - at + ageAtEnd;
             for (int c = 0; c < count; ++c) Spawn(age, PathPoint(age), toWorld);
         }
@@ -301,7 +302,7 @@ void ParticleSystem::EmitBursts(float from, float to, float ageAtEnd, const Affi
 
 void ParticleSystem::Spawn(float age, Vec3 origin, const Affine& toWorld) {
     if (particleCount() >= main.maxParticles) return;
-    uint32_t seed = static_cast<uint32_t>(Random::Generator()());
+    uint32_t seed = static_cast<uint32_t>(Random::EffectsGenerator()());
     // 0 is kept free for callers that mark particles by clearing their seed.
     if (seed == 0) seed = 1;
     float cycle = Clamp01(time_ / std::max(main.duration, kShortestCycle));
@@ -365,7 +366,7 @@ void ParticleSystem::EmitAt(Vec3 worldPosition) {
     bool world = main.simulationSpace == SimulationSpace::World;
     int count = emission.bursts().empty() ? 1 : 0;
     for (const Burst& b : emission.bursts())
-        count += Random::Range(std::min(b.minCount, b.maxCount), std::max(b.minCount, b.maxCount) + 1);
+        count += Random::EffectRange(std::min(b.minCount, b.maxCount), std::max(b.minCount, b.maxCount) + 1);
     EmitNow(count, world ? worldPosition : toWorld.Inverse().Apply(worldPosition), toWorld);
 }
 

@@ -206,6 +206,8 @@ const std::vector<std::string>& SpriteArt::Keys() {
             all.push_back(k);
         // The lessons' pointers.
         for (const char* k : {"pointerArrow", "dragFinger"}) all.push_back(k);
+        // The battle's banners.
+        for (const char* k : {"multiAttackBanner", "bossSign"}) all.push_back(k);
         return all;
     }();
     return keys;

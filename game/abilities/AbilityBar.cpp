@@ -3,11 +3,39 @@
 #include "engine/core/Object.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Surface.h"
 #include "game/abilities/Ability.h"
 #include "game/battle/board/OptionalManager.h"
+#include "game/battle/combat/BattleScene.h"
 #include "game/presentation/AudioManager.h"
 #include "game/presentation/DeltaSlider.h"
 #include "game/presentation/FlyingIconManager.h"
+#include "game/presentation/ParticleTemplates.h"
+
+namespace {
+
+using engine::Color;
+
+constexpr int BAR_SORTING_ORDER = 1;
+
+}  // namespace
+
+AbilityBar* AbilityBar::Build(engine::Object& object) {
+    auto* bar = object.AddComponent<AbilityBar>();
+    // The bar hangs below the portrait over the board's rim: it draws above the board.
+    auto* above = object.AddComponent<engine::Surface>();
+    above->SetOverrideSorting(true);
+    above->SetSortingLayerName(BattleScene::BOARD_LAYER);
+    above->SetSortingOrder(BAR_SORTING_ORDER);
+    const DeltaSlider::MarkedBar parts =
+        DeltaSlider::BuildBar(&object, "enemyHealthBarFill_ltblue", Color::FromBytes(20, 20, 30, 200));
+    bar->slider = parts.slider;
+    bar->deltaGainSlider = parts.gain;
+    bar->deltaLoseSlider = parts.loss;
+    bar->abilityGlow = ParticleTemplates::AbilityGlow(&object);
+    bar->abilityBurst = ParticleTemplates::AbilityBurst(&object);
+    return bar;
+}
 
 void AbilityBar::RefreshUI() {
     if (!ability) return;

@@ -8,6 +8,7 @@
 #include "engine/core/Handle.h"
 
 namespace engine {
+class Object;
 class ParticleSystem;
 class Slider;
 }  // namespace engine
@@ -31,6 +32,10 @@ public:
     engine::Handle<engine::ParticleSystem> abilityGlow;
     // Plays while the ability is being used.
     engine::Handle<engine::ParticleSystem> abilityBurst;
+
+    // The bar on `object`: a dark track, the charge's fill with its gain and loss marks, the glow while
+    // ready and the burst of a use. Takes no taps: a press on the hero goes to the hero.
+    static AbilityBar* Build(engine::Object& object);
 
     // Shows the ability's remaining charge; the first refresh at 0 lights the glow, plays the charged
     // sound and floats "Ready!".

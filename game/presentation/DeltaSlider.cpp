@@ -1,15 +1,48 @@
 #include "game/presentation/DeltaSlider.h"
 
+#include <algorithm>
+
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
+#include "game/presentation/TemplateParts.h"
 #include "game/sequencing/AnimationManager.h"
 
 // A loss mark ends 2 units short of where it stands, so the bar's rim shows past it.
 namespace {
 constexpr float LOSS_MARK_INSET = 2;
+}
+
+DeltaSlider* DeltaSlider::AddMark(engine::Slider& bar, bool losses, engine::Color color) {
+    engine::Transform* fill = bar.fillRect.Get();
+    engine::Object* parent = losses || !fill ? bar.gameObject() : fill->gameObject();
+    engine::Object* mark = engine::Object::Create(losses ? "LossMark" : "GainMark", parent);
+    // Behind the fill and the bar's other parts; the bar's own picture is under its children.
+    if (losses) mark->SetAsFirstSibling();
+    const float side = losses ? 0.0f : 1.0f;
+    mark->transform.SetAnchors({side, 0}, {side, 1});
+    mark->transform.SetPivot({side, 0.5f});
+    mark->transform.SetSizeDelta({0, losses ? -6.0f : 0.0f});
+    engine::Image* image = TemplateParts::Decoration(mark, "white", color);
+    auto* strip = mark->AddComponent<DeltaSlider>();
+    strip->deltaImage = image;
+    strip->slider = &bar;
+    strip->negativeDeltas = losses;
+    return strip;
+}
+
+DeltaSlider::MarkedBar DeltaSlider::BuildBar(engine::Object* object, const char* fillKey,
+                                             engine::Color back) {
+    TemplateParts::Decoration(object, "white", back);
+    auto* slider = object->AddComponent<engine::Slider>();
+    slider->SetInteractable(false);
+    engine::Object* area = TemplateParts::Inset(object, "FillArea", 3, 3, 3, 3);
+    engine::Object* fill = TemplateParts::Fill(area, "Fill");
+    TemplateParts::Decoration(fill, fillKey);
+    slider->fillRect = &fill->transform;
+    return {slider, AddMark(*slider, false, GAIN_COLOR), AddMark(*slider, true, LOSS_COLOR)};
 }
 
 float DeltaSlider::MarkWidth() const {
@@ -21,7 +54,8 @@ void DeltaSlider::SetMarkWidth(float width) {
     engine::Image* image = deltaImage.Get();
     if (!image) return;
     engine::Transform& mark = image->transform();
-    mark.SetSize({width, mark.size().y});
+    // A drained bar would give a loss mark less than nothing.
+    mark.SetSize({std::max(width, 0.0f), mark.size().y});
 }
 
 float DeltaSlider::BarWidth() const {

@@ -8,16 +8,21 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Math.h"
 #include "game/sequencing/PendingAction.h"
 
 namespace engine {
 class Image;
+class Object;
 class Slider;
 }  // namespace engine
 
 class DeltaSlider : public engine::Component {
 public:
     static constexpr float SHRINK_DURATION = 0.25f;
+    // The marks' colours on the game's bars: a pale flash for what was lost, mint for what was gained.
+    static constexpr engine::Color LOSS_COLOR = engine::Color::FromBytes(255, 244, 200);
+    static constexpr engine::Color GAIN_COLOR = engine::Color::FromBytes(120, 255, 160);
 
     // The mark; only its width changes.
     engine::Handle<engine::Image> deltaImage;
@@ -30,6 +35,18 @@ public:
     bool dead = false;
     // This mark shows losses.
     bool negativeDeltas = false;
+
+    // A mark of `color` on the bar: a loss mark stands behind the fill from the bar's left end, a gain
+    // mark over the fill's right end, so each shows only the part of the bar that changed.
+    static DeltaSlider* AddMark(engine::Slider& bar, bool losses, engine::Color color);
+    // A bar on `object` that fills from the left (the slider moves the fill's right edge) over a track of
+    // colour `back`, with its two marks.
+    struct MarkedBar {
+        engine::Slider* slider;
+        DeltaSlider* gain;
+        DeltaSlider* loss;
+    };
+    static MarkedBar BuildBar(engine::Object* object, const char* fillKey, engine::Color back);
 
     float delta() const { return _delta; }
     // Finishes a running shrink, then sizes the mark for the change v.

@@ -326,6 +326,71 @@ engine::Template ParticleTemplates::TutorialPath() {
     });
 }
 
+namespace {
+
+// A still, hidden emitter on a child of `parent`, drawn above the board.
+ParticleSystem& SceneEmitter(engine::Object* parent, const char* name, float duration, bool loop) {
+    engine::Object* object = engine::Object::Create(name, parent);
+    object->transform.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    object->transform.SetSizeDelta({10, 10});
+    auto* emitter = object->AddComponent<ParticleSystem>();
+    emitter->main.duration = duration;
+    emitter->main.loop = loop;
+    emitter->main.playOnAwake = false;
+    emitter->emission.rateOverTime = 0;
+    object->AddComponent<engine::ParticleRenderer>()->sortingLayerName = "Flying";
+    return *emitter;
+}
+
+}  // namespace
+
+ParticleSystem* ParticleTemplates::BossWave(engine::Object* parent) {
+    ParticleSystem& e = SceneEmitter(parent, "BossWaveParticles", 1.4f, false);
+    e.emission.SetBursts({engine::Burst(0, 60), engine::Burst(0.25f, 40), engine::Burst(0.5f, 24)});
+    Particles(e, {0.7f, 1.2f}, {320, 760}, {14, 30}, {Rgb(255, 86, 60), Rgb(255, 214, 92)});
+    e.main.startRotation = MinMaxCurve(0, 360);
+    e.main.gravityModifier = 30;
+    Shape(e, ParticleShape::Circle, 140);
+    FadeOut(e, 0.55f);
+    SizeOverLife(e, 1, 0.3f);
+    e.gameObject()->SetActive(false);
+    return &e;
+}
+
+ParticleSystem* ParticleTemplates::MistakeTrace(engine::Object* parent) {
+    ParticleSystem& e = SceneEmitter(parent, "MistakeTrace", 1, true);
+    e.main.simulationSpace = engine::SimulationSpace::World;
+    Particles(e, {0.35f, 0.6f}, {0, 40}, {40, 70}, Color::White());
+    e.emission.rateOverTime = 90;
+    e.emission.rateOverDistance = 0.25f;
+    e.emission.SetBursts({engine::Burst(0, 8)});
+    Shape(e, ParticleShape::Circle, 10);
+    FadeOut(e, 0.4f);
+    SizeOverLife(e, 1, 0.2f);
+    e.gameObject()->SetActive(false);
+    return &e;
+}
+
+ParticleSystem* ParticleTemplates::AbilityGlow(engine::Object* parent) {
+    ParticleSystem& e = SceneEmitter(parent, "Glow", 1, true);
+    Particles(e, {0.5f, 0.9f}, {20, 70}, {8, 16}, {Rgb(255, 226, 90), Color::White()});
+    e.emission.rateOverTime = 24;
+    Shape(e, ParticleShape::Edge, 90);
+    FadeOut(e, 0.3f);
+    return &e;
+}
+
+ParticleSystem* ParticleTemplates::AbilityBurst(engine::Object* parent) {
+    ParticleSystem& e = SceneEmitter(parent, "Burst", 1.2f, false);
+    e.emission.SetBursts({engine::Burst(0, 40), engine::Burst(0.12f, 20)});
+    Particles(e, {0.5f, 0.9f}, {300, 700}, {12, 24}, {Rgb(255, 214, 92), Rgb(120, 240, 255)});
+    e.main.startRotation = MinMaxCurve(0, 360);
+    e.main.gravityModifier = 40;
+    Shape(e, ParticleShape::Cone, 90, 50);
+    FadeOut(e, 0.5f);
+    return &e;
+}
+
 void ParticleTemplates::AssignTo(GameEngine& battle) {
     for (size_t i = 0; i < FIELDS.size(); ++i) battle.*FIELDS[i] = Make(static_cast<int>(i));
     battle.tutorialPathDrawer = TutorialPath();

@@ -7,6 +7,11 @@
 #include "engine/core/Template.h"
 #include "game/battle/board/GameEngine.h"
 
+namespace engine {
+class Object;
+class ParticleSystem;
+}  // namespace engine
+
 class ParticleTemplates {
 public:
     // The battle engine's particle template fields, in the order the effect service makes their pools.
@@ -41,4 +46,16 @@ public:
     static engine::Template TutorialPath();
     // The template for one field, in the order of FIELDS.
     static engine::Template Make(int index);
+
+    // Effects that live on an object of the scene rather than in a pool, made hidden and still, drawn on
+    // the layer above the board.
+    // The final wave's embers, thrown out around the boss sign as it swells in.
+    static engine::ParticleSystem* BossWave(engine::Object* parent);
+    // A lesson link's trace: a glowing head that leaves a fading streak along the link's squares; the
+    // battle engine gives it its colour.
+    static engine::ParticleSystem* MistakeTrace(engine::Object* parent);
+    // Gold sparkles rising along a ready ability's bar.
+    static engine::ParticleSystem* AbilityGlow(engine::Object* parent);
+    // A bang of gold and cyan sparks thrown up from the bar as the ability goes off.
+    static engine::ParticleSystem* AbilityBurst(engine::Object* parent);
 };

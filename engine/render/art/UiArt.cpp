@@ -309,6 +309,48 @@ Pixmap Item(const std::string& key) {
     });
 }
 
+// A ribbon with folded tails and the words across it.
+Pixmap MultiAttackBanner() {
+    return Canvas(720, 200, [](Painter& p, float w, float h) {
+        const float top = 40;
+        const float bottom = h - 40;
+        Shape tails = Shape::Polygon({{8, top + 26},
+                                      {120, top + 26},
+                                      {120, bottom + 22},
+                                      {8, bottom + 22},
+                                      {44, (top + bottom) / 2 + 24}},
+                                     4)
+                          .Union(Shape::Polygon({{w - 8, top + 26},
+                                                 {w - 120, top + 26},
+                                                 {w - 120, bottom + 22},
+                                                 {w - 8, bottom + 22},
+                                                 {w - 44, (top + bottom) / 2 + 24}},
+                                                4));
+        p.Fill(tails, Darken(kRed, 0.35f));
+        p.Stroke(tails, 5, kInk);
+        Shape band = Shape::RoundRect({70, top, w - 140, bottom - top}, 18);
+        p.Glow(band, 14, kGold.WithAlpha(0.55f));
+        p.Fill(band, Paint::Linear({0, top}, Lighten(kRed, 0.35f), {0, bottom}, Darken(kRed, 0.2f)));
+        p.Fill(Shape::RoundRect({86, top + 8, w - 172, (bottom - top) * 0.3f}, 10), Color(1, 1, 1, 0.18f));
+        p.Stroke(band, 6, kGold);
+        p.Stroke(band.Grown(3), 3, kInk);
+        p.Text("MULTI-ATTACK!", {w / 2, (top + bottom) / 2 + 2}, 58, Color::White(), true, 5, kInk);
+    });
+}
+
+// The final wave's sign: a warning plate with the word on it.
+Pixmap BossSign() {
+    return Canvas(360, 320, [](Painter& p, float w, float h) {
+        Vec2 c{w / 2, h / 2};
+        Shape plate = Shape::RegularPolygon(c, 8, h * 0.45f, 22.5f, 10);
+        p.Glow(plate, 16, Color(1, 0.35f, 0.25f, 0.6f));
+        p.Fill(plate, Paint::Radial(c - Vec2{30, 40}, h * 0.7f, Lighten(kRed, 0.35f), Darken(kRed, 0.35f)));
+        p.Stroke(plate.Grown(-16), 5, Color(1, 1, 1, 0.7f));
+        p.Stroke(plate, 7, kInk);
+        p.Text("BOSS", {c.x, c.y + 2}, 96, Color::White(), true, 6, kInk);
+    });
+}
+
 Pixmap Crate() {
     return Canvas(256, 256, [](Painter& p, float w, float) {
         Rect box{20, 28, w - 40, w - 48};
@@ -525,6 +567,8 @@ Pixmap Interface(const std::string& key) {
     for (const char* item : items)
         if (key == item) return Item(key);
     if (key == "crate") return Crate();
+    if (key == "multiAttackBanner") return MultiAttackBanner();
+    if (key == "bossSign") return BossSign();
     if (key == "settingOn" || key == "settingOff") return Switch(key == "settingOn");
     if (key == "smallGreyButton") return Button(kSteel, 300, 110);
     if (key == "smallBlueButton") return Button(kLtblue, 300, 110);

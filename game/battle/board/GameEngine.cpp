@@ -87,6 +87,17 @@ void GameEngine::DestroyChildren(engine::Object* parent) {
 
 namespace {
 
+// The centre of the battle's view, counted from its top-left corner as the banner's positions are; kept
+// as it was outside the game's menus. Taken again before each banner, since the window may have been
+// resized since the level started.
+void CentreWaveBannerOnView(engine::Vec2& centre) {
+    const MainMenu* menu = OptionalManager<MainMenu>();
+    const GameView* view = menu ? menu->gameView.Get() : nullptr;
+    if (!view) return;
+    const engine::Rect area = view->gameObject()->transform.rect();
+    centre = {area.width / 2, -area.height / 2};
+}
+
 // One step per owner that, when it runs and the owner still exists, appends one step per ability of one
 // of its lists.
 template <class Owner, class MakeStep>
@@ -677,8 +688,7 @@ void GameEngine::StartGame(LevelData* levelData, int teamIndex, int eventLevelDi
     if (engine::Text* banner = waveText.Get()) banner->SetText("");
     Hide(bossSign.Get());
     MainMenu* menu = OptionalManager<MainMenu>();
-    if (const GameView* view = menu ? menu->gameView.Get() : nullptr)
-        waveCenterPos.x = view->gameObject()->transform.rect().width / 2;
+    CentreWaveBannerOnView(waveCenterPos);
     Hide(fadeToBlackImage.Get());
     if (AnimationManager* animations = OptionalManager<AnimationManager>()) animations->paused = false;
     if (MapView* map = menu ? menu->mapView.Get() : nullptr) {
@@ -999,8 +1009,8 @@ void GameEngine::ReturnToMenus(bool showEndOfLevel, bool wasAWin) {
         menu->OnQuitGame(showEndOfLevel, wasAWin);
         return;
     }
-    engine::Log::Warning(std::string("No main menu to go back to: OnQuitGame ") + (showEndOfLevel ? "true" : "false") +
-                         " " + (wasAWin ? "true" : "false"));
+    engine::Log::Warning(std::string("No main menu to go back to: OnQuitGame ") +
+                         (showEndOfLevel ? "true" : "false") + " " + (wasAWin ? "true" : "false"));
 }
 
 void GameEngine::OnQuit() {
@@ -1041,6 +1051,7 @@ void GameEngine::AnimateWaveText(const PendingActionPtr& invoker) {
         banner->SetText("Wave " + std::to_string(w) + " of " + std::to_string(n));
     }
     if (c >= 0) PlayClip(&AudioManager::clipWarpJump);
+    CentreWaveBannerOnView(waveCenterPos);
 
     engine::SequencePtr show = engine::Tweens::NewSequence();
     if (finalWave) {

@@ -184,10 +184,13 @@ std::vector<GridSquare*> AutoPlayer::PickLink(const BattleScene& scene) {
     if (const HeroManager* team = scene.team.Get())
         for (const auto& member : team->heroes)
             if (const Hero* hero = member.Get()) colors.push_back(hero->color());
+    // Only the link's matching symbols fly, and only to heroes of the link's colour: a link whose ends
+    // are of no hero's colour powers nobody, whatever it passes through.
     auto powering = [&colors](const std::vector<GridSquare*>& link) {
-        return std::count_if(link.begin(), link.end(), [&colors](const GridSquare* square) {
-            return std::find(colors.begin(), colors.end(), square->state.color) != colors.end();
-        });
+        const ColorEnum color = link.front()->state.color;
+        if (std::find(colors.begin(), colors.end(), color) == colors.end()) return std::ptrdiff_t{0};
+        return std::count_if(link.begin(), link.end(),
+                             [color](const GridSquare* square) { return square->state.color == color; });
     };
     std::vector<GridSquare*> best;
     for (const auto& handle : grid->gridSquares) {

@@ -64,6 +64,7 @@
 #include "game/player/UserTeamData.h"
 #include "game/presentation/AudioManager.h"
 #include "game/presentation/CustomScaler.h"
+#include "game/presentation/DeltaSlider.h"
 #include "game/presentation/DialogManager.h"
 #include "game/presentation/DialogTemplates.h"
 #include "game/presentation/EffectsManager.h"
@@ -75,6 +76,7 @@
 #include "game/presentation/PauseDialog.h"
 #include "game/presentation/PresentationTemplates.h"
 #include "game/presentation/TemplateParts.h"
+#include "game/presentation/TextShadow.h"
 #include "game/sequencing/AnimationManager.h"
 #include "game/sequencing/Timer.h"
 #include "game/tutorials/TutorialManager.h"
@@ -91,6 +93,13 @@ constexpr int ENEMY_ICONS_ORDER = 1;
 
 // The numbered markers under the board: one per square of a link, and one for a square too many.
 constexpr int LESSON_MARKERS = 5;
+
+// The wave banner draws over the board, the heroes' labels and the enemies' icons, and over the warp's
+// fade, so the coming wave reads while the screen is dark.
+constexpr int WAVE_BANNER_ORDER = 2;
+// Where the banner rests between waves, from the view's top-left corner: under the pause button, left of
+// the enemies and clear of the board.
+constexpr Vec2 WAVE_REST_POSITION{135, -180};
 
 // A rectangle centred at `centre` of its parent's centre.
 Object* Rect(Object* parent, const char* name, Vec2 centre, Vec2 size) {
@@ -213,16 +222,13 @@ engine::Template IceCubeTemplate() {
     });
 }
 
-// A bar that fills from the left: the slider moves the fill's right edge.
-engine::Slider* Bar(Object* object, const char* fillKey, Color back) {
-    Parts::Picture(object, "white", back)->SetRaycastTarget(false);
-    auto* slider = object->AddComponent<engine::Slider>();
-    slider->SetInteractable(false);
-    Object* area = Parts::Inset(object, "FillArea", 3, 3, 3, 3);
-    Object* fill = Parts::Fill(area, "Fill");
-    Parts::Picture(fill, fillKey)->SetRaycastTarget(false);
-    slider->fillRect = &fill->transform;
-    return slider;
+// A health bar with its gain and loss marks on `object`.
+void HealthBar(Health& health, Object* object, const char* fillKey) {
+    const DeltaSlider::MarkedBar bar =
+        DeltaSlider::BuildBar(object, fillKey, Color::FromBytes(20, 20, 30, 200));
+    health.slider = bar.slider;
+    health.deltaGainSlider = bar.gain;
+    health.deltaLoseSlider = bar.loss;
 }
 
 engine::Template EnemyTemplate() {
@@ -275,7 +281,7 @@ engine::Template EnemyTemplate() {
 
         auto* health = root.AddComponent<Health>();
         Object* bar = Rect(&root, "HealthBar", {0, -135}, {230, 26});
-        health->slider = Bar(bar, "enemyHealthBarFill_red", Color::FromBytes(20, 20, 30, 200));
+        HealthBar(*health, bar, "enemyHealthBarFill_red");
         health->sliderFillImage = bar->FindChild("FillArea/Fill")->GetComponent<engine::Image>();
         health->label = Label(bar, "Number", {0, 0}, {230, 26}, 22);
 
@@ -353,11 +359,6 @@ void BuildTop(BattleScene& scene, Object* canvas) {
         Parts::Picture(Parts::Fill(window, "Fill"), "white", Color::FromBytes(80, 220, 255));
     fill->SetRaycastTarget(false);
     battle.timerBarFill = fill;
-
-    battle.waveText = Label(canvas, "WaveText", {0, 870}, {1000, 100}, 72);
-    battle.bossSign =
-        Picture(canvas, "BossSign", "badge", {0, 770}, {130, 130}, Color::FromBytes(255, 90, 80));
-    battle.bossSign->gameObject()->SetActive(false);
 }
 
 void BuildEnemySide(BattleScene& scene, Object* canvas) {
@@ -397,6 +398,12 @@ void BuildWall(BattleScene& scene, Object* canvas) {
     wall->repairLabel = Parts::Words(repair, 48, engine::Alignment::MiddleLeft, Color::FromBytes(40, 150, 60),
                                      engine::FontStyle::Bold);
     scene.battle->statusEffectsParent = Rect(canvas, "WallStatus", {330, 550}, {420, 70});
+
+    // The wall's health as a bar under its number, part of the wall's look: a level without a wall hides
+    // it with the cubes.
+    Object* bar = Rect(canvas, "WallHealthBar", {0, 335}, {360, 24});
+    HealthBar(*wall, bar, "enemyHealthBarFill_ltblue");
+    ice->wallImages.push_back(bar);
 
     team->heroesParent = Rect(canvas, "Heroes", {0, 130}, {1100, 220});
     team->heroPrefab = Hero::Prefab();
@@ -461,6 +468,43 @@ void BuildBoard(BattleScene& scene, Object* canvas) {
     BuildLessonAids(battle, canvas);
 }
 
+// The wave banner over the whole view, drawn above the board: the wave's words with a shadow that keeps
+// them readable over the enemies, the heroes and the fade, and the boss sign with its sparks at the
+// screen's centre. The words are placed from the view's top-left corner, where the battle engine's centre
+// and rest positions count from.
+void BuildWaveBanner(GameEngine& battle, Object* canvas) {
+    Object* layer = Parts::Fill(canvas, "WaveBanner");
+    auto* above = layer->AddComponent<engine::Surface>();
+    above->SetOverrideSorting(true);
+    above->SetSortingLayerName(BattleScene::BOARD_LAYER);
+    above->SetSortingOrder(WAVE_BANNER_ORDER);
+    auto words = [layer](const char* name, Color color) {
+        engine::Text* text =
+            Parts::Words(Parts::Place(layer, name, {0, 1}, {0.5f, 0.5f}, WAVE_REST_POSITION, {1000, 140}), 33,
+                         engine::Alignment::MiddleCenter, color, engine::FontStyle::Bold);
+        text->SetRaycastTarget(false);
+        return text;
+    };
+    auto* shadow =
+        words("WaveTextShadow", Color(0.06f, 0.07f, 0.14f, 0.8f))->gameObject()->AddComponent<TextShadow>();
+    battle.waveText = words("WaveText", Color::White());
+    shadow->source = battle.waveText;
+    battle.waveLeftPos = WAVE_REST_POSITION;
+
+    battle.bossWaveParticles = ParticleTemplates::BossWave(layer);
+    battle.bossSign = Picture(layer, "BossSign", "bossSign", {0, 0}, {450, 400});
+    battle.bossSign->gameObject()->SetActive(false);
+}
+
+// The banner of a link that earns a multi-attack; the battle engine fades, scales and floats it.
+engine::Template MultiAttackTemplate() {
+    return engine::Template("MultiAttack", [](Object& root) {
+        root.transform.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+        root.transform.SetSizeDelta({560, 175});
+        Parts::Picture(&root, "multiAttackBanner")->SetRaycastTarget(false);
+    });
+}
+
 void BuildOverlays(BattleScene& scene, Object* canvas, Object* overlays) {
     GameEngine& battle = *scene.battle.Get();
     auto* flying = FlyingIconManager::instance();
@@ -489,6 +533,8 @@ void BuildOverlays(BattleScene& scene, Object* canvas, Object* overlays) {
         Parts::Picture(&root, "softDot")->SetRaycastTarget(false);
     });
     battle.flyingHeroPrefab = FlyingHeroTemplate();
+    battle.multiAttackImage = MultiAttackTemplate();
+    battle.mistakeParticle = ParticleTemplates::MistakeTrace(canvas);
     battle.victoryImagePrefab = VictoryImageTemplate();
     battle.abilityTipPrefab = AbilityTip::Prefab();
     battle.iconPrefab = DialogTemplates::Icon();
@@ -610,6 +656,7 @@ BattleScene* BattleScene::Build() {
     BuildEnemySide(*scene, canvas);
     BuildWall(*scene, canvas);
     BuildBoard(*scene, canvas);
+    BuildWaveBanner(*scene->battle.Get(), canvas);
     BuildOverlays(*scene, canvas, overlays);
     DialogTemplates::AssignTo(*scene->dialogs.Get());
     DialogTemplates::BuildDialogLayer(*scene->dialogs.Get(), overlays);

@@ -462,14 +462,7 @@ engine::Template Hero::Prefab() {
         own->SetSortingOrder(1);
         hero->damageText = damage;
 
-        engine::Object* barObject = Part(&root, "AbilityBar", {0, -125}, {190, 28});
-        auto* bar = barObject->AddComponent<AbilityBar>();
-        bar->slider = barObject->AddComponent<engine::Slider>();
-        auto* glow = engine::Object::Create("Glow", barObject)->AddComponent<engine::ParticleSystem>();
-        glow->main.playOnAwake = false;
-        glow->main.loop = true;
-        bar->abilityGlow = glow;
-        user->abilityBar = bar;
+        user->abilityBar = AbilityBar::Build(*Part(&root, "AbilityBar", {0, -125}, {190, 28}));
 
         hero->abilityEffectSource = Part(&root, "AbilityEffectSource", {0, 40}, {10, 10});
         auto* sparks = engine::Object::Create("GetPower", &root)->AddComponent<engine::ParticleSystem>();

@@ -4,9 +4,11 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/core/Random.h"
 #include "engine/particles/ParticleSystem.h"
 #include "tests/support/EngineTest.h"
 
@@ -29,6 +31,33 @@ protected:
         return ps;
     }
 };
+
+// The game replays boards and waves from its seed: an effect shown or not leaves its draws as they were,
+// and the effect itself looks the same again from the same seed.
+TEST_F(ParticleSystemTest, EffectsDrawFromTheirOwnStreamAndLeaveTheGamesDrawsAsTheyWere) {
+    auto run = [this](bool showEffect) {
+        Random::Seed(42);
+        ParticleSystem* ps = Emitter("Sparks");
+        ps->main.startLifetime = MinMaxCurve(0.5f, 2);
+        ps->emission.rateOverTime = MinMaxCurve(20, 80);
+        ps->emission.SetBursts({Burst(0, 5, 50)});
+        if (showEffect) ps->Play();
+        Frames(30);
+        std::vector<float> gameDraws;
+        for (int i = 0; i < 5; ++i) gameDraws.push_back(Random::Value());
+        const int shown = ps->particleCount();
+        Object::Destroy(ps->gameObject());
+        Frames(1);
+        return std::pair{gameDraws, shown};
+    };
+    const auto [quiet, none] = run(false);
+    const auto [shown, count] = run(true);
+    const auto [again, countAgain] = run(true);
+    EXPECT_EQ(none, 0);
+    EXPECT_GT(count, 0);
+    EXPECT_EQ(shown, quiet);
+    EXPECT_EQ(countAgain, count);
+}
 
 TEST_F(ParticleSystemTest, BurstsEmitTheirCountsAtTheirTimes) {
     struct Case {

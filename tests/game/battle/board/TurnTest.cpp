@@ -155,8 +155,10 @@ TEST_F(TurnTest, TheTimerFiringMidDragStopsTheTurnOnReleaseOnce) {
     StartTurns();
     Paint(ROWS);
     Draw(LIGHT_BLUE_FOUR);
+    // Row 4 now holds the top row's symbols, fallen into the gap. They land before the finger goes down:
+    // a finger held on a square still falling would find the square above under it once it has landed.
+    Seconds(0.5);
     const double left = battle->timerAction->GetTimeUntil();
-    // Row 4 now holds the top row's symbols, fallen into the gap.
     Run("P04 M14");
     Seconds(left + 0.5);
     EXPECT_TRUE(battle->timeDone);
