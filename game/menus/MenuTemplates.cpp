@@ -97,7 +97,8 @@ engine::Template MenuTemplates::PreloadView() {
         Parts::Picture(&root, "menuBackground");
         auto* view = root.AddComponent<::PreloadView>();
         Object* title = Parts::Place(&root, "Title", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 300}, {1000, 180});
-        Parts::Words(title, 130, engine::Alignment::MiddleCenter, Parts::INK, engine::FontStyle::Bold)
+        // Light on the dark menu backdrop.
+        Parts::Words(title, 130, engine::Alignment::MiddleCenter, Color::White(), engine::FontStyle::Bold)
             ->SetText("nanolink");
         Object* spinner = Parts::Place(&root, "Spinner", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -150}, {160, 160});
         engine::Image* image = Parts::Picture(spinner, "upgradeSmall", Color::FromBytes(70, 150, 230));

@@ -148,8 +148,9 @@ engine::Template MenuWidgetTemplates::TopBar() {
             ->SetRaycastTarget(false);
         Object* ring = engine::Instantiate(RewardTemplates::XPRing(), &root, false);
         ring->name = "XPBar";
-        ring->transform.SetAnchors({0, 0.5f}, {0, 0.5f});
-        ring->transform.SetAnchoredPosition({110, 0});
+        // At the bar's right end: the map's button to the body picker stands at its left end.
+        ring->transform.SetAnchors({1, 0.5f}, {1, 0.5f});
+        ring->transform.SetAnchoredPosition({-110, 0});
         ring->transform.SetSizeDelta({170, 170});
         bar->xpBar = ring;
         // Hidden until the main menu shows it; it takes its place then.

@@ -166,11 +166,12 @@ public:
         : options_(options), drawn_(DrawnBackToFront(engine)) {
         screen_ = {0, 0, engine::UiSystem::Current().screenSize().x,
                    engine::UiSystem::Current().screenSize().y};
-        // A dimmer or blocker: drawn over the whole screen, seen or taking taps.
+        // A dimmer drawn over the whole screen, or a blocker that takes every tap.
         for (const Drawn& d : drawn_)
-            if (d.item && Area(Intersect(d.screen, screen_)) >= 0.95f * Area(screen_) &&
-                (d.alpha >= 0.2f || d.item->raycastable))
-                lastCover_ = d.order;
+            if (d.item && Area(Intersect(d.screen, screen_)) >= 0.95f * Area(screen_)) {
+                if (d.alpha >= 0.2f) lastCover_ = d.order;
+                if (d.item->raycastable) lastBlocker_ = d.order;
+            }
     }
 
     std::vector<Problem> Run() {
@@ -197,6 +198,11 @@ private:
     };
 
     void Report(Problem::Kind kind, std::string what) { problems_.push_back({kind, std::move(what)}); }
+    bool MayRunOff(const engine::Object* object) const {
+        for (const engine::Object* carrier : options_.mayRunOffScreen)
+            if (InOrUnder(object, carrier)) return true;
+        return false;
+    }
 
     void CheckText(const Drawn& d, engine::Text& text) {
         if (d.alpha < 0.1f || text.text().find_first_not_of(" \n\t") == std::string::npos) return;
@@ -219,13 +225,34 @@ private:
                 box = Intersect(box, d.item->clip);
                 if (Area(box) <= 0) continue;
             }
+            if (Area(Intersect(box, screen_)) <= 0) continue;
             if (!Inside(box, screen_, kSlack)) pastScreen = true;
             shown.boxes.push_back(box);
             shown.colours.push_back(colour->second.WithAlpha(colour->second.a * d.item->groupAlpha));
         }
         // Rows of a list cut at the list's edge are how a list scrolls.
         if (InScrollList(object)) cutByMask = pastScreen = false;
+        if (MayRunOff(object)) pastScreen = false;
         if (shown.boxes.empty()) return;
+        // Characters under an opaque picture drawn later are hidden: a text hidden whole is not shown
+        // (a page behind a panel), one hidden in part is cut.
+        const engine::Object* hider = nullptr;
+        std::vector<Rect> seen;
+        std::vector<engine::Color> seenColours;
+        for (size_t i = 0; i < shown.boxes.size(); ++i) {
+            const engine::Object* over = OpaqueOver(d.order, object, shown.boxes[i].center());
+            if (over) {
+                hider = over;
+                continue;
+            }
+            seen.push_back(shown.boxes[i]);
+            seenColours.push_back(shown.colours[i]);
+        }
+        if (seen.size() * 10 <= shown.boxes.size()) return;
+        if (hider && !options_.untappableMayCover)
+            Report(Problem::Kind::CutText, name + " is partly hidden under " + PathOf(hider));
+        shown.boxes = std::move(seen);
+        shown.colours = std::move(seenColours);
         if (!layout.fits)
             Report(Problem::Kind::CutText, name + " does not fit its box");
         else if (pastBox)
@@ -243,6 +270,16 @@ private:
         texts_.push_back(std::move(shown));
     }
 
+    // An opaque picture drawn after the order over the point, not part of the object; none when none is.
+    const engine::Object* OpaqueOver(int order, const engine::Object* object, Vec2 point) const {
+        for (size_t i = order + 1; i < drawn_.size(); ++i) {
+            const Drawn& d = drawn_[i];
+            if (d.item && d.alpha >= 0.9f && dynamic_cast<engine::Image*>(d.item->graphic) &&
+                d.screen.Contains(point) && !InOrUnder(d.object(), object))
+                return d.object();
+        }
+        return nullptr;
+    }
     // Something opaque is drawn between the two orders over the point.
     bool OpaqueBetween(int below, int above, Vec2 point) const {
         for (int i = below + 1; i < above; ++i) {
@@ -259,11 +296,13 @@ private:
         // Hit areas that show nothing are not looked at as buttons.
         if (d.alpha < 0.1f || !button.isActiveAndEnabled() || !button.IsInteractable()) return;
         const std::string name = "button " + PathOf(object);
-        const bool scrolled = InScrollList(object);
+        const bool scrolled = InScrollList(object) || MayRunOff(object);
         if (!scrolled && !Inside(d.screen, screen_, kSlack))
             Report(Problem::Kind::OffScreen, name + " reaches past the screen's edge");
         const Vec2 middle = d.screen.center();
         if (!screen_.Contains(middle) || Area(d.screen) <= 0) return;
+        // Under a blocker the button is not meant to take taps now; it may still be hidden.
+        if (d.order < lastBlocker_) return CheckHidden(d, name, middle);
         const engine::RaycastResult hit = engine::UiSystem::Current().Raycast(middle);
         const engine::Object* taker = hit.object.Get();
         if (!taker) {
@@ -275,15 +314,19 @@ private:
                    name + "'s middle is covered by " + PathOf(taker) + ", which takes the tap");
             return;
         }
+        CheckHidden(d, name, middle);
+    }
+    void CheckHidden(const Drawn& d, const std::string& name, Vec2 middle) {
         if (options_.untappableMayCover) return;
+        const engine::Object* object = d.object();
         for (size_t i = d.order + 1; i < drawn_.size(); ++i) {
             const Drawn& over = drawn_[i];
             if (InOrUnder(over.object(), object)) continue;
             if (over.particles) {
-                if (ParticlesAt(over, middle))
-                    Report(Problem::Kind::CoveredButton,
-                           name + " is hidden under the particles of " + PathOf(over.object()));
-                continue;
+                if (!ParticlesAt(over, middle)) continue;
+                Report(Problem::Kind::CoveredButton,
+                       name + " is hidden under the particles of " + PathOf(over.object()));
+                return;
             }
             // A picture laid on the button's face is part of it.
             if (over.alpha < 0.5f || !dynamic_cast<engine::Image*>(over.item->graphic) ||
@@ -411,6 +454,7 @@ private:
     std::vector<Drawn> drawn_;
     Rect screen_;
     int lastCover_ = -1;
+    int lastBlocker_ = -1;
     std::vector<ShownText> texts_;
     std::vector<Problem> problems_;
 };

@@ -33,6 +33,8 @@ struct Options {
     // Panels that must lie wholly on the screen with nothing drawn over them (dialogs, speech bubbles,
     // arrows), beside the texts and buttons every check looks at.
     std::vector<const engine::Object*> panels;
+    // Objects that carry what they hold across the screen's edge by design (a belt of crates).
+    std::vector<const engine::Object*> mayRunOffScreen;
     // Pictures that take no taps may draw over buttons (a battle's banners, particles and marks); the
     // objects that take the tap are still checked.
     bool untappableMayCover = false;
