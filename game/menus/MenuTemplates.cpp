@@ -58,6 +58,8 @@ engine::Template MenuTemplates::NavBar() {
         root.transform.SetAnchoredPosition({0, 0});
         root.AddComponent<engine::Image>()->SetColor(BAR_BLUE);
         auto* bar = root.AddComponent<::NavBar>();
+        // A grey light enough to read on the bar's dark blue.
+        bar->unselectedTextColor = Color::FromBytes(160, 166, 180);
         constexpr float MAP_X = NAV_BUTTON_WIDTH / 2;
         // The highlights, authored under the map button and drawn behind the buttons.
         Object* glow = Parts::Place(&root, "SelectedGlow", {0.5f, 0.5f}, {0.5f, 0.5f}, {MAP_X, 0},

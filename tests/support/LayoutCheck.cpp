@@ -218,7 +218,8 @@ private:
             const Rect& quad = layout.quads[i];
             const auto colour = colourOf.find(static_cast<int>(i));
             if (quad.width <= 0 || quad.height <= 0 || colour == colourOf.end()) continue;
-            if (!Inside(quad, d.item->rect, 2 * kSlack)) pastBox = true;
+            // A glyph's ink may lean a little past its advance (an italic, a bold s).
+            if (!Inside(quad, d.item->rect, std::max(2 * kSlack, 0.1f * layout.fontSize))) pastBox = true;
             Rect box = Bounds(d.item->toScreen, quad);
             if (d.item->clipped) {
                 if (!Inside(box, d.item->clip, kSlack)) cutByMask = true;
@@ -323,7 +324,9 @@ private:
             const Drawn& over = drawn_[i];
             if (InOrUnder(over.object(), object)) continue;
             if (over.particles) {
-                if (!ParticlesAt(over, middle)) continue;
+                // A marker that circles the button (the map's next level) is drawn on it by design.
+                const engine::Vec3 centre = over.particles->gameObject()->transform.position();
+                if (!ParticlesAt(over, middle) || d.screen.Contains({centre.x, centre.y})) continue;
                 Report(Problem::Kind::CoveredButton,
                        name + " is hidden under the particles of " + PathOf(over.object()));
                 return;

@@ -530,7 +530,8 @@ Pixmap Interface(const std::string& key) {
     if (key == "settingOn" || key == "settingOff") return Switch(key == "settingOn");
     if (key == "smallGreyButton") return Button(kSteel, 300, 110);
     if (key == "smallBlueButton") return Button(kLtblue, 300, 110);
-    if (key == "button") return Button(Color::FromBytes(76, 186, 86), 400, 140);
+    // A green deep enough behind a white label.
+    if (key == "button") return Button(Color::FromBytes(40, 130, 56), 400, 140);
     if (key == "bossNode" || key == "completedNode" || key == "nextNode") return Node(key);
     if (key == "lock") return Lock();
     if (key == "heroBoxBG" || key == "missingBot") return Portraitless(key == "heroBoxBG");
