@@ -1,11 +1,13 @@
 // nanolink: opens the portrait game window on the start-up screen, then the menus (a new player's intro
 // and body picker, or the map), and runs the frame loop.
 //
-//   nanolink [--level ID] [--team N] [--difficulty D] [--size WxH] [--renderer auto|gpu|software]
+//   nanolink [--level ID] [--team N] [--difficulty D] [--size WxH] [--renderer auto|gpu|software] [--plain]
 //            [--screenshot PATH] [--frames N] [--headless] [--mute] [--autoplay] [--content DIR] [--cheats]
 //
 // --renderer draws the window through OpenGL (gpu) or in software; auto (the default, or the value of
-// NANOLINK_RENDERER) draws in software on a machine without a graphics device.
+// NANOLINK_RENDERER) draws in software on a machine without a graphics device. --plain draws every frame
+// in full with every picture stretched at each draw, the way the game drew before its quick drawing, to
+// compare against.
 // --frames N exits after frame N; --screenshot saves that frame (frame 120 unless given) as a PNG.
 // --autoplay plays the battles by themselves: the board's best link, dragged square by square.
 // --cheats turns on the development aids of the screens (not in release builds).
@@ -46,6 +48,7 @@ struct Options {
     bool headless = false;
     bool mute = false;
     engine::WindowDrawing drawing = engine::WindowDrawing::Auto;
+    bool plain = false;
     MainScene::Opening opening;
     // The publishing service's cheat mode: development aids on the screens (not in release builds).
     bool cheats = false;
@@ -95,6 +98,8 @@ bool Parse(int argc, char** argv, Options& o) {
             o.opening.contentFolder = argv[++i];
         } else if (arg == "--renderer" && more) {
             if (!Drawing(argv[++i], o.drawing)) return false;
+        } else if (arg == "--plain") {
+            o.plain = true;
         } else if (arg == "--autoplay") {
             o.opening.autoplay = true;
         } else if (arg == "--headless") {
@@ -124,10 +129,11 @@ int main(int argc, char** argv) {
     const auto started = std::chrono::steady_clock::now();
     Options options;
     if (!Parse(argc, argv, options)) {
-        std::fprintf(stderr,
-                     "usage: nanolink [--level ID] [--team 0-2] [--difficulty 0-2] [--size WxH] "
-                     "[--renderer auto|gpu|software] [--screenshot PATH [--frames N] [--headless]] [--mute] "
-                     "[--autoplay] [--content DIR]\n");
+        std::fprintf(
+            stderr,
+            "usage: nanolink [--level ID] [--team 0-2] [--difficulty 0-2] [--size WxH] "
+            "[--renderer auto|gpu|software] [--plain] [--screenshot PATH [--frames N] [--headless]] [--mute] "
+            "[--autoplay] [--content DIR]\n");
         return 2;
     }
     if (options.opening.contentFolder.empty()) options.opening.contentFolder = DefaultContentFolder();
@@ -160,6 +166,7 @@ int main(int argc, char** argv) {
             return 1;
         }
         renderer.SetDevice(std::move(device));
+        renderer.SetQuickDrawing(!options.plain);
         if (opening.joinable()) opening.join();
         if (mixer) engine.GetService<engine::Audio>().SetBackend(std::move(mixer));
         engine::Browser::Current().opener = [](const std::string& url) {
