@@ -50,12 +50,12 @@ public:
         text->SetRaycastTarget(false);
         return text;
     }
-    void Sparks(engine::Vec2 at) {
+    void Sparks(engine::Vec2 at, float size) {
         engine::Object* sparks = engine::Object::Create("sparks");
         sparks->transform.SetPosition({at.x, at.y, 0});
         auto* system = sparks->AddComponent<engine::ParticleSystem>();
         system->main.startSpeed = engine::MinMaxCurve(0);
-        system->main.startSize = engine::MinMaxCurve(60);
+        system->main.startSize = engine::MinMaxCurve(size);
         system->main.startLifetime = engine::MinMaxCurve(10);
         system->emission.SetBursts({engine::Burst(0, 1)});
         auto* look = sparks->AddComponent<engine::ParticleRenderer>();
@@ -127,9 +127,9 @@ const std::vector<Case> CASES = {
              ->SetRaycastTarget(false);
      },
      Kind::CoveredButton, "hidden under screen/cards"},
-    {"sparkles over the button",
+    {"sparkles from beside the button over its middle",
      [](LayoutCheckTest& t, auto&) {
-         t.Sparks({200, 100});
+         t.Sparks({200, 170}, 150);
      },
      Kind::CoveredButton, "particles of sparks"},
     {"cards over the lower half of the caption",
