@@ -106,7 +106,17 @@ void FreeGiftUI::Load() {
 int64_t FreeGiftUI::RemainingSeconds() {
     UserDataManager* users = OptionalManager<UserDataManager>();
     if (!users) return 0;
-    return int64_t{users->userData->nextFreeGiftTime} - NowUnix();
+    const int64_t now = NowUnix();
+    const int64_t remaining = int64_t{users->userData->nextFreeGiftTime} - now;
+    // A clock set back would make the wait longer than a gift's period: it never lasts longer.
+    if (remaining > GIFT_WAIT_SECONDS) {
+        engine::Log::Warning("The next free gift lay " + std::to_string(remaining) +
+                             " s ahead, more than its period: the clock was set back");
+        users->userData->nextFreeGiftTime = static_cast<int32_t>(now + GIFT_WAIT_SECONDS);
+        users->SaveUser(false, false);
+        return GIFT_WAIT_SECONDS;
+    }
+    return remaining;
 }
 
 void FreeGiftUI::StopBobbing() {
@@ -141,6 +151,9 @@ void FreeGiftUI::DoUpdateGift() {
 void FreeGiftUI::HandleClick() {
     UserDataManager* users = OptionalManager<UserDataManager>();
     if (!users) return;
+    // The box takes no tap while it opens or its offer is up (a double tap's second tap, or the record's
+    // clock set back): nothing opens over the offer.
+    if (animating || offerOpen) return;
     const int64_t remaining = RemainingSeconds();
     if (remaining > 0) {
         if (DialogManager* dialogs = OptionalManager<DialogManager>())
@@ -149,8 +162,6 @@ void FreeGiftUI::HandleClick() {
                                std::string("Okay"), "", true, true, nullptr, true);
         return;
     }
-    // A tap while an offer is still open (the record's clock set back, say) opens nothing over it.
-    if (animating || offerOpen) return;
 
     // The record moves on before any animation: leaving the screen now cannot give a second gift.
     UserData& record = *users->userData;

@@ -91,6 +91,8 @@ void BuildPage(Object& root, InfoViewPage& page, bool upgrade) {
     page.rarityBox = Parts::Decoration(rarity, "white");
     page.rarityText = Parts::Words(Parts::Fill(rarity, "Name"), 48, Alignment::MiddleCenter, Color::White(),
                                    FontStyle::Bold);
+    // The upgrade overlay names no rarity: its box would stand empty.
+    if (upgrade) rarity->SetActive(false);
 
     Object* frame = Parts::Place(&root, "Portrait", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 300}, {480, 480});
     Parts::Decoration(frame, "heroBoxBG");
@@ -131,6 +133,13 @@ void BuildPage(Object& root, InfoViewPage& page, bool upgrade) {
     page.cards = PartIcon(row, "Cost", {-100, 0}, 100);
     page.cardsText =
         Text(row, "CostCount", {40, 0}, {160, 80}, 56, Alignment::MiddleLeft, Parts::INK, FontStyle::Bold);
+    // Both numbers show the same spare part: their captions tell what the player holds from what the next
+    // level takes.
+    Text(row, "BalanceCaption", {-300, 72}, {260, 44}, 34, Alignment::MiddleCenter, HEADER_BLUE,
+         FontStyle::Bold)
+        ->SetText("You have");
+    Text(row, "CostCaption", {-10, 72}, {260, 44}, 34, Alignment::MiddleCenter, HEADER_BLUE, FontStyle::Bold)
+        ->SetText("Upgrade cost");
     Object* button = Parts::Place(row, "UpgradeButton", {0.5f, 0.5f}, {0.5f, 0.5f}, {300, 0}, {300, 120});
     Parts::Picture(button, "button");
     Parts::Words(Parts::Fill(button, "Label"), 52, Alignment::MiddleCenter, Color::White(), FontStyle::Bold)

@@ -132,15 +132,24 @@ void MainMenu::StartUp() {
 
 engine::Routine MainMenu::PollScale() {
     for (int check = 0; check < SCALE_POLL_CHECKS; ++check) {
-        if (engine::Surface* surface = mainCanvas.Get()) {
-            const float width = surface->pixelRect().width;
-            if (width != screenWidth) {
-                screenWidth = width;
-                if (auto* scaler = surface->GetComponent<CustomScaler>()) scaler->SetScale();
-            }
-        }
+        RefitToWindow();
         co_await engine::WaitForSeconds(SCALE_POLL_INTERVAL);
     }
+    // A window resized later refits the menus too, as it does the dialogs and the battle.
+    for (;;) {
+        RefitToWindow();
+        co_await engine::NextFrame();
+    }
+}
+
+void MainMenu::RefitToWindow() {
+    engine::Surface* surface = mainCanvas.Get();
+    if (!surface) return;
+    const engine::Rect pixels = surface->pixelRect();
+    if (pixels.width == screenWidth && pixels.height == screenHeight) return;
+    screenWidth = pixels.width;
+    screenHeight = pixels.height;
+    if (auto* scaler = surface->GetComponent<CustomScaler>()) scaler->SetScale();
 }
 
 void MainMenu::LoadFirstView() {

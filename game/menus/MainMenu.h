@@ -120,8 +120,9 @@ public:
     std::vector<engine::Handle<engine::Component>> allViews;
     // The surface the scale poll watches; it carries the screen scaler.
     engine::Handle<engine::Surface> mainCanvas;
-    // The pixel width the poll saw last.
+    // The pixel size the poll saw last.
     float screenWidth = 0;
+    float screenHeight = 0;
     // Off for a scene that hosts the menus without starting the game (tests, tools).
     bool startUpOnStart = true;
     // Off when the game opens straight on a maintainer's level: no intro, no first view behind it.
@@ -199,7 +200,9 @@ protected:
 
 private:
     void StartUp();
+    // The start-up poll of the surface's scale, then a refit whenever the window's size changes.
     engine::Routine PollScale();
+    void RefitToWindow();
     // The opener's common part: make, show and return the view.
     template <class T>
     T* OpenView(engine::Handle<T>& view, const engine::Template& prefab) {

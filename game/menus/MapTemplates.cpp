@@ -76,7 +76,8 @@ engine::ParticleSystem& Swirl(Object& root, float radius, float size, int rate, 
     emitter->sizeOverLifetime.enabled = true;
     emitter->sizeOverLifetime.size = engine::MinMaxCurve(engine::Curve<float>{{0, 0.4f}, {0.4f, 1}, {1, 0}});
     auto* renderer = root.AddComponent<engine::ParticleRenderer>();
-    renderer->sortingLayerName = "AboveParticles";
+    // Over the map, under the dialogs and their dimmers (a story's line, a new team's offer).
+    renderer->sortingLayerName = MapView::PARTICLE_LAYER;
     engine::Tweens::Rotate(root.transform, {0, 0, -360}, turnSeconds, engine::RotateMode::FastBeyond360)
         ->SetEase(engine::Ease::Linear)
         ->SetLoops(-1, engine::LoopType::Incremental);

@@ -125,7 +125,7 @@ void MapView::Load(BodyData* body, bool leaveIfDoneArg, bool forceReload) {
     ToggleSwirly(false);
     if (swirly)
         if (auto* renderer = swirly->GetComponent<engine::ParticleRenderer>())
-            renderer->sortingLayerName = "AboveParticles";
+            renderer->sortingLayerName = PARTICLE_LAYER;
 
     if (rebuild) ReloadEntries();
     const bool hideIfNew = justFinishedLevelData && finishedLevelForFirstTime;

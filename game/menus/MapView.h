@@ -44,6 +44,8 @@ class MapView : public engine::Component {
 public:
     // Where the body button sits, from the view's top-left corner.
     static constexpr engine::Vec2 BODY_BUTTON_POSITION{91, -75};
+    // Where the map's sparkles draw: over the map, under the dialogs and their dimmers.
+    static constexpr const char* PARTICLE_LAYER = "Particles2";
     // Room above the first organ (under the top bar), between organs and below the last (over the
     // navigation bar).
     static constexpr float TOP_MARGIN = 260;

@@ -58,6 +58,8 @@ engine::Template MenuTemplates::NavBar() {
         root.transform.SetAnchoredPosition({0, 0});
         root.AddComponent<engine::Image>()->SetColor(BAR_BLUE);
         auto* bar = root.AddComponent<::NavBar>();
+        // A grey light enough to read on the bar's dark blue.
+        bar->unselectedTextColor = Color::FromBytes(160, 166, 180);
         constexpr float MAP_X = NAV_BUTTON_WIDTH / 2;
         // The highlights, authored under the map button and drawn behind the buttons.
         Object* glow = Parts::Place(&root, "SelectedGlow", {0.5f, 0.5f}, {0.5f, 0.5f}, {MAP_X, 0},
@@ -97,7 +99,8 @@ engine::Template MenuTemplates::PreloadView() {
         Parts::Picture(&root, "menuBackground");
         auto* view = root.AddComponent<::PreloadView>();
         Object* title = Parts::Place(&root, "Title", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 300}, {1000, 180});
-        Parts::Words(title, 130, engine::Alignment::MiddleCenter, Parts::INK, engine::FontStyle::Bold)
+        // Light on the dark menu backdrop.
+        Parts::Words(title, 130, engine::Alignment::MiddleCenter, Color::White(), engine::FontStyle::Bold)
             ->SetText("nanolink");
         Object* spinner = Parts::Place(&root, "Spinner", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -150}, {160, 160});
         engine::Image* image = Parts::Picture(spinner, "upgradeSmall", Color::FromBytes(70, 150, 230));

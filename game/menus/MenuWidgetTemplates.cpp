@@ -144,12 +144,16 @@ engine::Template MenuWidgetTemplates::TopBar() {
         root.transform.SetPivot({0.5f, 1});
         root.transform.SetSizeDelta({0, 180});
         auto* bar = root.AddComponent<::TopBar>();
-        Parts::Picture(Parts::Inset(&root, "Strip", 0, 0, 30, 30), "white", BAR.WithAlpha(0.85f))
+        // A tab behind the ring at the bar's right end; the rest of the bar stays clear for what the
+        // views place at the top (the map's button to the body picker at the left end).
+        Parts::Picture(Parts::Place(&root, "Strip", {1, 0.5f}, {1, 0.5f}, {0, 0}, {240, 120}), "white",
+                       BAR.WithAlpha(0.85f))
             ->SetRaycastTarget(false);
         Object* ring = engine::Instantiate(RewardTemplates::XPRing(), &root, false);
         ring->name = "XPBar";
-        ring->transform.SetAnchors({0, 0.5f}, {0, 0.5f});
-        ring->transform.SetAnchoredPosition({110, 0});
+        // At the bar's right end: the map's button to the body picker stands at its left end.
+        ring->transform.SetAnchors({1, 0.5f}, {1, 0.5f});
+        ring->transform.SetAnchoredPosition({-110, 0});
         ring->transform.SetSizeDelta({170, 170});
         bar->xpBar = ring;
         // Hidden until the main menu shows it; it takes its place then.

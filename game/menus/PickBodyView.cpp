@@ -110,9 +110,8 @@ void PickBodyView::DoJustFinishedBodyAnimation(int) {
     if (PickBodyEntry* card = CurrentEntry())
         if (Object* own = card->victoryImage.Get()) own->SetActive(false);
     if (Object* old = victoryImage.Get()) Object::Destroy(old);
-    FlyingIconManager* flying = OptionalManager<FlyingIconManager>();
-    victoryImage = engine::Instantiate(bodyClearedPrefab,
-                                       flying ? flying->flyingIconsParent.Get() : gameObject(), false);
+    // On the picker itself, over its cards: the body's closing story tells its lines above it.
+    victoryImage = engine::Instantiate(bodyClearedPrefab, gameObject(), false);
     if (AudioManager* audio = AudioManager::instance.Get()) audio->PlayEffect(audio->clipFanfare);
     PendingActionPtr root = AnimationManager::GetNewRootAction();
     root->AddPause(CELEBRATION_PAUSE);

@@ -71,6 +71,10 @@ engine::Template StoryTemplates::NewscastView() {
             ->SetText("BREAKING\nNEWS");
         view->breakingNewsText = Parts::Words(Parts::Inset(banner, "Headline", 420, 24, 20, 20), 48,
                                               Alignment::MiddleLeft, Color::White(), FontStyle::Bold);
+        // A long headline shrinks to fit the banner whole.
+        view->breakingNewsText->SetResizeTextForBestFit(true);
+        view->breakingNewsText->SetResizeTextMinSize(24);
+        view->breakingNewsText->SetResizeTextMaxSize(48);
 
         Object* bubble = Parts::Place(stage, "SpeechBubble", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {700, 440});
         Parts::Decoration(bubble, "speechBubble");

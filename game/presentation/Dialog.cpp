@@ -1,19 +1,24 @@
 #include "game/presentation/Dialog.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/core/Screen.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventTrigger.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Group.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/Text.h"
+#include "game/menus/MainMenu.h"
 #include "game/player/MetricsManager.h"
 #include "game/presentation/DialogManager.h"
 #include "game/presentation/IconInText.h"
 #include "game/presentation/PointerDownHandler.h"
-#include "game/menus/MainMenu.h"
 
 namespace {
 
@@ -224,11 +229,40 @@ void Dialog::Reposition(engine::Vec3 pos, std::optional<engine::Vec3> animateFro
     StartRoutine(RevealPanel(pos, animateFrom));
 }
 
+namespace {
+
+// The shift that brings the panel and what it draws (a reply button standing out of a bubble) wholly onto
+// the screen; none when it lies on it already or is larger than the screen.
+engine::Vec3 OntoTheScreen(const engine::Object& panel) {
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    std::vector<const engine::Object*> parts{&panel};
+    for (size_t i = 0; i < parts.size(); ++i) {
+        const engine::Object* part = parts[i];
+        if (!part->activeInHierarchy()) continue;
+        if (i == 0 || part->GetComponent<engine::Graphic>()) {
+            engine::Vec3 corners[4];
+            part->transform.GetWorldCorners(corners);
+            x0 = std::min(x0, corners[0].x), y0 = std::min(y0, corners[0].y);
+            x1 = std::max(x1, corners[2].x), y1 = std::max(y1, corners[2].y);
+        }
+        for (int child = 0; child < part->childCount(); ++child) parts.push_back(part->GetChild(child));
+    }
+    const engine::Vec2 screen = engine::Screen::Current().size();
+    auto shift = [](float low, float high, float size) {
+        if (high - low > size) return 0.0f;
+        return low < 0 ? -low : high > size ? size - high : 0.0f;
+    };
+    return {shift(x0, x1, screen.x), shift(y0, y1, screen.y), 0};
+}
+
+}  // namespace
+
 engine::Routine Dialog::RevealPanel(engine::Vec3 pos, std::optional<engine::Vec3> animateFrom) {
     co_await engine::NextFrame();
     engine::Object* panel = mainParent.Get();
     if (!panel) co_return;
     if (auto* group = panel->GetComponent<engine::Group>()) group->SetAlpha(1);
+    pos = pos + OntoTheScreen(*panel);
     if (animateFrom) {
         panel->transform.SetPosition(*animateFrom);
         engine::Tweens::Move(panel->transform, pos, SLIDE_IN_DURATION);

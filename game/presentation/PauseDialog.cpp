@@ -87,7 +87,12 @@ void PauseDialog::OnDestroy() {
 
 void PauseDialog::Help() {
     Hide();
-    if (DialogManager* dialogs = DialogManager::instance()) dialogs->ShowReferenceGuide(0);
+    DialogManager* dialogs = DialogManager::instance();
+    if (!dialogs) return;
+    // Help always ends with the guide shown: one left open under this pause opens again at its first page
+    // (showing it while it is open would only close it).
+    if (dialogs->referenceGuide) dialogs->HideReferenceGuide();
+    dialogs->ShowReferenceGuide(0);
 }
 
 namespace {

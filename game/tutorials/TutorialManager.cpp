@@ -10,6 +10,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Group.h"
+#include "engine/ui/Raycaster.h"
 #include "engine/ui/Surface.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
@@ -339,6 +340,14 @@ void TutorialManager::OpenStepDialog(const TutorialStep& step) {
                                        nullptr, false, onClose, 0);
     if (!dialog) return;
     currentDialog = dialog;
+    // A speech bubble speaks for the nanobot a story shows on the flying layer: it draws above it.
+    if (step.speechBubble || step.leftSpeechBubble) {
+        auto* surface = dialog->gameObject()->AddComponent<engine::Surface>();
+        surface->SetOverrideSorting(true);
+        surface->SetSortingLayerName(BUBBLE_LAYER);
+        surface->SetSortingOrder(BUBBLE_SORTING_ORDER);
+        dialog->gameObject()->AddComponent<engine::Raycaster>();
+    }
     if (storyLook) {
         if (step.dimmerOpacityOverride != 0) dialogs->ChangeDimmerOpacity(step.dimmerOpacityOverride);
         if (step.closeButtonText)

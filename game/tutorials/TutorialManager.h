@@ -77,6 +77,9 @@ public:
     static constexpr float DRAG_PULSE_DURATION = 0.25f;
     // The end square pulses this long after the start square.
     static constexpr float DRAG_END_PULSE_DELAY = 1;
+    // Where a story's speech bubble draws: above the nanobot the story shows on the flying layer.
+    static constexpr const char* BUBBLE_LAYER = "FlyingIcons";
+    static constexpr int BUBBLE_SORTING_ORDER = 10;
     // The practice panel's own drawing order.
     static constexpr const char* PRACTICE_SORTING_LAYER = "Flying";
     static constexpr int PRACTICE_SORTING_ORDER = 3;

@@ -70,8 +70,9 @@ Pixmap RarityBadge(Color c, int size, int sides) {
         Shape s = sides ? Shape::RegularPolygon(centre, sides, w * 0.44f, 30, w * 0.04f)
                         : Shape::Circle(centre, w * 0.45f);
         p.Fill(s.Translated({0, 3}), Color(0, 0, 0, 0.35f));
-        p.Fill(s, Paint::Radial(centre - Vec2{w * 0.15f, w * 0.15f}, w * 0.7f, Lighten(c, 0.4f),
-                                Darken(c, 0.25f)));
+        // Deep enough behind a white number to read it.
+        p.Fill(s, Paint::Radial(centre - Vec2{w * 0.15f, w * 0.15f}, w * 0.7f, Lighten(c, 0.1f),
+                                Darken(c, 0.4f)));
         p.Stroke(s, w * 0.05f, Darken(c, 0.6f));
         p.Stroke(s.Grown(-w * 0.09f), w * 0.02f, Color(1, 1, 1, 0.35f));
     });
@@ -127,7 +128,8 @@ Pixmap Node(const std::string& kind) {
                        kCream);
         Shape disc = Shape::Circle(c, w * 0.4f);
         p.Fill(disc.Translated({0, 5}), Color(0, 0, 0, 0.35f));
-        p.Fill(disc, Paint::Radial(c - Vec2{14, 16}, w * 0.55f, Lighten(base, 0.4f), Darken(base, 0.3f)));
+        // Deep enough behind the white level number to read it.
+        p.Fill(disc, Paint::Radial(c - Vec2{14, 16}, w * 0.55f, Lighten(base, 0.1f), Darken(base, 0.45f)));
         p.Stroke(disc, 5, kInk);
         if (kind == "completedNode") {
             // A small tick on the rim: done.
@@ -572,7 +574,8 @@ Pixmap Interface(const std::string& key) {
     if (key == "settingOn" || key == "settingOff") return Switch(key == "settingOn");
     if (key == "smallGreyButton") return Button(kSteel, 300, 110);
     if (key == "smallBlueButton") return Button(kLtblue, 300, 110);
-    if (key == "button") return Button(Color::FromBytes(76, 186, 86), 400, 140);
+    // A green deep enough behind a white label.
+    if (key == "button") return Button(Color::FromBytes(40, 130, 56), 400, 140);
     if (key == "bossNode" || key == "completedNode" || key == "nextNode") return Node(key);
     if (key == "lock") return Lock();
     if (key == "heroBoxBG" || key == "missingBot") return Portraitless(key == "heroBoxBG");

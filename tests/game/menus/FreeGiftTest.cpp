@@ -297,3 +297,34 @@ TEST_F(FreeGiftTest, TheHomeScreenLeavingDuringTheOfferTakesItsDimmerAlong) {
         EXPECT_TRUE(NavigationTakesTaps());
     }
 }
+
+TEST_F(FreeGiftTest, TheOpeningBoxTakesNoSecondTapAndAClockSetBackWaitsNoLongerThanAGift) {
+    Own("low", 2);
+    homeView->Load();
+    // A double tap: the second comes while the box opens.
+    Tap(box());
+    Frames(6);
+    Tap(box());
+    Seconds(1.2);
+    EXPECT_EQ(engine::Engine::Current().FindObjectOfType<Dialog>(), nullptr)
+        << "no countdown comes up under the offer";
+    ExpectTheOfferKeepsItsCard();
+    Seconds(0.5);
+    EXPECT_EQ(engine::Engine::Current().FindObjectOfType<Dialog>(), nullptr)
+        << "nothing stays after the choice";
+    EXPECT_EQ(gift->giftTimeText->text(), "4:00:00");
+
+    // The device's clock set back a day: the wait shows and lasts a gift's period, no more.
+    TimeManager::SetDeviceClock([] { return TimeManager::FromUnix(NOW - 86400); });
+    Seconds(1.1);
+    EXPECT_EQ(gift->giftTimeText->text(), "4:00:00");
+    EXPECT_EQ(Saved()->nextFreeGiftTime, NOW - 86400 + FreeGiftUI::GIFT_WAIT_SECONDS);
+    Tap(box());
+    auto* dialog = engine::Engine::Current().FindObjectOfType<Dialog>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->contentText->text(), "<b>Free Gift ready in 4:00:00</b>");
+    TimeManager::SetDeviceClock(
+        [] { return TimeManager::FromUnix(NOW - 86400 + FreeGiftUI::GIFT_WAIT_SECONDS); });
+    Seconds(1.1);
+    EXPECT_TRUE(gift->readyGOs[0]->activeSelf()) << "ready a gift's period after the clock went back";
+}

@@ -182,7 +182,7 @@ TEST_F(MainSceneTest, AStartWithProgressOpensTheMapFromTheSaveWithTheHighlightIn
     if (const char* path = std::getenv("NANOLINK_MENU_PNG")) engine::Renderer::Current().SaveScreenshot(path);
 }
 
-TEST_F(MainSceneTest, TheMainSceneOpenedDirectlyMakesItsManagersAndTheScalePollFollowsTheWidth) {
+TEST_F(MainSceneTest, TheMainSceneOpenedDirectlyMakesItsManagersAndTheMenusRefitEveryTimeTheWindowChanges) {
     engine::Engine::Current().LoadSceneAsync(MainScene::MAIN_SCENE);
     Frames(1);
     EXPECT_TRUE(engine::Log::Contains("Preloaded Objects missing - Instantiating"));
@@ -196,11 +196,18 @@ TEST_F(MainSceneTest, TheMainSceneOpenedDirectlyMakesItsManagersAndTheScalePollF
     Seconds(0.3);
     EXPECT_EQ(menu->screenWidth, static_cast<float>(WIDTH * 2));
     EXPECT_FLOAT_EQ(menu->mainCanvas->scaleFactor(), scale * 2);
-    // After fifty checks the poll has ended: a later change goes unseen.
+    // After fifty checks the poll has ended; a window resized later still refits the menus, over the
+    // whole window.
     Seconds(5);
-    engine::Renderer::Current().SetDevice(engine::HeadlessDevice::Create(WIDTH, HEIGHT));
-    Seconds(0.5);
-    EXPECT_EQ(menu->screenWidth, static_cast<float>(WIDTH * 2));
+    engine::Renderer::Current().SetDevice(engine::HeadlessDevice::Create(WIDTH, HEIGHT * 3 / 2));
+    Frames(2);
+    EXPECT_EQ(menu->screenWidth, static_cast<float>(WIDTH));
+    EXPECT_FLOAT_EQ(menu->mainCanvas->scaleFactor(), scale);
+    engine::Vec3 corners[4];
+    menu->mainCanvas->gameObject()->transform.GetWorldCorners(corners);
+    EXPECT_NEAR(corners[0].x, 0, 1);
+    EXPECT_NEAR(corners[2].x, WIDTH, 1);
+    EXPECT_NEAR(corners[2].y, HEIGHT * 3 / 2, 1);
 }
 
 // Each scene's pointer input takes its drag threshold from the screen's density when the scene is made.

@@ -202,7 +202,8 @@ TEST_F(PickBodyViewTest, AJustFinishedBodyIsCelebratedUntilTheFirstDrag) {
     picker->Load(0);
     EXPECT_FALSE(picker->justFinishedBody);
     ASSERT_TRUE(picker->victoryImage);
-    EXPECT_EQ(picker->victoryImage->parent(), layer);
+    EXPECT_EQ(picker->victoryImage->parent(), picker->gameObject())
+        << "on the picker, under the story told over it";
     EXPECT_FALSE(Card()->victoryImage->activeSelf()) << "the card's own picture waits";
     EXPECT_EQ(Fanfares(), 1);
     Seconds(1.4);

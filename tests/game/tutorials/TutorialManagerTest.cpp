@@ -196,15 +196,16 @@ TEST_F(TutorialManagerTest, EachLevelWithALessonOrATipHasItsScriptAndNoOtherLeve
 
 TEST_F(TutorialManagerTest, StepDialogsTakeTheirKindButtonsAndPlace) {
     ScriptedTutorial script("Tutorial2", [](ScriptedTutorial& s) {
-        s.currentPosition = {100, 300};
+        // Places where the panels lie whole on the screen (a panel is kept on it).
+        s.currentPosition = {576, 1000};
         s.AddTutorialStep("Plain with Okay", T::START_TUTORIAL, T::TAP_TO_CLOSE);
-        s.currentPosition = {200, 400};
+        s.currentPosition = {576, 1100};
         s.AddStoryDialog("A story", std::string("Go on"), true, T::AFTER_PREVIOUS);
         s.GetLastStep()->dimmerOpacityOverride = 0.3f;
-        s.currentPosition = {300, 500};
+        s.currentPosition = {576, 1200};
         s.AddTutorialStep("First plain after the story", T::AFTER_PREVIOUS, T::AFTER_LINK);
         s.GetLastStep()->extraWidth = 50;
-        s.currentPosition = {400, 600};
+        s.currentPosition = {576, 1300};
         s.AddTutorialStep("Second plain", T::AFTER_PREVIOUS, T::AFTER_LINK);
         s.AddSpeechBubbleDialog("A bubble", std::nullopt, false, T::AFTER_PREVIOUS, true);
     });
@@ -218,11 +219,11 @@ TEST_F(TutorialManagerTest, StepDialogsTakeTheirKindButtonsAndPlace) {
         std::optional<engine::Vec3> from;
     };
     const Expect expected[] = {
-        {"DialogTutorial", {"Okay"}, false, false, {100, 300, 0}, std::nullopt},
-        {"DialogStory", {}, true, true, {200, 400, 0}, std::nullopt},
-        {"DialogTutorial", {}, false, false, {300, 500, 0}, std::nullopt},
-        {"DialogTutorial", {}, false, false, {400, 600, 0}, engine::Vec3{300, 500, 0}},
-        {"DialogLeftSpeechBubble", {}, true, true, {400, 600, 0}, std::nullopt},
+        {"DialogTutorial", {"Okay"}, false, false, {576, 1000, 0}, std::nullopt},
+        {"DialogStory", {}, true, true, {576, 1100, 0}, std::nullopt},
+        {"DialogTutorial", {}, false, false, {576, 1200, 0}, std::nullopt},
+        {"DialogTutorial", {}, false, false, {576, 1300, 0}, engine::Vec3{576, 1200, 0}},
+        {"DialogLeftSpeechBubble", {}, true, true, {576, 1300, 0}, std::nullopt},
     };
     // How each step is closed: the Okay button, the full-screen close, then links.
     const std::function<void()> close[] = {
