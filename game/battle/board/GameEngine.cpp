@@ -181,7 +181,8 @@ float GameEngine::timeForCurrentTurn() const {
     if (LevelManager* level = OptionalManager<LevelManager>())
         for (const engine::Handle<Enemy>& member : level->GetLiveEnemies())
             if (const Enemy* enemy = member.Get()) time -= enemy->stealingTimeSeconds;
-    return time;
+    // Three thieves could leave a turn of no time or less, which the player could never play.
+    return std::max(time, MIN_TIME_PER_TURN);
 }
 
 void GameEngine::StartTurn() {
@@ -795,7 +796,11 @@ void GameEngine::OnGameEnd() {
     // The period's timer is gone with the rest: the mode ends with the level.
     freeMovementEnabled = false;
     freeMovementTime = 0;
-    if (MouseManager* mouse = OptionalManager<MouseManager>()) mouse->ChangeState(&mouse->defaultState);
+    if (MouseManager* mouse = OptionalManager<MouseManager>()) {
+        // A good link still held on screen would otherwise reach the board after the level.
+        mouse->drawState.DropHeldLink();
+        mouse->ChangeState(&mouse->defaultState);
+    }
     if (HeroManager* team = OptionalManager<HeroManager>()) team->OnGameEnd();
     gameOver = true;
 }
@@ -998,8 +1003,8 @@ void GameEngine::ReturnToMenus(bool showEndOfLevel, bool wasAWin) {
         menu->OnQuitGame(showEndOfLevel, wasAWin);
         return;
     }
-    engine::Log::Warning(std::string("No main menu to go back to: OnQuitGame ") + (showEndOfLevel ? "true" : "false") +
-                         " " + (wasAWin ? "true" : "false"));
+    engine::Log::Warning(std::string("No main menu to go back to: OnQuitGame ") +
+                         (showEndOfLevel ? "true" : "false") + " " + (wasAWin ? "true" : "false"));
 }
 
 void GameEngine::OnQuit() {
