@@ -41,9 +41,10 @@ game_loads() {  # file, base folder, json out, "mended" when the game mends the 
     mkdir -p "$2/nanolink" && cp "$1" "$2/nanolink/user.dat" && "$game" load "$2" "$3" &&
         if [ "${4:-}" = mended ]; then cmp "$1" "$2/nanolink/user.dat.bad"; else [ ! -e "$2/nanolink/user.dat.bad" ]; fi
 }
-# A file whose records hold members the game does not know is damaged to the game: kept aside as it was.
+# A file whose records hold members the game does not know is damaged to the game: kept aside as it was,
+# the game going on with a fresh record (which the tool, having no content, cannot start).
 game_refuses() {  # file, base folder, json out
-    mkdir -p "$2/nanolink" && cp "$1" "$2/nanolink/user.dat" && "$game" load "$2" "$3" &&
+    mkdir -p "$2/nanolink" && cp "$1" "$2/nanolink/user.dat" && { "$game" load "$2" "$3" || true; } &&
         cmp "$1" "$2/nanolink/user.dat.bad"
 }
 

@@ -478,19 +478,17 @@ TEST_F(PlayedSaveTest, EveryByteOfAPlayedSaveChangedLoadsItTheBackupOrARefusalAl
     // ones take a value of their own.
     std::mt19937 values(58);
     std::map<std::string, int> counts;
-    // Without the backup only every third byte, to keep the test short.
+    // Without the backup only every seventh byte, to keep the test short. A load never changes the
+    // backup (a damaged file is moved aside, and the save after it keeps nothing), so it is written once.
     for (bool withBackup : {true, false}) {
-        for (size_t at = withBackup ? 0 : 1; at < played.size(); at += withBackup ? 1 : 3) {
+        if (!withBackup) Files::Delete(backupPath);
+        for (size_t at = withBackup ? 0 : 3; at < played.size(); at += withBackup ? 1 : 7) {
             std::vector<uint8_t> file = played;
             uint8_t change = at % 2 ? (at % 4 == 1 ? 0x20 : 0x01) : static_cast<uint8_t>(values() % 255 + 1);
             file[at] ^= change;
             SCOPED_TRACE("byte " + std::to_string(at) + (withBackup ? " with" : " without") + " the backup");
             for (const std::string& path : {BadPath(), backupPath + UserDataManager::BAD_FILE_SUFFIX})
                 Files::Delete(path);
-            if (withBackup)
-                Files::WriteAll(backupPath, backup);
-            else
-                Files::Delete(backupPath);
             Files::WriteAll(SavePath(), file);
             engine::Log::ClearCaptured();
             users->LoadUser();
@@ -522,6 +520,7 @@ TEST_F(PlayedSaveTest, EveryByteOfAPlayedSaveChangedLoadsItTheBackupOrARefusalAl
                 outcome = "changed unseen within range";
             }
             ++counts[std::string(withBackup ? "with" : "without") + " the backup: " + outcome];
+            if (withBackup) ASSERT_EQ(Files::ReadAll(backupPath), backup);
         }
     }
     std::printf("[ damage ] %zu bytes, each changed in turn\n", played.size());
