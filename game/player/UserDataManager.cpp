@@ -106,6 +106,17 @@ int EmptiedNumberLists(const engine::NrbfFlatGraph& graph) {
     return emptied;
 }
 
+// The number of objects of the stream nothing refers to. A writer writes only what the record reaches,
+// so such an object is one whose reference damage turned to another object (two teams sharing one list,
+// the first team's left behind).
+int UnreachedObjects(const engine::NrbfFlatGraph& graph) {
+    std::vector<bool> reached(graph.objects.size());
+    if (graph.root.isObject() && graph.root.object < reached.size()) reached[graph.root.object] = true;
+    for (const engine::NrbfFlatGraph::Value& value : graph.values)
+        if (value.isObject() && value.object < reached.size()) reached[value.object] = true;
+    return static_cast<int>(std::count(reached.begin(), reached.end(), false));
+}
+
 int32_t Now() {
     TimeManager* clock = TimeManager::instance();
     return clock ? static_cast<int32_t>(clock->UnixTimestamp(true)) : 0;
@@ -139,6 +150,11 @@ std::shared_ptr<UserData> UserDataManager::Deserialize(std::span<const uint8_t> 
                                      " as none; it reads as empty.");
                 ++mended;
             });
+            if (int unreached = UnreachedObjects(graph)) {
+                engine::Log::Warning("The save file holds " + std::to_string(unreached) +
+                                     " object(s) no record refers to; a reference in it was changed.");
+                mended += unreached;
+            }
             if (int emptied = EmptiedNumberLists(graph)) {
                 engine::Log::Warning("The save file holds " + std::to_string(emptied) +
                                      " list(s) of numbers emptied with room left; they are taken as empty.");

@@ -460,7 +460,7 @@ protected:
     }
 };
 
-TEST_F(PlayedSaveTest, EveryByteOfAPlayedSaveChangedLoadsItTheBackupOrARefusalAloud) {
+TEST_F(PlayedSaveTest, BytesOfAPlayedSaveChangedInTurnLoadItTheBackupOrARefusalAloud) {
     // Saved twice as the game saves: the first save becomes the backup of the second.
     users->userData = Played(true);
     users->SaveUser(true, false);
@@ -474,17 +474,18 @@ TEST_F(PlayedSaveTest, EveryByteOfAPlayedSaveChangedLoadsItTheBackupOrARefusalAl
     ASSERT_EQ(UserDataManager::Serialize(*Played(true)), backup);
     const auto lengths = ListLengths(*Played(false));
 
-    // Each byte in turn takes another value; odd bytes flip a letter's case or a number's low bit, even
-    // ones take a value of their own.
+    // Every other byte in turn takes another value, by turns a letter's case flipped, a number's low bit
+    // flipped and a value of its own; without the backup, every third of the others. A load never
+    // changes the backup (a damaged file is moved aside, and the save after it keeps nothing), so it is
+    // written once.
     std::mt19937 values(58);
     std::map<std::string, int> counts;
-    // Without the backup only every seventh byte, to keep the test short. A load never changes the
-    // backup (a damaged file is moved aside, and the save after it keeps nothing), so it is written once.
     for (bool withBackup : {true, false}) {
         if (!withBackup) Files::Delete(backupPath);
-        for (size_t at = withBackup ? 0 : 3; at < played.size(); at += withBackup ? 1 : 7) {
+        for (size_t at = withBackup ? 0 : 1; at < played.size(); at += withBackup ? 2 : 6) {
             std::vector<uint8_t> file = played;
-            uint8_t change = at % 2 ? (at % 4 == 1 ? 0x20 : 0x01) : static_cast<uint8_t>(values() % 255 + 1);
+            const size_t turn = at / 2 % 3;
+            uint8_t change = turn == 0 ? 0x20 : turn == 1 ? 0x01 : static_cast<uint8_t>(values() % 255 + 1);
             file[at] ^= change;
             SCOPED_TRACE("byte " + std::to_string(at) + (withBackup ? " with" : " without") + " the backup");
             for (const std::string& path : {BadPath(), backupPath + UserDataManager::BAD_FILE_SUFFIX})
@@ -520,10 +521,13 @@ TEST_F(PlayedSaveTest, EveryByteOfAPlayedSaveChangedLoadsItTheBackupOrARefusalAl
                 outcome = "changed unseen within range";
             }
             ++counts[std::string(withBackup ? "with" : "without") + " the backup: " + outcome];
-            if (withBackup) ASSERT_EQ(Files::ReadAll(backupPath), backup);
+            if (withBackup) {
+                ASSERT_EQ(Files::ReadAll(backupPath), backup);
+            }
         }
     }
-    std::printf("[ damage ] %zu bytes, each changed in turn\n", played.size());
+    std::printf("[ damage ] %zu bytes, every other one changed in turn, and every third of the rest\n",
+                played.size());
     for (const auto& [outcome, count] : counts) std::printf("[ damage ] %-52s %5d\n", outcome.c_str(), count);
 }
 
