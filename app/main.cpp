@@ -1,13 +1,16 @@
 // nanolink: opens the portrait game window on the start-up screen, then the menus (a new player's intro
 // and body picker, or the map), and runs the frame loop.
 //
-//   nanolink [--level ID] [--team N] [--difficulty D] [--size WxH] [--renderer auto|gpu|software]
+//   nanolink [--level ID] [--team N] [--difficulty D] [--size WxH] [--renderer auto|gpu|software] [--plain]
 //            [--screenshot PATH] [--frames N] [--headless] [--mute] [--autoplay] [--content DIR] [--cheats]
 //
 // --renderer draws the window through OpenGL (gpu) or in software; auto (the default, or the value of
-// NANOLINK_RENDERER) draws in software on a machine without a graphics device.
+// NANOLINK_RENDERER) draws in software on a machine without a graphics device. --plain draws every frame
+// in full with every picture stretched at each draw, the way the game drew before its quick drawing, to
+// compare against.
 // --frames N exits after frame N; --screenshot saves that frame (frame 120 unless given) as a PNG.
-// --autoplay plays the battles by themselves: the board's best link, dragged square by square.
+// --autoplay plays the battles by themselves: the board's best link, dragged square by square, the lessons'
+// steps followed and charged abilities used.
 // --cheats turns on the development aids of the screens (not in release builds).
 // --level starts any level at once (a name such as Level_1_1_1, or its number in the campaign), --team one of
 // the three saved teams (0 to 2), --difficulty an event level's difficulty (0 to 2). With --headless the
@@ -46,6 +49,7 @@ struct Options {
     bool headless = false;
     bool mute = false;
     engine::WindowDrawing drawing = engine::WindowDrawing::Auto;
+    bool plain = false;
     MainScene::Opening opening;
     // The publishing service's cheat mode: development aids on the screens (not in release builds).
     bool cheats = false;
@@ -95,6 +99,8 @@ bool Parse(int argc, char** argv, Options& o) {
             o.opening.contentFolder = argv[++i];
         } else if (arg == "--renderer" && more) {
             if (!Drawing(argv[++i], o.drawing)) return false;
+        } else if (arg == "--plain") {
+            o.plain = true;
         } else if (arg == "--autoplay") {
             o.opening.autoplay = true;
         } else if (arg == "--headless") {
@@ -124,10 +130,11 @@ int main(int argc, char** argv) {
     const auto started = std::chrono::steady_clock::now();
     Options options;
     if (!Parse(argc, argv, options)) {
-        std::fprintf(stderr,
-                     "usage: nanolink [--level ID] [--team 0-2] [--difficulty 0-2] [--size WxH] "
-                     "[--renderer auto|gpu|software] [--screenshot PATH [--frames N] [--headless]] [--mute] "
-                     "[--autoplay] [--content DIR]\n");
+        std::fprintf(
+            stderr,
+            "usage: nanolink [--level ID] [--team 0-2] [--difficulty 0-2] [--size WxH] "
+            "[--renderer auto|gpu|software] [--plain] [--screenshot PATH [--frames N] [--headless]] [--mute] "
+            "[--autoplay] [--content DIR]\n");
         return 2;
     }
     if (options.opening.contentFolder.empty()) options.opening.contentFolder = DefaultContentFolder();
@@ -160,6 +167,7 @@ int main(int argc, char** argv) {
             return 1;
         }
         renderer.SetDevice(std::move(device));
+        renderer.SetQuickDrawing(!options.plain);
         if (opening.joinable()) opening.join();
         if (mixer) engine.GetService<engine::Audio>().SetBackend(std::move(mixer));
         engine::Browser::Current().opener = [](const std::string& url) {
