@@ -137,7 +137,8 @@ std::string Files::ReadText(const std::string& path) {
     return std::string(bytes.begin(), bytes.end());
 }
 
-void Files::WriteAll(const std::string& path, std::span<const uint8_t> bytes) {
+void Files::WriteAll(const std::string& path, std::span<const uint8_t> bytes,
+                     const std::string& keepPreviousAs) {
     std::string folder = ParentOf(path);
     CreateFolders(folder);
     std::string temp = path + ".tmp-XXXXXX";
@@ -155,6 +156,33 @@ void Files::WriteAll(const std::string& path, std::span<const uint8_t> bytes) {
         int error = errno;
         ::unlink(temp.c_str());
         throw SystemError("Cannot close", path, error);
+    }
+    if (!keepPreviousAs.empty()) {
+        // The previous file gets its second name as a link made under a temporary name of the kept
+        // file, then moved over it; where links are not possible it is moved, and the file is missing
+        // until the rename below.
+        std::string kept = keepPreviousAs + ".tmp-XXXXXX";
+        int keptFd = ::mkostemp(kept.data(), O_CLOEXEC);
+        if (keptFd < 0) {
+            int error = errno;
+            ::unlink(temp.c_str());
+            throw SystemError("Cannot create a temporary file for", keepPreviousAs, error);
+        }
+        ::close(keptFd);
+        ::unlink(kept.c_str());
+        bool linked = ::link(path.c_str(), kept.c_str()) == 0;
+        int error = errno;
+        bool keptPrevious = linked ? ::rename(kept.c_str(), keepPreviousAs.c_str()) == 0
+                                   : error != ENOENT && ::rename(path.c_str(), keepPreviousAs.c_str()) == 0;
+        if (linked && !keptPrevious) {
+            error = errno;
+            ::unlink(kept.c_str());
+        }
+        // No previous file is nothing to keep.
+        if (!keptPrevious && !(!linked && error == ENOENT)) {
+            ::unlink(temp.c_str());
+            throw SystemError("Cannot keep the previous file of", path, error);
+        }
     }
     if (::rename(temp.c_str(), path.c_str()) != 0) {
         int error = errno;

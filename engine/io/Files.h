@@ -32,8 +32,11 @@ public:
     static std::string ReadText(const std::string& path);
     // Writes the whole file atomically: a temporary file in the same folder is written, flushed and
     // synced, then renamed over the old one, and the folder is synced. Missing parent folders are created
-    // (mode 0700). On failure the old file is left as it was and FileError is thrown.
-    static void WriteAll(const std::string& path, std::span<const uint8_t> bytes);
+    // (mode 0700). On failure the old file is left as it was and FileError is thrown. With
+    // `keepPreviousAs`, the file replaced stays under that name (in the same folder, replacing a file of
+    // that name) once the new one is in place; the file's own name is never missing meanwhile.
+    static void WriteAll(const std::string& path, std::span<const uint8_t> bytes,
+                         const std::string& keepPreviousAs = "");
     static void WriteText(const std::string& path, std::string_view text);
     // Gives a file a new name in the same folder, replacing a file of that name, atomically; the folder
     // is synced. Throws FileError when it cannot.

@@ -6,8 +6,10 @@
 //
 // Reading binds classes by name whatever library the stream names. Every declared member first becomes
 // zero, false, empty or none, as the reference reader leaves a member the stream lacks (it runs no
-// constructors); members the record does not declare are skipped. A stream whose shape does not fit the
-// records throws NrbfError.
+// constructors); members the record does not declare are skipped. Both kinds of difference between a
+// class of the stream and its record can be reported to the caller (NrbfMemberDifference), which judges
+// whether the stream is an older layout or a damaged one. A stream whose shape does not fit the records
+// throws NrbfError.
 //
 // Write and Read go through the flat form of a graph kept per thread (NrbfFlatGraph::OfThisThread()),
 // so that a save allocates little beyond its bytes and a load little beyond its records. Encode and
@@ -37,6 +39,17 @@
 #include "engine/io/NrbfWriter.h"
 
 namespace engine {
+
+// A member in which a class of the stream and the record it is read into differ.
+struct NrbfMemberDifference {
+    std::string className;
+    std::string member;
+    // The record declares the member and the stream's class lacks it; otherwise the stream's class holds
+    // a member the record does not declare.
+    bool missing = false;
+
+    bool operator==(const NrbfMemberDifference&) const = default;
+};
 
 namespace nrbf_detail {
 
@@ -447,8 +460,13 @@ public:
     using Slot = NrbfFlatGraph::Value;
     using Object = NrbfFlatGraph::Object;
 
-    explicit Decoder(const NrbfFlatGraph& graph)
-        : graph_(graph), shared_(graph.objects.size()), bindings_(graph.classes.size()) {}
+    // Each difference between a class of the graph and its record goes to `differences` when given,
+    // once per class.
+    explicit Decoder(const NrbfFlatGraph& graph, std::vector<NrbfMemberDifference>* differences = nullptr)
+        : graph_(graph),
+          shared_(graph.objects.size()),
+          bindings_(graph.classes.size()),
+          differences_(differences) {}
 
     template <class M>
     static void Zero(M& field) {
@@ -527,16 +545,25 @@ public:
     // Reads a class object of the graph into a record.
     template <NrbfBoundRecord T>
     void Record(const Object& object, T& record) {
-        const Binding& binding = Bind<T>(object, [](const NrbfClassInfo& info, Binding& made) {
+        const Binding& binding = Bind<T>(object, [&](const NrbfClassInfo& info, Binding& made) {
             CheckClass(info, NrbfRecord<T>::className);
             for (size_t i = 0; i < info.memberNames.size(); ++i) {
                 uint32_t declared = 0;
+                bool known = false;
                 ForEachNrbfMember<T>([&](const auto& member) {
-                    if (member.name == info.memberNames[i])
+                    if (member.name == info.memberNames[i]) {
                         made.members.emplace_back(static_cast<uint32_t>(i), declared);
+                        known = true;
+                    }
                     ++declared;
                 });
+                if (!known && differences_) differences_->push_back({info.name, info.memberNames[i], false});
             }
+            if (differences_)
+                ForEachNrbfMember<T>([&](const auto& member) {
+                    if (info.MemberIndex(member.name) < 0)
+                        differences_->push_back({info.name, std::string(member.name), true});
+                });
         });
         static constexpr auto readers =
             MemberReaders<T>(std::make_index_sequence<std::tuple_size_v<decltype(NrbfRecord<T>::members)>>());
@@ -607,13 +634,19 @@ private:
         const Slot& size = graph_.values[list.first + binding.members[1].first];
         if (!size.isPrimitive() || size.primitive != NrbfPrimitive::Int32) Mismatch(where, "a list");
         int32_t count = size.primitiveValue().int32();
-        if (count == 0) return;
+        if (count == 0 && (items.isNull() || !items.isObject() || !graph_.objects[items.object].isArray()))
+            return;
         if (!items.isObject() || !graph_.objects[items.object].isArray()) Mismatch(where, "a list");
         const Object& array = graph_.objects[items.object];
         if (count < 0 || static_cast<size_t>(count) > array.count || graph_.rankOf(array) != 1)
             throw NrbfError("List " + std::string(where) + " has a count that does not fit its items");
-        field.resize(static_cast<size_t>(count));
         const Slot* elements = graph_.values.data() + array.first;
+        // A list clears the slots it no longer uses; one past its count that holds an item is a count
+        // made smaller by damage, which would drop that item.
+        for (size_t i = static_cast<size_t>(count); i < array.count; ++i)
+            if (!elements[i].isNull() && !(elements[i].isPrimitive() && elements[i].bits == 0))
+                throw NrbfError("List " + std::string(where) + " holds items past its count");
+        field.resize(static_cast<size_t>(count));
         for (size_t i = 0; i < field.size(); ++i) {
             if constexpr (NrbfBoundRecord<E>)
                 if (elements[i].isNull()) throw NrbfError("List " + std::string(where) + " holds a none");
@@ -631,6 +664,7 @@ private:
     std::vector<Shared> shared_;
     // By class index.
     std::vector<Binding> bindings_;
+    std::vector<NrbfMemberDifference>* differences_;
 };
 
 // The flat graph of a record in this thread's flat graph, its classes placed in the code library of that
@@ -653,13 +687,14 @@ public:
         return nrbf_detail::EncodeFlat(root, std::move(library)).ToGraph();
     }
 
+    // Each member in which a class of the graph and its record differ goes to `differences` when given.
     template <NrbfBoundRecord T>
-    static T Decode(const NrbfFlatGraph& graph) {
+    static T Decode(const NrbfFlatGraph& graph, std::vector<NrbfMemberDifference>* differences = nullptr) {
         if (!graph.root.isObject() || graph.root.object >= graph.objects.size() ||
             !graph.objects[graph.root.object].isClass())
             throw NrbfError("The stream's root is not a record");
         T record{};
-        nrbf_detail::Decoder decoder(graph);
+        nrbf_detail::Decoder decoder(graph, differences);
         decoder.Record(graph.objects[graph.root.object], record);
         return record;
     }
@@ -684,12 +719,14 @@ public:
     }
     // The same, and `inspect(graph, record)` may look at the stream's flat graph beside the record read
     // from it (say, for members the file lacks) before the graph is let go. It must not read or write
-    // streams itself, which would empty that graph.
+    // streams itself, which would empty that graph. The members in which the stream's classes and the
+    // records differ go to `differences` when given.
     template <NrbfBoundRecord T, class Inspect>
-    static T Read(std::span<const uint8_t> bytes, Inspect inspect) {
+    static T Read(std::span<const uint8_t> bytes, Inspect inspect,
+                  std::vector<NrbfMemberDifference>* differences = nullptr) {
         NrbfFlatGraph& graph = NrbfFlatGraph::OfThisThread();
         NrbfReader::ReadFlat(bytes, graph);
-        T record = Decode<T>(graph);
+        T record = Decode<T>(graph, differences);
         inspect(static_cast<const NrbfFlatGraph&>(graph), record);
         return record;
     }

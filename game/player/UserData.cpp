@@ -15,6 +15,7 @@
 #include "game/content/CharacterData.h"
 #include "game/content/GameDataManager.h"
 #include "game/content/OrganData.h"
+#include "game/menus/FreeGiftUI.h"
 #include "game/menus/MainMenu.h"
 #include "game/menus/TopBar.h"
 #include "game/player/MetricsManager.h"
@@ -137,6 +138,8 @@ int UserData::DropBrokenEntries(const GameData* content) {
             std::string where = " in team " + std::to_string(t + 1);
             if (!owned.count(id))
                 drop("puts " + quoted(id) + ", which is not an owned bot," + where);
+            else if (std::find(members.begin(), members.end(), id) != members.end())
+                drop("puts " + quoted(id) + " twice" + where);
             else if (members.size() >= MAX_TEAM_SIZE)
                 drop("puts " + quoted(id) + " after the fifth bot" + where);
             else
@@ -144,6 +147,19 @@ int UserData::DropBrokenEntries(const GameData* content) {
         }
         teams[t]->characterIDs = std::move(members);
     }
+    // A level or an achievement is recorded once: a second record of one would hide the first from the
+    // searches, or (for a campaign level) stand for a level won that is not.
+    auto once = [&](auto& list, auto id, const char* what) {
+        std::set<std::string> seen;
+        std::erase_if(list, [&](const auto& entry) {
+            const std::string& name = (*entry).*id;
+            return !seen.insert(name).second &&
+                   drop("lists the " + std::string(what) + " " + quoted(name) + " twice");
+        });
+    };
+    once(levelsCompleted, &UserLevelData::levelID, "level");
+    once(eventLevelsCompleted, &UserEventLevelData::levelID, "event level");
+    once(achievements, &UserAchievementData::achievementID, "achievement");
     if (content) {
         std::set<std::string> campaign, events;
         for (const BodyData* body : content->allBodies)
@@ -165,6 +181,69 @@ int UserData::DropBrokenEntries(const GameData* content) {
         AddHero(std::make_shared<UserHeroData>(STARTER_BOT));
     }
     return dropped;
+}
+
+int UserData::RepairFigures(int32_t now) {
+    int repaired = 0;
+    auto warn = [&](const std::string& what, const std::string& figure, const std::string& range,
+                    const std::string& taken) {
+        engine::Log::Warning("The save file gives " + what + " " + figure + ", outside " + range +
+                             "; it is taken as " + taken + ".");
+        ++repaired;
+    };
+    // A figure below its range becomes the lowest value; one above it the highest, or `above`.
+    auto within = [&](int32_t& figure, int64_t low, int64_t high, const std::string& what,
+                      std::optional<int64_t> above = std::nullopt) {
+        if (figure >= low && figure <= high) return;
+        auto taken = static_cast<int32_t>(figure < low ? low : above.value_or(high));
+        warn(what, std::to_string(figure), std::to_string(low) + " to " + std::to_string(high),
+             std::to_string(taken));
+        figure = taken;
+    };
+    // A wait of at most `longest` seconds ends no later than that after the clock, and a day for clock
+    // adjustments; past it the wait ends after its longest.
+    auto wait = [&](int32_t& time, int64_t longest, const std::string& what) {
+        if (now <= 0) return within(time, 0, INT32_MAX, what);
+        within(time, 0, std::min<int64_t>(int64_t{now} + longest + CLOCK_SLACK, INT32_MAX), what,
+               std::min<int64_t>(int64_t{now} + longest, INT32_MAX));
+    };
+    within(xp, 0, MAX_XP, "the experience");
+    within(currentWrenches, 0, MAX_HELD_WRENCHES, "the wrenches");
+    within(nextWrenchTime, 0, INT32_MAX, "the next wrench time");
+    wait(nextFreeGiftTime, FreeGiftUI::GIFT_WAIT_SECONDS, "the free gift's time");
+    within(created, 0, INT32_MAX, "the creation time");
+    within(sessionNum, 0, INT32_MAX, "the session count");
+    for (const auto& hero : heroes)
+        within(hero->level, 1, CharacterData::MAX_LEVEL, "the bot " + hero->characterID + " level");
+    for (const auto& stack : loot) {
+        wait(stack->healedTimestamp, UserLootData::LONGEST_HEAL_TIME, "a repair's end");
+        within(stack->level, 0, CharacterData::MAX_LEVEL, "a dropped bot's level");
+    }
+    for (const auto& level : eventLevelsCompleted) {
+        within(level->difficultyToPlayNext, 0, 3, "the event level " + level->levelID + " difficulty");
+        within(level->lastPlayTime, 0, INT32_MAX, "the event level " + level->levelID + " time");
+    }
+    for (const auto& achievement : achievements)
+        within(achievement->stepCollected, -1, INT32_MAX,
+               "the achievement " + achievement->achievementID + " step");
+    for (const auto& level : levelsCompleted) {
+        std::vector<int32_t>& stars = level->starIndices;
+        for (int32_t& star : stars) within(star, 0, 31, "a star of the level " + level->levelID);
+        // A star goal is collected once.
+        std::set<int32_t> seen;
+        auto twice = std::remove_if(stars.begin(), stars.end(),
+                                    [&](int32_t star) { return !seen.insert(star).second; });
+        if (twice != stars.end()) {
+            warn("the level " + level->levelID + " stars", std::to_string(stars.size()),
+                 "goals collected once", std::to_string(twice - stars.begin()));
+            stars.erase(twice, stars.end());
+        }
+    }
+    if (!std::isfinite(averageBonus) || averageBonus < 0 || averageBonus > 100) {
+        warn("the line-bonus average", std::to_string(averageBonus), "0 to 100", "1");
+        averageBonus = 1;
+    }
+    return repaired;
 }
 
 void UserData::SetAudio(bool music, bool sfx) {

@@ -43,6 +43,15 @@ public:
     static constexpr const char* STARTER_BOT = "1_CC_sentinel_ltblue";
     // The largest team that new bots join by themselves.
     static constexpr int MAX_TEAM_SIZE = 5;
+    // The most experience a record read from a file may hold: far beyond play, where a level won gives
+    // some 20 to 200.
+    static constexpr int32_t MAX_XP = 10'000'000;
+    // The most wrenches a record read from a file may hold: nothing spends them and nothing but the
+    // limit, which no rule reads, keeps their count small.
+    static constexpr int32_t MAX_HELD_WRENCHES = 99;
+    // The waits a record read from a file may have ahead of the clock beyond their own longest: a day
+    // of clock adjustments.
+    static constexpr int32_t CLOCK_SLACK = 86400;
 
     // ---- saved
     // The owned bots, one per character id, in the order they were gained.
@@ -106,6 +115,9 @@ public:
     // The saved lists that the file this record was read from held as none or not at all (an older or
     // damaged file); they read as empty lists. Migrate looks at it.
     std::vector<std::string> listsMissingFromFile;
+    // How many pieces of damage reading the file mended (a list held as none, none entries, a figure
+    // out of its range), each with a warning.
+    int damageMendedOnReading = 0;
 
     // ---- life cycle and settings
     // First-run set-up; nothing when the record already has its three teams.
@@ -114,11 +126,20 @@ public:
     void Migrate();
     // Run on a record read from a file, before Init or Migrate: leaves out each entry that breaks the
     // record's own rules (a bot owned twice, a loot stack of 0 or less, a team member that is not an owned
-    // bot or comes after the fifth) and, when the content is given, each that names content the game does
+    // bot, is listed twice or comes after the fifth, a level, event level or achievement recorded twice)
+    // and, when the content is given, each that names content the game does
     // not have (a bot, the bot of a loot stack, a campaign or event level), with a warning for each. A
     // record with its teams left without any bot gets the starter bot. Returns how many entries were
     // left out.
     int DropBrokenEntries(const GameData* content);
+    // Run on a record read from a file: brings each figure outside its range to the nearest value
+    // inside, with a warning for each, and returns how many were. Experience 0 to MAX_XP, bot levels 1
+    // to the level cap, a dropped bot's level 0 to the cap, wrenches 0 to MAX_HELD_WRENCHES, times 0 or later
+    // (the free gift's and a repair's no further ahead of `now` than their longest wait and a day; not
+    // checked when `now` is 0), event difficulties 0 to 3, achievement steps -1 or more, star indices 0
+    // to 31 and each once (a repeated one is left out), and a finite line-bonus average of 0 to 100 (else
+    // 1, its start).
+    int RepairFigures(int32_t now);
     // Stores both switches, then lets the music follow them.
     void SetAudio(bool musicEnabled, bool sfxEnabled);
     // Stores the switch, then applies the frame rate.

@@ -62,7 +62,7 @@ void UserLootData::SetHealTime(int now) {
             healedTimestamp = now + 28800;
             break;
         case CharacterRarity::EPIC:
-            healedTimestamp = now + 43200;
+            healedTimestamp = now + LONGEST_HEAL_TIME;
             break;
     }
 }

@@ -14,6 +14,9 @@
 // The saved fields keep their save-file names, types and order. A new record is all zero values.
 class UserLootData {
 public:
+    // The longest repair, an epic bot's, in seconds.
+    static constexpr int32_t LONGEST_HEAL_TIME = 43200;
+
     LootType type = LootType::DONUT;
     // For a dropped bot its character id; other loot as a rule has none. A stack with an id never
     // matches a request without one.

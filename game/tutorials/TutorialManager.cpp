@@ -539,6 +539,11 @@ void TutorialManager::RepairLostReward(UserData& record, int completed) {
         return;
     }
     const std::string& bot = lesson->setRewardAnimals->front();
+    // Another bot went missing, not the reward: there is nothing this repair gives back.
+    if (record.HasHero(bot)) {
+        engine::Log::Debug("the reward " + bot + " of level " + std::to_string(completed) + " is owned");
+        return;
+    }
     const GameDataManager* content = OptionalManager<GameDataManager>();
     const CharacterData* character = content ? content->gameData.FindCharacterData(bot) : nullptr;
     if (!character || !character->templateData) {

@@ -37,9 +37,15 @@ same_layout() {
     "$tool" dump "$1" --by-order >"$1.layout" && "$tool" dump "$2" --by-order >"$2.layout" &&
         cmp "$1.layout" "$2.layout"
 }
-game_loads() {  # file, base folder, json out
+game_loads() {  # file, base folder, json out, "mended" when the game mends the file (a copy kept aside)
     mkdir -p "$2/nanolink" && cp "$1" "$2/nanolink/user.dat" && "$game" load "$2" "$3" &&
-        [ ! -e "$2/nanolink/user.dat.bad" ]
+        if [ "${4:-}" = mended ]; then cmp "$1" "$2/nanolink/user.dat.bad"; else [ ! -e "$2/nanolink/user.dat.bad" ]; fi
+}
+# A file whose records hold members the game does not know is damaged to the game: kept aside as it was,
+# the game going on with a fresh record (which the tool, having no content, cannot start).
+game_refuses() {  # file, base folder, json out
+    mkdir -p "$2/nanolink" && cp "$1" "$2/nanolink/user.dat" && { "$game" load "$2" "$3" || true; } &&
+        cmp "$1" "$2/nanolink/user.dat.bad"
 }
 
 # shape:name; "damaged" cases are only written by BinaryFormatter and loaded by the game.
@@ -65,7 +71,13 @@ for shape_case in plain:empty_lists plain:full_record before-events:before_event
     bf_shape=$shape
     [ "$shape" = damaged ] && bf_shape=plain
     check "$name: BinaryFormatter writes" peer write "$json" "$theirs" "$bf_shape"
-    check "$name: the game loads BinaryFormatter's file" game_loads "$theirs" "$work/$name.theirs" "$theirs.json"
+    if [ "$shape" = with-extra ]; then
+        check "$name: the game keeps BinaryFormatter's file aside" game_refuses "$theirs" "$work/$name.theirs" "$theirs.json"
+        continue
+    fi
+    mended=""
+    [ "$shape" = damaged ] && mended=mended
+    check "$name: the game loads BinaryFormatter's file" game_loads "$theirs" "$work/$name.theirs" "$theirs.json" $mended
     check "$name: the loaded record equals the case" peer compare "$loaded" "$theirs.json"
     if [ "$shape" = plain ]; then
         check "$name: the tool prints BinaryFormatter's file" bash -c "'$tool' print '$theirs' >'$theirs.tool.json'"

@@ -280,12 +280,25 @@ void DrawMouseState::ShowDelayedLink() {
         if (engine::Group* group = squares[i]->GetComponent<engine::Group>())
             group->SetAlpha(end ? 1.0f : HELD_MIDDLE_ALPHA);
     }
-    if (MouseManager* mouse = OptionalManager<MouseManager>()) mouse->StartRoutine(MouseUpAfterLinkClear());
+    if (MouseManager* mouse = OptionalManager<MouseManager>())
+        linkClearRoutine = mouse->StartRoutine(MouseUpAfterLinkClear());
+}
+
+void DrawMouseState::DropHeldLink() {
+    if (!waitingForLinkClear) return;
+    if (MouseManager* mouse = OptionalManager<MouseManager>()) mouse->StopRoutine(linkClearRoutine);
+    linkClearRoutine = {};
+    waitingForLinkClear = false;
+    startedWaitingForLinkClear = false;
+    ShowFeedbackText(false);
+    currentLine.reset();
+    clickedGridSquare.Reset();
 }
 
 engine::Routine DrawMouseState::MouseUpAfterLinkClear() {
     waitingForLinkClear = true;
     co_await engine::WaitForSeconds(Switches().linkClearDelay);
+    linkClearRoutine = {};
     waitingForLinkClear = false;
     GameEngine* battle = OptionalManager<GameEngine>();
     if (battle && battle->showingMistakeLine) battle->FinishShowingMistake(false);

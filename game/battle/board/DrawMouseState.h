@@ -37,6 +37,8 @@ public:
     bool startedWaitingForLinkClear = false;
     // The delay is running: every event is ignored.
     bool waitingForLinkClear = false;
+    // The delayed clear while it runs (a routine on the dispatcher's object).
+    engine::RoutineId linkClearRoutine;
 
     void ProcessDown(engine::Object* object) override;
     void ProcessEnter(engine::Object* object) override;
@@ -44,6 +46,9 @@ public:
     void ProcessUp(engine::Object* object) override;
     // Releases a link still being drawn.
     void LeaveState() override;
+    // The level is over: a good link held on screen is let go without reaching the board, and its
+    // delayed clear stops.
+    void DropHeldLink();
 
     // Releases on the next frame (a routine on the dispatcher's object).
     void ScheduleRelease();

@@ -193,7 +193,8 @@ float GameEngine::timeForCurrentTurn() const {
     if (LevelManager* level = OptionalManager<LevelManager>())
         for (const engine::Handle<Enemy>& member : level->GetLiveEnemies())
             if (const Enemy* enemy = member.Get()) time -= enemy->stealingTimeSeconds;
-    return time;
+    // Three thieves could leave a turn of no time or less, which the player could never play.
+    return std::max(time, MIN_TIME_PER_TURN);
 }
 
 void GameEngine::StartTurn() {
@@ -806,7 +807,11 @@ void GameEngine::OnGameEnd() {
     // The period's timer is gone with the rest: the mode ends with the level.
     freeMovementEnabled = false;
     freeMovementTime = 0;
-    if (MouseManager* mouse = OptionalManager<MouseManager>()) mouse->ChangeState(&mouse->defaultState);
+    if (MouseManager* mouse = OptionalManager<MouseManager>()) {
+        // A good link still held on screen would otherwise reach the board after the level.
+        mouse->drawState.DropHeldLink();
+        mouse->ChangeState(&mouse->defaultState);
+    }
     if (HeroManager* team = OptionalManager<HeroManager>()) team->OnGameEnd();
     gameOver = true;
 }

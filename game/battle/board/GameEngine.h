@@ -36,8 +36,8 @@
 // is loaded, the first turn is readied, and the start metrics and the tutorial's START_GAME follow.
 //
 // A level ends once, by OnWin, OnLose or OnQuit; each runs OnGameEnd, which hides the bonus panel, the
-// timer bar and the board, drops every action tree, flying icon, mistake display, hint, ability tip and
-// scheduled callback, rests pointer input and lets the heroes end, then sets gameOver.
+// timer bar and the board, drops every action tree, flying icon, mistake display, hint, ability tip,
+// held link and scheduled callback, rests pointer input and lets the heroes end, then sets gameOver.
 #pragma once
 
 #include <array>
@@ -83,6 +83,8 @@ public:
 
     // Base length of the turn timer, in seconds.
     static inline float BASE_TIME_PER_TURN = 5;
+    // The shortest turn, however much time the enemies steal.
+    static constexpr float MIN_TIME_PER_TURN = 1;
 
     // ---- turn state
     // The running turn timer on the game clock; none while no timer runs.
@@ -221,7 +223,7 @@ public:
 
     // ---- the turn (see the order above)
     // Seconds of the turn timer: the base, the level's extra time and the granted bonus time, less what
-    // the live enemies steal. Not limited below: a turn with no time left ends at the next fixed step.
+    // the live enemies steal; at least MIN_TIME_PER_TURN.
     float timeForCurrentTurn() const;
     // Appends the ready turn to invoker.
     void ReadyTurn(const PendingActionPtr& invoker);

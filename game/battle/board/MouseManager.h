@@ -6,6 +6,7 @@
 #pragma once
 
 #include "engine/core/Routine.h"
+#include "engine/ui/PointerEventData.h"
 #include "game/battle/board/BonusDisplayMouseState.h"
 #include "game/battle/board/DebugMouseState.h"
 #include "game/battle/board/DefaultMouseState.h"
@@ -33,11 +34,21 @@ public:
     // While set, presses, releases, enters, exits and clicks are dropped (not queued).
     bool suspendInput = false;
 
+    // The pointer that pressed last (engine::PointerEventData::kMouse for the mouse). While the draw
+    // state has a link, it is the pointer drawing it, and other pointers' events are dropped.
+    int linkPointer = engine::PointerEventData::kMouse;
+
     void ProcessClick(engine::Object* object);
     void ProcessDown(engine::Object* object);
     void ProcessUp(engine::Object* object);
     void ProcessEnter(engine::Object* object);
     void ProcessExit(engine::Object* object);
+    // The same events with the pointer that caused them, as the board's objects pass them.
+    void ProcessClick(engine::Object* object, int pointerId);
+    void ProcessDown(engine::Object* object, int pointerId);
+    void ProcessUp(engine::Object* object, int pointerId);
+    void ProcessEnter(engine::Object* object, int pointerId);
+    void ProcessExit(engine::Object* object, int pointerId);
     // Unless noLeave, the current state is left first (also when it is the state asked for).
     void ChangeState(MouseState* state, bool noLeave = false);
     // Makes the draw state current without leaving the current one.
@@ -45,4 +56,10 @@ public:
 
 protected:
     void Update() override;
+
+private:
+    // Whether an event of that pointer comes from a finger other than the one drawing the link.
+    bool FromAnotherPointer(int pointerId) const {
+        return currentState == &drawState && drawState.currentLine && pointerId != linkPointer;
+    }
 };

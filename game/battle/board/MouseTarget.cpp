@@ -12,22 +12,22 @@ MouseManager* Dispatcher() {
 
 }  // namespace
 
-void MouseTarget::OnPointerClick(engine::PointerEventData&) {
-    if (MouseManager* mouse = Dispatcher()) mouse->ProcessClick(gameObject());
+void MouseTarget::OnPointerClick(engine::PointerEventData& e) {
+    if (MouseManager* mouse = Dispatcher()) mouse->ProcessClick(gameObject(), e.pointerId);
 }
 
-void MouseTarget::OnPointerEnter(engine::PointerEventData&) {
-    if (MouseManager* mouse = Dispatcher()) mouse->ProcessEnter(gameObject());
+void MouseTarget::OnPointerEnter(engine::PointerEventData& e) {
+    if (MouseManager* mouse = Dispatcher()) mouse->ProcessEnter(gameObject(), e.pointerId);
 }
 
-void MouseTarget::OnPointerExit(engine::PointerEventData&) {
-    if (MouseManager* mouse = Dispatcher()) mouse->ProcessExit(gameObject());
+void MouseTarget::OnPointerExit(engine::PointerEventData& e) {
+    if (MouseManager* mouse = Dispatcher()) mouse->ProcessExit(gameObject(), e.pointerId);
 }
 
-void MouseTarget::OnPointerDown(engine::PointerEventData&) {
-    if (MouseManager* mouse = Dispatcher()) mouse->ProcessDown(gameObject());
+void MouseTarget::OnPointerDown(engine::PointerEventData& e) {
+    if (MouseManager* mouse = Dispatcher()) mouse->ProcessDown(gameObject(), e.pointerId);
 }
 
-void MouseTarget::OnPointerUp(engine::PointerEventData&) {
-    if (MouseManager* mouse = Dispatcher()) mouse->ProcessUp(gameObject());
+void MouseTarget::OnPointerUp(engine::PointerEventData& e) {
+    if (MouseManager* mouse = Dispatcher()) mouse->ProcessUp(gameObject(), e.pointerId);
 }

@@ -75,8 +75,8 @@ protected:
         record->builtANanobotAlready = true;
         record->preselectedFreeUpgradeBot = "1_CC_gremillion_purple";
         record->currentWrenches = 6;
-        record->nextWrenchTime = -5;
-        record->nextFreeGiftTime = 2147483647;
+        record->nextWrenchTime = 5;
+        record->nextFreeGiftTime = static_cast<int32_t>(kNow + 3600);
         record->musicEnabled = false;
         record->disableNotifications = true;
         record->batterySaverEnabled = true;
@@ -228,7 +228,10 @@ TEST_F(UserDataManagerTest, OlderAndDamagedFilesAreRepairedOnLoading) {
     EXPECT_EQ(record.heroes[1]->level, CharacterData::MAX_LEVEL);
     EXPECT_FALSE(record.heroes[0]->CanLevelUp(record, false));
     EXPECT_TRUE(record.loaded);
-    EXPECT_FALSE(Files::Exists(BadPath()));
+    // The damage on top was mended: the file as it was is kept, and the lists it lacks are not damage.
+    EXPECT_TRUE(Files::Exists(BadPath()));
+    EXPECT_TRUE(engine::Log::Contains("The save file holds the list levelsCompleted of a UserData as none"));
+    EXPECT_FALSE(engine::Log::Contains("list eventLevelsCompleted"));
 }
 
 TEST_F(UserDataManagerTest, ARecordSavedWithoutItsTeamsIsInitialisedAndKeepsTheRest) {

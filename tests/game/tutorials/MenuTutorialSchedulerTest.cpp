@@ -111,6 +111,23 @@ TEST_P(RewardRepairTest, ALostEarlyRewardIsRepairedWithOneSave) {
 INSTANTIATE_TEST_SUITE_P(Records, RewardRepairTest,
                          testing::Values(RepairCase{0, 0, std::nullopt, 5}, RepairCase{5000, 9, 5000, 9}));
 
+TEST_F(MenuTutorialSchedulerTest, AnOwnedRewardIsNotRepairedAgain) {
+    // One level won and one bot owned, but that bot is the level's reward: the starter went missing,
+    // which this repair does not give back, so it neither logs a repair nor saves one.
+    SaveProgress(1, 1, [](UserData& record) {
+        record.heroes[0]->characterID = Tutorial1::REWARD_BOT;
+        record.teams[0]->characterIDs = {Tutorial1::REWARD_BOT};
+        record.xp = 3;
+    });
+    StartGame();
+    ASSERT_TRUE(UntilMapSettled());
+    EXPECT_EQ(engine::Log::Count("repairing the lost reward"), 0);
+    EXPECT_TRUE(
+        engine::Log::Contains("the reward " + std::string(Tutorial1::REWARD_BOT) + " of level 1 is owned"));
+    EXPECT_EQ(OnDisk()->xp, 3);
+    EXPECT_EQ(OnDisk()->heroes.size(), 1u);
+}
+
 TEST_F(MenuTutorialSchedulerTest, WithoutALevelTutorialToRepairFromNothingChangesOnDisk) {
     // Eight levels and five bots: no level tutorial is registered for level 8.
     SaveProgress(8, 5, [](UserData& record) {

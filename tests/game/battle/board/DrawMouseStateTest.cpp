@@ -2,6 +2,8 @@
 // that float, the board after the hand-over and the state pointer input is left in.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/particles/ParticleSystem.h"
 #include "engine/ui/Group.h"
 #include "game/battle/board/DrawParticle.h"
@@ -274,6 +276,37 @@ TEST_F(DrawMouseStateTest, AGoodLinkHeldOnScreenIgnoresPressesUntilItClears) {
     EXPECT_FALSE(feedback->activeSelf());
     EXPECT_FLOAT_EQ(alpha(5, 5), 1);
     EXPECT_FALSE(battle->showingMistakeLine);
+}
+
+TEST_F(DrawMouseStateTest, ASecondFingerOnTheBoardIsIgnoredWhileTheFirstDrawsALink) {
+    Paint(BOARD);
+    auto finger = [&](int id, char action, int col, int row) {
+        const engine::Vec2 at = ScreenOf(col, row);
+        if (action == 'P') engine::Pointer::Press(at, id);
+        if (action == 'M') engine::Pointer::Move(at, id);
+        if (action == 'U') engine::Pointer::Release(at, id);
+        Frames(1);
+    };
+    finger(0, 'P', 0, 0);
+    finger(0, 'M', 1, 0);
+    // The second finger presses, drags and lets go elsewhere on the board.
+    finger(1, 'P', 0, 5);
+    finger(1, 'M', 1, 5);
+    finger(1, 'M', 2, 5);
+    finger(1, 'U', 2, 5);
+    EXPECT_EQ(DrawnCells(), (std::vector<Cell>{{0, 0}, {1, 0}}));
+    finger(0, 'M', 2, 0);
+    finger(1, 'P', 4, 4);
+    finger(0, 'M', 3, 0);
+    Frames(1);
+    finger(0, 'U', 3, 0);
+    EXPECT_EQ(LastLink(), (std::vector<Cell>{{0, 0}, {1, 0}, {2, 0}, {3, 0}}));
+    const std::vector<std::string> texts = FloatingTextStrings();
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), Line::NO_MATCH_TEXT), 0);
+    // With no link drawn, any finger may start one.
+    finger(1, 'U', 4, 4);
+    finger(1, 'P', 0, 5);
+    EXPECT_EQ(DrawnCells().size(), 1u);
 }
 
 TEST_F(DrawMouseStateTest, TheTrailHalvesItsWayToEachSquareThenRunsOutAfterTheRelease) {

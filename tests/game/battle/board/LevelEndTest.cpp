@@ -191,6 +191,31 @@ TEST_F(LevelEndTest, AQuitDuringTheEnemiesTurnStopsTheTurnSendsTheQuitMetricsAnd
     EXPECT_EQ(Quits().size(), 1u);
 }
 
+TEST_F(LevelEndTest, AGoodLinkHeldOnScreenIsDroppedByAQuit) {
+    Start(campaign[6]);
+    // As a lesson level holds a good link on screen before it clears.
+    battle->delayLinkClear = true;
+    battle->linkClearDelay = 0.75f;
+    Paint({"dddddd", "pdpdpd", "dpdpdp", "gggggg", "rrrrrr", "llllll"});
+    // Along the bottom row from its second square (the level keeps a square of its own in the corner).
+    engine::Pointer::Press(ScreenOf(1, 0));
+    Frames(1);
+    for (int col = 2; col < 5; ++col) {
+        engine::Pointer::Move(ScreenOf(col, 0));
+        Frames(1);
+    }
+    Frames(1);
+    ASSERT_TRUE(mouse->drawState.waitingForLinkClear);
+    battle->OnQuit();
+    EXPECT_FALSE(mouse->drawState.waitingForLinkClear);
+    EXPECT_FALSE(mouse->drawState.currentLine);
+    engine::Pointer::Release();
+    Seconds(1.5);
+    EXPECT_TRUE(grid->lines.empty()) << "the held link never reaches the board";
+    EXPECT_FALSE(battle->timerAction) << "no turn timer runs after the level";
+    EXPECT_EQ(battle->turnsTaken, 0);
+}
+
 TEST_F(LevelEndTest, AQuitAfterAWinOrALossIsIgnored) {
     Start(campaign[6]);
     Win();

@@ -71,6 +71,18 @@ TEST_F(TurnTest, TheTimerRunsTheBaseAndExtraTimeLessStolenSecondsAndTheBarShowsT
     EXPECT_FLOAT_EQ(BarDrained(), 0);
 }
 
+TEST_F(TurnTest, ThreeTimeStealersLeaveATurnOfOneSecond) {
+    // Five seconds less three times two would be a turn of -1 s.
+    for (int i = 0; i < 3; ++i) AddEnemy(2);
+    StartTurns();
+    EXPECT_FLOAT_EQ(battle->timeForCurrentTurn(), GameEngine::MIN_TIME_PER_TURN);
+    EXPECT_FLOAT_EQ(BarDrained(), 0.8f);
+    battle->StartTurn();
+    EXPECT_NEAR(battle->timerAction->GetTimeUntil(), 1, 1e-6);
+    Seconds(0.9f);
+    EXPECT_TRUE(battle->timerAction) << "the turn is still being played";
+}
+
 TEST_F(TurnTest, TheBarDrainsWhileDrawingRunningAheadOfTheTimerAndHidesWhenTheTurnStops) {
     StartTurns();
     Paint(ROWS);
