@@ -38,6 +38,7 @@
 #include "game/battle/board/MatchHighlight.h"
 #include "game/battle/board/MouseManager.h"
 #include "game/battle/board/NumberHighlight.h"
+#include "game/battle/board/VictoryImage.h"
 #include "game/battle/combat/Enemy.h"
 #include "game/battle/combat/GameCharacter.h"
 #include "game/battle/combat/Health.h"
@@ -293,15 +294,6 @@ engine::Template FlyingHeroTemplate() {
     });
 }
 
-engine::Template VictoryImageTemplate() {
-    return engine::Template("VictoryImage", [](Object& root) {
-        root.transform.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-        root.transform.SetSizeDelta({900, 500});
-        Parts::Picture(&root, "panel")->SetRaycastTarget(false);
-        Label(&root, "Words", {0, 0}, {900, 200}, 110)->SetText("Victory!");
-    });
-}
-
 void BuildManagers(BattleScene& scene) {
     Object* managers = Object::Create("Managers");
     managers->AddComponent<AnimationManager>();
@@ -489,7 +481,7 @@ void BuildOverlays(BattleScene& scene, Object* canvas, Object* overlays) {
         Parts::Picture(&root, "softDot")->SetRaycastTarget(false);
     });
     battle.flyingHeroPrefab = FlyingHeroTemplate();
-    battle.victoryImagePrefab = VictoryImageTemplate();
+    battle.victoryImagePrefab = VictoryImage::Prefab();
     battle.abilityTipPrefab = AbilityTip::Prefab();
     battle.iconPrefab = DialogTemplates::Icon();
     ParticleTemplates::AssignTo(battle);
