@@ -4,7 +4,9 @@
 #include <memory>
 #include <string>
 
+#include "engine/animator/AnimationClip.h"
 #include "engine/animator/Animator.h"
+#include "engine/animator/AnimatorController.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
@@ -426,6 +428,50 @@ engine::Text* PartText(engine::Object* parent, const char* name, engine::Vec2 po
     return text;
 }
 
+// The hero's own motions, played on the figure (everything of the hero but its charge bar): a swell when
+// a link powers it, a lunge up towards the badbots when it attacks, and at a victory a hop and a fall
+// out of its frame, where it stays.
+std::shared_ptr<const engine::AnimatorController> FigureController() {
+    static const auto controller = [] {
+        using engine::Curve;
+        using engine::Vec3;
+        constexpr Vec3 REST_SCALE{1, 1, 1};
+        constexpr Vec3 REST_PLACE{0, 0, 0};
+        // Every clip writes both fields, so that one cut short by the next leaves no pose behind.
+        auto clip = [](const char* name, float length, Curve<Vec3> scale, Curve<Vec3> place) {
+            auto made = std::make_shared<engine::AnimationClip>(name, length);
+            made->AddTrack("", "transform/localScale", std::move(scale));
+            made->AddTrack("", "transform/anchoredPosition", std::move(place));
+            return made;
+        };
+        auto states = std::make_shared<engine::AnimatorController>();
+        for (const char* trigger : {"getPower", "attack", "drop"}) states->AddTrigger(trigger);
+        engine::AnimatorState& idle = states->AddState(
+            "Idle", clip("Idle", 0.1f, Curve<Vec3>::Constant(REST_SCALE), Curve<Vec3>::Constant(REST_PLACE)));
+        engine::AnimatorState& getPower = states->AddState(
+            "GetPower",
+            clip("GetPower", Hero::GET_POWER_LENGTH,
+                 {{0, REST_SCALE}, {0.1f, {1.14f, 1.14f, 1}}, {Hero::GET_POWER_LENGTH, REST_SCALE}},
+                 Curve<Vec3>::Constant(REST_PLACE)));
+        engine::AnimatorState& attack = states->AddState(
+            "Attack", clip("Attack", Hero::ATTACK_LENGTH,
+                           {{0, REST_SCALE}, {0.08f, {1.06f, 0.94f, 1}}, {0.3f, REST_SCALE}},
+                           {{0, REST_PLACE}, {0.1f, {0, 40, 0}}, {Hero::ATTACK_LENGTH, REST_PLACE}}));
+        states->AddState("Drop",
+                         clip("Drop", Hero::DROP_LENGTH, Curve<Vec3>::Constant(REST_SCALE),
+                              {{0, REST_PLACE}, {0.15f, {0, 30, 0}}, {Hero::DROP_LENGTH, {0, -300, 0}}}));
+        // A dropped hero stays down: only the other states lead anywhere.
+        for (engine::AnimatorState* state : {&idle, &getPower, &attack}) {
+            state->AddTransition("Drop").WhenTrigger("drop");
+            state->AddTransition("Attack").WhenTrigger("attack");
+            state->AddTransition("GetPower").WhenTrigger("getPower");
+            if (state != &idle) state->AddTransition("Idle");
+        }
+        return states;
+    }();
+    return controller;
+}
+
 }  // namespace
 
 engine::Template Hero::Prefab() {
@@ -438,23 +484,29 @@ engine::Template Hero::Prefab() {
         root.AddComponent<HeroCropHelper>();
         hero->gameCharacter = character;
 
-        engine::Image* backGlow = PartImage(&root, "BackGlow", {0, 0}, {240, 240}, {1, 1, 0.7f, 1});
+        // The figure moves as one: the pictures, the badges and the damage label.
+        engine::Object* figure = Part(&root, "Figure", {0, 0}, {201, 201});
+        auto* motions = figure->AddComponent<engine::Animator>();
+        motions->SetController(FigureController());
+        hero->animator = motions;
+
+        engine::Image* backGlow = PartImage(figure, "BackGlow", {0, 0}, {240, 240}, {1, 1, 0.7f, 1});
         backGlow->SetSprite(engine::SpriteLibrary::Current().Find("circle"));
         hero->backGlowImage = backGlow;
-        character->image = PartImage(&root, "Portrait", {-2, 7.5f}, {163.5f, 160});
-        character->imageTopHalf = PartImage(&root, "PortraitTop", {-2, 90}, {163.5f, 100});
-        hero->frameImage = PartImage(&root, "Frame", {0, 0}, {201, 201});
-        hero->frameGlowImage = PartImage(&root, "FrameGlow", {0, 0}, {211, 211}, {1, 1, 0.7f, 1});
+        character->image = PartImage(figure, "Portrait", {-2, 7.5f}, {163.5f, 160});
+        character->imageTopHalf = PartImage(figure, "PortraitTop", {-2, 90}, {163.5f, 100});
+        hero->frameImage = PartImage(figure, "Frame", {0, 0}, {201, 201});
+        hero->frameGlowImage = PartImage(figure, "FrameGlow", {0, 0}, {211, 211}, {1, 1, 0.7f, 1});
         // The two copies sit under the badge until a multi-attack slides them out.
-        hero->aoeColorLeft = PartImage(&root, "AoeColorLeft", {-82, 82}, {50, 50});
-        hero->aoeColorRight = PartImage(&root, "AoeColorRight", {-82, 82}, {50, 50});
-        character->colorImage = PartImage(&root, "ColorBadge", {-82, 82}, {50, 50});
-        engine::Image* stunned = PartImage(&root, "Stunned", {0, 0}, {120, 120}, {1, 1, 1, 0.8f});
+        hero->aoeColorLeft = PartImage(figure, "AoeColorLeft", {-82, 82}, {50, 50});
+        hero->aoeColorRight = PartImage(figure, "AoeColorRight", {-82, 82}, {50, 50});
+        character->colorImage = PartImage(figure, "ColorBadge", {-82, 82}, {50, 50});
+        engine::Image* stunned = PartImage(figure, "Stunned", {0, 0}, {120, 120}, {1, 1, 1, 0.8f});
         character->stunnedImage = stunned;
         character->stunnedText = PartText(stunned->gameObject(), "Turns", {0, 0}, {120, 120}, 48);
         stunned->gameObject()->SetActive(false);
 
-        engine::Text* damage = PartText(&root, "Damage", {0, 0}, {200, 90}, 72);
+        engine::Text* damage = PartText(figure, "Damage", {0, 0}, {200, 90}, 72);
         damage->SetColor(engine::Color::White());
         // The label draws above the other heroes until the game ends.
         auto* own = damage->gameObject()->AddComponent<engine::Surface>();

@@ -4,16 +4,82 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
+#include <map>
 #include <string>
 
 #include "engine/animator/Animator.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/SilentAudio.h"
+#include "engine/core/Time.h"
+#include "engine/ui/RectMask.h"
 #include "game/battle/board/VictoryImage.h"
+#include "game/player/UserHeroData.h"
 #include "game/tutorials/TutorialManager.h"
 #include "tests/game/battle/combat/BattleSceneFixture.h"
 
 namespace {
+
+// Watches the heroes' figures each frame: when each state was entered, when a hero's power first rose
+// and when its damage label was emptied as its projectile left. Each hero's first entry into a state is
+// drawn a few frames later and kept as a picture.
+class HeroWatch : public engine::Component {
+public:
+    struct Seen {
+        std::string state;
+        float lastTime = 0;
+        std::map<std::string, double> firstEntered;
+        double poweredAt = -1;
+        double labelEmptiedAt = -1;
+        bool labelShown = false;
+    };
+    std::vector<engine::Handle<Hero>> heroes;
+    std::vector<Seen> seen;
+    // Called with the picture's name once the frame it shows is drawn.
+    std::function<void(const std::string&)> shoot;
+
+protected:
+    void LateUpdate() override {
+        if (shotDue_ > 0 && --shotDue_ == 0) {
+            if (shoot) shoot(shotName_);
+            engine::Renderer::Current().drawing = drawingWas_;
+        }
+        seen.resize(heroes.size());
+        const double now = engine::Time::timeAsDouble();
+        for (size_t i = 0; i < heroes.size(); ++i) {
+            Hero* hero = heroes[i].Get();
+            if (!hero || !hero->animator) continue;
+            Seen& watch = seen[i];
+            const engine::AnimatorStateInfo playing = hero->animator->GetCurrentAnimatorStateInfo(0);
+            const float time = playing.normalizedTime * playing.length;
+            if (playing.name != watch.state || time < watch.lastTime) {
+                watch.state = playing.name;
+                if (!watch.firstEntered.contains(playing.name)) {
+                    watch.firstEntered[playing.name] = now - time;
+                    if (i == 0 && playing.name != "Idle" && shotDue_ == 0) {
+                        // The pose a little way in.
+                        shotDue_ = 7;
+                        shotName_ = "hero_" + playing.name;
+                        drawingWas_ = engine::Renderer::Current().drawing;
+                        engine::Renderer::Current().drawing = true;
+                    }
+                }
+            }
+            watch.lastTime = time;
+            if (watch.poweredAt < 0 && hero->turnMultiplier > 0) watch.poweredAt = now;
+            const bool shown = hero->damageText && !hero->damageText->text().empty();
+            if (watch.labelShown && !shown && watch.labelEmptiedAt < 0 &&
+                watch.firstEntered.contains("Attack"))
+                watch.labelEmptiedAt = now;
+            watch.labelShown = shown;
+        }
+    }
+
+private:
+    int shotDue_ = 0;
+    std::string shotName_;
+    bool drawingWas_ = true;
+};
 
 class BattlePicturesTest : public BattleSceneFixture {
 protected:
@@ -89,6 +155,64 @@ TEST_F(BattlePicturesTest, TheVictoryPicturesAnimationPlaysEachOfItsFourSoundsAt
         EXPECT_GT(moment.partContrast, 90) << moment.partContrast;
     }
     EXPECT_TRUE(shown->GetComponent<engine::Animator>()->GetCurrentAnimatorStateInfo(0).IsName("Shine"));
+}
+
+// A team of three: each hero's figure swells as the first symbol of a link is about to reach it, lunges
+// as its projectile is made, and drops at the victory, one after another at 0.07 s apart, out of its
+// frame.
+TEST_F(BattlePicturesTest, AHerosFigureSwellsAsALinkPowersItLungesAsItAttacksAndDropsInTurnAtTheVictory) {
+    PlayTheFirstLevelWithoutItsLesson();
+    UserData& record = *UserDataManager::instance()->userData;
+    for (const char* bot : {"1_CC_retrobot_green", "1_CC_sentinel_red"})
+        record.AddHero(std::make_shared<UserHeroData>(bot));
+    ASSERT_TRUE(Open());
+    ASSERT_TRUE(UntilReady());
+    ASSERT_EQ(scene->team->heroes.size(), 3u);
+    auto* watch = engine::Object::Create("HeroWatch")->AddComponent<HeroWatch>();
+    watch->heroes = scene->team->heroes;
+    watch->shoot = [](const std::string& name) { SaveShot(name); };
+    const auto attacked = [&] {
+        for (const HeroWatch::Seen& seen : watch->seen)
+            if (seen.labelEmptiedAt >= 0) return true;
+        return false;
+    };
+    for (int second = 0; second < 60 && !attacked(); ++second) PlayByHints(1);
+    ASSERT_TRUE(attacked());
+    ASSERT_FALSE(Over());
+    Frames(10);
+
+    int powered = 0;
+    for (size_t i = 0; i < watch->seen.size(); ++i) {
+        SCOPED_TRACE(i);
+        const HeroWatch::Seen& seen = watch->seen[i];
+        if (seen.poweredAt < 0) continue;
+        ++powered;
+        // The swell starts as the first symbol is 0.05 s from landing.
+        ASSERT_TRUE(seen.firstEntered.contains("GetPower"));
+        EXPECT_NEAR(seen.poweredAt - seen.firstEntered.at("GetPower"), 0.05, kFrame + 1e-3);
+        if (seen.labelEmptiedAt < 0) continue;
+        // The lunge as its projectile is made; the damage leaves its label 0.07 s later.
+        ASSERT_TRUE(seen.firstEntered.contains("Attack"));
+        EXPECT_NEAR(seen.labelEmptiedAt - seen.firstEntered.at("Attack"), Hero::PROJECTILE_DELAY,
+                    kFrame + 1e-3);
+    }
+    EXPECT_GE(powered, 1);
+
+    const double wonAt = engine().time();
+    scene->battle->OnWin();
+    Seconds(1);
+    for (size_t i = 0; i < watch->seen.size(); ++i) {
+        SCOPED_TRACE(i);
+        const HeroWatch::Seen& seen = watch->seen[i];
+        ASSERT_TRUE(seen.firstEntered.contains("Drop"));
+        EXPECT_NEAR(seen.firstEntered.at("Drop") - wonAt,
+                    static_cast<double>(i) * GameEngine::HERO_DROP_INTERVAL, kFrame + 1e-3);
+        // Out of its frame, which clips it.
+        Hero* hero = scene->team->heroes[i].Get();
+        EXPECT_NE(hero->GetComponent<engine::RectMask>(), nullptr);
+        EXPECT_LT(hero->animator->gameObject()->transform.anchoredPosition().y,
+                  -hero->gameObject()->transform.sizeDelta().y);
+    }
 }
 
 }  // namespace
