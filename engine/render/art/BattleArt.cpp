@@ -120,7 +120,7 @@ Pixmap Banner() {
 
 // A post at an end of the ice wall: a frosted pillar under a steel cap, bolted to its footing.
 Pixmap WallPost() {
-    return Painted(120, 320, [](Painter& p, float w, float h) {
+    return Painted(80, 340, [](Painter& p, float w, float h) {
         const Color ice = Color::FromBytes(190, 226, 250);
         Shape pillar = Shape::RoundRect({w * 0.2f, h * 0.12f, w * 0.6f, h * 0.76f}, 10);
         p.Fill(pillar.Translated({0, 5}), Color(0, 0, 0, 0.3f));

@@ -380,6 +380,13 @@ void BuildWall(BattleScene& scene, Object* canvas) {
     ice->cubeTemplate = IceCubeTemplate();
     wall->iceWall = ice;
     scene.ice = ice;
+    // A post at each end of the wall, behind its outer cubes: the wall's decoration, which only a level
+    // with a wall shows.
+    for (const float x : {-58.0f, 1034.0f}) {
+        Object* post = Parts::Place(wallObject, "WallPost", {0, 0.5f}, {0.5f, 0.5f}, {x, 88}, {62, 290});
+        Parts::Decoration(post, "wallPost");
+        ice->wallImages.push_back(post);
+    }
 
     // The wall's health in the middle of the wall, its repair beside it.
     Object* health = Rect(canvas, "WallHealth", {0, 390}, {300, 80});

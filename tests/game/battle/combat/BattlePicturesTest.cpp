@@ -14,6 +14,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/RectMask.h"
 #include "game/battle/board/VictoryImage.h"
+#include "game/battle/combat/IceWall.h"
 #include "game/player/UserHeroData.h"
 #include "game/tutorials/TutorialManager.h"
 #include "tests/game/battle/combat/BattleSceneFixture.h"
@@ -212,6 +213,35 @@ TEST_F(BattlePicturesTest, AHerosFigureSwellsAsALinkPowersItLungesAsItAttacksAnd
         EXPECT_NE(hero->GetComponent<engine::RectMask>(), nullptr);
         EXPECT_LT(hero->animator->gameObject()->transform.anchoredPosition().y,
                   -hero->gameObject()->transform.sizeDelta().y);
+    }
+}
+
+// The wall's posts stand at its ends on a level with a wall and are gone on the first lesson's, which has
+// none: checked on the objects and on the pixels where the posts stand.
+TEST_F(BattlePicturesTest, TheWallsPostsShowOnALevelWithAWallAndNotOnOneWithout) {
+    struct Case {
+        const char* level;
+        bool lesson;
+        bool wall;
+    } cases[] = {{"Level_1_1_1", true, false}, {"Level_1_1_2", false, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        if (!c.lesson) TutorialManager::instance()->tutorialsByLevelNum.erase(2);
+        ASSERT_TRUE(Open(c.level));
+        ASSERT_TRUE(UntilReady());
+        Seconds(1);
+        ASSERT_EQ(scene->ice->wallImages.size(), 2u);
+        const engine::Pixmap frame = engine::Renderer::Current().ReadFrame();
+        SaveShot(std::string("wall_posts_") + c.level);
+        for (const auto& post : scene->ice->wallImages) {
+            EXPECT_EQ(post->activeInHierarchy(), c.wall);
+            // The frosted pillar is pale blue; the battle behind it is not.
+            const engine::Rgba pixel = PixelAt(frame, ScreenOf(post.Get()));
+            EXPECT_EQ(pixel.b > 200 && pixel.b > pixel.r + 20, c.wall)
+                << int(pixel.r) << " " << int(pixel.g) << " " << int(pixel.b);
+        }
+        scene->battle->OnQuit();
+        Frames(5);
     }
 }
 
