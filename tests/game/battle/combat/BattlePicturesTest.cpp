@@ -15,7 +15,11 @@
 #include "engine/ui/RectMask.h"
 #include "game/battle/board/VictoryImage.h"
 #include "game/battle/combat/IceWall.h"
+#include "game/menus/NavBar.h"
+#include "game/menus/TopBar.h"
 #include "game/player/UserHeroData.h"
+#include "game/presentation/OverlayTip.h"
+#include "game/presentation/OverlayTipShower.h"
 #include "game/tutorials/TutorialManager.h"
 #include "tests/game/battle/combat/BattleSceneFixture.h"
 
@@ -243,6 +247,76 @@ TEST_F(BattlePicturesTest, TheWallsPostsShowOnALevelWithAWallAndNotOnOneWithout)
         scene->battle->OnQuit();
         Frames(5);
     }
+}
+
+// In the menus a tap on the level ring, through the hit testing at its place on screen, opens its tip
+// over the menus and the next tap closes it; the menus' and the dialogs' buttons click as they are
+// pressed.
+TEST_F(BattlePicturesTest, AMenuTapOpensTheLevelRingsTipAndTheNextClosesItAndMenuAndDialogButtonsClick) {
+    // Past a new player's intro.
+    MovieManager::instance()->StopIntroMovie();
+    Frames(30);
+    NavBar* nav = menu->navBar.Get();
+    ASSERT_NE(nav, nullptr);
+    // The map, where the top bar shows the level ring.
+    if (menu->currentView.Get() != menu->mapView.Get()) menu->MapView(nullptr, false, false);
+    Frames(30);
+    SaveShot("tip_menu_start");
+    ASSERT_EQ(menu->currentView.Get(), menu->mapView.Get());
+    engine::Object* ring = menu->topBar->xpBar.Get();
+    ASSERT_TRUE(ring->activeInHierarchy());
+    auto* shower = ring->GetComponent<OverlayTipShower>();
+    ASSERT_NE(shower, nullptr);
+    const int clicks = StartsOf("clipButton");
+
+    const engine::Pixmap closed = engine::Renderer::Current().ReadFrame();
+    engine::Pointer::Tap(ScreenOf(ring));
+    Frames(5);
+    ASSERT_TRUE(shower->isShowing());
+    OverlayTip* tip = shower->overlayTip.Get();
+    ASSERT_NE(tip, nullptr);
+    EXPECT_TRUE(tip->gameObject()->activeInHierarchy());
+    EXPECT_EQ(tip->text->text(), shower->content);
+    // The tip's panel is drawn where it stands.
+    const engine::Pixmap open = engine::Renderer::Current().ReadFrame();
+    const engine::Vec2 at = ScreenOf(tip->gameObject()) + engine::Vec2{0, 30};
+    EXPECT_NE(PixelAt(open, at), PixelAt(closed, at));
+    SaveShot("tip_level_ring");
+    engine::Pointer::Tap(ScreenOf(ring));
+    Frames(5);
+    EXPECT_FALSE(shower->isShowing());
+    EXPECT_FALSE(tip->gameObject()->activeInHierarchy());
+    // The ring is no button.
+    EXPECT_EQ(StartsOf("clipButton"), clicks);
+
+    // A menu button, then a dialog's: the battle's pause dialog and its help.
+    struct Press {
+        const char* what;
+        std::function<engine::Object*()> button;
+    } presses[] = {
+        {"the nav bar's home", [&] { return nav->homeButtonTransform.Get(); }},
+        {"the nav bar's map", [&] { return nav->mapButtonTransform.Get(); }},
+    };
+    for (const Press& press : presses) {
+        SCOPED_TRACE(press.what);
+        const int before = StartsOf("clipButton");
+        engine::Pointer::Tap(ScreenOf(press.button()));
+        Frames(20);
+        EXPECT_EQ(StartsOf("clipButton"), before + 1);
+    }
+    PlayTheFirstLevelWithoutItsLesson();
+    ASSERT_TRUE(Open());
+    ASSERT_TRUE(UntilReady());
+    engine::Pointer::Tap(ScreenOf(scene->pauseButton->gameObject()));
+    Frames(20);
+    ASSERT_NE(PauseDialog::currentDialog.Get(), nullptr);
+    engine::Object* help = PauseDialog::currentDialog->gameObject()->FindChild("Panel/Help");
+    ASSERT_NE(help, nullptr);
+    const int before = StartsOf("clipButton");
+    engine::Pointer::Tap(ScreenOf(help));
+    Frames(20);
+    EXPECT_EQ(StartsOf("clipButton"), before + 1);
+    ASSERT_NE(scene->dialogs->referenceGuide.Get(), nullptr);
 }
 
 }  // namespace
