@@ -393,7 +393,7 @@ void Hero::AttackEnemyHelper(const PendingActionPtr& invoker, engine::Handle<Ene
         }
         const engine::Vec3 spot = PositionOf(hit->hitSpot.Get(), hit->transform());
         const engine::Vec3 direction{engine::Random::Range(-1.0f, 1.0f), 1, 0};
-        const engine::Vec3 away = direction * (3 / direction.Length());
+        const engine::Vec3 away = direction / direction.Length() * (3 * Enemy::WORLD_UNIT);
         flying->Fly(AnimationManager::GetNewRootAction(), bounce, spot, spot + away, 0,
                     AnimationManager::ATTACK_PROJECTILE_DURATION, {}, engine::Ease::OutCirc);
     });

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "engine/animator/Animator.h"
@@ -13,7 +14,12 @@
 #include "engine/audio/SilentAudio.h"
 #include "engine/core/Time.h"
 #include "engine/ui/RectMask.h"
+#include "engine/ui/SpriteLibrary.h"
+#include "game/battle/board/ColorSquare.h"
 #include "game/battle/board/VictoryImage.h"
+#include "game/battle/combat/Enemy.h"
+#include "game/battle/combat/EnemyShieldData.h"
+#include "game/battle/combat/EnemyShieldStep.h"
 #include "game/battle/combat/IceWall.h"
 #include "game/menus/NavBar.h"
 #include "game/menus/TopBar.h"
@@ -24,6 +30,30 @@
 #include "tests/game/battle/combat/BattleSceneFixture.h"
 
 namespace {
+
+// Draws the frames again for a moment and keeps the one `frames` later as a picture.
+class LaterShot {
+public:
+    void Take(const std::string& name, int frames) {
+        if (due_ > 0) return;
+        due_ = frames;
+        name_ = name;
+        drawingWas_ = engine::Renderer::Current().drawing;
+        engine::Renderer::Current().drawing = true;
+    }
+    // Once a frame, before it is drawn.
+    void Tick() {
+        if (due_ == 0 || --due_ > 0) return;
+        if (const char* folder = std::getenv("NANOLINK_SCREENSHOTS"); folder && *folder)
+            engine::Renderer::Current().SaveScreenshot(std::string(folder) + "/" + name_ + ".png");
+        engine::Renderer::Current().drawing = drawingWas_;
+    }
+
+private:
+    int due_ = 0;
+    std::string name_;
+    bool drawingWas_ = true;
+};
 
 // Watches the heroes' figures each frame: when each state was entered, when a hero's power first rose
 // and when its damage label was emptied as its projectile left. Each hero's first entry into a state is
@@ -40,15 +70,10 @@ public:
     };
     std::vector<engine::Handle<Hero>> heroes;
     std::vector<Seen> seen;
-    // Called with the picture's name once the frame it shows is drawn.
-    std::function<void(const std::string&)> shoot;
 
 protected:
     void LateUpdate() override {
-        if (shotDue_ > 0 && --shotDue_ == 0) {
-            if (shoot) shoot(shotName_);
-            engine::Renderer::Current().drawing = drawingWas_;
-        }
+        shot_.Tick();
         seen.resize(heroes.size());
         const double now = engine::Time::timeAsDouble();
         for (size_t i = 0; i < heroes.size(); ++i) {
@@ -61,13 +86,8 @@ protected:
                 watch.state = playing.name;
                 if (!watch.firstEntered.contains(playing.name)) {
                     watch.firstEntered[playing.name] = now - time;
-                    if (i == 0 && playing.name != "Idle" && shotDue_ == 0) {
-                        // The pose a little way in.
-                        shotDue_ = 7;
-                        shotName_ = "hero_" + playing.name;
-                        drawingWas_ = engine::Renderer::Current().drawing;
-                        engine::Renderer::Current().drawing = true;
-                    }
+                    // The pose a little way in.
+                    if (i == 0 && playing.name != "Idle") shot_.Take("hero_" + playing.name, 7);
                 }
             }
             watch.lastTime = time;
@@ -81,9 +101,45 @@ protected:
     }
 
 private:
-    int shotDue_ = 0;
-    std::string shotName_;
-    bool drawingWas_ = true;
+    LaterShot shot_;
+};
+
+// Follows every loose symbol on the flying layer from where it first stood to where it was last seen.
+class SquareWatch : public engine::Component {
+public:
+    struct Flight {
+        engine::Handle<engine::Object> square;
+        engine::Vec3 first;
+        engine::Vec3 last;
+        // Where the places of interest stood when the symbol was first seen.
+        std::vector<engine::Vec3> spots;
+    };
+    std::vector<Flight> flights;
+    engine::Handle<engine::Object> layer;
+    std::function<std::vector<engine::Vec3>()> spots;
+
+protected:
+    void LateUpdate() override {
+        shot_.Tick();
+        for (Flight& flight : flights)
+            if (engine::Object* square = flight.square.Get()) flight.last = square->transform.position();
+        engine::Object* parent = layer.Get();
+        for (int i = 0; parent && i < parent->childCount(); ++i) {
+            engine::Object* child = parent->GetChild(i);
+            if (!child->GetComponent<ColorSquare>()) continue;
+            bool known = false;
+            for (const Flight& flight : flights) known = known || flight.square.Get() == child;
+            if (known) continue;
+            const engine::Vec3 at = child->transform.position();
+            flights.push_back({child, at, at, spots ? spots() : std::vector<engine::Vec3>{}});
+            // One that rises from right by a spot: drawn on its way.
+            for (const engine::Vec3& spot : flights.back().spots)
+                if ((at - spot).Length() < 100 && at.y > spot.y) shot_.Take("shield_bounce", 4);
+        }
+    }
+
+private:
+    LaterShot shot_;
 };
 
 class BattlePicturesTest : public BattleSceneFixture {
@@ -175,7 +231,6 @@ TEST_F(BattlePicturesTest, AHerosFigureSwellsAsALinkPowersItLungesAsItAttacksAnd
     ASSERT_EQ(scene->team->heroes.size(), 3u);
     auto* watch = engine::Object::Create("HeroWatch")->AddComponent<HeroWatch>();
     watch->heroes = scene->team->heroes;
-    watch->shoot = [](const std::string& name) { SaveShot(name); };
     const auto attacked = [&] {
         for (const HeroWatch::Seen& seen : watch->seen)
             if (seen.labelEmptiedAt >= 0) return true;
@@ -317,6 +372,82 @@ TEST_F(BattlePicturesTest, AMenuTapOpensTheLevelRingsTipAndTheNextClosesItAndMen
     Frames(20);
     EXPECT_EQ(StartsOf("clipButton"), before + 1);
     ASSERT_NE(scene->dialogs->referenceGuide.Get(), nullptr);
+}
+
+// A hero's projectile that meets a shielded badbot bounces off it by three world units, as one that
+// meets a frozen wall does, not by three of this game's units, which nobody would see.
+TEST_F(BattlePicturesTest, AProjectileBouncesOffAShieldedBadbotByThreeWorldUnits) {
+    PlayTheFirstLevelWithoutItsLesson();
+    ASSERT_TRUE(Open());
+    ASSERT_TRUE(UntilReady());
+    // Shields no link of the level can break.
+    std::vector<AbilityPtr> givers;
+    for (const auto& handle : scene->levels->GetLiveEnemies()) {
+        Enemy* enemy = handle.Get();
+        auto giver = std::make_shared<Ability>();
+        giver->owner = enemy->GetComponent<AbilityUser>();
+        givers.push_back(giver);
+        auto shield = std::make_shared<EnemyShieldData>();
+        shield->steps.push_back(*EnemyShieldStep::FromRecord("bonus", ColorEnum::None, 1000));
+        engine::Object* picture = engine::Object::Create("ShieldPicture");
+        auto* bubble = picture->AddComponent<engine::Image>();
+        bubble->SetSprite(engine::SpriteLibrary::Current().Find("circle"));
+        bubble->SetColor({0.4f, 0.8f, 1, 0.35f});
+        enemy->GainShield(giver.get(), shield, picture);
+        ASSERT_TRUE(enemy->IsCurrentlyShielded());
+    }
+    auto* watch = engine::Object::Create("SquareWatch")->AddComponent<SquareWatch>();
+    watch->layer = FlyingIconManager::instance()->flyingIconsParent;
+    watch->spots = [this] {
+        std::vector<engine::Vec3> spots;
+        for (const auto& handle : scene->levels->GetLiveEnemies())
+            spots.push_back(handle->hitSpot->transform.position());
+        return spots;
+    };
+    // A bounce leaves a badbot's hit spot (it is first seen a frame on its way) and ends above it; the
+    // projectiles that hit end at the spot, and the badbots' own fly down to the wall.
+    struct Bounce {
+        engine::Vec3 from, to;
+    };
+    const auto bounce = [&]() -> std::optional<Bounce> {
+        for (const SquareWatch::Flight& flight : watch->flights) {
+            if (flight.square || flight.spots.empty()) continue;
+            // The spot it left: the nearest, as the badbots stand side by side.
+            engine::Vec3 spot = flight.spots.front();
+            for (const engine::Vec3& other : flight.spots)
+                if ((flight.first - other).Length() < (flight.first - spot).Length()) spot = other;
+            if ((flight.first - spot).Length() < Enemy::WORLD_UNIT && (flight.last - spot).Length() > 10 &&
+                flight.last.y > spot.y)
+                return Bounce{spot, flight.last};
+        }
+        return std::nullopt;
+    };
+    for (int second = 0; second < 60 && !bounce(); ++second) PlayByHints(1);
+    const std::optional<Bounce> off = bounce();
+    ASSERT_TRUE(off.has_value());
+    EXPECT_NEAR((off->to - off->from).Length(), 3 * Enemy::WORLD_UNIT, 1);
+    // The shields took every hit.
+    for (const auto& handle : scene->levels->GetLiveEnemies()) {
+        const auto* health = handle->GetComponent<Health>();
+        EXPECT_EQ(health->currentHealth(), health->maxHealth);
+    }
+}
+
+// A wall knocked far below nothing reads 0, whatever its health fell to.
+TEST_F(BattlePicturesTest, TheWallsNumberNeverReadsBelowNoughtUnderTheLossDialog) {
+    PlayTheFirstLevelWithoutItsLesson();
+    ASSERT_TRUE(Open());
+    LevelData* level = scene->levels->levelData;
+    level->difficulty *= 200;
+    menu->StartGame(level, 0, 0);
+    ASSERT_TRUE(UntilReady());
+    PlayByHints(120);
+    ASSERT_TRUE(Over());
+    Frames(40);
+    ASSERT_NE(OpenDialog(), nullptr);
+    EXPECT_LT(scene->wall->currentHealth(), 0) << "the last hit took the wall below nothing";
+    EXPECT_EQ(scene->wall->label->text(), "0");
+    SaveShot("loss_wall_number");
 }
 
 }  // namespace
