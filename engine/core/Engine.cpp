@@ -1,6 +1,7 @@
 #include "engine/core/Engine.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 
 #include "engine/core/Isolation.h"
@@ -30,8 +31,16 @@ Engine::~Engine() {
     for (auto& scene : scenes_)
         while (!scene->roots_.empty()) DestroyNow(scene->roots_.back().get());
     routines_.clear();
-    for (auto it = serviceOrder_.rbegin(); it != serviceOrder_.rend(); ++it) services_.erase(*it);
+    for (auto it = serviceOrder_.rbegin(); it != serviceOrder_.rend(); ++it) {
+        serviceSlots_[it->second] = nullptr;
+        services_.erase(it->first);
+    }
     if (current_ == this) current_ = nullptr;
+}
+
+size_t Engine::NextServiceSlot() {
+    static std::atomic<size_t> next{0};
+    return next++;
 }
 
 Engine& Engine::Current() {

@@ -110,20 +110,23 @@ public:
     void AddHook(FramePhase phase, std::function<void()> hook);
 
     // A per-engine service, created on first use with this engine as its argument.
+    // Each kind of service has a slot of its own, so the lookups of every frame skip the map.
     template <class T>
     T& GetService() {
-        auto it = services_.find(typeid(T));
-        if (it != services_.end()) return static_cast<T&>(*it->second);
+        if (T* known = FindService<T>()) return *known;
         auto created = std::make_unique<T>(*this);
         T& ref = *created;
         services_.emplace(typeid(T), std::move(created));
-        serviceOrder_.push_back(typeid(T));
+        size_t slot = ServiceSlot<T>();
+        serviceOrder_.push_back({typeid(T), slot});
+        if (serviceSlots_.size() <= slot) serviceSlots_.resize(slot + 1);
+        serviceSlots_[slot] = &ref;
         return ref;
     }
     template <class T>
     T* FindService() {
-        auto it = services_.find(typeid(T));
-        return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
+        size_t slot = ServiceSlot<T>();
+        return slot < serviceSlots_.size() ? static_cast<T*>(serviceSlots_[slot]) : nullptr;
     }
 
     // Routines (Component::StartRoutine and friends use these).
@@ -189,7 +192,16 @@ private:
     // A deque: a hook may add hooks (a service made on first use) without moving the one that runs.
     std::deque<std::function<void()>> hooks_[5];
     std::map<std::type_index, std::unique_ptr<Service>> services_;
-    std::vector<std::type_index> serviceOrder_;
+    // The services in the order they were made, with their slots.
+    std::vector<std::pair<std::type_index, size_t>> serviceOrder_;
+    // The services by slot; a going service's slot is emptied before it goes.
+    std::vector<Service*> serviceSlots_;
+    static size_t NextServiceSlot();
+    template <class T>
+    static size_t ServiceSlot() {
+        static const size_t slot = NextServiceSlot();
+        return slot;
+    }
 
     double time_ = 0;
     double fixedTime_ = 0;

@@ -20,11 +20,11 @@ float Random::Range(float min, float max) { return min + (max - min) * Value(); 
 int Random::Range(int min, int max) {
     if (max <= min) return min;
     uint64_t span = static_cast<uint64_t>(static_cast<int64_t>(max) - min);
-    // Rejection keeps the distribution even for spans that do not divide 2^64.
-    uint64_t limit = UINT64_MAX - UINT64_MAX % span;
+    // Rejection keeps the distribution even for spans that do not divide 2^64. The limit lies within a
+    // span of the top, so only a draw that close to it needs the limit worked out.
     uint64_t r;
     do r = Generator()();
-    while (r >= limit);
+    while (r > UINT64_MAX - span && r >= UINT64_MAX - UINT64_MAX % span);
     return static_cast<int>(min + static_cast<int64_t>(r % span));
 }
 

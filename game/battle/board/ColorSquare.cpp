@@ -191,6 +191,8 @@ void ColorSquare::DebugIf(const std::string& message) const {
 
 ColorEnum ColorSquare::GetRandomColor() {
     Grid* grid = Grid::instance();
-    std::vector<ColorEnum> colors = grid ? grid->GetValidColors() : gridSquareColorsList();
+    if (!grid) return gridSquareColors[engine::Random::Range(0, static_cast<int>(gridSquareColors.size()))];
+    thread_local std::vector<ColorEnum> colors;
+    grid->GetValidColors(colors);
     return colors[engine::Random::Range(0, static_cast<int>(colors.size()))];
 }

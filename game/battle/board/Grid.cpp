@@ -112,20 +112,6 @@ GridSquare* Grid::SquaresByKey::Find(int col, int row) const {
     return found == elsewhere.end() ? nullptr : found->second.Get();
 }
 
-bool Grid::SquaresByKey::Add(GridSquare* square) {
-    int slot = LayoutSlot(square->state.col, square->state.row);
-    if (slot < 0) return elsewhere.emplace(square->key(), square).second;
-    if (inLayout.size() <= static_cast<size_t>(slot)) inLayout.resize(colSpaces * (rowSpaces + 1));
-    if (inLayout[slot]) return false;
-    inLayout[slot] = square;
-    return true;
-}
-
-void Grid::SquaresByKey::Clear() {
-    for (auto& handle : inLayout) handle.Reset();
-    elsewhere.clear();
-}
-
 GridSquare* Grid::GetGridSquare(int col, int row) const {
     return gridSquaresByKey.Find(col, row);
 }
@@ -170,14 +156,25 @@ std::vector<GridSquare*> Grid::GetAbove(const GridSquare& square) const {
     return found;
 }
 
-void Grid::RefreshGridSquaresByKey() {
-    gridSquaresByKey.Clear();
-    for (auto& handle : gridSquares) {
+void Grid::SquaresByKey::Rebuild(const std::vector<engine::Handle<GridSquare>>& squares) {
+    next_.assign(colSpaces * (rowSpaces + 1), nullptr);
+    elsewhere.clear();
+    for (auto& handle : squares) {
         GridSquare* square = handle.Get();
         if (!square) continue;
+        int slot = LayoutSlot(square->state.col, square->state.row);
+        bool placed = slot < 0 ? elsewhere.emplace(square->key(), square).second : !next_[slot];
+        if (placed && slot >= 0) next_[slot] = square;
         // Positions are kept unique by the refill and the free moves; a clash would hide a square.
-        if (!gridSquaresByKey.Add(square)) engine::Log::Error("two board squares stand on " + square->key());
+        if (!placed) engine::Log::Error("two board squares stand on " + square->key());
     }
+    if (inLayout.size() < next_.size()) inLayout.resize(next_.size());
+    for (size_t slot = 0; slot < next_.size(); ++slot)
+        if (inLayout[slot].Get() != next_[slot]) inLayout[slot] = next_[slot];
+}
+
+void Grid::RefreshGridSquaresByKey() {
+    gridSquaresByKey.Rebuild(gridSquares);
 }
 
 engine::Vec2 Grid::CalculateGridSquareSize() const {
@@ -236,11 +233,17 @@ void Grid::CacheHasBlockers() {
 // ---- drop rules and refill
 
 std::vector<ColorEnum> Grid::GetValidColors() const {
+    std::vector<ColorEnum> colors;
+    GetValidColors(colors);
+    return colors;
+}
+
+void Grid::GetValidColors(std::vector<ColorEnum>& colors) const {
     GameEngine* battle = GameEngine::instance();
     const bool hideRepairs = battle && battle->hideRepairs;
     // levelOnly: only the level's own restrictions (those without an enemy's status icon) count.
     auto pick = [&](bool levelOnly) {
-        std::vector<ColorEnum> colors;
+        colors.clear();
         for (ColorEnum color : ColorSquare::gridSquareColors) {
             if (color == ColorEnum::Heart && hideRepairs) continue;
             bool restricted = std::any_of(dropRestrictions.begin(), dropRestrictions.end(),
@@ -249,19 +252,17 @@ std::vector<ColorEnum> Grid::GetValidColors() const {
                                           });
             if (!restricted) colors.push_back(color);
         }
-        return colors;
     };
-    std::vector<ColorEnum> colors = pick(false);
-    if (!colors.empty()) return colors;
+    pick(false);
+    if (!colors.empty()) return;
     // The content and the enemy abilities should never forbid every colour; if they do, the board still
     // needs something to drop.
     if (!_warnedNoValidColors) {
         engine::Log::Warning("every board colour is restricted; dropping the level's own colours");
         _warnedNoValidColors = true;
     }
-    colors = pick(true);
-    if (colors.empty()) return ColorSquare::gridSquareColorsList();
-    return colors;
+    pick(true);
+    if (colors.empty()) colors = ColorSquare::gridSquareColorsList();
 }
 
 void Grid::RegisterDropRestriction(ColorDropRestrictionPtr restriction) {
@@ -439,8 +440,8 @@ bool Grid::SearchHint() {
         GameEngine::Shuffle(shuffled);
         for (GridSquare* start : shuffled) {
             if (!start->CanLink()) continue;
-            std::vector<GridSquare*> link = FindHintLinkFrom({start});
-            if (!link.empty()) {
+            std::array<GridSquare*, 4> link{start};
+            if (FindHintLinkFrom(link, 1) == 4) {
                 _cachedHint.assign(link.begin(), link.end());
                 return true;
             }
@@ -586,24 +587,36 @@ void Grid::ManualHideAllHints() {
 }
 
 std::vector<GridSquare*> Grid::FindHintLinkFrom(const std::vector<GridSquare*>& squaresSoFar) const {
-    if (squaresSoFar.empty()) return {};
-    for (GridSquare* neighbour : GetAdjacent(*squaresSoFar.back())) {
-        if (neighbour->IsBlocker() ||
-            std::find(squaresSoFar.begin(), squaresSoFar.end(), neighbour) != squaresSoFar.end())
-            continue;
-        if (squaresSoFar.size() < 3) {
-            // Only the first usable neighbour is followed, whatever it leads to.
-            std::vector<GridSquare*> longer = squaresSoFar;
-            longer.push_back(neighbour);
-            return FindHintLinkFrom(longer);
+    if (squaresSoFar.empty() || squaresSoFar.size() > 3) return {};
+    std::array<GridSquare*, 4> link{};
+    std::copy(squaresSoFar.begin(), squaresSoFar.end(), link.begin());
+    size_t length = FindHintLinkFrom(link, squaresSoFar.size());
+    return length == 4 ? std::vector<GridSquare*>(link.begin(), link.end()) : std::vector<GridSquare*>{};
+}
+
+size_t Grid::FindHintLinkFrom(std::array<GridSquare*, 4>& link, size_t length) const {
+    while (length > 0) {
+        const GridSquare& last = *link[length - 1];
+        bool longer = false;
+        for (const Offset& o : ADJACENT) {
+            GridSquare* neighbour = GetGridSquare(last.state.col + o.dc, last.state.row + o.dr);
+            if (!neighbour || neighbour->IsBlocker() ||
+                std::find(link.begin(), link.begin() + length, neighbour) != link.begin() + length)
+                continue;
+            if (length < 3) {
+                // Only the first usable neighbour is followed, whatever it leads to.
+                link[length++] = neighbour;
+                longer = true;
+                break;
+            }
+            if (DisplayedColor(neighbour) == DisplayedColor(link[0])) {
+                link[length++] = neighbour;
+                return length;
+            }
         }
-        if (squaresSoFar.size() == 3 && DisplayedColor(neighbour) == DisplayedColor(squaresSoFar[0])) {
-            std::vector<GridSquare*> link = squaresSoFar;
-            link.push_back(neighbour);
-            return link;
-        }
+        if (!longer) return 0;
     }
-    return {};
+    return 0;
 }
 
 // ---- turn upkeep

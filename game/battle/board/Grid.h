@@ -7,6 +7,7 @@
 // centres a smaller board in it.
 #pragma once
 
+#include <array>
 #include <map>
 #include <memory>
 #include <string>
@@ -56,9 +57,13 @@ public:
         std::map<std::string, engine::Handle<GridSquare>> elsewhere;
 
         GridSquare* Find(int col, int row) const;
-        // False, and nothing stored, when another square stands there already.
-        bool Add(GridSquare* square);
-        void Clear();
+        // Puts every square of the list at its position (the first one there wins, a clash is logged); a
+        // cell that keeps its square keeps its handle, since the refill rebuilds after every removed square.
+        void Rebuild(const std::vector<engine::Handle<GridSquare>>& squares);
+
+    private:
+        // The squares of the layout being rebuilt, by slot; kept between rebuilds for its memory.
+        std::vector<GridSquare*> next_;
     };
     SquaresByKey gridSquaresByKey;
     // The valid links of the current turn, in the order they were drawn.
@@ -121,6 +126,8 @@ public:
     // colour and without the heart while the level hides repairs. When that leaves nothing, the level's
     // own colours (its own restrictions and hidden repairs only; all six if even those leave nothing).
     std::vector<ColorEnum> GetValidColors() const;
+    // The same into `colors`, whose memory a caller drawing colour after colour keeps.
+    void GetValidColors(std::vector<ColorEnum>& colors) const;
     void RegisterDropRestriction(ColorDropRestrictionPtr restriction);
     // Removes the first registration of that restriction.
     void UnregisterDropRestriction(const ColorDropRestriction* restriction);
@@ -162,6 +169,9 @@ public:
     // One step of the search: follows the first usable neighbour until three squares are held, then
     // looks for a fourth of the first one's colour. No back-tracking; empty when it finds nothing.
     std::vector<GridSquare*> FindHintLinkFrom(const std::vector<GridSquare*>& squaresSoFar) const;
+    // The same on the first `length` squares of `link`, growing it in place: the link's length, 4 when it
+    // closes, 0 when it does not.
+    size_t FindHintLinkFrom(std::array<GridSquare*, 4>& link, size_t length) const;
 
     // ---- turn upkeep
     // The turn's line bonus: the base plus 0.01, 0.05 or 0.25 for each link of 2, 3 or 4 matches.

@@ -8,8 +8,9 @@ engine::Vec3 GridSquareState::CalculatePos(int col, int row) {
     row += Grid::rowOffset;
     Grid* grid = Grid::instance();
     if (!grid) return {};
-    engine::Vec2 cell = grid->CalculateGridSquareSize();
+    // The board's size once: CalculateGridSquareSize divides the same rectangle.
     engine::Vec2 board = grid->transform().size();
+    engine::Vec2 cell = {board.x / Grid::colSpaces, board.y / Grid::rowSpaces};
     return {col * cell.x - board.x / 2 + cell.x / 2, row * cell.y - board.y / 2 + cell.y / 2, 0};
 }
 
