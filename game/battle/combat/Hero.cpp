@@ -428,20 +428,24 @@ engine::Text* PartText(engine::Object* parent, const char* name, engine::Vec2 po
     return text;
 }
 
-// The hero's own motions, played on the figure (everything of the hero but its charge bar): a swell when
-// a link powers it, a lunge up towards the badbots when it attacks, and at a victory a hop and a fall
-// out of its frame, where it stays.
+// The hero's own motions, played on the figure (everything of the hero but its charge bar): its body
+// (portrait, frame and glows) swells when a link powers it and lunges up towards the badbots when it
+// attacks, while the badges its projectiles leave from stay put; at a victory the whole figure hops and
+// falls out of its frame, where it stays.
 std::shared_ptr<const engine::AnimatorController> FigureController() {
     static const auto controller = [] {
         using engine::Curve;
         using engine::Vec3;
         constexpr Vec3 REST_SCALE{1, 1, 1};
         constexpr Vec3 REST_PLACE{0, 0, 0};
-        // Every clip writes both fields, so that one cut short by the next leaves no pose behind.
-        auto clip = [](const char* name, float length, Curve<Vec3> scale, Curve<Vec3> place) {
+        // The body swells and lunges; the whole figure falls. Every clip writes all three fields, so that
+        // one cut short by the next leaves no pose behind.
+        auto clip = [](const char* name, float length, Curve<Vec3> scale, Curve<Vec3> place,
+                       Curve<Vec3> fall = Curve<Vec3>::Constant(Vec3{0, 0, 0})) {
             auto made = std::make_shared<engine::AnimationClip>(name, length);
-            made->AddTrack("", "transform/localScale", std::move(scale));
-            made->AddTrack("", "transform/anchoredPosition", std::move(place));
+            made->AddTrack("Body", "transform/localScale", std::move(scale));
+            made->AddTrack("Body", "transform/anchoredPosition", std::move(place));
+            made->AddTrack("", "transform/anchoredPosition", std::move(fall));
             return made;
         };
         auto states = std::make_shared<engine::AnimatorController>();
@@ -459,6 +463,7 @@ std::shared_ptr<const engine::AnimatorController> FigureController() {
                            {{0, REST_PLACE}, {0.1f, {0, 40, 0}}, {Hero::ATTACK_LENGTH, REST_PLACE}}));
         states->AddState("Drop",
                          clip("Drop", Hero::DROP_LENGTH, Curve<Vec3>::Constant(REST_SCALE),
+                              Curve<Vec3>::Constant(REST_PLACE),
                               {{0, REST_PLACE}, {0.15f, {0, 30, 0}}, {Hero::DROP_LENGTH, {0, -300, 0}}}));
         // A dropped hero stays down: only the other states lead anywhere.
         for (engine::AnimatorState* state : {&idle, &getPower, &attack}) {
@@ -490,13 +495,14 @@ engine::Template Hero::Prefab() {
         motions->SetController(FigureController());
         hero->animator = motions;
 
-        engine::Image* backGlow = PartImage(figure, "BackGlow", {0, 0}, {240, 240}, {1, 1, 0.7f, 1});
+        engine::Object* body = Part(figure, "Body", {0, 0}, {201, 201});
+        engine::Image* backGlow = PartImage(body, "BackGlow", {0, 0}, {240, 240}, {1, 1, 0.7f, 1});
         backGlow->SetSprite(engine::SpriteLibrary::Current().Find("circle"));
         hero->backGlowImage = backGlow;
-        character->image = PartImage(figure, "Portrait", {-2, 7.5f}, {163.5f, 160});
-        character->imageTopHalf = PartImage(figure, "PortraitTop", {-2, 90}, {163.5f, 100});
-        hero->frameImage = PartImage(figure, "Frame", {0, 0}, {201, 201});
-        hero->frameGlowImage = PartImage(figure, "FrameGlow", {0, 0}, {211, 211}, {1, 1, 0.7f, 1});
+        character->image = PartImage(body, "Portrait", {-2, 7.5f}, {163.5f, 160});
+        character->imageTopHalf = PartImage(body, "PortraitTop", {-2, 90}, {163.5f, 100});
+        hero->frameImage = PartImage(body, "Frame", {0, 0}, {201, 201});
+        hero->frameGlowImage = PartImage(body, "FrameGlow", {0, 0}, {211, 211}, {1, 1, 0.7f, 1});
         // The two copies sit under the badge until a multi-attack slides them out.
         hero->aoeColorLeft = PartImage(figure, "AoeColorLeft", {-82, 82}, {50, 50});
         hero->aoeColorRight = PartImage(figure, "AoeColorRight", {-82, 82}, {50, 50});
