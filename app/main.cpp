@@ -1,18 +1,23 @@
 // nanolink: opens the portrait game window on the start-up screen, then the menus (a new player's intro
 // and body picker, or the map), and runs the frame loop.
 //
-//   nanolink [--level ID] [--team N] [--difficulty D] [--size WxH] [--renderer auto|gpu|software]
+//   nanolink [--level ID] [--team N] [--difficulty D] [--size WxH] [--renderer auto|gpu|software] [--plain]
 //            [--screenshot PATH] [--frames N] [--headless] [--mute] [--autoplay] [--content DIR] [--cheats]
 //
 // --renderer draws the window through OpenGL (gpu) or in software; auto (the default, or the value of
-// NANOLINK_RENDERER) draws in software on a machine without a graphics device.
+// NANOLINK_RENDERER) draws in software on a machine without a graphics device. --plain draws every frame
+// in full with every picture stretched at each draw, the way the game drew before its quick drawing, to
+// compare against.
 // --frames N exits after frame N; --screenshot saves that frame (frame 120 unless given) as a PNG.
-// --autoplay plays the battles by themselves: the board's best link, dragged square by square.
+// --autoplay plays the battles by themselves: the board's best link, dragged square by square, the lessons'
+// steps followed and charged abilities used.
 // --cheats turns on the development aids of the screens (not in release builds).
 // --level starts any level at once (a name such as Level_1_1_1, or its number in the campaign), --team one of
 // the three saved teams (0 to 2), --difficulty an event level's difficulty (0 to 2). With --headless the
 // game draws without a window, on frames of a sixtieth of a second, and needs --screenshot. Without a display
-// (and without --headless) the app says so in one line and exits with status 1.
+// (and without --headless) the app says so in one line and exits with status 1. Content that does not load
+// is refused on the screen and in one line on standard error, and the app exits with status 1 (once the
+// window is closed, or after the frames asked for).
 #include <SDL.h>
 
 #include <algorithm>
@@ -46,6 +51,7 @@ struct Options {
     bool headless = false;
     bool mute = false;
     engine::WindowDrawing drawing = engine::WindowDrawing::Auto;
+    bool plain = false;
     MainScene::Opening opening;
     // The publishing service's cheat mode: development aids on the screens (not in release builds).
     bool cheats = false;
@@ -95,6 +101,8 @@ bool Parse(int argc, char** argv, Options& o) {
             o.opening.contentFolder = argv[++i];
         } else if (arg == "--renderer" && more) {
             if (!Drawing(argv[++i], o.drawing)) return false;
+        } else if (arg == "--plain") {
+            o.plain = true;
         } else if (arg == "--autoplay") {
             o.opening.autoplay = true;
         } else if (arg == "--headless") {
@@ -124,10 +132,11 @@ int main(int argc, char** argv) {
     const auto started = std::chrono::steady_clock::now();
     Options options;
     if (!Parse(argc, argv, options)) {
-        std::fprintf(stderr,
-                     "usage: nanolink [--level ID] [--team 0-2] [--difficulty 0-2] [--size WxH] "
-                     "[--renderer auto|gpu|software] [--screenshot PATH [--frames N] [--headless]] [--mute] "
-                     "[--autoplay] [--content DIR]\n");
+        std::fprintf(
+            stderr,
+            "usage: nanolink [--level ID] [--team 0-2] [--difficulty 0-2] [--size WxH] "
+            "[--renderer auto|gpu|software] [--plain] [--screenshot PATH [--frames N] [--headless]] [--mute] "
+            "[--autoplay] [--content DIR]\n");
         return 2;
     }
     if (options.opening.contentFolder.empty()) options.opening.contentFolder = DefaultContentFolder();
@@ -160,6 +169,7 @@ int main(int argc, char** argv) {
             return 1;
         }
         renderer.SetDevice(std::move(device));
+        renderer.SetQuickDrawing(!options.plain);
         if (opening.joinable()) opening.join();
         if (mixer) engine.GetService<engine::Audio>().SetBackend(std::move(mixer));
         engine::Browser::Current().opener = [](const std::string& url) {
@@ -173,6 +183,9 @@ int main(int argc, char** argv) {
         Uint64 last = SDL_GetPerformanceCounter();
         const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
         long frame = 0;
+        // The content's refusal: it stays on the screen until the window is closed, and the game exits
+        // with status 1.
+        std::string contentError;
         while (!window || window->PumpEvents(engine)) {
             ++frame;
             bool lastFrame = frame == options.frames;
@@ -185,19 +198,23 @@ int main(int argc, char** argv) {
                 auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
                     std::chrono::steady_clock::now() - started);
                 engine::Log::Debug("First frame drawn " + std::to_string(ms.count()) + " ms after start");
+                contentError = MainScene::ContentError();
+                if (!contentError.empty())
+                    std::fprintf(stderr, "nanolink: the content does not load: %s\n", contentError.c_str());
                 // The start-up screen shows: the battle's pictures and sounds are made now, on helper
                 // threads, before the main scene that may start a battle at once.
-                if (!lastFrame) BattleScene::PrepareArt();
+                else if (!lastFrame)
+                    BattleScene::PrepareArt();
                 last = SDL_GetPerformanceCounter();
             }
             // By the second frame the main scene stands: a maintainer's level must be one of the content's.
-            if (frame == 2 && !options.opening.level.empty() &&
+            if (frame == 2 && contentError.empty() && !options.opening.level.empty() &&
                 !MainScene::FindLevel(options.opening.level)) {
                 std::fprintf(stderr, "nanolink: no level \"%s\" in the content\n",
                              options.opening.level.c_str());
                 return 1;
             }
-            if (capture) status = renderer.SaveScreenshot(options.screenshot) ? 0 : 1;
+            if (capture) status = renderer.SaveScreenshot(options.screenshot) && contentError.empty() ? 0 : 1;
             if (lastFrame) break;
             if (!window) continue;
             // Hold the target frame rate without spinning.
@@ -205,6 +222,7 @@ int main(int argc, char** argv) {
             double budget = 1.0 / engine.targetFrameRate();
             if (frameSeconds < budget) SDL_Delay(static_cast<Uint32>((budget - frameSeconds) * 1000));
         }
+        if (!contentError.empty()) status = 1;
     }
     window.reset();
     SDL_Quit();

@@ -56,14 +56,30 @@ Scene& TheScene() {
     return scene;
 }
 
+// way:0 the plain way (every picture stretched at each draw), way:1 the quick way with every frame drawn
+// (the clear colour alternates), way:2 the quick way on the still frame (each one a repeat of the last).
 void BM_DrawFrame(benchmark::State& state) {
     Scene& scene = TheScene();
     auto& renderer = scene.engine.GetService<engine::Renderer>();
-    for (auto _ : state) renderer.DrawFrame();
+    const int way = static_cast<int>(state.range(0));
+    renderer.SetQuickDrawing(way != 0);
+    const engine::Color clear = renderer.clearColor;
+    // The copies at the drawn sizes are made in the first two frames.
+    renderer.DrawFrame();
+    renderer.clearColor = clear.WithAlpha(0.5f);
+    renderer.DrawFrame();
+    long frame = 0;
+    for (auto _ : state) {
+        if (way == 1) renderer.clearColor = ++frame % 2 ? clear : clear.WithAlpha(0.5f);
+        renderer.DrawFrame();
+    }
+    renderer.clearColor = clear;
+    renderer.SetQuickDrawing(true);
     state.counters["drawCalls"] = renderer.drawCalls();
-    state.SetLabel("1152x2048, 500 sprites, 30 texts");
+    const char* ways[] = {"plain", "quick, every frame drawn", "quick, a still frame"};
+    state.SetLabel(std::string("1152x2048, 500 sprites, 30 texts, ") + ways[way]);
 }
-BENCHMARK(BM_DrawFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawFrame)->ArgName("way")->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
 void BM_EngineFrame(benchmark::State& state) {
     Scene& scene = TheScene();

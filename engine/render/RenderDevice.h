@@ -18,6 +18,7 @@ struct RenderVertex {
     // Texture coordinates, 0..1 from the texture's top-left corner.
     Vec2 uv;
     Color color;
+    bool operator==(const RenderVertex&) const = default;
 };
 
 class RenderDevice {
@@ -40,6 +41,22 @@ public:
     virtual void DrawQuad(int textureId, const Rect& source, const Rect& destination, Color tint) = 0;
     // Ends the frame: applies the post effect and shows the frame.
     virtual void EndFrame() = 0;
+    // Ends a frame that would be drawn exactly as the last one, without drawing it: what shows stays.
+    // False when the device cannot keep its last frame (it is drawn again then).
+    virtual bool RepeatFrame() { return false; }
+
+    // The base picture: the bottom layers of the frame that stand still, drawn once and copied under
+    // each frame. BeginBase starts drawing into it, cleared to `clear` (false when the device keeps
+    // none); EndBase goes back to the frame. DrawBase copies it over the whole frame, without clip;
+    // false when the device has none (it lost its pictures since).
+    virtual bool BeginBase(Color /*clear*/) { return false; }
+    virtual void EndBase() {}
+    virtual bool DrawBase() { return false; }
+
+    // Quick drawing (on by default) lets a device keep copies of pictures at the size they are drawn
+    // at and copy them without stretching; off, every picture is stretched from its texture at every
+    // draw. Both draw the same picture (within the rounding of filtering at clipped edges).
+    virtual void SetQuickDrawing(bool) {}
 
     // The last finished frame. A window keeps it only when asked before the frame ends.
     virtual Pixmap ReadFrame() = 0;

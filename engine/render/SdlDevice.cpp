@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/core/Log.h"
@@ -26,13 +27,22 @@ SdlDevice::~SdlDevice() {
 
 void SdlDevice::Attach(SDL_Renderer* renderer) {
     renderer_ = renderer;
+    shown_ = false;
 }
 
 void SdlDevice::Release() {
     for (auto& [id, uploaded] : textures_) SDL_DestroyTexture(uploaded.texture);
     textures_.clear();
+    for (auto& [key, sized] : sized_)
+        if (sized.texture) SDL_DestroyTexture(sized.texture);
+    sized_.clear();
+    for (auto& [key, turned] : turned_)
+        if (turned.texture) SDL_DestroyTexture(turned.texture);
+    turned_.clear();
     if (frame_) SDL_DestroyTexture(frame_);
     frame_ = nullptr;
+    if (base_) SDL_DestroyTexture(base_);
+    base_ = nullptr;
     if (renderer_) SDL_DestroyRenderer(renderer_);
     renderer_ = nullptr;
 }
@@ -43,41 +53,135 @@ Vec2 SdlDevice::size() const {
     return {static_cast<float>(w), static_cast<float>(h)};
 }
 
-SDL_Texture* SdlDevice::TextureFor(int textureId) {
+SDL_Texture* SdlDevice::Upload(const void* pixels, int width, int height, int pitch, Look& look, bool quick) {
+    // Quick drawing keeps textures in the output's own format, which SDL blends by its fastest loops and
+    // copies without converting.
+    // Triangles keep the pictures' own format: SDL's triangles blend another one otherwise.
+    const Uint32 format = quick ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGBA32;
+    SDL_Texture* texture = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, width, height);
+    if (!texture) return nullptr;
+    look.colour = *static_cast<const Rgba*>(pixels);
+    look.opaque = look.uniform = true;
+    for (int y = 0; y < height && (look.opaque || look.uniform); ++y) {
+        const Rgba* row = reinterpret_cast<const Rgba*>(static_cast<const Uint8*>(pixels) + y * pitch);
+        for (int x = 0; x < width; ++x) {
+            look.opaque = look.opaque && row[x].a == 255;
+            look.uniform = look.uniform && row[x] == look.colour;
+        }
+    }
+    if (format == SDL_PIXELFORMAT_RGBA32) {
+        SDL_UpdateTexture(texture, nullptr, pixels, pitch);
+    } else {
+        std::vector<Uint32> converted(static_cast<size_t>(width) * height);
+        SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGBA32, pixels, pitch, format, converted.data(),
+                          width * 4);
+        SDL_UpdateTexture(texture, nullptr, converted.data(), width * 4);
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    return texture;
+}
+
+SDL_Texture* SdlDevice::TextureFor(int textureId, Look* look, bool forTriangles) {
     if (textureId < 0) return nullptr;
+    const bool quick = quick_ && !forTriangles;
+    // Kept by id for copies, and by the id's complement for the triangles of quick drawing.
+    const int key = quick_ && forTriangles ? ~textureId : textureId;
     int version = TextureStore::VersionOf(textureId);
-    auto it = textures_.find(textureId);
-    if (it != textures_.end() && it->second.version == version) return it->second.texture;
+    auto it = textures_.find(key);
+    if (it != textures_.end() && it->second.version == version && it->second.quick == quick) {
+        if (look) *look = it->second.look;
+        return it->second.texture;
+    }
     auto pixels = TextureStore::Get(textureId);
     if (!pixels || pixels->empty()) return nullptr;
     if (it != textures_.end()) SDL_DestroyTexture(it->second.texture);
-    SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                             pixels->width(), pixels->height());
-    if (!texture) {
+    Uploaded uploaded{nullptr, version, quick, {}};
+    uploaded.texture =
+        Upload(pixels->data(), pixels->width(), pixels->height(), pixels->pitch(), uploaded.look, quick);
+    if (!uploaded.texture) {
         Log::Warning("Could not upload " + TextureStore::NameOf(textureId) + ": " + SDL_GetError());
-        textures_.erase(textureId);
+        textures_.erase(key);
         return nullptr;
     }
-    SDL_UpdateTexture(texture, nullptr, pixels->data(), pixels->pitch());
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    textures_[textureId] = {texture, version};
+    textures_[key] = uploaded;
     if (releaseUploaded_) TextureStore::Release(textureId);
-    return texture;
+    if (look) *look = uploaded.look;
+    return uploaded.texture;
+}
+
+SDL_Texture* SdlDevice::SizedFor(int textureId, const SDL_Rect& source, int width, int height, Look& look) {
+    SizedKey key{textureId, TextureStore::VersionOf(textureId), source.x, source.y, source.w, source.h, width,
+                 height};
+    Sized& sized = Tracked(sized_, key);
+    look = sized.look;
+    if (sized.texture || sized.framesRunning < kFramesBeforeCopy) return sized.texture;
+    auto pixels = TextureStore::Get(textureId);
+    if (!pixels || pixels->empty()) return nullptr;
+    // Stretched as SDL stretches a picture at each draw (bilinear, straight alpha), once.
+    SDL_Surface* whole =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Rgba*>(pixels->data()), pixels->width(),
+                                           pixels->height(), 32, pixels->pitch(), SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (whole && scaled && SDL_SoftStretchLinear(whole, &source, scaled, nullptr) == 0)
+        sized.texture = Upload(scaled->pixels, width, height, scaled->pitch, sized.look, true);
+    if (whole) SDL_FreeSurface(whole);
+    if (scaled) SDL_FreeSurface(scaled);
+    if (releaseUploaded_) TextureStore::Release(textureId);
+    look = sized.look;
+    return sized.texture;
+}
+
+template <class Key>
+SdlDevice::Sized& SdlDevice::Tracked(std::map<Key, Sized>& copies, const Key& key) {
+    auto [it, added] = copies.try_emplace(key);
+    Sized& copy = it->second;
+    if (!added && copy.lastUsed != framesEnded_)
+        copy.framesRunning = copy.lastUsed == framesEnded_ - 1 ? copy.framesRunning + 1 : 1;
+    copy.lastUsed = framesEnded_;
+    return copy;
+}
+
+void SdlDevice::ForgetUnusedSizes() {
+    // What was asked for in one frame only is forgotten after it; copies after ten seconds without a draw.
+    constexpr long kKeptFrames = 600;
+    auto forget = [this](auto& copies) {
+        for (auto it = copies.begin(); it != copies.end();) {
+            const long idle = framesEnded_ - it->second.lastUsed;
+            if (idle > (it->second.texture ? kKeptFrames : 1)) {
+                if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+                it = copies.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    };
+    forget(sized_);
+    forget(turned_);
+}
+
+int SdlDevice::sizedCopyCount() const {
+    int count = 0;
+    for (const auto& [key, sized] : sized_) count += sized.texture != nullptr;
+    for (const auto& [key, turned] : turned_) count += turned.texture != nullptr;
+    return count;
+}
+
+bool SdlDevice::FitTarget(SDL_Texture*& target, Vec2& made) {
+    const Vec2 out = size();
+    if (target && made == out) return false;
+    if (target) SDL_DestroyTexture(target);
+    target = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                               static_cast<int>(out.x), static_cast<int>(out.y));
+    made = out;
+    return target != nullptr;
 }
 
 void SdlDevice::BeginFrame(Color clear, const Material* postEffect) {
     warpProgress_ = Warp::IsActive(postEffect) ? postEffect->progress : 0.0f;
     SDL_SetRenderTarget(renderer_, nullptr);
     if (warpProgress_ != 0) {
-        Vec2 out = size();
-        int w = static_cast<int>(out.x), h = static_cast<int>(out.y);
-        if (!frame_ || frameWidth_ != w || frameHeight_ != h) {
-            if (frame_) SDL_DestroyTexture(frame_);
-            frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
-            frameWidth_ = w, frameHeight_ = h;
-            if (frame_) SDL_SetTextureScaleMode(frame_, SDL_ScaleModeLinear);
-        }
+        if (FitTarget(frame_, frameSize_)) SDL_SetTextureScaleMode(frame_, SDL_ScaleModeLinear);
         if (frame_ && SDL_SetRenderTarget(renderer_, frame_) != 0) {
             Log::Warning(std::string("The screen warp is off: ") + SDL_GetError());
             warpProgress_ = 0;
@@ -93,6 +197,8 @@ void SdlDevice::BeginFrame(Color clear, const Material* postEffect) {
 }
 
 void SdlDevice::SetClip(const Rect* clip) {
+    clipped_ = clip != nullptr;
+    if (clip) clip_ = *clip;
     if (!clip) {
         SDL_RenderSetClipRect(renderer_, nullptr);
         return;
@@ -108,32 +214,118 @@ void SdlDevice::SetClip(const Rect* clip) {
 
 void SdlDevice::DrawTriangles(int textureId, const RenderVertex* vertices, int count) {
     if (count < 3) return;
-    SDL_Texture* texture = TextureFor(textureId);
+    SDL_Texture* texture = TextureFor(textureId, nullptr, true);
     if (textureId >= 0 && !texture) return;
+    if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     std::vector<SDL_Vertex> converted(static_cast<size_t>(count));
+    bool invisible = true;
     for (int i = 0; i < count; ++i) {
         const RenderVertex& v = vertices[i];
         converted[static_cast<size_t>(i)] = {{v.position.x, v.position.y}, ToSdl(v.color), {v.uv.x, v.uv.y}};
+        invisible = invisible && converted[static_cast<size_t>(i)].color.a == 0;
     }
+    if (quick_ && invisible) return;
+    if (quick_ && texture && count == 6 && DrawTurned(textureId, texture, converted)) return;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(renderer_, texture, converted.data(), count - count % 3, nullptr, 0);
+}
+
+bool SdlDevice::DrawTurned(int textureId, SDL_Texture* texture, std::vector<SDL_Vertex>& quad) {
+    // The whole pixels the two triangles cover; the copy holds them with the corners placed alike.
+    float x0 = quad[0].position.x, y0 = quad[0].position.y, x1 = x0, y1 = y0;
+    for (const SDL_Vertex& v : quad) {
+        x0 = std::min(x0, v.position.x), y0 = std::min(y0, v.position.y);
+        x1 = std::max(x1, v.position.x), y1 = std::max(y1, v.position.y);
+    }
+    const int left = static_cast<int>(std::floor(x0)), top = static_cast<int>(std::floor(y0));
+    const int width = static_cast<int>(std::ceil(x1)) - left + 1,
+              height = static_cast<int>(std::ceil(y1)) - top + 1;
+    const Vec2 out = size();
+    if (width <= 0 || height <= 0 || width > out.x || height > out.y) return false;
+    TurnedKey key{textureId, TextureStore::VersionOf(textureId), width, height, {}};
+    for (size_t i = 0; i < quad.size(); ++i) {
+        quad[i].position.x -= static_cast<float>(left), quad[i].position.y -= static_cast<float>(top);
+        const SDL_Vertex& v = quad[i];
+        key.corners[i] = {v.position.x,
+                          v.position.y,
+                          v.tex_coord.x,
+                          v.tex_coord.y,
+                          static_cast<float>(v.color.r),
+                          static_cast<float>(v.color.g),
+                          static_cast<float>(v.color.b),
+                          static_cast<float>(v.color.a)};
+    }
+    Sized& turned = Tracked(turned_, key);
+    if (!turned.texture && turned.framesRunning >= kFramesBeforeCopy) {
+        // Drawn once into a clear picture of its own, unblended, the way it would be drawn here.
+        SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+        turned.texture =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+        if (turned.texture && SDL_SetRenderTarget(renderer_, turned.texture) == 0) {
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+            SDL_RenderClear(renderer_);
+            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+            SDL_RenderGeometry(renderer_, texture, quad.data(), 6, nullptr, 0);
+            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureBlendMode(turned.texture, SDL_BLENDMODE_BLEND);
+        }
+        SDL_SetRenderTarget(renderer_, target);
+        SetClip(clipped_ ? &clip_ : nullptr);
+    }
+    if (!turned.texture) {
+        for (SDL_Vertex& v : quad)
+            v.position.x += static_cast<float>(left), v.position.y += static_cast<float>(top);
+        return false;
+    }
+    const SDL_Rect at{left, top, width, height};
+    SDL_RenderCopy(renderer_, turned.texture, nullptr, &at);
+    return true;
+}
+
+void SdlDevice::Fill(const SDL_FRect& rect, SDL_Color c) {
+    // An opaque colour covers what lies under it: filled, not blended.
+    SDL_SetRenderDrawBlendMode(renderer_, quick_ && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRectF(renderer_, &rect);
 }
 
 void SdlDevice::DrawQuad(int textureId, const Rect& source, const Rect& destination, Color tint) {
     SDL_FRect dst{destination.x, destination.y, destination.width, destination.height};
     SDL_Color c = ToSdl(tint);
+    // Quick drawing leaves out what is wholly transparent: blending it changes no pixel.
+    if (quick_ && c.a == 0) return;
     if (textureId < 0) {
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-        SDL_RenderFillRectF(renderer_, &dst);
+        Fill(dst, c);
         return;
     }
-    SDL_Texture* texture = TextureFor(textureId);
+    Look look;
+    SDL_Texture* texture = TextureFor(textureId, &look);
     if (!texture) return;
+    // A picture of one colour is a rectangle of that colour times the tint, as SDL modulates it.
+    if (quick_ && look.uniform) {
+        auto times = [](Uint8 a, Uint8 b) { return static_cast<Uint8>(a * b / 255); };
+        Fill(dst, {times(look.colour.r, c.r), times(look.colour.g, c.g), times(look.colour.b, c.b),
+                   times(look.colour.a, c.a)});
+        return;
+    }
     SDL_Rect src{static_cast<int>(std::lround(source.x)), static_cast<int>(std::lround(source.y)),
                  static_cast<int>(std::lround(source.width)), static_cast<int>(std::lround(source.height))};
+    // SDL's software renderer copies to whole pixels, the size cut down to an integer: a copy made at
+    // that size is drawn without stretching. A size a rounding error off the picture's is the picture's.
+    if (quick_ && std::fabs(dst.w - static_cast<float>(src.w)) < 0.01f) dst.w = static_cast<float>(src.w);
+    if (quick_ && std::fabs(dst.h - static_cast<float>(src.h)) < 0.01f) dst.h = static_cast<float>(src.h);
+    const int width = static_cast<int>(dst.w), height = static_cast<int>(dst.h);
+    if (quick_ && width > 0 && height > 0 && (width != src.w || height != src.h))
+        if (SDL_Texture* sized = SizedFor(textureId, src, width, height, look)) {
+            texture = sized;
+            src = {0, 0, width, height};
+        }
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(texture, c.a);
+    // An opaque picture drawn opaque covers what lies under it: copied, not blended.
+    SDL_SetTextureBlendMode(texture,
+                            quick_ && look.opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_RenderCopyF(renderer_, texture, &src, &dst);
 }
 
@@ -155,7 +347,40 @@ void SdlDevice::EndFrame() {
                            0);
     }
     Present();
+    shown_ = true;
     ++framesEnded_;
+    if (framesEnded_ % 60 == 0) ForgetUnusedSizes();
+}
+
+bool SdlDevice::BeginBase(Color clear) {
+    if (warpProgress_ != 0) return false;
+    if (FitTarget(base_, baseSize_)) SDL_SetTextureBlendMode(base_, SDL_BLENDMODE_NONE);
+    if (!base_ || SDL_SetRenderTarget(renderer_, base_) != 0) return false;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_Color c = ToSdl(clear);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_RenderClear(renderer_);
+    return true;
+}
+
+void SdlDevice::EndBase() {
+    SDL_SetRenderTarget(renderer_, nullptr);
+    DrawBase();
+}
+
+bool SdlDevice::DrawBase() {
+    if (!base_) return false;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_RenderCopy(renderer_, base_, nullptr, nullptr);
+    return true;
+}
+
+bool SdlDevice::RepeatFrame() {
+    if (!shown_) return false;
+    ++framesEnded_;
+    if (framesEnded_ % 60 == 0) ForgetUnusedSizes();
+    return true;
 }
 
 Pixmap SdlDevice::ReadRenderer() {

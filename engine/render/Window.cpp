@@ -237,12 +237,32 @@ std::unique_ptr<WindowDevice> WindowDevice::Create(SDL_Window* window, WindowDra
         Log::Debug(std::string("Drawing with SDL's ") + info.name + " renderer");
     std::unique_ptr<WindowDevice> device(new WindowDevice());
     device->Attach(renderer);
+    SDL_AddEventWatch(&WindowDevice::WatchEvents, device.get());
     // The driver keeps each uploaded texture: the game's own copy of a picture it can draw again goes.
     device->releaseUploaded_ = true;
     return device;
 }
 
+WindowDevice::~WindowDevice() {
+    SDL_DelEventWatch(&WindowDevice::WatchEvents, this);
+    Release();
+}
+
+int WindowDevice::WatchEvents(void* device, SDL_Event* event) {
+    if (event->type == SDL_WINDOWEVENT && (event->window.event == SDL_WINDOWEVENT_EXPOSED ||
+                                           event->window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                                           event->window.event == SDL_WINDOWEVENT_RESTORED))
+        static_cast<WindowDevice*>(device)->exposed_ = true;
+    return 1;
+}
+
+bool WindowDevice::RepeatFrame() {
+    if (keepNext_ || exposed_) return false;
+    return SdlDevice::RepeatFrame();
+}
+
 void WindowDevice::Present() {
+    exposed_ = false;
     if (keepNext_) {
         kept_ = ReadRenderer();
         keepNext_ = false;

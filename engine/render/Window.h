@@ -65,16 +65,21 @@ public:
     static bool SoftwareOnlyMachine(const std::string& devices = "/dev");
     // Whether an OpenGL renderer's name (GL_RENDERER) is one of Mesa's software rasterisers.
     static bool IsSoftwareRasteriser(const std::string& glRenderer);
-    ~WindowDevice() override { Release(); }
+    ~WindowDevice() override;
 
     Pixmap ReadFrame() override { return kept_; }
     void KeepNextFrame() override { keepNext_ = true; }
+    // The window keeps showing its last frame, unless it was uncovered since or a frame is to be kept.
+    bool RepeatFrame() override;
 
 private:
     WindowDevice() = default;
     void Present() override;
+    static int WatchEvents(void* device, SDL_Event* event);
 
     bool keepNext_ = false;
+    // Set when the window system asks for the window's pixels again.
+    bool exposed_ = false;
     Pixmap kept_;
 };
 

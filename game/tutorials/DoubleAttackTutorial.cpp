@@ -20,7 +20,7 @@ DoubleAttackTutorial::DoubleAttackTutorial() {
 void DoubleAttackTutorial::Setup() {
     AddWaveArrivalSteps(1);
     SetRelativeToBoard(0, 0);
-    AddTutorialStep("TIP: Zaziveze that <b>MATCH</b> the badbot's color get to <b>ATTACK TWICE</b>",
+    AddTutorialStep("TIP: Nanobots that <b>MATCH</b> the badbot's color get to <b>ATTACK TWICE</b>",
                     TutorialTrigger::AFTER_SPAWN, TutorialTrigger::TAP_ANYWHERE_TO_CLOSE);
     GetLastStep()->extraWidth = TIP_EXTRA_WIDTH;
     AddRowsToLastStep(HIDDEN_BOARD);

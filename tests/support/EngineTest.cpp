@@ -1,5 +1,7 @@
 #include "tests/support/EngineTest.h"
 
+#include "tests/support/SourceTree.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -22,11 +24,18 @@ struct PrivateDataFolder {
 
 }  // namespace
 
-std::string EngineTest::ContentFolder() {
+std::string SourceFolder() {
     const char* source = std::getenv("NANOLINK_SOURCE_DIR");
-    const std::string root =
-        source ? source : std::string(__FILE__).substr(0, std::string(__FILE__).rfind("/tests/"));
-    return root + "/assets/content";
+    return source && *source ? source : NANOLINK_SOURCE_DIR;
+}
+
+std::string ContentFolder() {
+    const char* source = std::getenv("NANOLINK_SOURCE_DIR");
+    return source && *source ? std::string(source) + "/assets/content" : NANOLINK_CONTENT_DIR;
+}
+
+std::string EngineTest::ContentFolder() {
+    return testing_support::ContentFolder();
 }
 
 void EngineTest::UsePrivateDataFolder() {

@@ -4,7 +4,12 @@
 #include <cmath>
 
 #include "engine/core/Object.h"
+#include "engine/core/Screen.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Pointer.h"
+#include "game/abilities/Ability.h"
+#include "game/abilities/AbilityTip.h"
+#include "game/abilities/AbilityUser.h"
 #include "game/battle/board/GameEngine.h"
 #include "game/battle/board/Grid.h"
 #include "game/battle/board/GridSquare.h"
@@ -15,12 +20,26 @@
 #include "game/battle/combat/Hero.h"
 #include "game/battle/combat/HeroManager.h"
 #include "game/battle/combat/LevelManager.h"
+#include "game/battle/combat/StatusEffect.h"
+#include "game/presentation/Dialog.h"
+#include "game/presentation/DialogManager.h"
 #include "game/sequencing/Timer.h"
+#include "game/tutorials/TutorialBattle.h"
+#include "game/tutorials/TutorialManager.h"
+#include "game/tutorials/TutorialStep.h"
 
 namespace {
 
 engine::Vec2 ScreenOf(const GridSquare& square) {
     return square.gameObject()->transform.position().xy();
+}
+
+engine::Vec2 ScreenOf(const engine::Object& object) {
+    return object.transform.position().xy();
+}
+
+bool Shown(const engine::Object* object) {
+    return object && object->activeInHierarchy();
 }
 
 bool Shown(const GridSquare* square) {
@@ -83,6 +102,77 @@ std::vector<GridSquare*> ShieldStepLink(const BattleScene& scene, const Grid& gr
     return {};
 }
 
+// The matches a link scores: its ends, and each square between them of the first one's symbol.
+int Matches(const std::vector<GridSquare*>& link) {
+    int matches = 2;
+    for (size_t i = 1; i <= 2 && i + 1 < link.size(); ++i)
+        if (link[i]->state.color == link[0]->state.color) ++matches;
+    return matches;
+}
+
+// Every link of four shown, linkable squares that goes on from `path` square by square (no diagonals, no
+// square twice) and ends on the first one's symbol, into `found`.
+void FourSquareLinks(const Grid& grid, std::vector<GridSquare*>& path,
+                     std::vector<std::vector<GridSquare*>>& found) {
+    if (path.size() == 4) {
+        if (path.back()->state.color == path.front()->state.color) found.push_back(path);
+        return;
+    }
+    static constexpr int STEPS[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+    const GridSquare* last = path.back();
+    for (const auto& step : STEPS) {
+        GridSquare* next = grid.GetGridSquare(last->state.col + step[0], last->state.row + step[1]);
+        if (!next || !Shown(next) || !next->CanLink() || next->line() ||
+            std::find(path.begin(), path.end(), next) != path.end())
+            continue;
+        path.push_back(next);
+        FourSquareLinks(grid, path, found);
+        path.pop_back();
+    }
+}
+
+// Two shown neighbours on the board, the second right of the first; none when the board has no such pair.
+std::vector<GridSquare*> FreeMove(const BattleScene& scene) {
+    const Grid* grid = scene.grid.Get();
+    if (!grid || !Landed(*grid)) return {};
+    for (int row = 0; row < Grid::rows; ++row)
+        for (int col = 0; col + 1 < Grid::cols; ++col) {
+            GridSquare* first = grid->GetGridSquare(col, row);
+            GridSquare* second = grid->GetGridSquare(col + 1, row);
+            if (first && second && Shown(first) && Shown(second)) return {first, second};
+        }
+    return {};
+}
+
+// The first hero whose first active ability is charged, or none.
+Hero* ChargedHero(const BattleScene& scene) {
+    if (const HeroManager* team = scene.team.Get())
+        for (const auto& member : team->heroes)
+            if (Hero* hero = member.Get(); hero && Shown(hero->gameObject()))
+                if (const auto* user = hero->GetComponent<AbilityUser>())
+                    if (const Ability* ability = user->firstActiveAbility();
+                        ability && ability->chargeNeeded() <= 0)
+                        return hero;
+    return nullptr;
+}
+
+// A status icon of a live badbot that takes a tap (its shield's first): none when none shows.
+engine::Object* StatusIcon(const BattleScene& scene) {
+    const LevelManager* levels = scene.levels.Get();
+    if (!levels) return nullptr;
+    for (const auto& handle : levels->liveEnemies) {
+        const Enemy* enemy = handle.Get();
+        if (!enemy) continue;
+        for (const engine::Object* holder : {enemy->shieldParent.Get(), enemy->statusEffectsParent.Get()}) {
+            if (!Shown(holder)) continue;
+            if (auto* icon = holder->GetComponent<StatusEffect>()) return icon->gameObject();
+            for (StatusEffect* icon : holder->GetComponentsInChildren<StatusEffect>())
+                if (Shown(icon->gameObject())) return icon->gameObject();
+        }
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 std::vector<GridSquare*> AutoPlayer::PickLink(const BattleScene& scene) {
@@ -106,6 +196,30 @@ std::vector<GridSquare*> AutoPlayer::PickLink(const BattleScene& scene) {
         std::vector<GridSquare*> link = grid->FindHintLinkFrom({square});
         if (!link.empty() && (best.empty() || powering(link) > powering(best))) best = link;
     }
+    // A lesson's board picture hides squares, and a lesson may ask for more matches than two: then the
+    // board is searched for a link of shown squares that has them.
+    const GameEngine* battle = scene.battle.Get();
+    const int wanted = battle ? battle->minMatches : 2;
+    const bool blind =
+        std::any_of(best.begin(), best.end(), [](const GridSquare* part) { return !Shown(part); });
+    if (!best.empty() && !blind && Matches(best) >= wanted) return best;
+    std::vector<GridSquare*> seen;
+    for (const auto& handle : grid->gridSquares) {
+        GridSquare* square = handle.Get();
+        if (!square || !Shown(square) || !square->CanLink() || square->state.color == ColorEnum::Empty)
+            continue;
+        std::vector<GridSquare*> path{square};
+        std::vector<std::vector<GridSquare*>> found;
+        FourSquareLinks(*grid, path, found);
+        for (std::vector<GridSquare*>& link : found) {
+            const bool enough = Matches(link) >= wanted;
+            const bool bestEnough = !seen.empty() && Matches(seen) >= wanted;
+            if (seen.empty() || (enough && !bestEnough) ||
+                (enough == bestEnough && powering(link) > powering(seen)))
+                seen = link;
+        }
+    }
+    if (!seen.empty()) return seen;
     if (!best.empty()) return best;
     grid->FindHint();
     std::vector<GridSquare*> link;
@@ -120,11 +234,102 @@ bool AutoPlayer::TakesLinks(const BattleScene& scene) {
     const Grid* grid = scene.grid.Get();
     if (!mouse || !battle || !grid || battle->gameOver || battle->turnStopped) return false;
     const bool takes = mouse->currentState == &mouse->readyState ||
-                       (mouse->currentState == &mouse->drawState && !mouse->drawState.currentLine);
+                       (mouse->currentState == &mouse->drawState && !mouse->drawState.currentLine &&
+                        !mouse->drawState.waitingForLinkClear);
     // A lesson that stops the game clock ends the turn itself.
     const Timer* clock = Timer::instance();
     const bool timed = clock && !clock->paused;
     return takes && (!timed || grid->lines.size() < LINKS_PER_TURN) && Landed(*grid);
+}
+
+void AutoPlayer::TapAt(engine::Vec2 screen) {
+    engine::Pointer::Tap(screen);
+    wait_ = AFTER_TAP_FRAMES;
+}
+
+bool AutoPlayer::AnswerWhatWaits(const BattleScene& battle) {
+    // The ability popup: its "Use" when it can be used, else its close button.
+    if (const AbilityTip* tip = AbilityTip::currentTip.Get()) {
+        const engine::Button* use = tip->useButton.Get();
+        if (use && use->interactable() && Shown(use->gameObject()))
+            TapAt(ScreenOf(*use->gameObject()));
+        else if (!tip->cannotClose && Shown(tip->closeButton.Get()))
+            TapAt(ScreenOf(*tip->closeButton.Get()));
+        return true;
+    }
+    if (const DialogManager* dialogs = battle.dialogs.Get())
+        if (const engine::Object* guide = dialogs->referenceGuide.Get())
+            if (const engine::Object* close = guide->FindChild("Panel/Close"); Shown(close)) {
+                TapAt(ScreenOf(*close));
+                return true;
+            }
+    const TutorialManager* lessons = TutorialManager::instance();
+    const TutorialStep* step = lessons ? lessons->currentStep.get() : nullptr;
+    if (step != step_) {
+        step_ = step;
+        stepFrames_ = 0;
+    }
+    if (!step) return false;
+    ++stepFrames_;
+    switch (step->doneTrigger) {
+        case TutorialTrigger::TAP_TO_CLOSE:
+        case TutorialTrigger::TAP_ANYWHERE_TO_CLOSE: {
+            const Dialog* dialog = lessons->currentDialog.Get();
+            if (!dialog || !Shown(dialog->gameObject())) return false;
+            if (stepFrames_ < READING_FRAMES) return true;
+            // Beside the panel, which would take the tap itself.
+            const engine::Vec2 size = engine::Screen::Current().size();
+            const bool panelHigh =
+                Shown(dialog->mainParent.Get()) && ScreenOf(*dialog->mainParent.Get()).y > size.y * 0.6f;
+            TapAt({size.x / 2, size.y * (panelHigh ? 0.2f : 0.8f)});
+            return true;
+        }
+        case TutorialTrigger::VIEW_ABILITY:
+        case TutorialTrigger::USE_ABILITY:
+        case TutorialTrigger::READY_TURN_WITH_ABILITY_CHARGED:
+            if (stepFrames_ < READING_FRAMES) return true;
+            if (const Hero* hero = ChargedHero(battle)) TapAt(ScreenOf(*hero->gameObject()));
+            return true;
+        case TutorialTrigger::TARGET_ANIMAL: {
+            if (stepFrames_ < READING_FRAMES) return true;
+            const LevelManager* levels = battle.levels.Get();
+            if (!levels) return true;
+            for (auto it = levels->liveEnemies.rbegin(); it != levels->liveEnemies.rend(); ++it)
+                if (Enemy* enemy = it->Get(); enemy && enemy != levels->currentTarget())
+                    if (const engine::Object* picture = TutorialBattle::PictureOf(enemy); Shown(picture)) {
+                        TapAt(ScreenOf(*picture));
+                        break;
+                    }
+            return true;
+        }
+        case TutorialTrigger::TAP_STATUS_EFFECT:
+            if (stepFrames_ < READING_FRAMES) return true;
+            if (const engine::Object* icon = StatusIcon(battle)) TapAt(ScreenOf(*icon));
+            return true;
+        case TutorialTrigger::VIEW_HELP:
+            if (stepFrames_ < READING_FRAMES) return true;
+            if (const GameEngine* engine = battle.battle.Get(); engine && Shown(engine->helpButton.Get()))
+                TapAt(ScreenOf(*engine->helpButton.Get()));
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool AutoPlayer::UseChargedAbility(const BattleScene& battle) {
+    const MouseManager* mouse = battle.mouse.Get();
+    const GameEngine* engine = battle.battle.Get();
+    const TutorialManager* lessons = TutorialManager::instance();
+    if (!useAbilities || !mouse || !engine || mouse->currentState != &mouse->readyState ||
+        engine->turnStopped || engine->noAbilities || (lessons && lessons->tutorial) ||
+        engine->turnsTaken == abilityTurn_)
+        return false;
+    const Hero* hero = ChargedHero(battle);
+    if (!hero) return false;
+    // Once a turn: a hero that cannot use it now (stunned, silenced) is not asked again and again.
+    abilityTurn_ = engine->turnsTaken;
+    TapAt(ScreenOf(*hero->gameObject()));
+    return true;
 }
 
 void AutoPlayer::Update() {
@@ -149,8 +354,21 @@ void AutoPlayer::Update() {
         wait_ = 2;
         return;
     }
-    if (!TakesLinks(*battle)) return;
-    const std::vector<GridSquare*> link = PickLink(*battle);
+    // Only in a battle under way: the menus wait for a finger.
+    const GameEngine* running = battle->battle.Get();
+    if (!running || running->gameOver || !Shown(battle->view.Get()) || engine::Pointer::isPressed()) return;
+    if (AnswerWhatWaits(*battle)) return;
+    if (UseChargedAbility(*battle)) return;
+    std::vector<GridSquare*> link;
+    if (const MouseManager* mouse = battle->mouse.Get();
+        mouse && mouse->currentState == &mouse->freeMovementState) {
+        // A free-movement ability lets the player move symbols about: the first move starts its time, at
+        // whose end the board takes links again. A symbol swaps places with its neighbour.
+        link = FreeMove(*battle);
+    } else {
+        if (!TakesLinks(*battle)) return;
+        link = PickLink(*battle);
+    }
     if (link.size() < 2) return;
     for (GridSquare* square : link) link_.emplace_back(square);
     engine::Pointer::Press(ScreenOf(*link[0]));

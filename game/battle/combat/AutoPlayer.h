@@ -1,6 +1,10 @@
 // A player for maintainers' runs of the game (the app's --autoplay): whenever the board takes a link, it
 // drags the link that powers the team most square by square through the pointer queue, one square every
-// other frame, and lets go; otherwise it waits. It plays the battle only: the menus wait for a finger.
+// other frame, and lets go; otherwise it waits. It follows a lesson's steps as a player does: a dialog that
+// waits for a tap is read a moment and tapped away, a step that asks for a tap on a hero, its ability's
+// "Use", a badbot, a badbot's status icon or the help button gets it, and the help guide is closed again.
+// A hero whose ability is charged is used at the start of a turn. It plays the battle only: the menus wait
+// for a finger.
 #pragma once
 
 #include <cstddef>
@@ -8,6 +12,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Math.h"
 
 class BattleScene;
 class GridSquare;
@@ -34,12 +39,31 @@ public:
     // falling from a refill moves on under the finger aimed at it, which then draws through other squares
     // than the picked ones.
     static bool TakesLinks(const BattleScene& scene);
+    // Frames a tap-to-close dialog stays up before the player taps it away: long enough to be read in a
+    // screenshot, short enough for a whole campaign.
+    static constexpr int READING_FRAMES = 45;
+    // Frames after a tap before the player looks again.
+    static constexpr int AFTER_TAP_FRAMES = 10;
+    // Heroes' charged abilities are used (a lesson that forbids them turns them off itself).
+    bool useAbilities = true;
 
 protected:
     void Update() override;
 
 private:
+    // A tap that the lesson's step, the ability popup or the help guide waits for: true when the frame
+    // went to it (a tap made, or a dialog being read).
+    bool AnswerWhatWaits(const BattleScene& scene);
+    // Taps a hero whose ability is charged, at a turn's start; whether it did.
+    bool UseChargedAbility(const BattleScene& scene);
+    void TapAt(engine::Vec2 screen);
+
     std::vector<engine::Handle<GridSquare>> link_;
     size_t next_ = 0;
     int wait_ = 0;
+    // The lesson step seen last and for how many frames.
+    const void* step_ = nullptr;
+    int stepFrames_ = 0;
+    // The turn in which a charged ability was last tried.
+    int abilityTurn_ = -1;
 };

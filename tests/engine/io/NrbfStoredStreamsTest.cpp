@@ -2,21 +2,20 @@
 // input the fuzzer ever found crashing. None may crash the reader.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 
 #include "engine/io/Files.h"
 #include "engine/io/NrbfError.h"
 #include "engine/io/NrbfReader.h"
 #include "engine/io/NrbfWriter.h"
+#include "tests/support/SourceTree.h"
 
 using namespace engine;
 
 namespace {
 
 std::filesystem::path SourceDir() {
-    const char* dir = std::getenv("NANOLINK_SOURCE_DIR");
-    return dir ? dir : NANOLINK_SOURCE_DIR_FALLBACK;
+    return testing_support::SourceFolder();
 }
 
 std::vector<std::filesystem::path> FilesIn(const char* folder) {

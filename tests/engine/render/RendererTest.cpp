@@ -2,8 +2,10 @@
 // surfaces, masks, group transparency, fills, text, particles, the screen warp and PNG screenshots.
 #include "engine/render/Renderer.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <vector>
 
 #include "engine/core/Screen.h"
 #include "engine/particles/ParticleRenderer.h"
@@ -252,3 +254,91 @@ TEST_F(RenderTest, TheScreenFollowsTheDeviceAndNoDeviceDrawsNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// The largest difference of a colour channel between two frames, and where it is.
+struct Worst {
+    int difference = 0, x = 0, y = 0;
+};
+Worst WorstDifference(const engine::Pixmap& a, const engine::Pixmap& b) {
+    Worst worst;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const engine::Rgba p = a.At(x, y), q = b.At(x, y);
+            const int d = std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)});
+            if (d > worst.difference) worst = {d, x, y};
+        }
+    return worst;
+}
+
+}  // namespace
+
+TEST_F(RenderTest, AFrameDrawnAsTheLastOneIsNotDrawnAgainAndAChangeIsDrawn) {
+    auto& renderer = engine::Renderer::Current();
+    auto* surface = MakeSurface("menu");
+    auto* image = MakeImage(surface->gameObject(), "gem", {0, 0}, {160, 160});
+    // A picture of the test's own: its pixels are swapped below.
+    image->SetSprite(engine::SpriteArt::FromPixmap("grey", engine::Pixmap(8, 8, {128, 128, 128, 255})));
+    const engine::Pixmap first = Draw();
+    const long repeated = renderer.repeatedFrames();
+    EXPECT_EQ(Draw(), first);
+    EXPECT_EQ(renderer.repeatedFrames(), repeated + 1) << "the still frame is left as it shows";
+
+    image->SetColor(Color(1, 0, 0, 1));
+    EXPECT_NE(At(Draw(), 200, 200), At(first, 200, 200)) << "a new tint is drawn";
+    EXPECT_EQ(renderer.repeatedFrames(), repeated + 1);
+    // New pixels under the same texture id are drawn too.
+    const int id = image->sprite()->textureId;
+    engine::TextureStore::Replace(id,
+                                  std::make_shared<engine::Pixmap>(8, 8, engine::Rgba{255, 255, 255, 255}));
+    EXPECT_TRUE(Near(At(Draw(), 200, 200), 255, 0, 0)) << Show(At(Draw(), 200, 200));
+    // A new output of the same size has no last frame to keep: it is drawn.
+    const engine::Pixmap red = Draw();
+    ASSERT_TRUE(static_cast<engine::HeadlessDevice*>(renderer.device())->Resize(kSize, kSize));
+    EXPECT_EQ(Draw(), red);
+}
+
+// What moves over still layers, scaled, turned, mirrored, opaque and half transparent pictures, a
+// masked child and an invisible image: drawn the quick way (copies at the drawn size, the still layers
+// kept in a base picture, repeats left out) and the plain way, frame after frame, the same pixels.
+TEST_F(RenderTest, QuickDrawingGivesThePlainPictureFrameAfterFrame) {
+    auto& renderer = engine::Renderer::Current();
+    auto* back = MakeSurface("back");
+    MakeImage(back->gameObject(), "backdrop", {0, 0}, {400, 400}, "white", Color(0.2f, 0.3f, 0.5f, 1));
+    MakeImage(back->gameObject(), "panel", {0, -60}, {330, 250}, "ltblue", Color(1, 1, 1, 0.6f));
+    MakeImage(back->gameObject(), "gone", {0, 0}, {400, 400}, "white", Color(1, 1, 1, 0));
+    engine::Object* viewport = MakeRect(back->gameObject(), "viewport", {100, 120}, {120, 90});
+    viewport->AddComponent<engine::RectMask>();
+    MakeImage(viewport, "masked", {20, 10}, {150, 150}, "heart");
+    auto* mover = MakeImage(back->gameObject(), "mover", {-150, 100}, {97, 97}, "bomb");
+    auto* front = MakeSurface("front", "Dialogs");
+    MakeImage(front->gameObject(), "badge", {-120, -150}, {63, 63}, "filledStar");
+    MakeImage(front->gameObject(), "turned", {40, -140}, {70, 70}, "crate")
+        ->gameObject()
+        ->transform.SetLocalEulerAngles({0, 0, 30});
+    MakeImage(front->gameObject(), "mirrored", {140, -140}, {80, 60}, "heart")
+        ->gameObject()
+        ->transform.SetLocalScale({-1, 1, 1});
+
+    // The same frames both ways: the mover steps, then stands for the last two.
+    auto frames = [&](bool quick) {
+        renderer.SetQuickDrawing(quick);
+        std::vector<engine::Pixmap> drawn;
+        for (int frame = 0; frame < 10; ++frame) {
+            mover->transform().SetAnchoredPosition({-150.0f + 13 * std::min(frame, 7), 100});
+            drawn.push_back(Draw());
+        }
+        return drawn;
+    };
+    const long repeated = renderer.repeatedFrames();
+    const std::vector<engine::Pixmap> quick = frames(true);
+    EXPECT_GT(renderer.repeatedFrames(), repeated) << "the still frames were not drawn again";
+    EXPECT_GT(static_cast<engine::SdlDevice*>(renderer.device())->sizedCopyCount(), 0);
+    const std::vector<engine::Pixmap> plain = frames(false);
+    renderer.SetQuickDrawing(true);
+    for (size_t frame = 0; frame < quick.size(); ++frame) {
+        const Worst worst = WorstDifference(quick[frame], plain[frame]);
+        EXPECT_LE(worst.difference, 2) << "frame " << frame << " at (" << worst.x << ", " << worst.y << ")";
+    }
+}

@@ -1,13 +1,17 @@
 // The content the game ships with: it passes every content rule, and its first levels fit their lessons.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <string>
 
 #include "game/abilities/AbilityData.h"
 #include "game/abilities/AbilityRegistry.h"
+#include "game/battle/combat/LevelData.h"
 #include "game/battle/combat/StaticWaveData.h"
+#include "game/content/AchievementData.h"
+#include "game/content/CharacterData.h"
 #include "game/content/ContentLoader.h"
 #include "tests/game/content/ContentFixture.h"
 
@@ -185,6 +189,70 @@ TEST_F(ShippedContentTest, EveryAbilityClassIsCarriedByABot) {
             for (const AbilityData& record : *records) carried.insert(record.className);
     for (const AbilityRegistry::Entry& entry : AbilityRegistry::Entries())
         EXPECT_TRUE(carried.count(entry.className)) << entry.className;
+}
+
+// A record alone is not enough: each class rides on a bot the player meets, as a badbot of a campaign or
+// event level (authored, filler or wanderer), as one a summoning badbot calls (any bot but an epic one),
+// or as a reward (any bot not kept out of rewards, and the bots achievements give).
+TEST_F(ShippedContentTest, EveryAbilityClassIsCarriedByABotThePlayerMeetsInPlay) {
+    std::set<const CharacterData*> met;
+    auto meetLevel = [this, &met](const LevelData& level) {
+        for (const StaticWaveData& wave : level.staticWaves)
+            for (const CharacterInstanceData& enemy : wave.enemyInstances) met.insert(enemy.cData);
+        for (const CharacterData* bot : level.GetWanderers()) met.insert(bot);
+        if (!level.HasRandomWaves()) return;
+        // A random wave's filler comes in the level's colours, of the light-blue filler's species.
+        for (const CharacterData* filler : level.GetFillersLtBlue())
+            for (const CharacterData* bot : data().characterDatas)
+                if (bot->species == filler->species && bot->rarity == filler->rarity) met.insert(bot);
+    };
+    for (int number = 1; number <= data().CountCampaignLevels(); ++number) meetLevel(*Level(number));
+    for (const LevelData* event : data().eventLevels) meetLevel(*event);
+    auto carries = [](const CharacterData* bot, const std::string& className) {
+        for (const auto* records :
+             {&bot->activeAbilityDatas, &bot->passiveAbilityDatas, &bot->enemyAbilityDatas})
+            for (const AbilityData& record : *records)
+                if (record.className == className) return true;
+        return false;
+    };
+    const bool summons = std::any_of(met.begin(), met.end(), [&carries](const CharacterData* bot) {
+        return carries(bot, "SummonEnemyAbility");
+    });
+    for (const CharacterData* bot : data().characterDatas)
+        if ((summons && bot->rarity != CharacterRarity::EPIC) || !bot->exclude) met.insert(bot);
+    for (const AchievementData& achievement : data().achievements)
+        for (const AchievementStep& step : achievement.steps)
+            if (step.reward.characterID) met.insert(data().GetCharacterDataById(*step.reward.characterID));
+    met.erase(nullptr);
+    for (const AbilityRegistry::Entry& entry : AbilityRegistry::Entries())
+        EXPECT_TRUE(std::any_of(met.begin(), met.end(), [&](const CharacterData* bot) {
+            return carries(bot, entry.className);
+        })) << entry.className;
+
+    // The wave restarter's carrier is the boss of an event level's last wave.
+    const LevelData* brainFreeze = nullptr;
+    for (const LevelData* event : data().eventLevels)
+        if (event->name == "Event_Brain_Freeze") brainFreeze = event;
+    ASSERT_NE(brainFreeze, nullptr);
+    const CharacterData* boss = brainFreeze->GetBoss();
+    ASSERT_NE(boss, nullptr);
+    EXPECT_TRUE(carries(boss, "RestartWaveAbility")) << boss->name;
+}
+
+// A boss fights to its end: none of the campaign's or the events' bosses destroys itself, and the tip of
+// level 10 (the stolen symbols) is not read on a darkened board.
+TEST_F(ShippedContentTest, BossesFightToTheirEndAndTheSymbolThiefLeavesTheBoardLit) {
+    std::vector<const LevelData*> levels(data().eventLevels.begin(), data().eventLevels.end());
+    for (int number = 1; number <= data().CountCampaignLevels(); ++number) levels.push_back(Level(number));
+    for (const LevelData* level : levels) {
+        const CharacterData* boss = level->GetBoss();
+        ASSERT_NE(boss, nullptr) << level->name;
+        for (const AbilityData& ability : boss->enemyAbilityDatas)
+            EXPECT_NE(ability.className, "KillSelfAbility") << level->name << " " << boss->name;
+    }
+    const StaticWaveData& thieves = Level(10)->staticWaves.back();
+    for (const CharacterInstanceData& enemy : thieves.enemyInstances)
+        EXPECT_FALSE(Carries(enemy, "DarknessAbility")) << enemy.cData->name;
 }
 
 TEST_F(ShippedContentTest, CratesKeepBotsByRarityUntilTheLastLevelAndAlwaysFromIt) {

@@ -309,12 +309,19 @@ TEST_F(MapViewTest, TheBodyButtonAndTheDevelopmentRow) {
     engine::PublishingService::Current().SetCheatMode(true);
     auto* withCheats = engine::Instantiate(MapTemplates::MapView(), canvas)->GetComponent<MapView>();
     Frames(1);
-    ASSERT_EQ(withCheats->cheatButtons->childCount(), 4);
-    std::vector<std::string> labels;
-    for (int i = 0; i < 4; ++i)
-        labels.push_back(
-            withCheats->cheatButtons->GetChild(i)->GetComponentInChildren<engine::Text>()->text());
-    EXPECT_EQ(labels, (Names{"Reset", "Finish Tutorial", "Skip Level", "Add Hour"}));
+    // The clock's button is one of the development hooks, which a release build leaves out.
+#ifdef NANOLINK_DEV_HOOKS
+    const Names expected{"Reset", "Finish Tutorial", "Skip Level", "Add Hour"};
+#else
+    const Names expected{"Reset", "Finish Tutorial", "Skip Level"};
+#endif
+    ASSERT_EQ(withCheats->cheatButtons->childCount(), static_cast<int>(expected.size()));
+    Names labels;
+    for (size_t i = 0; i < expected.size(); ++i)
+        labels.push_back(withCheats->cheatButtons->GetChild(static_cast<int>(i))
+                             ->GetComponentInChildren<engine::Text>()
+                             ->text());
+    EXPECT_EQ(labels, expected);
     withCheats->ToggleCheatButtons();
     EXPECT_FALSE(withCheats->cheatButtons->activeSelf());
 }

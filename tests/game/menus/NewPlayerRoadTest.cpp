@@ -6,15 +6,19 @@
 // played with it, the home screen's gift, an achievement claimed and a setting changed, a quit and a new
 // start. After every step the save file on disk holds what the player saw; after the first win the map
 // plays its steps and offers the second level, after the heart's boss level it tells the heart's story.
+// The road is walked in stages, each a test of its own: a stage starts the game as the app does on the
+// save file the stage before it left (kept in road/ beside this file), so that they run side by side.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <set>
 #include <string>
 #include <tuple>
 
+#include "engine/io/Files.h"
 #include "engine/render/Pixmap.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
@@ -55,6 +59,7 @@
 #include "tests/game/menus/MapPlay.h"
 #include "tests/game/menus/OnboardingPlay.h"
 #include "tests/game/menus/RewardsPlay.h"
+#include "tests/support/SourceTree.h"
 
 namespace {
 
@@ -169,8 +174,9 @@ protected:
     }
     // The lesson of the first level as a new player meets it: a tap closes each dialog that waits for
     // one, and while the board takes links the finger draws one it sees; when the lesson turns a link
-    // down, the next one it sees. Ends when the level is over.
+    // down, the next one it sees. Ends when the level is over. Frames are laid out but not drawn meanwhile.
     void FollowTheLesson(double seconds) {
+        NotDrawing offWhileFollowing;
         TutorialManager* lessons = TutorialManager::instance();
         MouseManager* mouse = scene->mouse.Get();
         const double start = engine().time();
@@ -596,10 +602,117 @@ protected:
         ASSERT_EQ(menu->currentView.Get(), menu->rewardsView.Get());
     }
 
+    // The start-up screen as the app first draws it: its title is on the screen, drawn in colours that
+    // stand out from the backdrop beside it, whatever colours they are.
+    void ExpectTheStartUpTitle() {
+        const PreloadView* view = engine().FindObjectOfType<PreloadView>();
+        ASSERT_NE(view, nullptr) << "no start-up screen";
+        const engine::Object* title = view->gameObject()->FindChild("Title");
+        ASSERT_NE(title, nullptr);
+        ASSERT_TRUE(title->activeInHierarchy());
+        const engine::Text* words = title->GetComponentInChildren<engine::Text>();
+        ASSERT_NE(words, nullptr);
+        EXPECT_EQ(words->text(), "nanolink");
+        SaveShot("road_startup");
+        const engine::Pixmap frame = engine::Renderer::Current().ReadFrame();
+        ASSERT_EQ(frame.width(), WIDTH) << "the start-up screen is not drawn";
+        const engine::Rect rect = ScreenRect(title);
+        ASSERT_TRUE(rect.x >= 4 && rect.y >= 0 && rect.x + rect.width <= WIDTH - 4 &&
+                    rect.y + rect.height <= HEIGHT)
+            << "the title lies on the screen";
+        // Row by row, the backdrop just left of the title's box against the pixels inside it.
+        int inked = 0, all = 0;
+        for (float y = rect.y; y < rect.y + rect.height; y += 2) {
+            const engine::Rgba backdrop = PixelAt(frame, {rect.x - 3, y});
+            for (float x = rect.x; x < rect.x + rect.width; x += 2) {
+                const engine::Rgba p = PixelAt(frame, {x, y});
+                ++all;
+                if (std::abs(p.r - backdrop.r) + std::abs(p.g - backdrop.g) + std::abs(p.b - backdrop.b) > 24)
+                    ++inked;
+            }
+        }
+        EXPECT_GT(inked, all / 40) << "the start-up screen's title is not drawn (" << inked << " of " << all
+                                   << " pixels)";
+    }
+
+    // The saved state a stage of the road starts from, as the stage before left it: kept beside this
+    // file, or in NANOLINK_ROAD_SAVES when set. A run of every stage in order with NANOLINK_ROAD_SAVES
+    // set to tests/game/menus/road writes them afresh (each stage then starts from what the one before it
+    // left in that run): do that when the game changes what a stage leaves.
+    static std::string SavesFolder() {
+        const char* folder = std::getenv("NANOLINK_ROAD_SAVES");
+        return folder && *folder ? folder : testing_support::SourceFolder() + "/tests/game/menus/road";
+    }
+    static std::string SavePath() { return engine::Files::PersistentDataPath() + "/user.dat"; }
+    // The game started as the app starts it, on the state `stage` left, and on its map; the later levels'
+    // lessons and the team lesson are left out, as the first stage leaves them out.
+    void StartFrom(const std::string& stage) {
+        engine::Random::Seed(41);
+        const std::vector<uint8_t> kept = engine::Files::ReadAll(SavesFolder() + "/" + stage + ".dat");
+        ASSERT_FALSE(kept.empty()) << "no saved state " << stage << " in " << SavesFolder();
+        engine::Files::WriteAll(SavePath(), kept);
+        StartTheGame();
+        ASSERT_NE(menu, nullptr);
+        ASSERT_EQ(menu->currentView.Get(), menu->mapView.Get()) << "the game opens on the map";
+        WithoutTheLaterLessons();
+        ASSERT_TRUE(map_play::SettleMap(*menu, [this](int frames) { Frames(frames); }));
+    }
+    static void WithoutTheLaterLessons() {
+        for (int lesson = 2; lesson <= 5; ++lesson)
+            TutorialManager::instance()->tutorialsByLevelNum.erase(lesson);
+        UserDataManager::instance()->userData->AddFlag(std::string(UserData::USERFLAG_TUTORIAL_) +
+                                                       EditTeamTutorial::ID);
+    }
+    // The end of a stage: what it leaves is saved; with NANOLINK_ROAD_SAVES set, it is kept there for the
+    // next stage. The kept state the next stage starts from has the levels this stage has completed.
+    void Leave(const std::string& stage) {
+        WithoutTheLaterLessons();
+        UserDataManager::instance()->SaveUser(false, true);
+        const std::vector<uint8_t> left = engine::Files::ReadAll(SavePath());
+        ASSERT_FALSE(left.empty());
+        if (std::getenv("NANOLINK_ROAD_SAVES"))
+            engine::Files::WriteAll(SavesFolder() + "/" + stage + ".dat", left);
+        const std::shared_ptr<UserData> kept =
+            UserDataManager::Deserialize(engine::Files::ReadAll(SavesFolder() + "/" + stage + ".dat"));
+        ASSERT_NE(kept, nullptr) << "the kept state " << stage << " does not load";
+        std::set<std::string> completed, keptCompleted;
+        for (const auto& level : UserDataManager::instance()->userData->levelsCompleted)
+            completed.insert(level->levelID);
+        for (const auto& level : kept->levelsCompleted) keptCompleted.insert(level->levelID);
+        EXPECT_EQ(keptCompleted, completed)
+            << "the kept state " << stage << " is not what this stage leaves: "
+            << "write it afresh (NANOLINK_ROAD_SAVES)";
+    }
+
+    // From the map, each of the levels played to its win (the second level paused once), saved with its
+    // stars and more experience, its crates opened; after the fifth, the heart's story.
+    void PlayTheLevelsAndOpenTheirCrates(const std::vector<std::string>& names) {
+        int xp = UserDataManager::instance()->userData->xp;
+        for (const std::string& name : names) {
+            PlayTheNextLevelAndWin(name, name == "Level_1_1_2");
+            if (HasFatalFailure()) return;
+            ExpectSaved(name.c_str(), [&name, &xp](const UserData& saved) {
+                const auto completed = saved.GetCompletedLevel(name);
+                ASSERT_NE(completed, nullptr);
+                EXPECT_FALSE(completed->starIndices.empty());
+                EXPECT_GT(saved.xp, xp);
+                xp = saved.xp;
+            });
+            OpenEveryCrate();
+            if (HasFatalFailure()) return;
+            ASSERT_EQ(menu->currentView.Get(), menu->mapView.Get());
+            if (name == "Level_1_1_5") ExpectTheHeartsStory();
+            if (HasFatalFailure()) return;
+            ASSERT_TRUE(map_play::SettleMap(*menu, [this](int frames) { Frames(frames); }));
+        }
+    }
+
     bool cratesShot_ = false;
 };
 
-TEST_F(NewPlayerRoadTest, ANewPlayerPlaysTheFirstLevelsThroughTheMenusAndTheSaveHoldsEachStep) {
+// The first stage: the start-up screen, the intro, the body picker with the doctor's greeting and gift,
+// the body's map, and the first level with its lesson, its rewards and the map's steps after a first win.
+TEST_F(NewPlayerRoadTest, StartUpToTheFirstWin) {
     engine::Random::Seed(41);
     // The start-up screen, with nothing saved yet.
     MainScene::Opening opening;
@@ -607,8 +720,7 @@ TEST_F(NewPlayerRoadTest, ANewPlayerPlaysTheFirstLevelsThroughTheMenusAndTheSave
     MainScene::Register(opening);
     engine().LoadSceneAsync(MainScene::STARTUP_SCENE);
     Frames(1);
-    ASSERT_NE(engine().FindObjectOfType<PreloadView>(), nullptr);
-    ExpectDrawn("startup");
+    ExpectTheStartUpTitle();
 
     // The main scene, on the intro; a new record is saved.
     Frames(1);
@@ -634,51 +746,65 @@ TEST_F(NewPlayerRoadTest, ANewPlayerPlaysTheFirstLevelsThroughTheMenusAndTheSave
     Seconds(1);
     ExpectDrawn("map");
 
-    // The first level with its lesson, then the second without.
+    // The first level with its lesson.
     PlayTheNextLevelAndWin("Level_1_1_1");
     if (HasFatalFailure()) return;
     // The rewards screen's opening: the experience ring, then the star rows with their "Next".
     ASSERT_TRUE(WaitFor([this] { return menu->rewardsView->starsDoneButton->activeInHierarchy(); }, 10));
     ExpectDrawn("rewards");
-    int xp = 0;
-    ExpectSaved("the first level won", [&xp](const UserData& saved) {
+    ExpectSaved("the first level won", [](const UserData& saved) {
         ASSERT_NE(saved.GetCompletedLevel("Level_1_1_1"), nullptr);
         EXPECT_TRUE(saved.HasHero(Tutorial1::REWARD_BOT)) << "the lesson's reward bot";
-        xp = saved.xp;
     });
     OpenEveryCrate();
     if (HasFatalFailure()) return;
     ASSERT_EQ(menu->currentView.Get(), menu->mapView.Get());
     ExpectTheMapOffersTheSecondLevel();
     if (HasFatalFailure()) return;
+    Leave("first_win");
+}
 
-    // Then four more, here without their lessons and without the team lesson a sixth bot brings (they
-    // have tests of their own), each saved with its stars and experience.
-    for (int lesson = 2; lesson <= 5; ++lesson)
-        TutorialManager::instance()->tutorialsByLevelNum.erase(lesson);
-    UserDataManager::instance()->userData->AddFlag(std::string(UserData::USERFLAG_TUTORIAL_) +
-                                                   EditTeamTutorial::ID);
-    // Level 5's win brings the map's story, heard out before the map takes taps again.
-    for (const char* name : {"Level_1_1_2", "Level_1_1_3", "Level_1_1_4", "Level_1_1_5"}) {
-        PlayTheNextLevelAndWin(name, name == std::string("Level_1_1_2"));
-        if (HasFatalFailure()) return;
-        ExpectSaved(name, [name, &xp](const UserData& saved) {
-            const auto completed = saved.GetCompletedLevel(name);
-            ASSERT_NE(completed, nullptr);
-            EXPECT_FALSE(completed->starIndices.empty());
-            EXPECT_GT(saved.xp, xp);
-            xp = saved.xp;
-        });
-        OpenEveryCrate();
-        if (HasFatalFailure()) return;
-        ASSERT_EQ(menu->currentView.Get(), menu->mapView.Get());
-        if (name == std::string("Level_1_1_5")) ExpectTheHeartsStory();
-        if (HasFatalFailure()) return;
-        ASSERT_TRUE(map_play::SettleMap(*menu, [this](int frames) { Frames(frames); }));
-    }
+// Then four more levels, here without their lessons and without the team lesson a sixth bot brings (they
+// have tests of their own), each saved with its stars and experience, one a stage; the second is paused
+// once.
+TEST_F(NewPlayerRoadTest, TheSecondLevelPausedOnce) {
+    StartFrom("first_win");
+    if (HasFatalFailure()) return;
+    PlayTheLevelsAndOpenTheirCrates({"Level_1_1_2"});
+    if (HasFatalFailure()) return;
+    Leave("second_level");
+}
 
-    // A bot upgraded from its page in the book (the fourth level played again for spare parts until an
-    // owned bot can take its next level), then team 1 edited and the fourth level played with it once more.
+TEST_F(NewPlayerRoadTest, TheThirdLevel) {
+    StartFrom("second_level");
+    if (HasFatalFailure()) return;
+    PlayTheLevelsAndOpenTheirCrates({"Level_1_1_3"});
+    if (HasFatalFailure()) return;
+    Leave("third_level");
+}
+
+TEST_F(NewPlayerRoadTest, TheFourthLevel) {
+    StartFrom("third_level");
+    if (HasFatalFailure()) return;
+    PlayTheLevelsAndOpenTheirCrates({"Level_1_1_4"});
+    if (HasFatalFailure()) return;
+    Leave("fourth_level");
+}
+
+// Level 5's win brings the map's story, heard out before the map takes taps again.
+TEST_F(NewPlayerRoadTest, TheFifthLevelAndTheHeartsStory) {
+    StartFrom("fourth_level");
+    if (HasFatalFailure()) return;
+    PlayTheLevelsAndOpenTheirCrates({"Level_1_1_5"});
+    if (HasFatalFailure()) return;
+    Leave("fifth_level");
+}
+
+// A bot upgraded from its page in the book (the fourth level played again for spare parts until an owned
+// bot can take its next level).
+TEST_F(NewPlayerRoadTest, ABotUpgradedFromTheBook) {
+    StartFrom("fifth_level");
+    if (HasFatalFailure()) return;
     for (int replay = 0; replay < 6 && !AnOwnedBotCanBeUpgraded(); ++replay) {
         ASSERT_TRUE(map_play::SettleMap(*menu, [this](int frames) { Frames(frames); }));
         PlayTheNextLevelAndWin("Level_1_1_4");
@@ -689,6 +815,14 @@ TEST_F(NewPlayerRoadTest, ANewPlayerPlaysTheFirstLevelsThroughTheMenusAndTheSave
     UpgradeABotFromItsPage();
     if (HasFatalFailure()) return;
     TapOn(menu->navBar->mapButtonTransform.Get());
+    ASSERT_EQ(menu->currentView.Get(), menu->mapView.Get());
+    Leave("upgrade");
+}
+
+// Team 1 edited in the team editor and the fourth level played once more with it.
+TEST_F(NewPlayerRoadTest, TeamOneEditedAndPlayed) {
+    StartFrom("upgrade");
+    if (HasFatalFailure()) return;
     EditTeamOneAndPlayWithIt("Level_1_1_4");
     if (HasFatalFailure()) return;
     PlayByHints(400, -1, true);
@@ -698,9 +832,14 @@ TEST_F(NewPlayerRoadTest, ANewPlayerPlaysTheFirstLevelsThroughTheMenusAndTheSave
     OpenEveryCrate();
     if (HasFatalFailure()) return;
     ASSERT_EQ(menu->currentView.Get(), menu->mapView.Get());
+    Leave("team_one");
+}
 
+// The home screen's gift, an achievement claimed and a setting changed, then a quit and a new start.
+TEST_F(NewPlayerRoadTest, TheHomeScreenAndANewStart) {
+    StartFrom("team_one");
+    if (HasFatalFailure()) return;
     // Home: the gift, ready for a new player, opens on a tap; a card's tap raises that bot a level.
-    ASSERT_TRUE(map_play::SettleMap(*menu, [this](int frames) { Frames(frames); }));
     Frames(5);
     TapOn(menu->navBar->homeButtonTransform.Get());
     ASSERT_EQ(menu->currentView.Get(), menu->homeView.Get());

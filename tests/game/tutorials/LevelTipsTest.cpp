@@ -62,7 +62,7 @@ TEST_F(LevelTipsTest, LevelSevenPointsAtTheBombsOnceTheThirdWaveHasArrived) {
 
 TEST_F(LevelTipsTest, LevelNineHidesTheBoardAndPointsAtEveryBadbotsColourOnTheSecondWave) {
     ReachTip("Level_1_2_4", "DoubleAttackTutorial", 1,
-             "TIP: Zaziveze that <b>MATCH</b> the badbot's color get to <b>ATTACK TWICE</b>");
+             "TIP: Nanobots that <b>MATCH</b> the badbot's color get to <b>ATTACK TWICE</b>");
     EXPECT_EQ(VisibleBoard(), Hidden(6, 6));
     EXPECT_EQ(Pointers("FocusArrow"),
               std::vector<std::string>(scene->levels->GetLiveEnemies().size(), "Color"));
@@ -79,6 +79,9 @@ TEST_F(LevelTipsTest, LevelTenPointsAtTheStolenSymbolsAtTheEndOfTheFifthWavesArr
     ASSERT_TRUE(UntilStepText("Clear empty spaces by linking <b>THROUGH</b> them"));
     Frames(20);
     EXPECT_EQ(Pointers("FocusArrow").size(), static_cast<size_t>(SquaresOf(ColorEnum::Empty)));
+    // The stolen squares stand out on a lit board: no badbot of the wave darkens it.
+    EXPECT_GT(SquaresOf(ColorEnum::Empty), 0);
+    EXPECT_FALSE(scene->grid->darkness());
     SaveShot("tip_empty_spaces");
     LinkAndWin();
 }
@@ -123,7 +126,7 @@ TEST_F(LevelTipsTest, LevelFourteenPointsAtTheFirstBadbotsShieldOnTheFifthWave) 
 }
 
 TEST_F(LevelTipsTest, TryAgainStartsTheTipAfreshAndItWaitsForTheSecondWaveAgain) {
-    const std::string tip = "TIP: Zaziveze that <b>MATCH</b> the badbot's color get to <b>ATTACK TWICE</b>";
+    const std::string tip = "TIP: Nanobots that <b>MATCH</b> the badbot's color get to <b>ATTACK TWICE</b>";
     ReachTip("Level_1_2_4", "DoubleAttackTutorial", 1, tip);
     TapAnywhere();
     ASSERT_TRUE(UntilBoardTakesLinks());

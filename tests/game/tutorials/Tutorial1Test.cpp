@@ -1,6 +1,8 @@
 // The lesson of level 1 in the game's battle scene on the shipped content, played as a new player plays
 // it: a finger on the screen follows each step's dialog, draws wrong links that the lesson answers, the
-// links it asks for and taps the story dialogs away, until the boss falls and the menus take over.
+// links it asks for and taps the story dialogs away, until the boss falls and the menus take over. The
+// lesson is followed in three parts, each from the level's start: the later ones play the steps before
+// theirs as a player who makes no mistake.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -47,6 +49,7 @@ protected:
         }
         return shown;
     }
+    void PlayWithoutMistakesUpTo(int last);
     // The enemy's portrait is drawn: plainly, or through the tint at no strength.
     static bool Shows(const Enemy* enemy) {
         const engine::Image* portrait = enemy->gameCharacter->image.Get();
@@ -87,21 +90,9 @@ struct LinkStep {
     Link link;
 };
 
-TEST_F(Tutorial1Test, ANewPlayerIsTaughtTheFirstLevelStepByStepUntilTheBossFallsAndTheRewardBotIsSaved) {
-    ASSERT_TRUE(Open());
-    EXPECT_EQ(LevelName(), "Level_1_1_1");
-    ASSERT_TRUE(UntilStep(1));
-    EXPECT_EQ(tutorials()->tutorial->id, "Tutorial1");
-    EXPECT_EQ(Grid::rows, 4);
-    EXPECT_EQ(Grid::cols, 4);
-    EXPECT_TRUE(scene->battle->noEnemies);
-    EXPECT_TRUE(Timer::instance()->paused);
-    // Only the lesson's team: the starter bot, hidden until it is introduced.
-    ASSERT_EQ(scene->team->heroes.size(), 1u);
-    EXPECT_FALSE(scene->team->heroes[0]->gameObject()->activeSelf());
-
-    float panelBottom = 0;
-    const std::vector<LinkStep> linkSteps = {
+// Steps 1 to 10: links on the raised board.
+std::vector<LinkStep> LinkSteps() {
+    return {
         {1,
          "I'll show you how to power up your nanobot",
          {"    ", "lgpl", "    ", "    "},
@@ -173,7 +164,69 @@ TEST_F(Tutorial1Test, ANewPlayerIsTaughtTheFirstLevelStepByStepUntilTheBossFalls
          true,
          {{0, 1}, {1, 1}, {1, 0}, {0, 0}}},
     };
-    for (const LinkStep& s : linkSteps) {
+}
+
+// 12 and 17: only a light-blue link powers the blue nanobot.
+std::vector<LinkStep> BlueSteps() {
+    return {
+        {12,
+         "so make a",
+         {"llgl", "pgpl", "glgg", "lppl"},
+         {{3, 3}, {3, 2}},
+         "Use exactly 4 symbols!",
+         true,
+         {{0, 0}, {1, 0}, {2, 0}, {3, 0}}},
+        {17,
+         "so you need a",
+         {"llgp", "pgpl", "glgg", "lppl"},
+         {{0, 3}, {1, 3}},
+         "Use exactly 4 symbols!",
+         true,
+         {{0, 0}, {1, 0}, {2, 0}, {3, 0}}},
+    };
+}
+
+// The lesson as far as step `last` (10 or 17) as a player who makes no mistake plays it: each step's link,
+// and a tap on each story dialog.
+void Tutorial1Test::PlayWithoutMistakesUpTo(int last) {
+    for (const LinkStep& s : LinkSteps()) {
+        ASSERT_TRUE(UntilStep(s.step));
+        ASSERT_TRUE(UntilBoardTakesLinks());
+        Draw(s.link);
+    }
+    if (last < 17) return;
+    ASSERT_TRUE(UntilStep(11));
+    Frames(20);
+    TapAnywhere();
+    for (const LinkStep& s : BlueSteps()) {
+        if (s.step == 17) {
+            ASSERT_TRUE(UntilStep(14));
+            Frames(60);
+            TapAnywhere();
+            ASSERT_TRUE(UntilStep(16));
+            TapAnywhere();
+        }
+        ASSERT_TRUE(UntilStep(s.step));
+        ASSERT_TRUE(UntilBoardTakesLinks());
+        Draw(s.link);
+    }
+}
+
+TEST_F(Tutorial1Test, StepsOneToTenTeachLinksAndAnswerEachMistake) {
+    ASSERT_TRUE(Open());
+    EXPECT_EQ(LevelName(), "Level_1_1_1");
+    ASSERT_TRUE(UntilStep(1));
+    EXPECT_EQ(tutorials()->tutorial->id, "Tutorial1");
+    EXPECT_EQ(Grid::rows, 4);
+    EXPECT_EQ(Grid::cols, 4);
+    EXPECT_TRUE(scene->battle->noEnemies);
+    EXPECT_TRUE(Timer::instance()->paused);
+    // Only the lesson's team: the starter bot, hidden until it is introduced.
+    ASSERT_EQ(scene->team->heroes.size(), 1u);
+    EXPECT_FALSE(scene->team->heroes[0]->gameObject()->activeSelf());
+
+    float panelBottom = 0;
+    for (const LinkStep& s : LinkSteps()) {
         SCOPED_TRACE("step " + std::to_string(s.step));
         ASSERT_TRUE(UntilStep(s.step));
         ASSERT_TRUE(UntilBoardTakesLinks());
@@ -216,7 +269,15 @@ TEST_F(Tutorial1Test, ANewPlayerIsTaughtTheFirstLevelStepByStepUntilTheBossFalls
         SaveShot("tutorial1_step" + std::to_string(s.step));
         Draw(s.link);
     }
+    ASSERT_TRUE(UntilStep(11));
+}
 
+// Steps 11 to 17, from a lesson played without mistakes to step 10: the nanobot, its blue links and the
+// badbots.
+TEST_F(Tutorial1Test, StepsElevenToSeventeenBringTheNanobotAndTheBadbots) {
+    ASSERT_TRUE(Open());
+    PlayWithoutMistakesUpTo(10);
+    if (HasFatalFailure()) return;
     // 11: the nanobot appears with its arrow, and the story dialog goes with a tap.
     ASSERT_TRUE(UntilStep(11));
     Frames(20);
@@ -230,24 +291,7 @@ TEST_F(Tutorial1Test, ANewPlayerIsTaughtTheFirstLevelStepByStepUntilTheBossFalls
     SaveShot("tutorial1_step11");
     TapAnywhere();
 
-    // 12 and 17: only a light-blue link powers the blue nanobot.
-    const LinkStep blueSteps[] = {
-        {12,
-         "so make a",
-         {"llgl", "pgpl", "glgg", "lppl"},
-         {{3, 3}, {3, 2}},
-         "Use exactly 4 symbols!",
-         true,
-         {{0, 0}, {1, 0}, {2, 0}, {3, 0}}},
-        {17,
-         "so you need a",
-         {"llgp", "pgpl", "glgg", "lppl"},
-         {{0, 3}, {1, 3}},
-         "Use exactly 4 symbols!",
-         true,
-         {{0, 0}, {1, 0}, {2, 0}, {3, 0}}},
-    };
-    for (const LinkStep& s : blueSteps) {
+    for (const LinkStep& s : BlueSteps()) {
         SCOPED_TRACE("step " + std::to_string(s.step));
         if (s.step == 17) {
             // 14 to 16: the badbots show, the nanobot attacks, and one is left.
@@ -277,18 +321,19 @@ TEST_F(Tutorial1Test, ANewPlayerIsTaughtTheFirstLevelStepByStepUntilTheBossFalls
         if (s.step == 12) {
             EXPECT_EQ(EnemiesWithBarsShown(), 0);
             SaveShot("tutorial1_step12_hint");
-            const Dialog* d = tutorials()->currentDialog.Get();
-            auto p = d->mainParent->transform.position();
-            auto b = scene->grid->gameObject()->transform.position();
-            auto q = tutorials()->currentStep->position;
-            printf("panel %f %f board %f %f step %f %f dialog %f %f\n", p.x, p.y, b.x, b.y, q.x, q.y,
-                   d->transform().position().x, d->transform().position().y);
         }
         Draw(s.link);
         Frames(1);
         SaveShot("tutorial1_after_blue");
     }
+}
 
+// From step 20, after a lesson played without mistakes to step 17: the boss, the super attack, the blue
+// links that knock it out, the win and the next level's own lesson.
+TEST_F(Tutorial1Test, FromStepTwentyTheBossFallsAndTheRewardBotIsSaved) {
+    ASSERT_TRUE(Open());
+    PlayWithoutMistakesUpTo(17);
+    if (HasFatalFailure()) return;
     // 20: the second attack cleared the wave, with the badbots' turn; the boss comes and never acts.
     ASSERT_TRUE(UntilStep(20, 30));
     EXPECT_NE(DialogText().find("BOSS"), std::string::npos);

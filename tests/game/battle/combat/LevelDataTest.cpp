@@ -182,32 +182,58 @@ TEST_F(LevelDataTest, TheBossIsTheSecondEnemyOfTheLastAuthoredWave) {
     EXPECT_EQ(level->GetBoss(), Bot("2_UC_wingspanner_red"));
 }
 
+// Worked by hand from the enemy curves with the fixture's template (health and damage factors 1, cooldown
+// 3): ePower(L) = p/1000 + (L - 1)/999 x (p - p/1000), health floor(ePower x 1100 x h), damage
+// floor(ePower x 270), score health + floor(damage x 5 / 3). Campaign level 1 at difficulty 1 plays at
+// enemy level 10, where a bot of power 100 has ePower 1 (score 1100 + 450 = 1550) and one of power 300
+// ePower 3 (3300 + 1350 = 4650).
 TEST_F(LevelDataTest, StrengthEstimates) {
     LevelData* level = campaign[0];
-    const CharacterData* filler = Bot("1_CC_sentinel_ltblue");
-    const CharacterData* wanderer = Bot("2_UC_wingspanner_ltblue");
-    const CharacterData* boss = Bot("5_RB_boss_red");
-    // One filler, two wanderer entries (the same bot) at scale 10.
-    const float average = filler->GetEScore(10, 1) * 0.7f + 2 * (wanderer->GetEScore(10, 1) * 0.3f / 2);
-    EXPECT_FLOAT_EQ(level->GetAverageEScoreForRandomWaves(true), average);
-    EXPECT_FLOAT_EQ(level->GetEScore(0, true), 2 * average);
-    EXPECT_FLOAT_EQ(level->GetEScore(1, true), 3 * average);
-    EXPECT_FLOAT_EQ(level->GetEScore(3, true), boss->GetEScore(10, 1));
-    // Unscaled, the enemy level is the raw difficulty factor.
-    EXPECT_FLOAT_EQ(level->GetEScore(3, false), boss->GetEScore(1, 1));
-    EXPECT_FLOAT_EQ(level->GetHighestWaveEScore(true), std::max(3 * average, level->GetEScore(3, true)));
-    EXPECT_EQ(level->GetHighestEnemyEHealth(), boss->GetEHealth(10, 1));
+    // The first level of an organ draws its wanderers from slots 0 and 1: a bot of power 300 and none.
+    organ->wanderers[0] = Bot("5_RB_boss_ltblue");
+    organ->wanderers[1] = nullptr;
+    // The filler's 1550 x 0.7 and the wanderer's 4650 x 0.3 over both entries: 1085 + 697.5.
+    EXPECT_FLOAT_EQ(level->GetAverageEScoreForRandomWaves(true), 1782.5f);
+    EXPECT_FLOAT_EQ(level->GetEScore(0, true), 3565);     // two enemies
+    EXPECT_FLOAT_EQ(level->GetEScore(1, true), 5347.5f);  // three
+    EXPECT_FLOAT_EQ(level->GetEScore(3, true), 4650);     // the authored boss
+    EXPECT_FLOAT_EQ(level->GetHighestWaveEScore(true), 5347.5f);
+    EXPECT_EQ(level->GetHighestEnemyEHealth(), 3300);
+    // Unscaled, the enemy level is the raw difficulty, 1: the boss's ePower 0.3 scores 330 + floor(81 x 5 /
+    // 3) = 465, the filler's 0.1 scores 110 + 45 = 155; the average 108.5 + 69.75.
+    EXPECT_FLOAT_EQ(level->GetEScore(3, false), 465);
+    EXPECT_FLOAT_EQ(level->GetAverageEScoreForRandomWaves(false), 178.25f);
 
-    // An event level scores numWaves waves even where its difficulty plays more.
+    // The level's health factor 2 doubles health and not damage: the filler 2200 + 450 = 2650, the power-300
+    // bots 6600 + 1350 = 7950; the average 1855 + 1192.5.
+    level->healthDifficulty = 2;
+    EXPECT_FLOAT_EQ(level->GetAverageEScoreForRandomWaves(true), 3047.5f);
+    EXPECT_FLOAT_EQ(level->GetEScore(3, true), 7950);
+    EXPECT_EQ(level->GetHighestEnemyEHealth(), 6600);
+    // An entry's own factors: its health factor 2 alone gives the same 7950; twice the level gives the boss
+    // ePower 6 at level 20: 6600 + floor(1620 x 5 / 3) = 9300.
+    level->healthDifficulty = 1;
+    CharacterInstanceData& boss = level->staticWaves.back().enemyInstances.back();
+    boss.healthDifficulty = 2;
+    EXPECT_FLOAT_EQ(level->GetEScore(3, true), 7950);
+    boss.healthDifficulty = 1;
+    boss.difficulty = 2;
+    EXPECT_FLOAT_EQ(level->GetEScore(3, true), 9300);
+    EXPECT_FLOAT_EQ(level->GetHighestWaveEScore(true), 9300);
+    EXPECT_EQ(level->GetHighestEnemyEHealth(), 6600);
+
+    // An event level scores numWaves waves even where its difficulty plays more: one filler a wave at
+    // level 10 scores 1550, the boss in wave 5 is not counted.
+    const CharacterData* filler = Bot("1_CC_sentinel_ltblue");
     LevelData* event = AddEventLevel("Event", {1, 1, 1});
     event->eventFillers = {filler};
-    event->eventWanderers = {wanderer};
+    event->eventWanderers = {Bot("2_UC_wingspanner_ltblue")};
     event->numWaves = 2;
     for (int wave = 0; wave < 9; ++wave) event->AddStaticWave(wave).enemyInstances.emplace_back(filler);
-    event->staticWaves[5].enemyInstances[0].cData = boss;
+    event->staticWaves[5].enemyInstances[0].cData = Bot("5_RB_boss_red");
     levels->eventLevelDifficulty = 2;
     EXPECT_EQ(event->realNumWaves(), 9);
-    EXPECT_FLOAT_EQ(event->GetHighestWaveEScore(true), filler->GetEScore(10, 1));
+    EXPECT_FLOAT_EQ(event->GetHighestWaveEScore(true), 1550);
 }
 
 TEST_F(LevelDataTest, RandomWavesNeedFillersAndPrimaryColours) {

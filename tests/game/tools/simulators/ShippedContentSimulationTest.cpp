@@ -1,7 +1,8 @@
 // Every named command of both simulators on the content the game ships with: the file it writes, its
-// rows, with Levels rising by one per row, and the drop probe's two figures.
+// rows, with Levels rising by one per row, the values of its cells, and the drop probe's two figures.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <regex>
 
@@ -19,6 +20,44 @@ protected:
         ASSERT_FALSE(file.rows.empty());
         for (size_t r = 0; r < file.rows.size(); ++r)
             EXPECT_EQ(std::stof(file.rows[r][0]), static_cast<float>(firstLevels) + r) << "row " << r;
+    }
+
+    static size_t Column(const CsvFile& file, const std::string& header) {
+        std::vector<std::string> headers;
+        std::string line = file.lines.at(0) + ",";
+        for (size_t from = 0, comma; (comma = line.find(',', from)) != std::string::npos; from = comma + 1)
+            headers.push_back(line.substr(from, comma - from));
+        const auto found = std::find(headers.begin(), headers.end(), header);
+        EXPECT_NE(found, headers.end()) << header;
+        return static_cast<size_t>(found - headers.begin());
+    }
+    static float Cell(const CsvFile& file, size_t row, size_t column) {
+        const std::string& text = file.rows.at(row).at(column);
+        size_t used = 0;
+        float value = -1;
+        try {
+            value = std::stof(text, &used);
+        } catch (const std::exception&) {
+        }
+        EXPECT_TRUE(!text.empty() && used == text.size())
+            << "row " << row << " column " << column << ": \"" << text << "\" is not a number";
+        return value;
+    }
+    // The score columns hold a number of 0 or more in every row; the counting columns never fall from
+    // one row to the next.
+    static void ExpectValues(const CsvFile& file, const std::vector<std::string>& scores,
+                             const std::vector<std::string>& counts) {
+        for (const std::string& header : scores) {
+            const size_t column = Column(file, header);
+            for (size_t r = 0; r < file.rows.size(); ++r)
+                EXPECT_GE(Cell(file, r, column), 0) << header << " row " << r;
+        }
+        for (const std::string& header : counts) {
+            const size_t column = Column(file, header);
+            for (size_t r = 1; r < file.rows.size(); ++r)
+                EXPECT_GE(Cell(file, r, column), Cell(file, r - 1, column))
+                    << header << " falls at row " << r;
+        }
     }
 };
 
@@ -40,6 +79,13 @@ TEST_F(ShippedContentSimulationTest, EveryProgressCommandWritesItsTable) {
         CsvFile file = ReadCsv(progress->lastOutputPath);
         EXPECT_EQ(file.rows.size(), c.rows) << c.file;
         ExpectLevelsRisingByOne(file, 5);
+        SCOPED_TRACE(c.file);
+        ExpectValues(file, {"Team Score", "Wave Score", "Boss Score"},
+                     {"Levels", "UserLevel", "C Up", "U Up", "R Up", "E Up"});
+        // A level's strongest wave is at least as strong as its second.
+        const size_t wave = Column(file, "Wave Score"), boss = Column(file, "Boss Score");
+        for (size_t r = 0; r < file.rows.size(); ++r)
+            EXPECT_GE(Cell(file, r, boss), Cell(file, r, wave)) << "row " << r;
     }
 }
 
@@ -58,6 +104,9 @@ TEST_F(ShippedContentSimulationTest, EveryEconomyCommandWritesItsTableAndTheProb
         CsvFile file = ReadCsv(economy->lastOutputPath);
         EXPECT_GT(file.rows.size(), 6u) << c.file;
         ExpectLevelsRisingByOne(file, 5);
+        SCOPED_TRACE(c.file);
+        ExpectValues(file, {"Team Score", "Level Score"},
+                     {"Levels", "Level", "C Up", "U Up", "R Up", "E Up"});
     }
 
     engine::Log::ClearCaptured();
