@@ -77,6 +77,7 @@ Pixmap Draw(const std::string& key, float& pixelsPerUnit) {
     if (key == art::kGirlPatientKey) return art::GirlPatient();
     Pixmap pixels = art::Interface(key);
     if (pixels.width() == 0) pixels = art::Story(key);
+    if (pixels.width() == 0) pixels = art::Battle(key);
     // Backgrounds are drawn at half size: two pixels of design size per picture pixel.
     if (pixels.width() == 576 && pixels.height() == 1024) pixelsPerUnit = Sprite::kReferencePixelsPerUnit / 2;
     return pixels;
@@ -183,6 +184,7 @@ const std::vector<std::string>& SpriteArt::Keys() {
             for (const char* look : {"_healed", "_sick"}) all.push_back(std::string("organ_") + organ + look);
         for (const std::string& backdrop : art::OrganBattleBackdropKeys()) all.push_back(backdrop);
         for (const std::string& story : art::StoryKeys()) all.push_back(story);
+        for (const std::string& battle : art::BattleKeys()) all.push_back(battle);
         for (int n = 1; n <= art::kPatientCount; ++n) all.push_back("body_" + std::to_string(n));
         all.push_back(art::kGirlPatientKey);
         for (const char* star : {"filledStar", "emptyStar"})

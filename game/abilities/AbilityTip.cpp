@@ -17,6 +17,7 @@
 #include "game/presentation/DialogManager.h"
 #include "game/presentation/EffectsManager.h"
 #include "game/presentation/IconInText.h"
+#include "game/presentation/TemplateParts.h"
 #include "game/sequencing/AnimationManager.h"
 #include "game/tutorials/TutorialManager.h"
 
@@ -190,12 +191,12 @@ engine::Template AbilityTip::Prefab() {
         tip->rechargeText = Label(&root, "Recharge", {0, -130}, {800, 60}, 36);
         engine::Object* use = Rect(&root, "Use", {0, -250}, {320, 110});
         Picture(use, "button", engine::Color::White());
-        tip->useButton = use->AddComponent<engine::Button>();
+        tip->useButton = TemplateParts::PressButton(use);
         tip->notReadySprite = engine::SpriteLibrary::Current().Find("smallGreyButton");
         Label(use, "Label", {0, 0}, {320, 110}, 48)->SetText("Use");
         engine::Object* close = Rect(&root, "Close", {420, 320}, {96, 96});
         Picture(close, "circle", {0.85f, 0.25f, 0.25f, 1});
-        close->AddComponent<engine::Button>();
+        TemplateParts::PressButton(close);
         Label(close, "Label", {0, 0}, {96, 96}, 52)->SetText("X");
         tip->closeButton = close;
     });

@@ -107,7 +107,7 @@ engine::Template HomeTemplates::AchievementRow() {
             Parts::Words(reward, 44, Alignment::MiddleCenter, SOFT_INK, FontStyle::Bold);
         Object* claim = Parts::Place(&root, "Claim", {1, 0.5f}, {0.5f, 0.5f}, {-115, 0}, {200, 100});
         Parts::Picture(claim, "smallGreyButton");
-        auto* button = claim->AddComponent<engine::Button>();
+        auto* button = Parts::PressButton(claim);
         button->onClick.AddListener(Parts::Call(box, &AchievementBox::HandleClaimClick));
         box->claimButton = button;
         Parts::Words(Parts::Fill(claim, "Label"), 40, Alignment::MiddleCenter, Color::White(),

@@ -132,14 +132,13 @@ void BuildPreview(Object* preview, ::MapView& map) {
 
     Object* play = Parts::Place(panel, "Play", {0.5f, 0}, {0.5f, 0.5f}, {0, 130}, {460, 160});
     Parts::Picture(play, "button");
-    play->AddComponent<engine::Button>()->onClick.AddListener([dialog] { dialog->HandlePlay(); });
+    Parts::PressButton(play)->onClick.AddListener([dialog] { dialog->HandlePlay(); });
     Text(play, "Label", {0.5f, 0.5f}, {0, 8}, {420, 120}, 64, Color::White(), "Play");
     dialog->playButton = play;
 
     Object* story = Parts::Place(panel, "Story", {1, 0}, {0.5f, 0.5f}, {-90, 130}, {120, 120});
     Parts::Picture(story, "circle", GOLD);
-    story->AddComponent<engine::Button>()->onClick.AddListener(
-        [dialog] { dialog->HandleStoryCheatButton(); });
+    Parts::PressButton(story)->onClick.AddListener([dialog] { dialog->HandleStoryCheatButton(); });
     story->SetActive(false);
     dialog->storyButton = story;
     (void)map;
@@ -170,7 +169,7 @@ engine::Template MapTemplates::LevelNode() {
         root.transform.SetSizeDelta({NODE_SIZE, NODE_SIZE});
         auto* entry = root.AddComponent<LevelEntry>();
         entry->image = Parts::Picture(&root, "nextNode");
-        root.AddComponent<engine::Button>();
+        Parts::PressButton(&root);
         Object* lock = Parts::Place(&root, "Lock", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {84, 84});
         entry->lockImage = Parts::Picture(lock, "lock");
         entry->lockImage->SetRaycastTarget(false);
@@ -227,7 +226,7 @@ engine::Template MapTemplates::CheatButton() {
         root.transform.SetPivot({1, 1});
         root.transform.SetSizeDelta({230, 84});
         Parts::Picture(&root, "smallGreyButton");
-        root.AddComponent<engine::Button>();
+        Parts::PressButton(&root);
         Text(&root, "Label", {0.5f, 0.5f}, {0, 4}, {220, 70}, 30, Color::White());
     });
 }
@@ -270,7 +269,7 @@ engine::Template MapTemplates::MapView() {
         Parts::Picture(body, "circle", Color::FromBytes(49, 137, 207));
         Object* face = Parts::Place(body, "Patient", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 6}, {120, 120});
         Parts::Picture(face, "body_1")->SetRaycastTarget(false);
-        body->AddComponent<engine::Button>()->onClick.AddListener([map] { map->HandleBodiesButton(); });
+        Parts::PressButton(body)->onClick.AddListener([map] { map->HandleBodiesButton(); });
         map->bodyButton = body;
 
         Object* cheats = Parts::Place(&root, "CheatButtons", {1, 1}, {1, 1}, {-20, -180}, {940, 84});

@@ -36,7 +36,7 @@ Object* NavButton(Object* bar, const char* name, float x, const char* iconKey, c
                                   {MenuTemplates::NAV_BUTTON_WIDTH, MenuTemplates::NAV_BAR_HEIGHT});
     // The whole button takes the taps; the icon and label let them through.
     button->AddComponent<engine::Image>()->SetColor(Color::Clear());
-    button->AddComponent<engine::Button>()->onClick.AddListener([open] {
+    Parts::PressButton(button)->onClick.AddListener([open] {
         if (MainMenu* menu = OptionalManager<MainMenu>()) (menu->*open)();
     });
     engine::Image* icon = Parts::Picture(

@@ -91,7 +91,7 @@ engine::Template PickBodyTemplates::BodyEntry() {
         root.transform.SetAnchoredPosition({0, -10});
         auto* entry = root.AddComponent<PickBodyEntry>();
         Parts::Picture(&root, "panel");
-        root.AddComponent<engine::Button>()->onClick.AddListener([&root] {
+        Parts::PressButton(&root)->onClick.AddListener([&root] {
             if (auto* card = root.GetComponent<PickBodyEntry>()) card->HandleClick();
         });
 
@@ -130,7 +130,7 @@ engine::Template PickBodyTemplates::PageDot() {
     return engine::Template("PageDot", [](Object& root) {
         root.transform.SetSizeDelta({48, 48});
         Parts::Picture(&root, "softDot");
-        root.AddComponent<engine::Button>();
+        Parts::PressButton(&root);
     });
 }
 

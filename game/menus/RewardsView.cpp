@@ -945,7 +945,7 @@ engine::Object* LabelledButton(engine::Object* parent, const char* name, engine:
                                const char* label, std::function<void()> onClick) {
     Object* button = Parts::Place(parent, name, {0.5f, 0}, {0.5f, 0}, position, {520, 160});
     Parts::Picture(button, "button");
-    button->AddComponent<engine::Button>()->onClick.AddListener(std::move(onClick));
+    Parts::PressButton(button)->onClick.AddListener(std::move(onClick));
     Parts::Words(Parts::Fill(button, "Label"), 64, engine::Alignment::MiddleCenter, engine::Color::White(),
                  engine::FontStyle::Bold)
         ->SetText(label);
@@ -1014,7 +1014,7 @@ void RewardsView::BuildTemplate(Object& root) {
         Object* crate = Parts::Place(belt, ("Crate" + std::to_string(i)).c_str(), {0.5f, 0.5f}, {0.5f, 0.5f},
                                      view->CrateIndexToPosition(i).xy(), {380, 380});
         Parts::Picture(crate, "crate");
-        crate->AddComponent<engine::Button>();
+        Parts::PressButton(crate);
     }
     Object* holders = Parts::Place(fade2, "Holders", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -520}, {1200, 400});
     view->holdersParent = engine::Handle<Object>(holders);
@@ -1028,7 +1028,7 @@ void RewardsView::BuildTemplate(Object& root) {
 
     Object* help = Parts::Place(&root, "HelpButton", {1, 1}, {0.5f, 0.5f}, {-110, -230}, {130, 130});
     Parts::Picture(help, "helpButton");
-    help->AddComponent<engine::Button>()->onClick.AddListener(call(&RewardsView::HandleHelpClick));
+    Parts::PressButton(help)->onClick.AddListener(call(&RewardsView::HandleHelpClick));
     Object* particles =
         Parts::Place(&root, "NewBotParticles", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {500, 500});
     Parts::Picture(particles, "softDot", engine::Color(1, 1, 0.7f, 0.5f))->SetRaycastTarget(false);

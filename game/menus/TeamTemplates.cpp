@@ -107,6 +107,16 @@ engine::Template TeamTemplates::ChangeTeamView() {
         view->recoveryText = Stat(strip, "Recovery", "recovery", 560, 60, 52, TemplateParts::INK);
         view->costText = Stat(strip, "Cost", "cost", 820, 60, 52, TemplateParts::INK);
         view->costText->transform().SetSizeDelta({220, 70});
+        // A tap on a sum explains it.
+        constexpr Vec2 BELOW{40, -130};
+        Parts::Tip(view->healthText->transform().parent()->gameObject(),
+                   "Health: the force field your team builds.", BELOW);
+        Parts::Tip(view->damageText->transform().parent()->gameObject(), "Damage: how hard your team hits.",
+                   BELOW);
+        Parts::Tip(view->recoveryText->transform().parent()->gameObject(),
+                   "Recovery: what .ch. links repair.", BELOW);
+        Parts::Tip(view->costText->transform().parent()->gameObject(),
+                   "Cost: your team's weight, kept within the limit.", {-60, -130});
         engine::Text* sortText = nullptr;
         Object* sort = SmallButton(strip, "Sort", {1, 0}, {-200, 70}, {340, 100}, "Attack", &sortText);
         sortText->transform().SetAnchoredPosition({40, 0});

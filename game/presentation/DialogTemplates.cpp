@@ -45,7 +45,7 @@ engine::Template MakeButton(const char* name, const char* spriteKey, Vec2 size, 
     return engine::Template(name, [spriteKey, size, largestText](Object& root) {
         root.transform.SetSizeDelta(size);
         Parts::Picture(&root, spriteKey);
-        root.AddComponent<engine::Button>();
+        Parts::PressButton(&root);
         auto* element = root.AddComponent<engine::LayoutElement>();
         element->preferredWidth = size.x;
         element->preferredHeight = size.y;

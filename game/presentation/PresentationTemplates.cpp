@@ -160,7 +160,7 @@ engine::Template Guide(const char* name, const char* title, const std::vector<Pa
                                          {0.5f, 0.5f}, {left ? 130.0f : -130.0f, 130}, {140, 140});
             Parts::Picture(arrow, "circle", ARROW_BLUE);
             // The left arrow goes back a page, the right one on.
-            arrow->AddComponent<engine::Button>()->onClick.AddListener(turn(left ? -1 : 1));
+            Parts::PressButton(arrow)->onClick.AddListener(turn(left ? -1 : 1));
             Parts::Words(Parts::Fill(arrow, "Chevron"), 72, Alignment::MiddleCenter, Color::White(),
                          FontStyle::Bold)
                 ->SetText(left ? "<" : ">");

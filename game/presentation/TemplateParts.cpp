@@ -5,8 +5,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/SpriteLibrary.h"
+#include "game/presentation/DialogManager.h"
 #include "game/presentation/DialogTemplates.h"
+#include "game/presentation/GameButton.h"
 #include "game/presentation/OnOffButton.h"
+#include "game/presentation/OverlayTipShower.h"
 
 using engine::Alignment;
 using engine::Color;
@@ -92,8 +95,24 @@ engine::Text* TemplateParts::Label(Object* parent, const char* name, Vec2 anchor
     return Words(object, fontSize, alignment, color, style);
 }
 
-engine::Button* TemplateParts::OnTap(Object* object, std::function<void()> onClick) {
+engine::Button* TemplateParts::PressButton(Object* object) {
     auto* button = object->AddComponent<engine::Button>();
+    object->AddComponent<GameButton>();
+    return button;
+}
+
+OverlayTipShower* TemplateParts::Tip(Object* object, const char* content, Vec2 offset) {
+    if (!object->GetComponent<engine::Graphic>())
+        object->AddComponent<engine::Image>()->SetColor(Color::Clear());
+    auto* shower = object->AddComponent<OverlayTipShower>();
+    shower->content = content;
+    shower->offset = offset;
+    shower->layer = DialogManager::DIALOG_LAYER;
+    return shower;
+}
+
+engine::Button* TemplateParts::OnTap(Object* object, std::function<void()> onClick) {
+    auto* button = PressButton(object);
     button->onClick.AddListener(std::move(onClick));
     return button;
 }
@@ -101,7 +120,7 @@ engine::Button* TemplateParts::OnTap(Object* object, std::function<void()> onCli
 engine::Button* TemplateParts::CloseControl(Object* panel, std::function<void()> onClick) {
     Object* close = Place(panel, "Close", {1, 1}, {0.5f, 0.5f}, {-30, -30}, {96, 96});
     Picture(close, "circle", CLOSE_RED);
-    auto* button = close->AddComponent<engine::Button>();
+    auto* button = PressButton(close);
     button->onClick.AddListener(std::move(onClick));
     Words(Fill(close, "X"), 52, Alignment::MiddleCenter, Color::White(), FontStyle::Bold)->SetText("X");
     return button;
@@ -113,7 +132,7 @@ OnOffButton* TemplateParts::SettingSwitch(Object* parent, const char* title, flo
     Words(Inset(row, "Title", 0, 260, 0, 0), 44, engine::Alignment::MiddleLeft, INK, engine::FontStyle::Bold);
     Object* knob = Place(row, "Switch", {1, 0.5f}, {1, 0.5f}, {0, 0}, {200, 100});
     Picture(knob, "settingOff");
-    knob->AddComponent<engine::Button>();
+    PressButton(knob);
     return toggle;
 }
 

@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 
 class OnOffButton;
+class OverlayTipShower;
 
 namespace engine {
 class Button;
@@ -65,6 +66,11 @@ public:
     static engine::Button* CloseControl(engine::Object* panel, std::function<void()> onClick);
     // Makes the object a button calling onClick.
     static engine::Button* OnTap(engine::Object* object, std::function<void()> onClick);
+    // Makes the object a button with the game's click sound.
+    static engine::Button* PressButton(engine::Object* object);
+    // Gives the object a tip that a tap in the menus opens and the next tap closes, drawn over the
+    // menus at `offset` from the object. The object takes the taps.
+    static OverlayTipShower* Tip(engine::Object* object, const char* content, engine::Vec2 offset);
     template <class T, class Owner>
     static engine::Button* OnTap(engine::Object* object, T* component, void (Owner::*handler)()) {
         return OnTap(object, Call(component, handler));

@@ -184,6 +184,7 @@ void Tutorial1::RevealEnemies() {
             Enemy* enemy = shown.Get();
             if (!enemy) return;
             if (engine::Animator* animator = enemy->animator.Get()) animator->speed = 1;
+            enemy->SetShown(true);
             const GameCharacter* character = enemy->gameCharacter.Get();
             engine::Image* portrait = character ? character->image.Get() : nullptr;
             if (!portrait) return;

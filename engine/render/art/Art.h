@@ -78,6 +78,9 @@ Pixmap Painted(int w, int h, const std::function<void(Painter&, float w, float h
 // (StoryKeys); empty for any other key.
 Pixmap Story(const std::string& key);
 const std::vector<std::string>& StoryKeys();
+// The victory picture's parts and the ice wall's posts by key (BattleKeys); empty for any other key.
+Pixmap Battle(const std::string& key);
+const std::vector<std::string>& BattleKeys();
 // Battle backdrops inside the organs: "battleBackground_" + organ kind (as for HealedOrgan) + "_" + 1 to 3.
 std::string OrganBattleBackdropKey(const std::string& organ, int variant);
 std::vector<std::string> OrganBattleBackdropKeys();

@@ -38,6 +38,7 @@
 #include "game/battle/board/MatchHighlight.h"
 #include "game/battle/board/MouseManager.h"
 #include "game/battle/board/NumberHighlight.h"
+#include "game/battle/board/VictoryImage.h"
 #include "game/battle/combat/Enemy.h"
 #include "game/battle/combat/GameCharacter.h"
 #include "game/battle/combat/Health.h"
@@ -299,15 +300,6 @@ engine::Template FlyingHeroTemplate() {
     });
 }
 
-engine::Template VictoryImageTemplate() {
-    return engine::Template("VictoryImage", [](Object& root) {
-        root.transform.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-        root.transform.SetSizeDelta({900, 500});
-        Parts::Picture(&root, "panel")->SetRaycastTarget(false);
-        Label(&root, "Words", {0, 0}, {900, 200}, 110)->SetText("Victory!");
-    });
-}
-
 void BuildManagers(BattleScene& scene) {
     Object* managers = Object::Create("Managers");
     managers->AddComponent<AnimationManager>();
@@ -389,6 +381,13 @@ void BuildWall(BattleScene& scene, Object* canvas) {
     ice->cubeTemplate = IceCubeTemplate();
     wall->iceWall = ice;
     scene.ice = ice;
+    // A post at each end of the wall, behind its outer cubes: the wall's decoration, which only a level
+    // with a wall shows.
+    for (const float x : {-58.0f, 1034.0f}) {
+        Object* post = Parts::Place(wallObject, "WallPost", {0, 0.5f}, {0.5f, 0.5f}, {x, 88}, {62, 290});
+        Parts::Decoration(post, "wallPost");
+        ice->wallImages.push_back(post);
+    }
 
     // The wall's health in the middle of the wall, its repair beside it.
     Object* health = Rect(canvas, "WallHealth", {0, 390}, {300, 80});
@@ -535,7 +534,7 @@ void BuildOverlays(BattleScene& scene, Object* canvas, Object* overlays) {
     battle.flyingHeroPrefab = FlyingHeroTemplate();
     battle.multiAttackImage = MultiAttackTemplate();
     battle.mistakeParticle = ParticleTemplates::MistakeTrace(canvas);
-    battle.victoryImagePrefab = VictoryImageTemplate();
+    battle.victoryImagePrefab = VictoryImage::Prefab();
     battle.abilityTipPrefab = AbilityTip::Prefab();
     battle.iconPrefab = DialogTemplates::Icon();
     ParticleTemplates::AssignTo(battle);

@@ -8,6 +8,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Group.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/abilities/AbilityUser.h"
@@ -525,4 +526,10 @@ void Enemy::RefreshDangerText() {
     HeroManager* team = OptionalManager<HeroManager>();
     Health* wall = team ? team->health() : nullptr;
     text->gameObject()->SetActive(wall && damage() >= wall->currentHealthPlusBonusHealth());
+}
+
+void Enemy::SetShown(bool shown) {
+    auto* whole = GetComponent<engine::Group>();
+    if (!whole) whole = gameObject()->AddComponent<engine::Group>();
+    whole->SetAlpha(shown ? 1 : 0);
 }

@@ -115,6 +115,9 @@ public:
 
     // Starts health, abilities and the first countdown; called once by the enemy creation.
     void StartGame();
+    // Shows or hides all of the enemy at once, its bars, badge and icons with its portrait: a lesson
+    // keeps its badbots out of sight until it shows them.
+    void SetShown(bool shown);
     // Sets the countdown and moves the enemy to its distance, animated on invoker (a new root when none)
     // when step is true.
     void UpdateTurnsLeft(const PendingActionPtr& invoker, int newValue, bool step = false);

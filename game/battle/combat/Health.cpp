@@ -330,7 +330,8 @@ void Health::RefreshUI() {
             const int pending = engine::FloorToInt(heal);
             repair->SetText(pending > 0 ? "+" + std::to_string(pending) : "");
         }
-        number->SetText(std::to_string(currentHealthPlusBonusHealth()));
+        // The health itself may fall below 0 with the last hit; the number a player reads does not.
+        number->SetText(std::to_string(std::max(0, currentHealthPlusBonusHealth())));
         number->SetColor(bonusHealth > 0 ? bonusColor : damage <= 0 ? engine::Color::White() : damagedColor);
     }
     if (engine::Slider* bar = slider.Get()) {

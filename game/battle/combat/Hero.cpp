@@ -4,7 +4,9 @@
 #include <memory>
 #include <string>
 
+#include "engine/animator/AnimationClip.h"
 #include "engine/animator/Animator.h"
+#include "engine/animator/AnimatorController.h"
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
@@ -391,7 +393,7 @@ void Hero::AttackEnemyHelper(const PendingActionPtr& invoker, engine::Handle<Ene
         }
         const engine::Vec3 spot = PositionOf(hit->hitSpot.Get(), hit->transform());
         const engine::Vec3 direction{engine::Random::Range(-1.0f, 1.0f), 1, 0};
-        const engine::Vec3 away = direction * (3 / direction.Length());
+        const engine::Vec3 away = direction / direction.Length() * (3 * Enemy::WORLD_UNIT);
         flying->Fly(AnimationManager::GetNewRootAction(), bounce, spot, spot + away, 0,
                     AnimationManager::ATTACK_PROJECTILE_DURATION, {}, engine::Ease::OutCirc);
     });
@@ -426,6 +428,55 @@ engine::Text* PartText(engine::Object* parent, const char* name, engine::Vec2 po
     return text;
 }
 
+// The hero's own motions, played on the figure (everything of the hero but its charge bar): its body
+// (portrait, frame and glows) swells when a link powers it and lunges up towards the badbots when it
+// attacks, while the badges its projectiles leave from stay put; at a victory the whole figure hops and
+// falls out of its frame, where it stays.
+std::shared_ptr<const engine::AnimatorController> FigureController() {
+    static const auto controller = [] {
+        using engine::Curve;
+        using engine::Vec3;
+        constexpr Vec3 REST_SCALE{1, 1, 1};
+        constexpr Vec3 REST_PLACE{0, 0, 0};
+        // The body swells and lunges; the whole figure falls. Every clip writes all three fields, so that
+        // one cut short by the next leaves no pose behind.
+        auto clip = [](const char* name, float length, Curve<Vec3> scale, Curve<Vec3> place,
+                       Curve<Vec3> fall = Curve<Vec3>::Constant(Vec3{0, 0, 0})) {
+            auto made = std::make_shared<engine::AnimationClip>(name, length);
+            made->AddTrack("Body", "transform/localScale", std::move(scale));
+            made->AddTrack("Body", "transform/anchoredPosition", std::move(place));
+            made->AddTrack("", "transform/anchoredPosition", std::move(fall));
+            return made;
+        };
+        auto states = std::make_shared<engine::AnimatorController>();
+        for (const char* trigger : {"getPower", "attack", "drop"}) states->AddTrigger(trigger);
+        engine::AnimatorState& idle = states->AddState(
+            "Idle", clip("Idle", 0.1f, Curve<Vec3>::Constant(REST_SCALE), Curve<Vec3>::Constant(REST_PLACE)));
+        engine::AnimatorState& getPower = states->AddState(
+            "GetPower",
+            clip("GetPower", Hero::GET_POWER_LENGTH,
+                 {{0, REST_SCALE}, {0.1f, {1.14f, 1.14f, 1}}, {Hero::GET_POWER_LENGTH, REST_SCALE}},
+                 Curve<Vec3>::Constant(REST_PLACE)));
+        engine::AnimatorState& attack = states->AddState(
+            "Attack", clip("Attack", Hero::ATTACK_LENGTH,
+                           {{0, REST_SCALE}, {0.08f, {1.06f, 0.94f, 1}}, {0.3f, REST_SCALE}},
+                           {{0, REST_PLACE}, {0.1f, {0, 40, 0}}, {Hero::ATTACK_LENGTH, REST_PLACE}}));
+        states->AddState("Drop",
+                         clip("Drop", Hero::DROP_LENGTH, Curve<Vec3>::Constant(REST_SCALE),
+                              Curve<Vec3>::Constant(REST_PLACE),
+                              {{0, REST_PLACE}, {0.15f, {0, 30, 0}}, {Hero::DROP_LENGTH, {0, -300, 0}}}));
+        // A dropped hero stays down: only the other states lead anywhere.
+        for (engine::AnimatorState* state : {&idle, &getPower, &attack}) {
+            state->AddTransition("Drop").WhenTrigger("drop");
+            state->AddTransition("Attack").WhenTrigger("attack");
+            state->AddTransition("GetPower").WhenTrigger("getPower");
+            if (state != &idle) state->AddTransition("Idle");
+        }
+        return states;
+    }();
+    return controller;
+}
+
 }  // namespace
 
 engine::Template Hero::Prefab() {
@@ -438,23 +489,30 @@ engine::Template Hero::Prefab() {
         root.AddComponent<HeroCropHelper>();
         hero->gameCharacter = character;
 
-        engine::Image* backGlow = PartImage(&root, "BackGlow", {0, 0}, {240, 240}, {1, 1, 0.7f, 1});
+        // The figure moves as one: the pictures, the badges and the damage label.
+        engine::Object* figure = Part(&root, "Figure", {0, 0}, {201, 201});
+        auto* motions = figure->AddComponent<engine::Animator>();
+        motions->SetController(FigureController());
+        hero->animator = motions;
+
+        engine::Object* body = Part(figure, "Body", {0, 0}, {201, 201});
+        engine::Image* backGlow = PartImage(body, "BackGlow", {0, 0}, {240, 240}, {1, 1, 0.7f, 1});
         backGlow->SetSprite(engine::SpriteLibrary::Current().Find("circle"));
         hero->backGlowImage = backGlow;
-        character->image = PartImage(&root, "Portrait", {-2, 7.5f}, {163.5f, 160});
-        character->imageTopHalf = PartImage(&root, "PortraitTop", {-2, 90}, {163.5f, 100});
-        hero->frameImage = PartImage(&root, "Frame", {0, 0}, {201, 201});
-        hero->frameGlowImage = PartImage(&root, "FrameGlow", {0, 0}, {211, 211}, {1, 1, 0.7f, 1});
+        character->image = PartImage(body, "Portrait", {-2, 7.5f}, {163.5f, 160});
+        character->imageTopHalf = PartImage(body, "PortraitTop", {-2, 90}, {163.5f, 100});
+        hero->frameImage = PartImage(body, "Frame", {0, 0}, {201, 201});
+        hero->frameGlowImage = PartImage(body, "FrameGlow", {0, 0}, {211, 211}, {1, 1, 0.7f, 1});
         // The two copies sit under the badge until a multi-attack slides them out.
-        hero->aoeColorLeft = PartImage(&root, "AoeColorLeft", {-82, 82}, {50, 50});
-        hero->aoeColorRight = PartImage(&root, "AoeColorRight", {-82, 82}, {50, 50});
-        character->colorImage = PartImage(&root, "ColorBadge", {-82, 82}, {50, 50});
-        engine::Image* stunned = PartImage(&root, "Stunned", {0, 0}, {120, 120}, {1, 1, 1, 0.8f});
+        hero->aoeColorLeft = PartImage(figure, "AoeColorLeft", {-82, 82}, {50, 50});
+        hero->aoeColorRight = PartImage(figure, "AoeColorRight", {-82, 82}, {50, 50});
+        character->colorImage = PartImage(figure, "ColorBadge", {-82, 82}, {50, 50});
+        engine::Image* stunned = PartImage(figure, "Stunned", {0, 0}, {120, 120}, {1, 1, 1, 0.8f});
         character->stunnedImage = stunned;
         character->stunnedText = PartText(stunned->gameObject(), "Turns", {0, 0}, {120, 120}, 48);
         stunned->gameObject()->SetActive(false);
 
-        engine::Text* damage = PartText(&root, "Damage", {0, 0}, {200, 90}, 72);
+        engine::Text* damage = PartText(figure, "Damage", {0, 0}, {200, 90}, 72);
         damage->SetColor(engine::Color::White());
         // The label draws above the other heroes until the game ends.
         auto* own = damage->gameObject()->AddComponent<engine::Surface>();

@@ -53,6 +53,11 @@ public:
     // Seconds before a projectile leaves: a double hit's second one, and any other.
     static constexpr float DOUBLE_HIT_DELAY = 0.25f;
     static constexpr float PROJECTILE_DELAY = 0.07f;
+    // Seconds of the figure's motions: the swell of a power gain, the lunge of an attack and the fall at
+    // a victory.
+    static constexpr float GET_POWER_LENGTH = 0.3f;
+    static constexpr float ATTACK_LENGTH = 0.35f;
+    static constexpr float DROP_LENGTH = 0.6f;
 
     engine::Handle<GameCharacter> gameCharacter;
     // The portrait frame, in the colour's "FrameSm" sprite.
@@ -93,7 +98,8 @@ public:
     engine::Handle<engine::Object> slime;
     // Played when the first symbol of a link reaches the hero.
     engine::Handle<engine::ParticleSystem> getPowerParticle;
-    // Takes the triggers "getPower" and "attack".
+    // The figure's motions, on the first child: the triggers "getPower", "attack" and, at a victory,
+    // "drop".
     engine::Handle<engine::Animator> animator;
 
     // The override when there is one, else the character's colour: every rule that matches a hero by

@@ -316,6 +316,7 @@ Enemy* LevelData::CreateGameEnemy(const std::string& id, float instanceDifficult
     engine::Animator* animator = enemy->animator.Get();
     if (animator) animator->speed = 0;
     if (battle && battle->noEnemies) {
+        enemy->SetShown(false);
         if (engine::Image* portrait = character->image.Get()) {
             portrait->SetMaterial(nullptr);
             portrait->SetColor({1, 1, 1, 0});

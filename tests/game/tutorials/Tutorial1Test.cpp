@@ -8,7 +8,9 @@
 #include <functional>
 #include <optional>
 
+#include "engine/ui/Group.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/battle/combat/Enemy.h"
 #include "game/battle/combat/Health.h"
@@ -54,6 +56,25 @@ protected:
         const engine::MaterialPtr& material = portrait->material();
         const bool tinted = material && material->shading == engine::Shading::OverlayTint;
         return portrait->gameObject()->activeInHierarchy() && (portrait->color().a > 0 || tinted);
+    }
+    // How many of the wave's enemies show a bar or badge: their health bar with its number, or their
+    // colour badge.
+    int EnemiesWithBarsShown() const {
+        int shown = 0;
+        for (const auto& handle : scene->levels->enemies) {
+            const Enemy* enemy = handle.Get();
+            if (!enemy || !enemy->gameObject()->activeInHierarchy()) continue;
+            const auto* health = enemy->GetComponent<Health>();
+            const engine::Object* bar = health && health->slider ? health->slider->gameObject() : nullptr;
+            const engine::Image* badge = enemy->gameCharacter->colorImage.Get();
+            const engine::Object* badgeObject = badge ? badge->gameObject() : nullptr;
+            for (const engine::Object* part : {bar, badgeObject})
+                if (part && part->activeInHierarchy() && engine::Group::EffectiveAlpha(part) > 0) {
+                    ++shown;
+                    break;
+                }
+        }
+        return shown;
     }
 };
 
@@ -243,6 +264,8 @@ TEST_F(Tutorial1Test, StepsOneToTenTeachLinksAndAnswerEachMistake) {
             if (s.step == 6) panelBottom = place.localPosition().y - place.sizeDelta().y;
             EXPECT_FLOAT_EQ(place.localPosition().y - place.sizeDelta().y, panelBottom);
         }
+        // The badbots wait out of sight, bars and all, until the lesson shows them.
+        EXPECT_EQ(EnemiesWithBarsShown(), 0);
         SaveShot("tutorial1_step" + std::to_string(s.step));
         Draw(s.link);
     }
@@ -263,6 +286,9 @@ TEST_F(Tutorial1Test, StepsElevenToSeventeenBringTheNanobotAndTheBadbots) {
     EXPECT_EQ(Pointers("FocusArrow"), std::vector<std::string>{"Vudarar"});
     EXPECT_TRUE(scene->team->heroes[0]->gameObject()->activeSelf());
     EXPECT_EQ(tutorials()->practiceLinksDialog.Get(), nullptr);
+    EXPECT_EQ(EnemiesWithBarsShown(), 0);
+    EXPECT_FALSE(scene->levels->enemies.empty()) << "the wave stands by, out of sight";
+    SaveShot("tutorial1_step11");
     TapAnywhere();
 
     for (const LinkStep& s : BlueSteps()) {
@@ -274,6 +300,7 @@ TEST_F(Tutorial1Test, StepsElevenToSeventeenBringTheNanobotAndTheBadbots) {
             Frames(60);
             EXPECT_EQ(Pointers("FocusArrow"), std::vector<std::string>{"Badbots"});
             for (const auto& enemy : scene->levels->GetLiveEnemies()) EXPECT_TRUE(Shows(enemy.Get()));
+            EXPECT_EQ(EnemiesWithBarsShown(), 2);
             SaveShot("tutorial1_step14_badbots");
             EXPECT_EQ(scene->levels->GetLiveEnemies().size(), 2u);
             TapAnywhere();
@@ -291,7 +318,10 @@ TEST_F(Tutorial1Test, StepsElevenToSeventeenBringTheNanobotAndTheBadbots) {
             EXPECT_EQ(Feedback(), s.feedback);
             EXPECT_EQ(Pointers("DragFinger").size(), mistake == 3 ? 1u : 0u);
         }
-        if (s.step == 12) SaveShot("tutorial1_step12_hint");
+        if (s.step == 12) {
+            EXPECT_EQ(EnemiesWithBarsShown(), 0);
+            SaveShot("tutorial1_step12_hint");
+        }
         Draw(s.link);
         Frames(1);
         SaveShot("tutorial1_after_blue");
