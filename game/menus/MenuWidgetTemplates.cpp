@@ -156,7 +156,7 @@ engine::Template MenuWidgetTemplates::TopBar() {
         ring->transform.SetAnchoredPosition({-110, 0});
         ring->transform.SetSizeDelta({170, 170});
         bar->xpBar = ring;
-        Parts::Tip(ring, "Your level: win levels to fill the ring.", {250, -160});
+        Parts::Tip(ring, "Your level: win levels to fill the ring.", {-250, -160});
         // Hidden until the main menu shows it; it takes its place then.
         root.SetActive(false);
     });

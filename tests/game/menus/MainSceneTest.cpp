@@ -280,9 +280,10 @@ TEST_F(MainSceneTest, TheHeapOfAPlayedBattleStaysUnderItsBound) {
     if (!testing_support::PeakHeap::Available()) {
         GTEST_SKIP() << "heap hooks need the address sanitizer";
     }
-    // 56 MB now in a process of its own (less after other tests painted the pictures); the pictures of
-    // other screens painted ahead of need would show here.
-    constexpr double BOUND_MB = 64;
+    // 68 MB now in a process of its own (less after other tests painted the pictures): 56 MB before the
+    // battle's victory picture, banners, bars' marks and the quick drawing's copies at drawn size came.
+    // The pictures of other screens painted ahead of need would show here.
+    constexpr double BOUND_MB = 80;
     testing_support::PeakHeap heap;
     opening.level = "Level_1_1_2";
     opening.autoplay = true;

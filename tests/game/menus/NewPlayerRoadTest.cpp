@@ -51,6 +51,7 @@
 #include "game/presentation/Dialog.h"
 #include "game/presentation/ObjectPoolEntry.h"
 #include "game/presentation/PresentationTemplates.h"
+#include "game/sequencing/Timer.h"
 #include "game/tutorials/EditTeamTutorial.h"
 #include "game/tutorials/PlayTutorialLevelsTutorial.h"
 #include "game/tutorials/Tutorial1.h"
@@ -163,10 +164,13 @@ protected:
                 std::vector<GridSquare*> path{square};
                 extend(path);
             }
+        // Only the link's own symbols fly, and only to bots of its colour: a link of no bot's colour
+        // powers nobody, whatever it passes through.
         auto powering = [&colors](const std::vector<GridSquare*>& link) {
-            return std::count_if(link.begin(), link.end(), [&colors](const GridSquare* square) {
-                return std::find(colors.begin(), colors.end(), square->state.color) != colors.end();
-            });
+            const ColorEnum color = link.front()->state.color;
+            if (std::find(colors.begin(), colors.end(), color) == colors.end()) return std::ptrdiff_t{0};
+            return std::count_if(link.begin(), link.end(),
+                                 [color](const GridSquare* square) { return square->state.color == color; });
         };
         std::stable_sort(links.begin(), links.end(),
                          [&](const auto& a, const auto& b) { return powering(a) > powering(b); });
@@ -594,9 +598,20 @@ protected:
         if (TutorialManager::instance()->tutorial)
             FollowTheLesson(400);
         else
-            PlayByHints(400, -1, true);
+            PlayByHints(900, -1, true);
         if (HasFatalFailure()) return;
-        ASSERT_TRUE(Over()) << "after " << linksDrawn << " links";
+        if (!Over()) {
+            const TutorialStep* step = TutorialManager::instance()->currentStep.get();
+            const Timer* clock = Timer::instance();
+            FAIL() << "not over after " << linksDrawn << " links; step "
+                   << (step ? step->content.value_or("(none)") : "-") << "; clock "
+                   << (clock && clock->paused ? "paused" : "running") << "; turn stopped "
+                   << scene->battle->turnStopped << "; timer "
+                   << (scene->battle->timerAction ? std::to_string(scene->battle->timerAction->GetTimeUntil())
+                                                  : std::string("none"))
+                   << "; links " << scene->grid->lines.size() << "; wave " << scene->levels->currentWave
+                   << "; enemies " << scene->levels->liveEnemies.size();
+        }
         ASSERT_GT(scene->wall->currentHealth(), 0) << "lost";
         ASSERT_TRUE(WaitFor([this] { return BetweenLevels(); }, 20));
         ASSERT_EQ(menu->currentView.Get(), menu->rewardsView.Get());

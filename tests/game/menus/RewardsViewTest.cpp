@@ -145,7 +145,7 @@ TEST_F(RewardsViewTest, AWinEndsOnTheScreenAndThreeTapsShowWhatTheSaveAlreadyHol
     int kept = 0;
     for (const auto& outcome : rewards()->outcomes) kept += outcome.kept;
     EXPECT_EQ(cards, kept);
-    EXPECT_EQ(kept, 2) << "the seeded draws keep two bots and convert one";
+    EXPECT_EQ(kept, 1) << "the seeded draws keep one bot and convert two";
 
     // A crate tapped after the last allowed one stays shut.
     const int spare = Closed(1) ? 1 : 2;

@@ -312,10 +312,15 @@ TEST_F(BattleFlourishesTest, TheBarsMarkTheirGainsAndLosses) {
     const DeltaSlider* gain = wall->deltaGainSlider.Get();
     ASSERT_NE(loss, nullptr);
     ASSERT_NE(gain, nullptr);
-    auto expectMark = [this](const DeltaSlider* mark, engine::Rgba colour, const std::string& shot) {
+    // atPixels: the mark is wide enough on the screen to be counted at its pixels (an enemy's bar is a
+    // few pixels high and a hit on it a sliver wide; its mark is checked on the objects drawn).
+    auto expectMark = [this](const DeltaSlider* mark, engine::Rgba colour, const std::string& shot,
+                             bool atPixels = true) {
         ASSERT_TRUE(UntilMarkShows(mark, 12)) << shot;
         const engine::Pixmap frame = engine::Renderer::Current().ReadFrame();
         SaveShot(shot);
+        EXPECT_TRUE(mark->deltaImage->gameObject()->activeInHierarchy()) << shot;
+        if (!atPixels) return;
         // The part of the mark the fill does not cover: the far end of a loss mark, all of a gain mark.
         const engine::Vec2 from = AlongMark(mark, mark->negativeDeltas ? 0.97f : 0.2f);
         const engine::Vec2 to = AlongMark(mark, mark->negativeDeltas ? 1.0f : 0.8f);
@@ -364,7 +369,7 @@ TEST_F(BattleFlourishesTest, TheBarsMarkTheirGainsAndLosses) {
             if (const DeltaSlider* mark = enemy->GetComponent<Health>()->deltaLoseSlider.Get())
                 if (MarkShows(mark)) {
                     enemyMarked = true;
-                    expectMark(mark, lossColour, "flourish_enemy_loss");
+                    expectMark(mark, lossColour, "flourish_enemy_loss", false);
                 }
         Frames(1);
     }

@@ -289,11 +289,13 @@ TEST_F(BattlePicturesTest, TheWallsPostsShowOnALevelWithAWallAndNotOnOneWithout)
         ASSERT_TRUE(Open(c.level));
         ASSERT_TRUE(UntilReady());
         Seconds(1);
-        ASSERT_EQ(scene->ice->wallImages.size(), 2u);
+        // The two posts and the wall's health bar.
+        ASSERT_EQ(scene->ice->wallImages.size(), 3u);
         const engine::Pixmap frame = engine::Renderer::Current().ReadFrame();
         SaveShot(std::string("wall_posts_") + c.level);
         for (const auto& post : scene->ice->wallImages) {
             EXPECT_EQ(post->activeInHierarchy(), c.wall);
+            if (post->name != "WallPost") continue;
             // The frosted pillar is pale blue; the battle behind it is not.
             const engine::Rgba pixel = PixelAt(frame, ScreenOf(post.Get()));
             EXPECT_EQ(pixel.b > 200 && pixel.b > pixel.r + 20, c.wall)
