@@ -15,7 +15,9 @@
 // --level starts any level at once (a name such as Level_1_1_1, or its number in the campaign), --team one of
 // the three saved teams (0 to 2), --difficulty an event level's difficulty (0 to 2). With --headless the
 // game draws without a window, on frames of a sixtieth of a second, and needs --screenshot. Without a display
-// (and without --headless) the app says so in one line and exits with status 1.
+// (and without --headless) the app says so in one line and exits with status 1. Content that does not load
+// is refused on the screen and in one line on standard error, and the app exits with status 1 (once the
+// window is closed, or after the frames asked for).
 #include <SDL.h>
 
 #include <algorithm>
@@ -181,6 +183,9 @@ int main(int argc, char** argv) {
         Uint64 last = SDL_GetPerformanceCounter();
         const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
         long frame = 0;
+        // The content's refusal: it stays on the screen until the window is closed, and the game exits
+        // with status 1.
+        std::string contentError;
         while (!window || window->PumpEvents(engine)) {
             ++frame;
             bool lastFrame = frame == options.frames;
@@ -193,19 +198,23 @@ int main(int argc, char** argv) {
                 auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
                     std::chrono::steady_clock::now() - started);
                 engine::Log::Debug("First frame drawn " + std::to_string(ms.count()) + " ms after start");
+                contentError = MainScene::ContentError();
+                if (!contentError.empty())
+                    std::fprintf(stderr, "nanolink: the content does not load: %s\n", contentError.c_str());
                 // The start-up screen shows: the battle's pictures and sounds are made now, on helper
                 // threads, before the main scene that may start a battle at once.
-                if (!lastFrame) BattleScene::PrepareArt();
+                else if (!lastFrame)
+                    BattleScene::PrepareArt();
                 last = SDL_GetPerformanceCounter();
             }
             // By the second frame the main scene stands: a maintainer's level must be one of the content's.
-            if (frame == 2 && !options.opening.level.empty() &&
+            if (frame == 2 && contentError.empty() && !options.opening.level.empty() &&
                 !MainScene::FindLevel(options.opening.level)) {
                 std::fprintf(stderr, "nanolink: no level \"%s\" in the content\n",
                              options.opening.level.c_str());
                 return 1;
             }
-            if (capture) status = renderer.SaveScreenshot(options.screenshot) ? 0 : 1;
+            if (capture) status = renderer.SaveScreenshot(options.screenshot) && contentError.empty() ? 0 : 1;
             if (lastFrame) break;
             if (!window) continue;
             // Hold the target frame rate without spinning.
@@ -213,6 +222,7 @@ int main(int argc, char** argv) {
             double budget = 1.0 / engine.targetFrameRate();
             if (frameSeconds < budget) SDL_Delay(static_cast<Uint32>((budget - frameSeconds) * 1000));
         }
+        if (!contentError.empty()) status = 1;
     }
     window.reset();
     SDL_Quit();

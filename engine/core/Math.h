@@ -75,6 +75,17 @@ inline Vec3 Lerp(Vec3 a, Vec3 b, float t) { return a + (b - a) * t; }
 inline Color Lerp(Color a, Color b, float t) { return a + (b - a) * t; }
 inline float Clamp01(float v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }
 
+// A whole number of a float held to the int's range: a figure past an end gives that end and NaN gives 0,
+// where a plain conversion would be undefined.
+inline int SaturatedInt(double v) {
+    if (!(v == v)) return 0;
+    if (v >= 2147483647.0) return 2147483647;
+    if (v <= -2147483648.0) return -2147483647 - 1;
+    return static_cast<int>(v);
+}
+inline int FloorToInt(double v) { return SaturatedInt(std::floor(v)); }
+inline int CeilToInt(double v) { return SaturatedInt(std::ceil(v)); }
+
 // A 2D affine map: x' = a*x + c*y + tx, y' = b*x + d*y + ty. Depth (z) is carried
 // alongside as a plain offset: the game is flat and z only orders nothing.
 struct Affine {

@@ -3,13 +3,14 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/core/Math.h"
 #include "game/abilities/Ability.h"
 #include "game/battle/board/Grid.h"
 #include "game/battle/combat/GameCharacter.h"
 
 int AbilityText::FloorTimes(float value, float factor) {
     const float product = value * factor;
-    return static_cast<int>(std::floor(product));
+    return engine::FloorToInt(product);
 }
 
 int AbilityText::OwnerDamageTimes(const Ability& ability, float factor) {

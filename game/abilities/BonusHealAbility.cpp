@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/Math.h"
 #include "engine/ui/Text.h"
 #include "game/abilities/AbilityData.h"
 #include "game/abilities/AbilityMarker.h"
@@ -44,7 +45,7 @@ void BonusHealAbility::Execute(const PendingActionPtr& invoker) {
             for (Hero* hero : HeroFilter::Matching(*self->data, false)) {
                 const GameCharacter* character = hero->gameCharacter.Get();
                 const float recovery = character ? static_cast<float>(character->recovery()) : 0;
-                const int amount = static_cast<int>(std::ceil(recovery / total * pending * bonus));
+                const int amount = engine::CeilToInt(recovery / total * pending * bonus);
                 engine::Handle<Hero> target = hero;
                 node->AddAction([target, amount, to](PendingActionPtr child) {
                     Hero* flying = target.Get();

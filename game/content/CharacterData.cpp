@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdint>
 
+#include "engine/core/Math.h"
 #include "game/battle/board/ColorEnumHelper.h"
 #include "game/battle/combat/LevelData.h"
 #include "game/content/BodyData.h"
@@ -28,8 +30,9 @@ constexpr SpeciesNames SPECIES_NAMES[] = {
     {CharacterSpecies::PLASMODO, "Plasmodo", "p"},   {CharacterSpecies::VERDANT, "Verdant", "v"},
 };
 
+// Saturating: a figure past an int gives its end, never an undefined conversion.
 int FloorToInt(float value) {
-    return static_cast<int>(std::floor(value));
+    return engine::FloorToInt(value);
 }
 
 const CharacterData* FindVariant(const std::string& baseID, ColorEnum color) {
@@ -62,8 +65,10 @@ int CharacterData::GetRecovery(float level) const {
                       RECOVERY_K);
 }
 
+// The sums of the scores are taken in double precision, which holds every int, and saturate too.
 int CharacterData::GetPScore(float level) const {
-    return GetHealth(level) + 10 * (GetDamage(level) + GetRecovery(level));
+    return engine::SaturatedInt(static_cast<double>(GetHealth(level)) +
+                                10.0 * (static_cast<double>(GetDamage(level)) + GetRecovery(level)));
 }
 
 int CharacterData::GetEHealth(float level, float healthDifficulty) const {
@@ -75,8 +80,10 @@ int CharacterData::GetEDamage(float level) const {
 }
 
 int CharacterData::GetEScore(float level, float healthDifficulty) const {
-    float attack = static_cast<float>(GetEDamage(level) * 5) / static_cast<float>(eTemplateData->cooldown);
-    return GetEHealth(level, healthDifficulty) + FloorToInt(attack);
+    float attack = static_cast<float>(static_cast<int64_t>(GetEDamage(level)) * 5) /
+                   static_cast<float>(eTemplateData->cooldown);
+    return engine::SaturatedInt(static_cast<double>(GetEHealth(level, healthDifficulty)) +
+                                FloorToInt(attack));
 }
 
 std::string CharacterData::RarityToKey(CharacterRarity rarity) {

@@ -1,5 +1,6 @@
 #include "game/content/ContentLoader.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <fstream>
@@ -135,11 +136,43 @@ public:
             fits = field.is_number() && std::isfinite(field.get<double>()) &&
                    std::abs(field.get<double>()) <= std::numeric_limits<float>::max();
         if (!fits) Fail(std::string("field \"") + key + "\" must be " + TypeName<T>());
+        if constexpr (std::is_same_v<T, std::string>)
+            CheckLength(key, field.get_ref<const std::string&>(), ContentValidator::MAX_NAME_LENGTH);
         return field.get<T>();
     }
     template <class T>
     T Get(const char* key, T fallback) {
         return Has(key) ? Get<T>(key) : fallback;
+    }
+
+    // A figure from low to high.
+    template <class T>
+    T Number(const char* key, T low, T high) {
+        const T value = Get<T>(key);
+        if (!(value >= low && value <= high))
+            Fail(std::string("field \"") + key + "\" must be from " + Figure(low) + " to " + Figure(high) +
+                 ", not " + Field(key).dump());
+        return value;
+    }
+    template <class T>
+    T Number(const char* key, T low, T high, T fallback) {
+        return Has(key) ? Number<T>(key, low, high) : fallback;
+    }
+
+    // An id or a name that may not be empty.
+    std::string Id(const char* key) {
+        std::string id = Get<std::string>(key);
+        if (id.empty()) Fail(std::string("field \"") + key + "\" must not be empty");
+        return id;
+    }
+
+    // A longer text: a description, a line of a story.
+    std::string Text(const char* key, const std::string& fallback) { return Has(key) ? Text(key) : fallback; }
+    std::string Text(const char* key) {
+        const json& field = Field(key);
+        if (!field.is_string()) Fail(std::string("field \"") + key + "\" must be a text");
+        CheckLength(key, field.get_ref<const std::string&>(), ContentValidator::MAX_TEXT_LENGTH);
+        return field.get<std::string>();
     }
 
     // An array field; a missing one reads as empty.
@@ -176,6 +209,7 @@ public:
         std::vector<std::string> values;
         for (const json& item : Array(key)) {
             if (!item.is_string()) Fail(std::string("field \"") + key + "\" must be a list of texts");
+            CheckLength(key, item.get_ref<const std::string&>(), ContentValidator::MAX_NAME_LENGTH);
             values.push_back(item.get<std::string>());
         }
         return values;
@@ -188,6 +222,19 @@ public:
     }
 
 private:
+    void CheckLength(const char* key, const std::string& text, size_t most) const {
+        if (text.size() > most)
+            Fail(std::string("field \"") + key + "\" is " + std::to_string(text.size()) +
+                 " characters long, past the " + std::to_string(most) + " it may have");
+    }
+
+    template <class T>
+    static std::string Figure(T value) {
+        std::ostringstream text;
+        text << value;
+        return text.str();
+    }
+
     template <class T>
     static const char* TypeName() {
         if constexpr (std::is_same_v<T, std::string>) return "a text";
@@ -204,6 +251,92 @@ private:
 
 std::string Quoted(const std::string& text) {
     return "\"" + text + "\"";
+}
+
+// Reads a document only to learn where its reader stops: the path of the value being read (such as
+// characters[3].ePower), and the reader's own message without its position.
+class StopFinder : public nlohmann::json_sax<json> {
+public:
+    std::string path;
+    std::string problem;
+    size_t offset = 0;
+
+    bool null() override { return Value(); }
+    bool boolean(bool) override { return Value(); }
+    bool number_integer(number_integer_t) override { return Value(); }
+    bool number_unsigned(number_unsigned_t) override { return Value(); }
+    bool number_float(number_float_t, const string_t&) override { return Value(); }
+    bool string(string_t&) override { return Value(); }
+    bool binary(binary_t&) override { return Value(); }
+    bool start_object(size_t) override {
+        Value();
+        levels_.push_back({true, "", -1});
+        return true;
+    }
+    bool key(string_t& name) override {
+        levels_.back().key = name;
+        return true;
+    }
+    bool end_object() override {
+        levels_.pop_back();
+        return true;
+    }
+    bool start_array(size_t) override {
+        Value();
+        levels_.push_back({false, "", -1});
+        return true;
+    }
+    bool end_array() override {
+        levels_.pop_back();
+        return true;
+    }
+    bool parse_error(size_t position, const std::string&, const nlohmann::detail::exception& error) override {
+        offset = position;
+        // The value being read when the reader stopped: the next item of a list, the last key of an object.
+        for (size_t i = 0; i < levels_.size(); ++i) {
+            const Level& level = levels_[i];
+            if (level.object && !level.key.empty())
+                path += (path.empty() ? "" : ".") + level.key;
+            else if (!level.object)
+                path += "[" + std::to_string(level.index + (i + 1 == levels_.size() ? 1 : 0)) + "]";
+        }
+        problem = error.what();
+        // "[json.exception.parse_error.101] parse error at line 1, column 5: syntax error ..."
+        if (size_t start = problem.find("] "); start != std::string::npos) problem.erase(0, start + 2);
+        if (size_t column = problem.find("column "); column != std::string::npos)
+            if (size_t end = problem.find(": ", column); end != std::string::npos) problem.erase(0, end + 2);
+        return false;
+    }
+
+private:
+    struct Level {
+        bool object;
+        std::string key;
+        long index;
+    };
+
+    bool Value() {
+        if (!levels_.empty() && !levels_.back().object) ++levels_.back().index;
+        return true;
+    }
+
+    std::vector<Level> levels_;
+};
+
+// The reader's stop as a content error: the line and column, the path of the value and the problem.
+[[noreturn]] void FailJson(const std::string& file, const std::string& text) {
+    StopFinder finder;
+    json::sax_parse(text, &finder);
+    const size_t offset = std::min(finder.offset, text.size());
+    const size_t lineStart = text.rfind('\n', offset == 0 ? 0 : offset - 1);
+    const long line = std::count(text.begin(), text.begin() + static_cast<long>(offset), '\n') + 1;
+    const size_t column = lineStart == std::string::npos ? offset : offset - lineStart - 1;
+    std::string problem = finder.problem;
+    // The reader takes a number too large for a double (1e999) for an overflow.
+    if (problem.rfind("number overflow", 0) == 0) problem = "a number too large to hold (" + problem + ")";
+    throw ContentError(file, finder.path,
+                       "line " + std::to_string(line) + ", column " + std::to_string(column) +
+                           ": not valid JSON (" + problem + ")");
 }
 
 class Parser {
@@ -227,12 +360,9 @@ private:
     json Document(const std::string& file) {
         auto text = texts_.find(file);
         if (text == texts_.end()) throw ContentError(file, "", "the file is missing");
-        try {
-            return json::parse(text->second);
-        } catch (const json::exception& error) {
-            // Also a number too large for a double (1e999), which the parser reports apart.
-            throw ContentError(file, "", std::string("not valid JSON (") + error.what() + ")");
-        }
+        json document = json::parse(text->second, nullptr, false);
+        if (document.is_discarded()) FailJson(file, text->second);
+        return document;
     }
 
     GameData& data() { return content_.gameData; }
@@ -256,13 +386,13 @@ private:
         for (const json& item : file.Array("templates")) {
             Record r(item, file.file(), "templates[" + std::to_string(index++) + "]");
             auto* stats = data().Add<CharacterTemplateData>();
-            stats->name = r.Get<std::string>("id");
+            stats->name = r.Id("id");
             r.Rename("template " + Quoted(stats->name));
             if (!templates.emplace(stats->name, stats).second) r.Fail(ContentValidator::RULE_UNIQUE_ID);
-            stats->healthFactor = r.Get<float>("healthFactor");
-            stats->damageFactor = r.Get<float>("damageFactor");
-            stats->recoveryFactor = r.Get<float>("recoveryFactor");
-            stats->cooldown = r.Get<int>("cooldown", 0);
+            stats->healthFactor = r.Number<float>("healthFactor", 0, ContentValidator::MAX_FACTOR);
+            stats->damageFactor = r.Number<float>("damageFactor", 0, ContentValidator::MAX_FACTOR);
+            stats->recoveryFactor = r.Number<float>("recoveryFactor", 0, ContentValidator::MAX_FACTOR);
+            stats->cooldown = r.Number<int>("cooldown", 0, ContentValidator::MAX_COOLDOWN, 0);
             r.Finish();
             data().characterTemplateDatas.push_back(stats);
         }
@@ -276,35 +406,46 @@ private:
         for (const json& item : file.Array("characters")) {
             Record r(item, file.file(), "characters[" + std::to_string(index++) + "]");
             auto* bot = data().Add<CharacterData>();
-            bot->name = r.Get<std::string>("id");
+            bot->name = r.Id("id");
             r.Rename("character " + Quoted(bot->name));
             if (!characters_.emplace(bot->name, bot).second) r.Fail(ContentValidator::RULE_UNIQUE_ID);
-            bot->displayName = r.Get<std::string>("displayName");
-            bot->description = r.Get<std::string>("description", "");
+            bot->displayName = r.Id("displayName");
+            bot->description = r.Text("description", "");
             bot->color = r.Enum("color", COLOR_NAMES, "colour");
             bot->templateData = Template(r, "template");
             bot->eTemplateData = Template(r, "enemyTemplate");
             bot->activeAbilityDatas = Abilities(r, "activeAbilities");
             bot->passiveAbilityDatas = Abilities(r, "passiveAbilities");
             bot->enemyAbilityDatas = Abilities(r, "enemyAbilities");
-            bot->cost = r.Get<int>("cost");
+            bot->cost = r.Number<int>("cost", 0, ContentValidator::MAX_COST);
             bot->rarity = r.Enum("rarity", RARITY_NAMES, "rarity");
             bot->species = r.Enum("species", SPECIES_NAMES, "species");
-            bot->minPower = r.Get<float>("minPower");
-            bot->maxPower = r.Get<float>("maxPower");
-            bot->healthFactorBonus = r.Get<float>("healthFactorBonus", 0);
-            bot->damageFactorBonus = r.Get<float>("damageFactorBonus", 0);
-            bot->recoveryFactorBonus = r.Get<float>("recoveryFactorBonus", 0);
-            bot->ePower = r.Get<float>("ePower");
+            constexpr float MAX_POWER = ContentValidator::MAX_POWER;
+            bot->minPower = r.Number<float>("minPower", 0, MAX_POWER);
+            bot->maxPower = r.Number<float>("maxPower", 0, MAX_POWER);
+            constexpr float MAX_BONUS = ContentValidator::MAX_FACTOR_BONUS;
+            bot->healthFactorBonus = r.Number<float>("healthFactorBonus", 0, MAX_BONUS, 0);
+            bot->damageFactorBonus = r.Number<float>("damageFactorBonus", 0, MAX_BONUS, 0);
+            bot->recoveryFactorBonus = r.Number<float>("recoveryFactorBonus", 0, MAX_BONUS, 0);
+            bot->ePower = r.Number<float>("ePower", 0, MAX_POWER);
             bot->exclude = r.Get<bool>("exclude", false);
-            bot->eNote = r.Get<std::string>("eNote", "");
-            bot->cropHeight = r.Get<float>("cropHeight", bot->cropHeight);
-            bot->cropXOffset = r.Get<float>("cropXOffset", bot->cropXOffset);
-            bot->cropYOffset = r.Get<float>("cropYOffset", bot->cropYOffset);
-            bot->cropScale = r.Get<float>("cropScale", bot->cropScale);
-            bot->teamCropXOffset = r.Get<float>("teamCropXOffset", bot->teamCropXOffset);
-            bot->teamCropYOffset = r.Get<float>("teamCropYOffset", bot->teamCropYOffset);
-            bot->teamCropScale = r.Get<float>("teamCropScale", bot->teamCropScale);
+            bot->eNote = r.Text("eNote", "");
+            // The crops: the share of the portrait's height below the frame, offsets in design units and
+            // a scale above 0.
+            auto Offset = [&r](const char* key, float fallback) {
+                return r.Number<float>(key, -ContentValidator::MAX_CROP_OFFSET,
+                                       ContentValidator::MAX_CROP_OFFSET, fallback);
+            };
+            auto Scale = [&r](const char* key, float fallback) {
+                return r.Number<float>(key, 0.01f, ContentValidator::MAX_CROP_SCALE, fallback);
+            };
+            bot->cropHeight = r.Number<float>("cropHeight", 0, 1, bot->cropHeight);
+            bot->cropXOffset = Offset("cropXOffset", bot->cropXOffset);
+            bot->cropYOffset = Offset("cropYOffset", bot->cropYOffset);
+            bot->cropScale = Scale("cropScale", bot->cropScale);
+            bot->teamCropXOffset = Offset("teamCropXOffset", bot->teamCropXOffset);
+            bot->teamCropYOffset = Offset("teamCropYOffset", bot->teamCropYOffset);
+            bot->teamCropScale = Scale("teamCropScale", bot->teamCropScale);
             bot->done = r.Get<bool>("done", false);
             r.Finish();
             data().characterDatas.push_back(bot);
@@ -318,14 +459,14 @@ private:
         for (const json& item : owner.Array(key)) {
             Record r(item, owner.file(), owner.name() + " " + key + "[" + std::to_string(index++) + "]");
             AbilityData ability;
-            ability.className = r.Get<std::string>("className");
+            ability.className = r.Id("className");
             ability.trigger = r.Enum("trigger", TRIGGER_NAMES, "trigger", AbilityTrigger::NONE);
             ability.chargeNeededEnum =
                 r.Enum("charge", CHARGE_NAMES, "charge speed", AbilityChargeEnum::C_10);
             for (const json& fieldItem : r.Array("fields")) {
                 Record f(fieldItem, r.file(), r.name() + " field");
                 AbilityDataField field;
-                field.name = f.Get<std::string>("name");
+                field.name = f.Id("name");
                 f.Rename(r.name() + " field " + Quoted(field.name));
                 field.type = f.Get<std::string>("type");
                 if (field.type == "int")
@@ -372,7 +513,7 @@ private:
             ++bodyIndex;
             Record b(bodyItem, file.file(), "body " + std::to_string(bodyIndex));
             auto* body = data().Add<BodyData>();
-            body->displayName = b.Get<std::string>("displayName");
+            body->displayName = b.Id("displayName");
             body->bodyImage = b.Get<std::string>("bodyImage", "");
             int organIndex = 0;
             for (const json& organItem : b.Array("organs")) {
@@ -403,22 +544,27 @@ private:
     LevelData* Level(const json& item, const std::string& file, bool isEvent) {
         Record r(item, file, "level");
         auto* level = data().Add<LevelData>();
-        level->name = r.Get<std::string>("id");
+        level->name = r.Id("id");
         r.Rename("level " + Quoted(level->name));
         level->isEvent = isEvent;
         level->displayName = r.Get<std::string>("displayName", "");
-        level->numWaves = r.Get<int>("numWaves");
-        level->difficulty = r.Get<float>("difficulty", 1);
-        level->healthDifficulty = r.Get<float>("healthDifficulty", 1);
-        level->bossOrganStars = r.Get<int>("bossOrganStars", 0);
-        level->extraTime = r.Get<float>("extraTime", 0);
-        level->abilityChargeMultiplier = r.Get<float>("abilityChargeMultiplier", 1);
+        constexpr float MAX_DIFFICULTY = ContentValidator::MAX_DIFFICULTY;
+        level->numWaves = r.Number<int>("numWaves", 0, ContentValidator::MAX_WAVES);
+        level->difficulty = r.Number<float>("difficulty", 0, MAX_DIFFICULTY, 1);
+        level->healthDifficulty = r.Number<float>("healthDifficulty", 0, MAX_DIFFICULTY, 1);
+        level->bossOrganStars = r.Number<int>("bossOrganStars", 0, 3, 0);
+        level->extraTime = r.Number<float>("extraTime", 0, ContentValidator::MAX_EXTRA_TIME, 0);
+        level->abilityChargeMultiplier = r.Number<float>("abilityChargeMultiplier", 0, MAX_DIFFICULTY, 1);
         for (const json& starItem : r.Array("stars")) {
             Record s(starItem, file, r.name() + " star goal " + std::to_string(level->stars.size() + 1));
             StarData star;
             star.type = s.Enum("type", STAR_NAMES, "star goal kind");
-            star.int1 = s.Get<int>("int1", 0);
-            star.float1 = s.Get<float>("float1", 0);
+            // A turn limit of at least one turn, a team weight, a share of the wall from 0 to 1, an average
+            // extra line bonus.
+            const bool turns = star.type == StarType::TURNS;
+            const int mostTurnsOrCost = turns ? 10000 : ContentValidator::MAX_COST * 10;
+            star.int1 = s.Number<int>("int1", turns ? 1 : 0, mostTurnsOrCost, 0);
+            star.float1 = s.Number<float>("float1", 0, star.type == StarType::MAINTAIN_HEALTH ? 1 : 100, 0);
             star.species1 = s.Enum("species1", SPECIES_NAMES, "species", CharacterSpecies::NONE);
             star.color1 = s.Enum("color1", COLOR_NAMES, "colour", ColorEnum::None);
             star.color2 = s.Enum("color2", COLOR_NAMES, "colour", ColorEnum::None);
@@ -433,8 +579,8 @@ private:
                 Record e(enemyItem, file,
                          w.name() + " enemy " + std::to_string(wave.enemyInstances.size() + 1));
                 CharacterInstanceData enemy(Character(e, e.Field("id")));
-                enemy.difficulty = e.Get<float>("difficulty", 1);
-                enemy.healthDifficulty = e.Get<float>("healthDifficulty", 1);
+                enemy.difficulty = e.Number<float>("difficulty", 0, MAX_DIFFICULTY, 1);
+                enemy.healthDifficulty = e.Number<float>("healthDifficulty", 0, MAX_DIFFICULTY, 1);
                 e.Finish();
                 wave.enemyInstances.push_back(enemy);
             }
@@ -443,8 +589,10 @@ private:
         }
         if (isEvent) {
             for (const json& num : r.Array("eventLevelNums")) {
-                if (!num.is_number_integer())
-                    r.Fail("field \"eventLevelNums\" must be a list of whole numbers");
+                if (!num.is_number_integer() || num.get<int64_t>() < 1 ||
+                    num.get<int64_t>() > ContentValidator::MAX_LEVEL_NUMBER)
+                    r.Fail("field \"eventLevelNums\" must be a list of level numbers from 1 to " +
+                           std::to_string(ContentValidator::MAX_LEVEL_NUMBER) + ", not " + num.dump());
                 level->eventLevelNums.push_back(num.get<int>());
             }
             level->eventPrimaryColors = r.EnumList("eventPrimaryColors", COLOR_NAMES, "colour");
@@ -462,22 +610,22 @@ private:
         for (const json& item : file.Array("achievements")) {
             Record r(item, file.file(), "achievement");
             AchievementData achievement;
-            achievement.id = r.Get<std::string>("id");
+            achievement.id = r.Id("id");
             r.Rename("achievement " + Quoted(achievement.id));
             achievement.type = r.Enum("type", ACHIEVEMENT_NAMES, "achievement kind");
             for (const json& stepItem : r.Array("steps")) {
                 Record s(stepItem, file.file(),
                          r.name() + " step " + std::to_string(achievement.steps.size() + 1));
                 AchievementStep step;
-                step.name = s.Get<std::string>("name");
+                step.name = s.Text("name");
                 step.threshold = s.Get<int>("threshold");
                 Record loot(s.Field("reward"), file.file(), s.name() + " reward");
                 step.reward.type = loot.Enum("type", LOOT_NAMES, "loot kind");
-                step.reward.quantity = loot.Get<int>("quantity");
+                step.reward.quantity = loot.Number<int>("quantity", 0, ContentValidator::MAX_QUANTITY);
                 // A reward without a character id holds none, as a new loot record does.
                 if (std::string id = loot.Get<std::string>("characterID", ""); !id.empty())
                     step.reward.characterID = id;
-                step.reward.level = loot.Get<int>("level", 0);
+                step.reward.level = loot.Number<int>("level", 0, CharacterData::MAX_LEVEL, 0);
                 step.reward.species = loot.Enum("species", SPECIES_NAMES, "species", CharacterSpecies::NONE);
                 step.reward.color = loot.Enum("color", COLOR_NAMES, "colour", ColorEnum::None);
                 if (step.reward.characterID) Character(loot, loot.Field("characterID"));
@@ -504,7 +652,7 @@ private:
                 r.Rename("story " + Quoted(scriptId) + " step " + std::to_string(step));
                 if (lines.count(step)) r.Fail("this step has words twice");
                 StoryLineData& line = lines[step];
-                line.text = r.Get<std::string>("text");
+                line.text = r.Text("text");
                 if (std::string label = r.Get<std::string>("label", ""); !label.empty()) line.label = label;
                 r.Finish();
             }
@@ -523,13 +671,13 @@ private:
             for (const json& item : l.Array("sprites")) {
                 Record s(item, file.file(), l.name() + " sprite");
                 SpriteReference reference;
-                reference.key = s.Get<std::string>("key");
+                reference.key = s.Id("key");
                 s.Rename(l.name() + " sprite " + Quoted(reference.key));
                 for (const json& sizeItem : s.Array("sizes")) {
                     Record z(sizeItem, file.file(), s.name() + " size");
                     SpriteReferenceSize size;
-                    size.width = z.Get<int>("width", 0);
-                    size.spriteName = z.Get<std::string>("sprite");
+                    size.width = z.Number<int>("width", 0, ContentValidator::MAX_SPRITE_WIDTH, 0);
+                    size.spriteName = z.Id("sprite");
                     z.Finish();
                     reference.sizes.push_back(std::move(size));
                 }
@@ -549,10 +697,11 @@ private:
             for (const json& item : file.Array(key)) {
                 Record r(item, file.file(), std::string(key) + "[" + std::to_string(clips.size()) + "]");
                 SoundClipRecord clip;
-                if (withField) clip.field = r.Get<std::string>("field");
-                clip.clip = r.Get<std::string>("clip");
+                if (withField) clip.field = r.Id("field");
+                clip.clip = r.Id("clip");
                 r.Rename("sound " + Quoted(withField ? clip.field : clip.clip));
-                clip.volume = r.Get<float>("volume", 0);
+                // 0 plays at full volume.
+                clip.volume = r.Number<float>("volume", 0, 1, 0);
                 r.Finish();
                 clips.push_back(std::move(clip));
             }

@@ -1,11 +1,15 @@
 #include "game/content/ContentValidator.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
+#include <sstream>
 #include <vector>
 
 #include "engine/audio/SoundBank.h"
+#include "engine/render/SpriteArt.h"
+#include "game/abilities/Ability.h"
 #include "game/abilities/AbilityRegistry.h"
 #include "game/battle/board/ColorEnumHelper.h"
 #include "game/battle/combat/LevelData.h"
@@ -19,6 +23,7 @@
 #include "game/content/OrganData.h"
 #include "game/content/OrganTypeData.h"
 #include "game/content/StoryTextSteps.h"
+#include "game/presentation/AudioManager.h"
 
 namespace {
 
@@ -45,11 +50,70 @@ std::string OrganLookRecord(OrganEnum organ) {
 std::string OrganRecord(size_t body, size_t organ) {
     return "body " + std::to_string(body + 1) + " organ " + std::to_string(organ + 1);
 }
+std::string Figure(double value) {
+    std::ostringstream text;
+    text << value;
+    return text.str();
+}
+
+// The values an ability field of a name may hold; a name not listed holds 0 to 100.
+struct FieldRange {
+    const char* name;
+    double low;
+    double high;
+};
+constexpr FieldRange ABILITY_FIELD_RANGES[] = {
+    // Turns: -1 lasts the whole level.
+    {"turns", -1, 100},
+    // Squares of the board, heroes, links.
+    {"count", 0, 36},
+    {"copies", 0, 36},
+    {"requirement", 0, 36},
+    {"forEach", 0, 36},
+    {"steps", 0, 100},
+    {"targets", 0, 10},
+    {"seconds", 0, 60},
+    {"health", 0, ContentValidator::MAX_ENEMY_STAT},
+    {"bonus", 0, ContentValidator::MAX_FACTOR_BONUS},
+    {"multiplier", 0, ContentValidator::MAX_FACTOR},
+    // Shares and chances.
+    {"percent", 0, 1},
+    {"drainPercent", 0, 1},
+    {"blockPercent", 0, 1},
+    {"chance", 0, 1},
+    {"threshold", 0, 1},
+    {"lowThreshold", 0, 1},
+    {"highThreshold", 0, 1},
+    {"wallThreshold", 0, 1},
+    // Effect placements, in design units.
+    {"smokeOffsetX", -ContentValidator::MAX_CROP_OFFSET, ContentValidator::MAX_CROP_OFFSET},
+    {"smokeOffsetY", -ContentValidator::MAX_CROP_OFFSET, ContentValidator::MAX_CROP_OFFSET},
+    {"smokeOffsetX2", -ContentValidator::MAX_CROP_OFFSET, ContentValidator::MAX_CROP_OFFSET},
+    {"smokeOffsetY2", -ContentValidator::MAX_CROP_OFFSET, ContentValidator::MAX_CROP_OFFSET},
+    {"bombSourceX", -ContentValidator::MAX_CROP_OFFSET, ContentValidator::MAX_CROP_OFFSET},
+    {"bombSourceY", -ContentValidator::MAX_CROP_OFFSET, ContentValidator::MAX_CROP_OFFSET},
+    {"handSourceX", -ContentValidator::MAX_CROP_OFFSET, ContentValidator::MAX_CROP_OFFSET},
+    {"handSourceY", -ContentValidator::MAX_CROP_OFFSET, ContentValidator::MAX_CROP_OFFSET},
+};
+
+FieldRange AbilityFieldRange(const std::string& name) {
+    for (const FieldRange& range : ABILITY_FIELD_RANGES)
+        if (name == range.name) return range;
+    return {"", 0, 100};
+}
+
+// The effect template the game builds for each field of the template holder.
+constexpr std::pair<const char*, const char*> EFFECT_TEMPLATE_NAMES[] = {
+    {"enemyHealEffectPrefab", "EnemyHealEffect"},
+    {"enemyBombSmokePrefab", "EnemyBombSmoke"},
+    {"enemyMagnetEffectPrefab", "EnemyMagnetEffect"},
+    {"enemyStealTimeEffectPrefab", "EnemyStealTimeEffect"},
+};
 
 class Checker {
 public:
     explicit Checker(const AuthoredContent& content) : content_(content), data_(content.gameData) {
-        for (const CharacterData* bot : data_.characterDatas) ids_.insert(bot->name);
+        for (const CharacterData* bot : data_.characterDatas) characters_.emplace(bot->name, bot);
     }
 
     void Run() {
@@ -70,7 +134,11 @@ private:
         throw ContentError(file, record, rule);
     }
 
-    bool HasCharacter(const std::string& id) const { return ids_.count(id) != 0; }
+    bool HasCharacter(const std::string& id) const { return characters_.count(id) != 0; }
+    const CharacterData* FindCharacter(const std::string& id) const {
+        auto found = characters_.find(id);
+        return found == characters_.end() ? nullptr : found->second;
+    }
 
     void CheckCharacters() {
         const char* file = ContentLoader::CHARACTERS_FILE;
@@ -83,10 +151,9 @@ private:
             if (!ColorEnumHelper::IsBotColor(bot->color) || bot->name.find('_') == std::string::npos ||
                 CharacterData::IDToColorKey(bot->name) != key || CharacterData::IDToBaseID(bot->name).empty())
                 Fail(file, record, ContentValidator::RULE_ID_COLOR);
-            for (const auto& [field, power] :
-                 {std::pair{"minPower", bot->minPower}, {"maxPower", bot->maxPower}, {"ePower", bot->ePower}})
-                if (!(power >= 0 && power <= ContentValidator::MAX_POWER))
-                    Fail(file, record, Quoted(field) + " " + ContentValidator::RULE_STRENGTH);
+            if (std::none_of(bot->activeAbilityDatas.begin(), bot->activeAbilityDatas.end(),
+                             [](const AbilityData& ability) { return ability.HasAbility(); }))
+                Fail(file, record, ContentValidator::RULE_NO_ACTIVE_ABILITY);
             if (bot->rarity != CharacterRarity::EPIC)
                 for (ColorEnum color : ColorEnumHelper::ALL_COLORS)
                     if (!HasCharacter(bot->GetBaseID() + "_" + ColorEnumHelper::ColorEnumToString(color)))
@@ -115,11 +182,51 @@ private:
             if (!entry->Allows(list))
                 Fail(ContentLoader::CHARACTERS_FILE, record,
                      Quoted(ability.className) + " " + ContentValidator::RULE_ABILITY_LIST);
+            CheckAbilityFields(ability, *entry, record);
             // Without it a bomb or magnet changes no square: no bomb is placed and its owner never attacks.
             const bool changesSquares =
                 ability.className == "MakeBombAbility" || ability.className == "MakeEmptiesAbility";
             if (changesSquares && ability.ColorField("new1") == ColorEnum::None)
                 Fail(ContentLoader::CHARACTERS_FILE, record, ContentValidator::RULE_BOARD_NEW1);
+        }
+    }
+
+    // The fields are the ones the class reads, of their types and in their ranges; a class that reads
+    // fields gets them.
+    static void CheckAbilityFields(const AbilityData& ability, const AbilityRegistry::Entry& entry,
+                                   const std::string& record) {
+        const char* file = ContentLoader::CHARACTERS_FILE;
+        const std::vector<AbilityDataFieldListElement> declared = entry.create()->GetDataFieldList2();
+        if (!declared.empty() && ability.fields.empty())
+            Fail(file, record, Quoted(ability.className) + " " + ContentValidator::RULE_ABILITY_FIELDS);
+        std::set<std::string> seen;
+        for (const AbilityDataField& field : ability.fields) {
+            const std::string fieldRecord = record + " field " + Quoted(field.name);
+            auto known = std::find_if(declared.begin(), declared.end(),
+                                      [&](const auto& element) { return element.fieldName == field.name; });
+            if (known == declared.end()) {
+                std::string rule =
+                    Quoted(ability.className) + " " + ContentValidator::RULE_ABILITY_FIELD + " of this name";
+                for (const AbilityDataFieldListElement& element : declared)
+                    if (element.oldFieldName == field.name)
+                        rule += " (it is now " + Quoted(element.fieldName) + ")";
+                Fail(file, fieldRecord, rule);
+            }
+            if (known->type != field.type)
+                Fail(file, fieldRecord,
+                     Quoted(ability.className) + " reads this field as " + Quoted(known->type));
+            if (!seen.insert(field.name).second) Fail(file, fieldRecord, "the field is given twice");
+            const FieldRange range = AbilityFieldRange(field.name);
+            const double value = field.type == "int"     ? field.intValue
+                                 : field.type == "float" ? field.floatValue
+                                                         : 0;
+            if (!(value >= range.low && value <= range.high))
+                Fail(file, fieldRecord,
+                     "the value must be from " + Figure(range.low) + " to " + Figure(range.high) + ", not " +
+                         Figure(value));
+            if ((field.name == "family" || field.name == "family2") && !field.stringValue.empty() &&
+                CharacterData::StringToSpecies(field.stringValue) == CharacterSpecies::NONE)
+                Fail(file, fieldRecord, "unknown species " + Quoted(field.stringValue));
         }
     }
 
@@ -137,8 +244,13 @@ private:
 
     void CheckOrganLooks() {
         const char* file = ContentLoader::ORGANS_FILE;
+        std::set<OrganEnum> organs;
         for (const OrganTypeData* look : data_.organTypeData) {
             std::string record = OrganLookRecord(look->organ);
+            if (!organs.insert(look->organ).second) Fail(file, record, ContentValidator::RULE_ORGAN_TWICE);
+            for (const std::string& background : look->backgroundsPrefabs)
+                CheckPicture(background, file, record);
+            if (!look->healedImage.empty()) CheckPicture(look->healedImage, file, record);
             CheckBotColors(look->primaryColors, file, record);
             CheckBotColors(look->secondaryColors, file, record);
             if (look->backgroundsPrefabs.empty()) Fail(file, record, ContentValidator::RULE_BACKGROUNDS);
@@ -173,7 +285,8 @@ private:
     void CheckWaves(const LevelData& level) {
         const char* file = LevelFile(level);
         std::string record = LevelRecord(level);
-        if (level.numWaves < 0) Fail(file, record, ContentValidator::RULE_WAVE_COUNT);
+        if (level.stars.empty() || level.stars.size() > 3)
+            Fail(file, record, ContentValidator::RULE_NO_STARS);
         int waveCount = level.isEvent ? MAX_EVENT_WAVES : level.numWaves;
         for (const StaticWaveData& wave : level.staticWaves) {
             std::string waveRecord = record + " wave " + std::to_string(wave.wave);
@@ -184,6 +297,43 @@ private:
         }
         if (level.staticWaves.empty() || level.staticWaves.back().enemyInstances.empty())
             Fail(file, record, ContentValidator::RULE_BOSS_WAVE);
+    }
+
+    // The health and damage of every enemy the level can field, at the level's number, stay within the
+    // figures a battle holds: the stat formulas multiply the bot's power, its template's factors, the
+    // level's and the wave's factors and the level number's growth.
+    void CheckEnemyStats(const LevelData& level, int levelNum, const std::vector<std::string>& baseIDs,
+                         const std::vector<ColorEnum>& colors) {
+        const char* file = LevelFile(level);
+        const float levelDifficulty = LevelData::GetLevelInstanceDifficulty(levelNum, level.difficulty);
+        auto check = [&](const CharacterData& bot, double difficulty, double healthDifficulty) {
+            const double enemyLevel = levelDifficulty * difficulty;
+            const double top = CharacterData::MAX_ENEMY_LEVEL;
+            const double power =
+                bot.ePower / top + (enemyLevel - 1) / (top - 1) * (bot.ePower - bot.ePower / top);
+            const double health =
+                power * bot.eTemplateData->healthFactor * CharacterData::E_HEALTH_K * healthDifficulty;
+            const double damage = power * bot.eTemplateData->damageFactor * CharacterData::E_DAMAGE_K;
+            for (const auto& [stat, value] : {std::pair{"health", health}, {"damage", damage}})
+                if (!(std::abs(value) <= ContentValidator::MAX_ENEMY_STAT))
+                    Fail(file, LevelRecord(level),
+                         "the enemy " + Quoted(bot.name) + " would have a " + stat + " of " + Figure(value) +
+                             " at level number " + std::to_string(levelNum) + ", which " +
+                             ContentValidator::RULE_ENEMY_STAT + " (" +
+                             Figure(ContentValidator::MAX_ENEMY_STAT) +
+                             "): lower the level's or the wave's \"difficulty\" or \"healthDifficulty\", "
+                             "or the bot's \"ePower\" or its enemy template's factors");
+        };
+        const double levelHealth = level.GetHealthDifficulty();
+        for (const StaticWaveData& wave : level.staticWaves)
+            for (const CharacterInstanceData& entry : wave.enemyInstances)
+                if (entry.cData)
+                    check(*entry.cData, entry.GetDifficulty(), entry.GetHealthDifficulty() * levelHealth);
+        for (const std::string& baseID : baseIDs)
+            for (ColorEnum color : colors)
+                if (const CharacterData* bot =
+                        FindCharacter(baseID + "_" + ColorEnumHelper::ColorEnumToString(color)))
+                    check(*bot, 1, levelHealth);
     }
 
     void CheckCampaign() {
@@ -199,6 +349,7 @@ private:
                 shaped = shaped && organ->levels.size() == static_cast<size_t>(BodyData::LEVELS_PER_ORGAN);
             if (!shaped) Fail(file, "body " + std::to_string(b + 1), ContentValidator::RULE_CAMPAIGN_SHAPE);
         }
+        int levelNum = 0;
         for (size_t b = 0; b < bodies.size(); ++b) {
             for (size_t o = 0; o < bodies[b]->organs.size(); ++o) {
                 const OrganData& organ = *bodies[b]->organs[o];
@@ -222,9 +373,17 @@ private:
                 const bool hasFillers =
                     std::any_of(organ.families.begin(), organ.families.end(),
                                 [](CharacterSpecies species) { return species != CharacterSpecies::NONE; });
+                std::vector<std::string> randomBaseIDs;
+                for (CharacterSpecies species : organ.families)
+                    if (species != CharacterSpecies::NONE)
+                        randomBaseIDs.push_back(CharacterData::FillerBaseID(species));
                 for (const LevelData* level : organ.levels) {
                     CheckLevelId(*level);
                     CheckWaves(*level);
+                    std::vector<std::string> baseIDs = randomBaseIDs;
+                    for (const CharacterData* wanderer : organ.GetWanderersForLevel(level))
+                        baseIDs.push_back(wanderer->GetBaseID());
+                    CheckEnemyStats(*level, ++levelNum, baseIDs, colors);
                     std::vector<const CharacterData*> wanderers = organ.GetWanderersForLevel(level);
                     if (wanderers.empty() ||
                         (HasRandomWaves(*level) && (!hasFillers || look->primaryColors.empty())))
@@ -254,9 +413,13 @@ private:
             colors.insert(colors.end(), level->eventSecondaryColors.begin(),
                           level->eventSecondaryColors.end());
             colors.push_back(ColorEnum::Ltblue);
+            std::vector<std::string> baseIDs;
             for (const auto* list : {&level->eventFillers, &level->eventWanderers})
-                for (const CharacterData* bot : *list)
+                for (const CharacterData* bot : *list) {
                     CheckRecolouring(bot->GetBaseID(), colors, file, record);
+                    baseIDs.push_back(bot->GetBaseID());
+                }
+            for (int levelNum : level->eventLevelNums) CheckEnemyStats(*level, levelNum, baseIDs, colors);
         }
     }
 
@@ -266,35 +429,58 @@ private:
         for (const AchievementData& achievement : data_.achievements) {
             std::string record = "achievement " + Quoted(achievement.id);
             if (!ids.insert(achievement.id).second) Fail(file, record, ContentValidator::RULE_UNIQUE_ID);
+            if (achievement.steps.empty()) Fail(file, record, ContentValidator::RULE_NO_STEPS);
             for (size_t i = 0; i < achievement.steps.size(); ++i) {
                 const AchievementStep& step = achievement.steps[i];
                 std::string stepRecord = record + " step " + std::to_string(i + 1);
                 // A step's progress bar runs from the threshold before it to its own.
                 if (step.threshold <= 0 || (i > 0 && step.threshold <= achievement.steps[i - 1].threshold))
                     Fail(file, stepRecord, ContentValidator::RULE_THRESHOLD);
-                if (step.reward.quantity < 0)
-                    Fail(file, stepRecord + " reward",
-                         "\"quantity\" " + std::string(ContentValidator::RULE_NOT_NEGATIVE));
             }
         }
     }
 
+    // A picture the content names is one the game draws.
+    static void CheckPicture(const std::string& name, const std::string& file, const std::string& record) {
+        if (engine::SpriteArt::KeyOf(name).empty())
+            Fail(file, record, std::string(ContentValidator::RULE_SPRITE) + " " + Quoted(name));
+    }
+
     void CheckSprites() {
+        const char* file = ContentLoader::SPRITES_FILE;
+        if (content_.spriteReferenceDatas.empty()) Fail(file, "", ContentValidator::RULE_NO_SPRITES);
+        CheckPicture(content_.notFoundSprite, file, "notFoundSprite");
         std::set<std::string> keys;
-        for (const SpriteReferenceData& list : content_.spriteReferenceDatas)
-            for (const SpriteReference& reference : list.spriteReferences)
-                if (!keys.insert(reference.key).second)
-                    Fail(ContentLoader::SPRITES_FILE, "sprite " + Quoted(reference.key),
-                         ContentValidator::RULE_UNIQUE_ID);
+        for (const SpriteReferenceData& list : content_.spriteReferenceDatas) {
+            if (list.spriteReferences.empty())
+                Fail(file, "sprite list " + Quoted(list.name), ContentValidator::RULE_NO_SPRITES);
+            for (const SpriteReference& reference : list.spriteReferences) {
+                const std::string record = "sprite " + Quoted(reference.key);
+                if (!keys.insert(reference.key).second) Fail(file, record, ContentValidator::RULE_UNIQUE_ID);
+                if (reference.sizes.empty()) Fail(file, record, ContentValidator::RULE_NO_SPRITES);
+                for (const SpriteReferenceSize& size : reference.sizes)
+                    CheckPicture(size.spriteName, file, record);
+            }
+        }
+        for (size_t b = 0; b < data_.allBodies.size(); ++b)
+            if (!data_.allBodies[b]->bodyImage.empty())
+                CheckPicture(data_.allBodies[b]->bodyImage, ContentLoader::CAMPAIGN_FILE,
+                             "body " + std::to_string(b + 1));
     }
 
     void CheckSounds() {
+        if (content_.soundClips.empty() || content_.music.empty())
+            Fail(ContentLoader::SOUNDS_FILE, "", ContentValidator::RULE_NO_SOUNDS);
         std::set<std::string> fields;
         for (const auto* list : {&content_.soundClips, &content_.music})
             for (const SoundClipRecord& clip : *list) {
                 std::string record = "sound " + Quoted(clip.field.empty() ? clip.clip : clip.field);
                 if (!clip.field.empty() && !fields.insert(clip.field).second)
                     Fail(ContentLoader::SOUNDS_FILE, record, ContentValidator::RULE_UNIQUE_ID);
+                if (list == &content_.soundClips &&
+                    std::none_of(AudioManager::CLIP_FIELDS.begin(), AudioManager::CLIP_FIELDS.end(),
+                                 [&](const auto& entry) { return clip.field == entry.first; }))
+                    Fail(ContentLoader::SOUNDS_FILE, record, ContentValidator::RULE_SOUND_FIELD);
                 if (!engine::SoundBank::Has(clip.clip))
                     Fail(ContentLoader::SOUNDS_FILE, record,
                          std::string(ContentValidator::RULE_SOUND) + " " + Quoted(clip.clip));
@@ -302,8 +488,14 @@ private:
     }
 
     void CheckEffects() {
-        for (const auto& [field, name] : content_.effectTemplates)
+        for (const auto& [field, name] : content_.effectTemplates) {
             if (name.empty()) Fail(ContentLoader::EFFECTS_FILE, field, ContentValidator::RULE_EFFECT);
+            for (const auto& [known, templateName] : EFFECT_TEMPLATE_NAMES)
+                if (field == known && name != templateName)
+                    Fail(ContentLoader::EFFECTS_FILE, field,
+                         std::string(ContentValidator::RULE_EFFECT_NAME) + " (it builds " +
+                             Quoted(templateName) + ")");
+        }
     }
 
     // Every step of every story script that shows words has them, and only those steps have words.
@@ -344,7 +536,7 @@ private:
 
     const AuthoredContent& content_;
     const GameData& data_;
-    std::set<std::string> ids_;
+    std::map<std::string, const CharacterData*> characters_;
     std::set<std::string> levelIds_;
 };
 

@@ -17,9 +17,11 @@ CharacterData* GameDataManager::GetCharacterDataById(const std::string& id) {
 bool GameDataManager::LoadContent(const std::string& folder) {
     try {
         Install(ContentLoader::Load(folder));
+        loadError.clear();
         return true;
     } catch (const ContentError& error) {
-        engine::Log::Error(std::string("Content broken: ") + error.what());
+        loadError = error.what();
+        engine::Log::Error("Content broken: " + loadError);
         return false;
     }
 }

@@ -17,6 +17,8 @@ public:
     // The audio manager's clip fields and music playlist, as authored.
     std::vector<SoundClipRecord> soundClips;
     std::vector<SoundClipRecord> music;
+    // The refusal of the last load, naming the file, the record and the rule; empty once content loaded.
+    std::string loadError;
 
     void InitDictionary() { gameData.InitDictionary(); }
     // The character with that id in the content in use. A missing id, or no content manager in the

@@ -17,6 +17,7 @@
 #include "game/battle/combat/LevelData.h"
 #include "game/content/GameDataManager.h"
 #include "game/content/SpriteReferencesManager.h"
+#include "game/menus/ContentErrorView.h"
 #include "game/menus/MainMenu.h"
 #include "game/menus/MenuTemplates.h"
 #include "game/player/UserData.h"
@@ -93,7 +94,7 @@ engine::Template MainScene::PreloadedObjects(const std::string& contentFolder) {
         root.AddComponent<KeepAlive>();
         root.AddComponent<FPSDisplay>();
         GameDataManager* content = root.GetComponent<GameDataManager>();
-        // A broken content is reported by the load; the game goes on without levels.
+        // A broken content is reported by the load; the start-up screen shows the refusal instead.
         if (content->LoadContent(contentFolder)) {
             SpriteReferencesManager::Init();
             BattleScene::InstallContentArt();
@@ -110,7 +111,17 @@ void MainScene::BuildStartup(const Opening& opening) {
     // The start-up screen is up for a few frames only, too short for the main menu's scale poll: it is
     // fitted to the screen at once, or it would be drawn at the design size and cut at the edges.
     canvas->GetComponent<CustomScaler>()->SetScale();
+    // Without its content the game cannot go on: the refusal stays on the screen and no menu loads.
+    if (std::string problem = ContentError(); !problem.empty()) {
+        engine::Instantiate(ContentErrorView::Prefab(problem), canvas, false);
+        return;
+    }
     engine::Instantiate(MenuTemplates::PreloadView(), canvas, false);
+}
+
+std::string MainScene::ContentError() {
+    GameDataManager* content = OptionalManager<GameDataManager>();
+    return content ? content->loadError : std::string();
 }
 
 MainMenu* MainScene::BuildMain(const Opening& opening) {

@@ -39,6 +39,8 @@ public:
     // The player-data managers, kept alive across scene loads, with the content of the folder loaded and
     // its pictures drawn.
     static engine::Template PreloadedObjects(const std::string& contentFolder);
+    // The refusal of the content's load, naming the file, the record and the rule; empty when it loaded.
+    static std::string ContentError();
 
     // A level by its name or by its 1-based number in the campaign; event levels by name. None when no
     // level answers to it.

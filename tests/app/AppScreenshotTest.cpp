@@ -8,9 +8,12 @@
 #include <unistd.h>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <set>
+#include <sstream>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "engine/render/Pixmap.h"
 
@@ -82,6 +85,69 @@ TEST_F(AppScreenshotTest, TheOpeningBattleIsDrawnHeadlessAndInAWindow) {
                 " >/dev/null 2>&1"),
             0);
         ExpectBoardDrawn(window);
+    }
+}
+
+// Content that does not load: the refusal is on the screen and on standard error, no menu opens, and the
+// app exits with status 1, headless and in a window.
+TEST_F(AppScreenshotTest, BrokenContentIsRefusedOnTheScreenWithStatusOne) {
+    const fs::path content = folder_ / "content";
+    const char* source = std::getenv("NANOLINK_SOURCE_DIR");
+    const std::string file = __FILE__;
+    const fs::path root = source ? source : file.substr(0, file.rfind("/tests/"));
+    fs::copy(root / "assets" / "content", content);
+    {
+        // The first template's health factor, far past what the formulas hold.
+        const fs::path characters = content / "characters.json";
+        std::ifstream in(characters);
+        std::stringstream text;
+        text << in.rdbuf();
+        std::string json = text.str();
+        const size_t key = json.find("\"healthFactor\"");
+        ASSERT_NE(key, std::string::npos);
+        const size_t value = json.find_first_of("0123456789", key);
+        json.replace(value, json.find_first_not_of("0123456789.", value) - value, "3e38");
+        std::ofstream(characters, std::ios::trunc) << json;
+    }
+    const std::string app = NANOLINK_APP;
+    std::vector<std::string> runs = {"--headless"};
+    if (access("/usr/bin/xvfb-run", X_OK) == 0) runs.push_back("--renderer software");
+    for (const std::string& how : runs) {
+        SCOPED_TRACE(how);
+        const std::string shot = (folder_ / "refusal.png").string();
+        const std::string log = (folder_ / "stderr.txt").string();
+        const std::string window = how == "--headless"
+                                       ? ""
+                                       : "ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" xvfb-run -a -s "
+                                         "'-screen 0 1280x1280x24' ";
+        ASSERT_EQ(Run(window + app + " " + how + " --mute --content " + content.string() +
+                      " --frames 30 --screenshot " + shot + " >/dev/null 2>" + log),
+                  1);
+        std::ifstream in(log);
+        std::stringstream errors;
+        errors << in.rdbuf();
+        EXPECT_NE(errors.str().find("nanolink: the content does not load: characters.json: template "),
+                  std::string::npos)
+            << errors.str();
+        EXPECT_NE(errors.str().find("field \"healthFactor\" must be from 0 to 100, not 3e+38"),
+                  std::string::npos)
+            << errors.str();
+
+        // The refusal's screen: its backdrop at the edges, its panel in the middle with light words on it.
+        const engine::Pixmap picture = engine::Pixmap::LoadPNG(shot);
+        ASSERT_EQ(picture.width(), WIDTH);
+        ASSERT_EQ(picture.height(), HEIGHT);
+        const engine::Rgba corner = picture.At(10, 10);
+        EXPECT_EQ(std::tuple(corner.r, corner.g, corner.b), std::tuple(28, 44, 84));
+        int panel = 0, words = 0;
+        for (int y = HEIGHT / 2 - 150; y <= HEIGHT / 2 + 150; y += 2)
+            for (int x = 60; x < WIDTH - 60; x += 2) {
+                const engine::Rgba p = picture.At(x, y);
+                if (p.r == 16 && p.g == 26 && p.b == 52) ++panel;
+                if (p.r > 200 && p.g > 200 && p.b > 200) ++words;
+            }
+        EXPECT_GT(panel, 10000);
+        EXPECT_GT(words, 200);
     }
 }
 

@@ -10,6 +10,7 @@
 
 #include "engine/animator/Animator.h"
 #include "engine/core/Log.h"
+#include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -759,7 +760,7 @@ void GameEngine::LogStartMetrics(int teamIndex, int priorStars) {
     if (levelData)
         engine::Log::Debug(std::to_string(levelData->GetInUseLevelNum()) + ". " + std::to_string(sum) +
                            " vs. " + NumberText(e));
-    pScoreAdvantage = static_cast<int>(std::floor(static_cast<float>(sum) - e));
+    pScoreAdvantage = engine::FloorToInt(static_cast<float>(sum) - e);
     LevelMetric(MetricsManager::USER_EVENT_LevelStart, priorStars, metricSubCat);
     const UserData* record = Record();
     LevelMetric(MetricsManager::USER_EVENT_UseTeam, teamIndex,
@@ -1119,7 +1120,7 @@ void GameEngine::DoWaveDamage(const PendingActionPtr& invoker) {
     if (noWall) return;
     const Health* wall = Wall();
     if (!wall) return;
-    int damage = static_cast<int>(std::floor(static_cast<float>(wall->maxHealth) * 0.1f));
+    int damage = engine::FloorToInt(static_cast<float>(wall->maxHealth) * 0.1f);
     // The warp never takes the wall's last point, unless exactly a tenth is left.
     const int left = wall->currentHealthPlusBonusHealth();
     if (left < damage) damage = left - 1;

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "engine/core/Log.h"
+#include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Text.h"
 #include "game/battle/board/GameEngine.h"
@@ -318,7 +319,7 @@ bool Line::AreDiagonal(const GridSquareState& gs1, const GridSquareState& gs2) {
 int Line::GetPartialAbilityChargeUp(int index) const {
     LevelManager* levels = OptionalManager<LevelManager>();
     float multiplier = levels && levels->levelData ? levels->levelData->abilityChargeMultiplier : 1;
-    return static_cast<int>(std::floor(GetPartialScore(index) * 20 * multiplier));
+    return engine::FloorToInt(GetPartialScore(index) * 20 * multiplier);
 }
 
 float Line::GetColorSquareScale() const {

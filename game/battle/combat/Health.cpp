@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
@@ -278,8 +279,8 @@ void Health::Heal(const PendingActionPtr& invoker) {
         RefreshUI();
         return;
     }
-    damage = std::max(0, damage - static_cast<int>(std::floor(heal)));
-    const int repaired = static_cast<int>(std::floor(heal));
+    damage = std::max(0, damage - engine::FloorToInt(heal));
+    const int repaired = engine::FloorToInt(heal);
     heal = 0;
 
     engine::Text* number = label.Get();
@@ -326,7 +327,7 @@ void Health::AddBonusHealth(int amount) {
 void Health::RefreshUI() {
     if (engine::Text* number = label.Get()) {
         if (engine::Text* repair = repairLabel.Get()) {
-            const int pending = static_cast<int>(std::floor(heal));
+            const int pending = engine::FloorToInt(heal);
             repair->SetText(pending > 0 ? "+" + std::to_string(pending) : "");
         }
         number->SetText(std::to_string(currentHealthPlusBonusHealth()));

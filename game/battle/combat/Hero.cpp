@@ -6,6 +6,7 @@
 
 #include "engine/animator/Animator.h"
 #include "engine/core/Log.h"
+#include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
 #include "engine/particles/ParticleSystem.h"
@@ -134,7 +135,7 @@ void Hero::CropHeroImage(float cropHeight, float xOffset, float yOffset, float s
 int Hero::damage() const {
     const GameCharacter* character = gameCharacter.Get();
     const int stat = character ? character->damage() : 0;
-    return static_cast<int>(std::ceil(static_cast<float>(stat) * turnMultiplier));
+    return engine::CeilToInt(static_cast<float>(stat) * turnMultiplier);
 }
 
 void Hero::StartGame() {
@@ -272,8 +273,7 @@ void Hero::ApplyAbilityCharge(const PendingActionPtr& invoker, bool bonusCharge,
             PopLeaderIcon();
         }
         const float amount = chargeOverride != 0 ? static_cast<float>(chargeOverride) : charge;
-        if (auto* user = hero->GetComponent<AbilityUser>())
-            user->ChargeAbility(static_cast<int>(std::floor(amount)));
+        if (auto* user = hero->GetComponent<AbilityUser>()) user->ChargeAbility(engine::FloorToInt(amount));
     });
 }
 
@@ -335,7 +335,7 @@ bool Hero::AttackEnemies(const PendingActionPtr& invoker, const std::vector<engi
             if (!next) return;
             PopLeaderIcon();
             const int splash =
-                static_cast<int>(std::floor(static_cast<float>(damage) * splashing->splashKillingAttack));
+                engine::FloorToInt(static_cast<float>(damage) * splashing->splashKillingAttack);
             hero->AttackEnemies(child, {engine::Handle<Enemy>(next)}, splash, hideSourceText, from, aoe);
         });
     });

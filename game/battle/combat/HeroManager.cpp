@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Group.h"
@@ -364,8 +365,7 @@ Health* HeroManager::health() const {
 
 int HeroManager::DoEnemyDamage(const PendingActionPtr& invoker, int amount, ColorEnum color,
                                bool calculateOnly) {
-    const int result =
-        static_cast<int>(std::floor(ModifyDamage(static_cast<float>(amount), color, calculateOnly)));
+    const int result = engine::FloorToInt(ModifyDamage(static_cast<float>(amount), color, calculateOnly));
     if (!calculateOnly)
         if (Health* wall = health()) wall->Damage(invoker, result, false);
     return result;

@@ -2,6 +2,8 @@
 // tables and the keep rate.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "game/battle/board/ColorEnumHelper.h"
 #include "tests/game/content/ContentFixture.h"
 
@@ -62,6 +64,37 @@ TEST(CharacterStats, EnemyFormulas) {
     EXPECT_EQ(bot.GetEDamage(1), 270);
     EXPECT_EQ(bot.GetEScore(1, 1), 1100 + 450);
     EXPECT_EQ(bot.GetEHealth(1000, 2), 2200000);
+}
+
+// Figures the load refuses may still reach the formulas from code: their conversions to whole numbers
+// saturate at the int's ends (a health factor of 3e38 once gave a wall of -2147481608), and NaN gives 0.
+TEST(CharacterStats, StatsPastAnIntSaturate) {
+    constexpr int MOST = std::numeric_limits<int>::max();
+    constexpr int LEAST = std::numeric_limits<int>::min();
+    struct Case {
+        float factor;
+        int stat;
+    };
+    const Case cases[] = {{3e38f, MOST}, {-3e38f, LEAST}, {std::numeric_limits<float>::quiet_NaN(), 0}};
+    for (const Case& c : cases) {
+        CharacterTemplateData stats = Template(c.factor, c.factor, c.factor, 3);
+        CharacterData bot;
+        bot.templateData = &stats;
+        bot.eTemplateData = &stats;
+        bot.minPower = bot.maxPower = bot.ePower = 100;
+        EXPECT_EQ(bot.GetHealth(1), c.stat) << c.factor;
+        EXPECT_EQ(bot.GetDamage(50), c.stat) << c.factor;
+        EXPECT_EQ(bot.GetEHealth(10, 1), c.stat) << c.factor;
+        EXPECT_EQ(bot.GetEDamage(10), c.stat) << c.factor;
+        // The scores add saturated stats without overflowing.
+        EXPECT_EQ(bot.GetPScore(1), c.stat) << c.factor;
+        EXPECT_EQ(bot.GetEScore(10, 1), c.stat) << c.factor;
+    }
+    CharacterTemplateData stats = Template(1, 1, 1, 3);
+    CharacterData bot;
+    bot.eTemplateData = &stats;
+    bot.ePower = 100;
+    EXPECT_EQ(bot.GetEHealth(10, 3e38f), MOST);
 }
 
 TEST(CharacterNames, IdsSpeciesAndRarities) {

@@ -2,8 +2,14 @@
 // stopping the load with a message that names the file, the record and the rule.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
+#include <regex>
+#include <set>
+#include <sstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -12,6 +18,7 @@
 #include "game/content/ContentLoader.h"
 #include "game/content/ContentValidator.h"
 #include "game/content/StoryTextSteps.h"
+#include "tests/support/EngineTest.h"
 
 using json = nlohmann::json;
 using Files = std::map<std::string, json>;
@@ -32,7 +39,10 @@ json Bot(const std::string& id, const std::string& color, const std::string& rar
             {"species", "SENTINEL"},
             {"minPower", 10},
             {"maxPower", 59},
-            {"ePower", 5}};
+            {"ePower", 5},
+            {"activeAbilities",
+             {{{"className", "AttackAbility"},
+               {"fields", {{{"name", "multiplier"}, {"type", "float"}, {"value", 2}}}}}}}};
 }
 
 json Enemy(const std::string& id) {
@@ -40,8 +50,10 @@ json Enemy(const std::string& id) {
 }
 
 json Level(const std::string& id) {
-    return {
-        {"id", id}, {"numWaves", 2}, {"waves", {{{"wave", 1}, {"enemies", {Enemy("1_CC_sentinel_red")}}}}}};
+    return {{"id", id},
+            {"numWaves", 2},
+            {"stars", {{{"type", "WIN"}}}},
+            {"waves", {{{"wave", 1}, {"enemies", {Enemy("1_CC_sentinel_red")}}}}}};
 }
 
 // Words for every step of every story that shows some, and a label where the step has a button.
@@ -99,7 +111,7 @@ Files ValidFiles() {
            {{{"organ", "KIDNEY"},
              {"primaryColors", {"Ltblue", "Red"}},
              {"secondaryColors", {"Green"}},
-             {"backgrounds", {"Background_Kidney_1"}}}}}}},
+             {"backgrounds", {"battleBackground_kidney_1"}}}}}}},
         {"achievements.json",
          {{"achievements",
            {{{"id", "A"},
@@ -114,10 +126,10 @@ Files ValidFiles() {
         {"sounds.json",
          {{"clips", {{{"field", "clipButton"}, {"clip", "clipButton"}}}}, {"music", {{{"clip", "music1"}}}}}},
         {"effects.json",
-         {{"enemyHealEffectPrefab", "Heal"},
-          {"enemyBombSmokePrefab", "Smoke"},
-          {"enemyMagnetEffectPrefab", "Magnet"},
-          {"enemyStealTimeEffectPrefab", "Steal"}}},
+         {{"enemyHealEffectPrefab", "EnemyHealEffect"},
+          {"enemyBombSmokePrefab", "EnemyBombSmoke"},
+          {"enemyMagnetEffectPrefab", "EnemyMagnetEffect"},
+          {"enemyStealTimeEffectPrefab", "EnemyStealTimeEffect"}}},
         {"stories.json", Stories()},
     };
 }
@@ -150,7 +162,7 @@ TEST(ContentValidator, TheSmallContentPasses) {
     AuthoredContent content = ContentLoader::Parse(Texts(ValidFiles()));
     EXPECT_EQ(content.gameData.characterDatas.size(), 42u);
     EXPECT_EQ(content.gameData.eventLevels.size(), 1u);
-    EXPECT_EQ(content.effectTemplates.at("enemyMagnetEffectPrefab"), "Magnet");
+    EXPECT_EQ(content.effectTemplates.at("enemyMagnetEffectPrefab"), "EnemyMagnetEffect");
 }
 
 TEST(ContentValidator, EachBrokenRuleNamesItsFileRecordAndRule) {
@@ -221,18 +233,18 @@ TEST(ContentValidator, EachBrokenRuleNamesItsFileRecordAndRule) {
                            "1_CC_sentinel_red")["enemyAbilities"] = {{{"className", "MakeEmptiesAbility"}}};
          },
          "characters.json", "character \"1_CC_sentinel_red\" enemy ability 1",
-         ContentValidator::RULE_BOARD_NEW1},
+         ContentValidator::RULE_ABILITY_FIELDS},
         {"a negative hero strength", [](Files& f) { FindCharacter(f, "1_CC_sentinel_red")["minPower"] = -5; },
          "characters.json", "character \"1_CC_sentinel_red\"",
-         std::string("\"minPower\" ") + ContentValidator::RULE_STRENGTH},
+         "field \"minPower\" must be from 0 to 10000, not -5"},
         {"an enemy strength past the stat formulas' range",
          [](Files& f) { FindCharacter(f, "1_CC_sentinel_red")["ePower"] = 3e9; }, "characters.json",
-         "character \"1_CC_sentinel_red\"", std::string("\"ePower\" ") + ContentValidator::RULE_STRENGTH},
+         "character \"1_CC_sentinel_red\"", "field \"ePower\" must be from 0 to 10000, not 3000000000"},
         {"a number past what a float holds",
          [](Files& f) { FindCharacter(f, "1_CC_sentinel_red")["maxPower"] = 1e39; }, "characters.json",
          "character \"1_CC_sentinel_red\"", "field \"maxPower\" must be a finite number"},
         {"a negative wave count", [](Files& f) { FirstLevel(f)["numWaves"] = -1; }, "campaign.json",
-         "level \"L1\"", ContentValidator::RULE_WAVE_COUNT},
+         "level \"L1\"", "field \"numWaves\" must be from 0 to 50, not -1"},
         {"an achievement threshold of 0",
          [](Files& f) { f["achievements.json"]["achievements"][0]["steps"][0]["threshold"] = 0; },
          "achievements.json", "achievement \"A\" step 1", ContentValidator::RULE_THRESHOLD},
@@ -245,7 +257,7 @@ TEST(ContentValidator, EachBrokenRuleNamesItsFileRecordAndRule) {
         {"a negative reward",
          [](Files& f) { f["achievements.json"]["achievements"][0]["steps"][0]["reward"]["quantity"] = -10; },
          "achievements.json", "achievement \"A\" step 1 reward",
-         std::string("\"quantity\" ") + ContentValidator::RULE_NOT_NEGATIVE},
+         "field \"quantity\" must be from 0 to 1000000, not -10"},
         {"a level id used twice", [](Files& f) { FirstLevel(f)["id"] = "L2"; }, "campaign.json",
          "level \"L2\"", ContentValidator::RULE_UNIQUE_LEVEL},
         {"an event level with a campaign level's id",
@@ -399,4 +411,292 @@ TEST(ContentValidator, ANumberTooLargeForADoubleIsAContentError) {
         EXPECT_EQ(error.file, "characters.json");
         EXPECT_NE(error.rule.find("number overflow"), std::string::npos) << error.what();
     }
+}
+
+namespace {
+
+// The refusal of the content, or "accepted".
+std::string Refusal(const std::map<std::string, std::string>& texts) {
+    try {
+        ContentLoader::Parse(texts);
+    } catch (const ContentError& error) {
+        return error.what();
+    }
+    return "accepted";
+}
+
+json& Template(Files& files, const std::string& id) {
+    for (json& stats : files["characters.json"]["templates"])
+        if (stats["id"] == id) return stats;
+    throw std::runtime_error("no template " + id);
+}
+
+json& Ability(Files& files) {
+    return FindCharacter(files, "1_CC_sentinel_red")["activeAbilities"][0];
+}
+
+}  // namespace
+
+// Bad figures, empty lists, unknown names and texts past their length, each a small change to the small
+// content, and the whole refusal each gets.
+TEST(ContentValidator, BadFiguresListsNamesAndTextsAreRefusedByFileRecordAndField) {
+    struct Case {
+        std::function<void(Files&)> breakIt;
+        std::string refusal;
+    };
+    const std::string bot = "characters.json: character \"1_CC_sentinel_red\": ";
+    const std::string ability = "characters.json: character \"1_CC_sentinel_red\" active ability 1";
+    const std::string level = "campaign.json: level \"L1\": ";
+    const Case cases[] = {
+        // Figures.
+        {[](Files& f) { Template(f, "hero")["healthFactor"] = 3e38; },
+         "characters.json: template \"hero\": field \"healthFactor\" must be from 0 to 100, not 3e+38"},
+        {[](Files& f) { Template(f, "enemy")["damageFactor"] = -1; },
+         "characters.json: template \"enemy\": field \"damageFactor\" must be from 0 to 100, not -1"},
+        {[](Files& f) { Template(f, "enemy")["cooldown"] = 1000; },
+         "characters.json: template \"enemy\": field \"cooldown\" must be from 0 to 100, not 1000"},
+        {[](Files& f) { FindCharacter(f, "1_CC_sentinel_red")["healthFactorBonus"] = 50; },
+         bot + "field \"healthFactorBonus\" must be from 0 to 10, not 50"},
+        {[](Files& f) { FindCharacter(f, "1_CC_sentinel_red")["cost"] = -3; },
+         bot + "field \"cost\" must be from 0 to 1000, not -3"},
+        {[](Files& f) { FindCharacter(f, "1_CC_sentinel_red")["cropScale"] = 0; },
+         bot + "field \"cropScale\" must be from 0.01 to 10, not 0"},
+        {[](Files& f) { FindCharacter(f, "1_CC_sentinel_red")["cropHeight"] = 2; },
+         bot + "field \"cropHeight\" must be from 0 to 1, not 2"},
+        {[](Files& f) { FirstLevel(f)["difficulty"] = 1000; },
+         level + "field \"difficulty\" must be from 0 to 100, not 1000"},
+        {[](Files& f) { FirstLevel(f)["healthDifficulty"] = 3e38; },
+         level + "field \"healthDifficulty\" must be from 0 to 100, not 3e+38"},
+        {[](Files& f) { FirstLevel(f)["waves"][0]["enemies"][0]["healthDifficulty"] = -2; },
+         "campaign.json: level \"L1\" authored wave 1 enemy 1: field \"healthDifficulty\" must be from 0 to "
+         "100, "
+         "not -2"},
+        {[](Files& f) { FirstLevel(f)["extraTime"] = -5; },
+         level + "field \"extraTime\" must be from 0 to 600, not -5"},
+        {[](Files& f) {
+             FirstLevel(f)["stars"] = {{{"type", "TURNS"}, {"int1", 0}}};
+         },
+         "campaign.json: level \"L1\" star goal 1: field \"int1\" must be from 1 to 10000, not 0"},
+        {[](Files& f) {
+             FirstLevel(f)["stars"] = {{{"type", "MAINTAIN_HEALTH"}, {"float1", 1.5}}};
+         },
+         "campaign.json: level \"L1\" star goal 1: field \"float1\" must be from 0 to 1, not 1.5"},
+        {[](Files& f) {
+             f["events.json"]["eventLevels"][0]["eventLevelNums"] = {5, 0, 15};
+         },
+         "events.json: level \"Ev\": field \"eventLevelNums\" must be a list of level numbers from 1 to "
+         "10000, not 0"},
+        {[](Files& f) {
+             f["achievements.json"]["achievements"][0]["steps"][0]["reward"]["quantity"] = 2000000000;
+         },
+         "achievements.json: achievement \"A\" step 1 reward: field \"quantity\" must be from 0 to 1000000, "
+         "not "
+         "2000000000"},
+        {[](Files& f) { f["sounds.json"]["clips"][0]["volume"] = 3; },
+         "sounds.json: sound \"clipButton\": field \"volume\" must be from 0 to 1, not 3"},
+        {[](Files& f) { f["sprites.json"]["lists"][0]["sprites"][0]["sizes"][0]["width"] = -128; },
+         "sprites.json: sprite list \"symbols\" sprite \"red\" size: field \"width\" must be from 0 to 8192, "
+         "not -128"},
+        {[](Files& f) { Ability(f)["fields"][0]["value"] = 1e6; },
+         ability + " field \"multiplier\": the value must be from 0 to 100, not 1e+06"},
+        {[](Files& f) {
+             Ability(f) = {{"className", "FreezeWallAbility"},
+                           {"fields", {{{"name", "turns"}, {"type", "int"}, {"value", -7}}}}};
+         },
+         ability + " field \"turns\": the value must be from -1 to 100, not -7"},
+        // The figures of the stat formulas together: an enemy of a strength, a level and health factors each
+        // in range may still pass what a battle holds.
+        {[](Files& f) {
+             FindCharacter(f, "1_CC_sentinel_red")["ePower"] = 10000;
+             Template(f, "enemy")["healthFactor"] = 100;
+             FirstLevel(f)["healthDifficulty"] = 100;
+         },
+         level +
+             "the enemy \"1_CC_sentinel_red\" would have a health of 1.1e+09 at level number 1, which passes "
+             "the figures a battle holds (1e+08): lower the level's or the wave's \"difficulty\" or "
+             "\"healthDifficulty\", or the bot's \"ePower\" or its enemy template's factors"},
+        // Lists a rule needs.
+        {[](Files& f) { FirstLevel(f)["stars"] = json::array(); }, level + ContentValidator::RULE_NO_STARS},
+        {[](Files& f) { f["achievements.json"]["achievements"][0]["steps"] = json::array(); },
+         "achievements.json: achievement \"A\": " + std::string(ContentValidator::RULE_NO_STEPS)},
+        {[](Files& f) { FindCharacter(f, "1_CC_sentinel_red")["activeAbilities"] = json::array(); },
+         bot + ContentValidator::RULE_NO_ACTIVE_ABILITY},
+        {[](Files& f) { Ability(f).erase("fields"); }, ability + ": \"AttackAbility\" needs its fields"},
+        {[](Files& f) { f["sounds.json"]["music"] = json::array(); },
+         "sounds.json: " + std::string(ContentValidator::RULE_NO_SOUNDS)},
+        {[](Files& f) { f["sprites.json"]["lists"][0]["sprites"][0]["sizes"] = json::array(); },
+         "sprites.json: sprite \"red\": " + std::string(ContentValidator::RULE_NO_SPRITES)},
+        // Names.
+        {[](Files& f) { Ability(f)["fields"][0]["name"] = "multiplyer"; },
+         ability + " field \"multiplyer\": \"AttackAbility\" does not read a field of this name"},
+        {[](Files& f) {
+             Ability(f)["fields"][0] = {{"name", "multiplier"}, {"type", "int"}, {"value", 2}};
+         },
+         ability + " field \"multiplier\": \"AttackAbility\" reads this field as \"float\""},
+        {[](Files& f) {
+             Ability(f) = {{"className", "HealAbility"},
+                           {"fields", {{{"name", "variant"}, {"type", "string"}, {"value", ""}}}}};
+         },
+         ability +
+             " field \"variant\": \"HealAbility\" does not read a field of this name (it is now \"type\")"},
+        {[](Files& f) { Ability(f)["className"] = ""; },
+         "characters.json: character \"1_CC_sentinel_red\" activeAbilities[0]: field \"className\" must not "
+         "be "
+         "empty"},
+        {[](Files& f) { FirstLevel(f)["id"] = ""; }, "campaign.json: level: field \"id\" must not be empty"},
+        {[](Files& f) { f["sounds.json"]["clips"][0]["field"] = "clipKazoo"; },
+         "sounds.json: sound \"clipKazoo\": " + std::string(ContentValidator::RULE_SOUND_FIELD)},
+        {[](Files& f) {
+             f["sprites.json"]["lists"][0]["sprites"][0]["sizes"][0]["sprite"] = "Symbols/kazoo";
+         },
+         "sprites.json: sprite \"red\": no picture is drawn for \"Symbols/kazoo\""},
+        {[](Files& f) { f["organs.json"]["organTypes"][0]["backgrounds"] = {"battleBackground_moon"}; },
+         "organs.json: organ look KIDNEY: no picture is drawn for \"battleBackground_moon\""},
+        {[](Files& f) { f["effects.json"]["enemyHealEffectPrefab"] = "Fireworks"; },
+         "effects.json: enemyHealEffectPrefab: the game has no effect template of this name (it builds "
+         "\"EnemyHealEffect\")"},
+        {[](Files& f) { f["organs.json"]["organTypes"].push_back(f["organs.json"]["organTypes"][0]); },
+         "organs.json: organ look KIDNEY: " + std::string(ContentValidator::RULE_ORGAN_TWICE)},
+        // Texts.
+        {[](Files& f) { FindCharacter(f, "1_CC_sentinel_red")["displayName"] = std::string(50 << 20, 'x'); },
+         bot + "field \"displayName\" is 52428800 characters long, past the 100 it may have"},
+        {[](Files& f) { f["stories.json"]["stories"]["StoryBody1_3"][1]["text"] = std::string(1001, 'x'); },
+         "stories.json: story \"StoryBody1_3\" step 2: field \"text\" is 1001 characters long, past the 1000 "
+         "it may "
+         "have"},
+        // The boss a story step shows (StoryBody7_10).
+        {[](Files& f) { RemoveCharacter(f, "8_EB_gremillion_red"); },
+         "characters.json: character \"8_EB_gremillion_red\": " +
+             std::string(ContentValidator::RULE_NAMED_CHARACTER)},
+    };
+    for (const Case& c : cases) {
+        Files files = ValidFiles();
+        c.breakIt(files);
+        EXPECT_EQ(Refusal(Texts(files)), c.refusal);
+    }
+}
+
+// The shipped content, as its files' texts, with the game's source folder beside it.
+class ShippedContentTextsTest : public testing_support::EngineTest {
+protected:
+    std::map<std::string, std::string> Texts() {
+        std::map<std::string, std::string> texts;
+        for (const std::string& name : ContentLoader::FileNames()) {
+            std::ifstream in(ContentFolder() + "/" + name, std::ios::binary);
+            std::stringstream text;
+            text << in.rdbuf();
+            texts[name] = text.str();
+        }
+        return texts;
+    }
+    Files Documents() {
+        Files files;
+        for (const auto& [name, text] : Texts()) files[name] = json::parse(text);
+        return files;
+    }
+    static std::string SourceFolder() { return ContentFolder() + "/../.."; }
+};
+
+// The figures review found loading silently into a wall of -2147481608, a signed overflow at a battle's
+// start and a wave score of -6.4 billion, and an enemy whose factors are each in range but together pass
+// the figures a battle holds.
+TEST_F(ShippedContentTextsTest, FiguresThatOverflowTheFormulasAreRefused) {
+    struct Case {
+        const char* what;
+        std::function<void(Files&)> breakIt;
+        const char* file;
+        std::string rule;
+    };
+    const Case cases[] = {
+        {"a health factor of 3e38",
+         [](Files& f) { f["characters.json"]["templates"][0]["healthFactor"] = 3e38; }, "characters.json",
+         "field \"healthFactor\" must be from 0 to 100, not 3e+38"},
+        {"a damage factor of 3e38",
+         [](Files& f) { f["characters.json"]["templates"][0]["damageFactor"] = 3e38; }, "characters.json",
+         "field \"damageFactor\" must be from 0 to 100, not 3e+38"},
+        {"a health difficulty of 3e38",
+         [](Files& f) {
+             f["campaign.json"]["bodies"][0]["organs"][0]["levels"][0]["healthDifficulty"] = 3e38;
+         },
+         "campaign.json", "field \"healthDifficulty\" must be from 0 to 100, not 3e+38"},
+        {"the last level's and its enemies' factors at their largest",
+         [](Files& f) {
+             json& level = f["campaign.json"]["bodies"].back()["organs"].back()["levels"].back();
+             for (const char* factor : {"difficulty", "healthDifficulty"}) {
+                 level[factor] = 100;
+                 for (json& wave : level["waves"])
+                     for (json& enemy : wave["enemies"]) enemy[factor] = 100;
+             }
+         },
+         "campaign.json", ContentValidator::RULE_ENEMY_STAT},
+    };
+    for (const Case& c : cases) {
+        Files files = Documents();
+        c.breakIt(files);
+        std::map<std::string, std::string> texts;
+        for (const auto& [name, document] : files) texts[name] = document.dump(1);
+        try {
+            ContentLoader::Parse(texts);
+            ADD_FAILURE() << c.what << ": accepted";
+        } catch (const ContentError& error) {
+            EXPECT_EQ(error.file, c.file) << c.what;
+            EXPECT_NE(error.rule.find(c.rule), std::string::npos) << c.what << ": " << error.what();
+        }
+    }
+}
+
+// A number the reader cannot hold, a NaN and broken JSON name the line and column of the file and the path
+// of the value, in the shipped file as authors edit it.
+TEST_F(ShippedContentTextsTest, TheJsonReadersStopNamesTheLineTheColumnAndThePath) {
+    struct Case {
+        const char* value;
+        std::string record;
+        std::string problem;
+    };
+    const Case cases[] = {
+        {"1e999", "characters[0].ePower", "a number too large to hold (number overflow parsing '1e999')"},
+        {"NaN", "characters[0].ePower",
+         "syntax error while parsing value - invalid literal; last read: '\"ePower\": N'"},
+        {"5 5", "characters[0].ePower", "syntax error while parsing object - unexpected number literal"},
+    };
+    for (const Case& c : cases) {
+        std::map<std::string, std::string> texts = Texts();
+        std::string& characters = texts["characters.json"];
+        const size_t key = characters.find("\"ePower\"");
+        ASSERT_NE(key, std::string::npos);
+        const size_t value = characters.find_first_of("0123456789", key);
+        const size_t end = characters.find_first_not_of("0123456789.", value);
+        characters.replace(value, end - value, c.value);
+        const long line =
+            std::count(characters.begin(), characters.begin() + static_cast<long>(key), '\n') + 1;
+        try {
+            ContentLoader::Parse(texts);
+            ADD_FAILURE() << c.value << ": accepted";
+        } catch (const ContentError& error) {
+            EXPECT_EQ(error.file, "characters.json");
+            EXPECT_EQ(error.record, c.record) << error.what();
+            EXPECT_EQ(error.rule.rfind("line " + std::to_string(line) + ", column ", 0), 0u) << error.what();
+            EXPECT_NE(error.rule.find(c.problem), std::string::npos) << error.what();
+        }
+    }
+}
+
+// Every character id a lesson, a story step or the new player's record names is one the load requires.
+TEST_F(ShippedContentTextsTest, EveryCharacterTheLessonsAndStoriesNameIsRequired) {
+    const std::regex id("\"([0-9]_[A-Z]+[0-9]?_[a-z]+_(ltblue|green|dkblue|red|purple))\"");
+    std::set<std::string> named;
+    for (const char* folder : {"/game/tutorials", "/game/player"})
+        for (const auto& file : std::filesystem::directory_iterator(SourceFolder() + folder)) {
+            std::ifstream in(file.path());
+            std::stringstream text;
+            text << in.rdbuf();
+            const std::string source = text.str();
+            for (auto match = std::sregex_iterator(source.begin(), source.end(), id);
+                 match != std::sregex_iterator(); ++match)
+                named.insert((*match)[1]);
+        }
+    EXPECT_GE(named.size(), 10u);
+    const auto& required = ContentValidator::REQUIRED_CHARACTER_IDS;
+    for (const std::string& character : named)
+        EXPECT_NE(std::find(required.begin(), required.end(), character), required.end()) << character;
 }

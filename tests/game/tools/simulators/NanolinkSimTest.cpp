@@ -18,10 +18,10 @@ struct Result {
     std::string out;
 };
 
-// Runs the tool with the arguments (a shell command line), standard error dropped.
-Result RunTool(const std::string& arguments) {
+// Runs the tool with the arguments (a shell command line), standard error into the file.
+Result RunTool(const std::string& arguments, const std::string& errors = "/dev/null") {
     Result result;
-    std::string command = std::string(NANOLINK_SIM) + " " + arguments + " 2>/dev/null";
+    std::string command = std::string(NANOLINK_SIM) + " " + arguments + " 2>" + errors;
     FILE* pipe = ::popen(command.c_str(), "r");
     if (!pipe) return result;
     char buffer[4096];
@@ -62,6 +62,23 @@ TEST_F(NanolinkSimTest, AContentOrFileErrorEndsWithStatus1) {
     // A file where the output folder should be.
     engine::Files::WriteText(Folder("blocked"), "not a folder");
     EXPECT_EQ(RunTool("progress --levels 2 --out " + Folder("blocked") + "/Simulation").status, 1);
+}
+
+// Content that does not load is refused as the game refuses it: by file, record and field, here a NaN by
+// the line, the column and the path of the value.
+TEST_F(NanolinkSimTest, BrokenContentIsRefusedByFileAndFieldWithStatus1) {
+    const std::string content = Folder("broken-content");
+    std::filesystem::copy(ContentFolder(), content);
+    std::string characters = engine::Files::ReadText(content + "/characters.json");
+    const size_t value = characters.find_first_of("0123456789", characters.find("\"ePower\""));
+    ASSERT_NE(value, std::string::npos);
+    characters.replace(value, characters.find_first_not_of("0123456789.", value) - value, "NaN");
+    engine::Files::WriteText(content + "/characters.json", characters);
+    const std::string errors = Folder("errors.txt");
+    EXPECT_EQ(RunTool("progress --levels 2 --content " + content, errors).status, 1);
+    const std::string said = engine::Files::ReadText(errors);
+    EXPECT_NE(said.find("characters.json: characters[0].ePower: line "), std::string::npos) << said;
+    EXPECT_NE(said.find("invalid literal"), std::string::npos) << said;
 }
 
 TEST_F(NanolinkSimTest, PrintsThePathItWroteAndASeedRepeatsTheRun) {
