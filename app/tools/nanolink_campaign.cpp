@@ -146,6 +146,13 @@ public:
             seen += std::string(", next step on ") +
                     TutorialTriggerName(lessons->tutorial->tutorialSteps.front()->trigger);
         const GameEngine* battle = scene.battle.Get();
+        // A battle that goes on (turns taken, the game clock) reads apart from one that froze.
+        if (battle) seen += ", " + std::to_string(battle->turnsTaken) + " turns taken";
+        if (const Timer* clock = Timer::instance())
+            seen += ", game clock at " + std::to_string(static_cast<long long>(clock->time)) + " s";
+        if (const Health* wall = scene.wall.Get())
+            seen +=
+                ", wall " + std::to_string(wall->currentHealth()) + " of " + std::to_string(wall->maxHealth);
         seen += std::string(", turn stopped ") + (battle && battle->turnStopped ? "yes" : "no") +
                 ", takes links " + (AutoPlayer::TakesLinks(scene) ? "yes" : "no") + ", link " +
                 std::to_string(AutoPlayer::PickLink(scene).size());
