@@ -16,9 +16,10 @@ nl_install() {
 # What the game and its tests build with.
 NL_BUILD_PACKAGES=(cmake g++ make lld pkg-config libgtest-dev libbenchmark-dev libsdl2-dev libsdl2-ttf-dev
     libsdl2-mixer-dev libsdl2-image-dev nlohmann-json3-dev fonts-dejavu-core)
-# What only the test suite needs: the .NET peer of the save-file tests, and a private X display for the
-# window test (xvfb-run, which needs xauth; Mesa's software OpenGL comes with them).
-NL_TEST_PACKAGES=(mono-mcs mono-runtime xvfb xauth)
+# What only the test suite needs: the .NET peer of the save-file tests, a private X display for the
+# window test (xvfb-run, which needs xauth; Mesa's software OpenGL comes with them) and python3 for the
+# layer check of game/'s includes.
+NL_TEST_PACKAGES=(mono-mcs mono-runtime xvfb xauth python3)
 # What scripts/fuzz needs (libFuzzer comes with clang's runtime libraries).
 NL_FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
 
