@@ -13,6 +13,68 @@
 namespace engine {
 
 namespace {
+// SDL blends a tinted or faded picture exactly, pixel by pixel:
+//   A = a·tintA/255, S = s·tint/255, out = S·A/255 + d·(255−A)/255 (each quotient cut down),
+// as it blends a see-through fill; but a picture with its own alpha alone by a quicker rule:
+//   out = s·a/256 + d·(255−a)/256 (each quotient cut down).
+// A copy that is copied the quick way gives the exact rule's pixels where its alpha `a` is chosen for A
+// so that d·(255−a)/256 misses d·(255−A)/255 by the same step `e` for most d, and its colour so that
+// s·a/256 comes to S·A/255 − e. The rest lands one level off.
+struct QuickAlpha {
+    struct Choice {
+        int alpha = 0, step = 0, hits = 0;
+    };
+    // For each exact alpha, the choices from the best.
+    std::array<std::vector<Choice>, 256> choices;
+    QuickAlpha() {
+        for (int exact = 1; exact < 255; ++exact) {
+            std::vector<Choice>& list = choices[static_cast<size_t>(exact)];
+            for (int a = std::max(1, exact - 2); a <= std::min(254, exact + 2); ++a)
+                for (int e = -1; e <= 1; ++e) {
+                    Choice choice{a, e, 0};
+                    for (int d = 0; d < 256; ++d)
+                        choice.hits += d * (255 - a) / 256 - d * (255 - exact) / 255 == e;
+                    if (choice.hits > 0) list.push_back(choice);
+                }
+            std::stable_sort(list.begin(), list.end(),
+                             [](const Choice& x, const Choice& y) { return x.hits > y.hits; });
+        }
+    }
+};
+
+// Multiplies a tint into RGBA pixels for copying the quick way, as SDL would blend them tinted.
+void BakeTint(Uint8* pixels, int width, int height, int pitch, SDL_Color tint) {
+    static const QuickAlpha quick;
+    for (int y = 0; y < height; ++y) {
+        Uint8* p = pixels + y * pitch;
+        for (int x = 0; x < width; ++x, p += 4) {
+            const int exact = p[3] * tint.a / 255;
+            const int colour[3] = {p[0] * tint.r / 255, p[1] * tint.g / 255, p[2] * tint.b / 255};
+            if (exact == 255 || exact == 0) {
+                for (int c = 0; c < 3; ++c) p[c] = static_cast<Uint8>(exact ? colour[c] : 0);
+                continue;
+            }
+            // The best choice whose colour shares can be reached by every channel.
+            int share[3] = {0, 0, 0};
+            for (int c = 0; c < 3; ++c) share[c] = colour[c] * exact / 255;
+            const QuickAlpha::Choice* pick = nullptr;
+            for (const QuickAlpha::Choice& choice : quick.choices[static_cast<size_t>(exact)]) {
+                const int most = 255 * choice.alpha / 256;
+                if (std::all_of(share, share + 3,
+                                [&](int v) { return v - choice.step >= 0 && v - choice.step <= most; })) {
+                    pick = &choice;
+                    break;
+                }
+            }
+            const int a = pick ? pick->alpha : exact, step = pick ? pick->step : 0;
+            // The least colour whose share s·a/256 reaches the target.
+            for (int c = 0; c < 3; ++c)
+                p[c] = static_cast<Uint8>(std::clamp(((share[c] - step) * 256 + a - 1) / a, 0, 255));
+            p[3] = static_cast<Uint8>(a);
+        }
+    }
+}
+
 Uint8 Byte(float v) {
     return static_cast<Uint8>(std::lround(Clamp01(v) * 255.0f));
 }
@@ -110,24 +172,37 @@ SDL_Texture* SdlDevice::TextureFor(int textureId, Look* look, bool forTriangles)
     return uploaded.texture;
 }
 
-SDL_Texture* SdlDevice::SizedFor(int textureId, const SDL_Rect& source, int width, int height, Look& look) {
-    SizedKey key{textureId, TextureStore::VersionOf(textureId), source.x, source.y, source.w, source.h, width,
-                 height};
+SDL_Texture* SdlDevice::SizedFor(int textureId, const SDL_Rect& source, int width, int height, SDL_Color tint,
+                                 Look& look) {
+    const unsigned tintBytes = static_cast<unsigned>(tint.r) << 24 | static_cast<unsigned>(tint.g) << 16 |
+                               static_cast<unsigned>(tint.b) << 8 | tint.a;
+    SizedKey key{
+        textureId, TextureStore::VersionOf(textureId), source.x, source.y, source.w, source.h, width, height,
+        tintBytes};
     Sized& sized = Tracked(sized_, key);
     look = sized.look;
     if (sized.texture || sized.framesRunning < kFramesBeforeCopy) return sized.texture;
     auto pixels = TextureStore::Get(textureId);
     if (!pixels || pixels->empty()) return nullptr;
-    // Stretched as SDL stretches a picture at each draw (bilinear, straight alpha), once.
     SDL_Surface* whole =
         SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Rgba*>(pixels->data()), pixels->width(),
                                            pixels->height(), 32, pixels->pitch(), SDL_PIXELFORMAT_RGBA32);
-    SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-    if (whole && scaled && SDL_SoftStretchLinear(whole, &source, scaled, nullptr) == 0)
-        sized.texture = Upload(scaled->pixels, width, height, scaled->pitch, sized.look, true);
+    SDL_Surface* copy = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    bool made = false;
+    if (whole && copy && (width != source.w || height != source.h)) {
+        // Stretched as SDL stretches a picture at each draw (bilinear, straight alpha), once.
+        made = SDL_SoftStretchLinear(whole, &source, copy, nullptr) == 0;
+    } else if (whole && copy) {
+        SDL_Rect from = source;
+        SDL_SetSurfaceBlendMode(whole, SDL_BLENDMODE_NONE);
+        made = SDL_BlitSurface(whole, &from, copy, nullptr) == 0;
+    }
     if (whole) SDL_FreeSurface(whole);
-    if (scaled) SDL_FreeSurface(scaled);
     if (releaseUploaded_) TextureStore::Release(textureId);
+    if (made && tintBytes != 0xffffffff)
+        BakeTint(static_cast<Uint8*>(copy->pixels), width, height, copy->pitch, tint);
+    if (made) sized.texture = Upload(copy->pixels, width, height, copy->pitch, sized.look, true);
+    if (copy) SDL_FreeSurface(copy);
     look = sized.look;
     return sized.texture;
 }
@@ -316,11 +391,22 @@ void SdlDevice::DrawQuad(int textureId, const Rect& source, const Rect& destinat
     if (quick_ && std::fabs(dst.w - static_cast<float>(src.w)) < 0.01f) dst.w = static_cast<float>(src.w);
     if (quick_ && std::fabs(dst.h - static_cast<float>(src.h)) < 0.01f) dst.h = static_cast<float>(src.h);
     const int width = static_cast<int>(dst.w), height = static_cast<int>(dst.h);
-    if (quick_ && width > 0 && height > 0 && (width != src.w || height != src.h))
-        if (SDL_Texture* sized = SizedFor(textureId, src, width, height, look)) {
+    const bool tinted = c.r != 255 || c.g != 255 || c.b != 255 || c.a != 255;
+    const bool stretched = width != src.w || height != src.h;
+    if (quick_ && width > 0 && height > 0 && (tinted || stretched)) {
+        // The copy with its tint, else (while the tint changes) the copy at the drawn size, tinted here.
+        Look sizedLook;
+        SDL_Texture* sized = tinted ? SizedFor(textureId, src, width, height, c, sizedLook) : nullptr;
+        if (sized)
+            c = {255, 255, 255, 255};
+        else if (stretched)
+            sized = SizedFor(textureId, src, width, height, {255, 255, 255, 255}, sizedLook);
+        if (sized) {
             texture = sized;
+            look = sizedLook;
             src = {0, 0, width, height};
         }
+    }
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(texture, c.a);
     // An opaque picture drawn opaque covers what lies under it: copied, not blended.

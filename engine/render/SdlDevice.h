@@ -74,9 +74,12 @@ private:
     SDL_Texture* Upload(const void* pixels, int width, int height, int pitch, Look& look, bool quick);
     SDL_Texture* TextureFor(int textureId, Look* look = nullptr, bool forTriangles = false);
     void Fill(const SDL_FRect& rect, SDL_Color colour);
-    // The copy of a texture's region at a drawn size, made once the same size is drawn in three frames
-    // running (a picture whose size is animated is stretched as before); null until then.
-    SDL_Texture* SizedFor(int textureId, const SDL_Rect& source, int width, int height, Look& look);
+    // The copy of a texture's region at a drawn size with a tint multiplied in, made once the same size
+    // and tint are drawn in three frames running (a picture whose size or tint is animated is drawn as
+    // before); null until then. SDL copies a picture with its own alpha several times faster than one
+    // it has to tint or fade at each draw.
+    SDL_Texture* SizedFor(int textureId, const SDL_Rect& source, int width, int height, SDL_Color tint,
+                          Look& look);
     // Two triangles of a picture turned, mirrored or sheared, copied from a copy of them drawn once they
     // stood three frames running. False (the vertices as they came) until then.
     bool DrawTurned(int textureId, SDL_Texture* texture, std::vector<SDL_Vertex>& quad);
@@ -90,6 +93,8 @@ private:
         int textureId = 0, version = 0;
         int x = 0, y = 0, w = 0, h = 0;
         int width = 0, height = 0;
+        // The tint's bytes, 0xffffffff for none.
+        unsigned tint = 0;
         auto operator<=>(const SizedKey&) const = default;
     };
     static constexpr int kFramesBeforeCopy = 3;
