@@ -173,7 +173,7 @@ SDL_Texture* SdlDevice::TextureFor(int textureId, Look* look, bool forTriangles)
 }
 
 SDL_Texture* SdlDevice::SizedFor(int textureId, const SDL_Rect& source, int width, int height, SDL_Color tint,
-                                 Look& look) {
+                                 Look& look, const PixelBlend*& blend) {
     const unsigned tintBytes = static_cast<unsigned>(tint.r) << 24 | static_cast<unsigned>(tint.g) << 16 |
                                static_cast<unsigned>(tint.b) << 8 | tint.a;
     SizedKey key{
@@ -181,6 +181,7 @@ SDL_Texture* SdlDevice::SizedFor(int textureId, const SDL_Rect& source, int widt
         tintBytes};
     Sized& sized = Tracked(sized_, key);
     look = sized.look;
+    blend = &sized.blend;
     if (sized.texture || sized.framesRunning < kFramesBeforeCopy) return sized.texture;
     auto pixels = TextureStore::Get(textureId);
     if (!pixels || pixels->empty()) return nullptr;
@@ -199,9 +200,15 @@ SDL_Texture* SdlDevice::SizedFor(int textureId, const SDL_Rect& source, int widt
     }
     if (whole) SDL_FreeSurface(whole);
     if (releaseUploaded_) TextureStore::Release(textureId);
+    if (made) {
+        const Uint8 by[4] = {tint.r, tint.g, tint.b, tint.a};
+        sized.blend = PixelBlend::Of(static_cast<const Uint8*>(copy->pixels), width, height, copy->pitch, by);
+    }
     if (made && tintBytes != 0xffffffff)
         BakeTint(static_cast<Uint8*>(copy->pixels), width, height, copy->pitch, tint);
     if (made) sized.texture = Upload(copy->pixels, width, height, copy->pitch, sized.look, true);
+    // An opaque copy is copied by SDL as fast as anything could.
+    if (sized.look.opaque) sized.blend = {};
     if (copy) SDL_FreeSurface(copy);
     look = sized.look;
     return sized.texture;
@@ -284,6 +291,7 @@ void SdlDevice::SetClip(const Rect* clip) {
     // An empty clip would lift the limit in SDL: keep one pixel outside the output instead.
     SDL_Rect r{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
     if (r.w == 0 || r.h == 0) r = {-2, -2, 1, 1};
+    clipPixels_ = {r.x, r.y, r.w, r.h};
     SDL_RenderSetClipRect(renderer_, &r);
 }
 
@@ -358,7 +366,46 @@ bool SdlDevice::DrawTurned(int textureId, SDL_Texture* texture, std::vector<SDL_
     return true;
 }
 
+SDL_Surface* SdlDevice::BlendTarget() {
+    if (!quick_ || warpProgress_ != 0 || SDL_GetRenderTarget(renderer_)) return nullptr;
+    SDL_Surface* out = OutputPixels();
+    if (!out || SDL_MUSTLOCK(out) || out->format->BytesPerPixel != 4 || out->format->Rmask != 0x00ff0000 ||
+        out->format->Gmask != 0x0000ff00 || out->format->Bmask != 0x000000ff)
+        return nullptr;
+    SDL_RenderFlush(renderer_);
+    return out;
+}
+
+bool SdlDevice::Covered(const SDL_FRect& rect, SDL_Surface* out, SDL_Rect& covered, int& left,
+                        int& top) const {
+    // SDL's software renderer cuts a rectangle's place and size down to whole pixels.
+    const SDL_Rect at{static_cast<int>(rect.x), static_cast<int>(rect.y), static_cast<int>(rect.w),
+                      static_cast<int>(rect.h)};
+    SDL_Rect bounds{0, 0, out->w, out->h};
+    if (clipped_) {
+        const SDL_Rect clip{clipPixels_[0], clipPixels_[1], clipPixels_[2], clipPixels_[3]};
+        if (!SDL_IntersectRect(&bounds, &clip, &bounds)) return false;
+    }
+    if (!SDL_IntersectRect(&at, &bounds, &covered)) return false;
+    left = covered.x - at.x;
+    top = covered.y - at.y;
+    return true;
+}
+
 void SdlDevice::Fill(const SDL_FRect& rect, SDL_Color c) {
+    if (c.a != 255)
+        if (SDL_Surface* out = BlendTarget()) {
+            SDL_FRect at = rect;
+            // A fill covers one pixel at the least.
+            at.w = std::max(at.w, 1.0f), at.h = std::max(at.h, 1.0f);
+            SDL_Rect covered;
+            int left = 0, top = 0;
+            const Uint8 colour[4] = {c.r, c.g, c.b, c.a};
+            if (Covered(at, out, covered, left, top))
+                BlendFill(static_cast<Uint8*>(out->pixels) + covered.y * out->pitch + covered.x * 4,
+                          out->pitch, covered.w, covered.h, colour);
+            return;
+        }
     // An opaque colour covers what lies under it: filled, not blended.
     SDL_SetRenderDrawBlendMode(renderer_, quick_ && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
@@ -396,16 +443,27 @@ void SdlDevice::DrawQuad(int textureId, const Rect& source, const Rect& destinat
     if (quick_ && width > 0 && height > 0 && (tinted || stretched)) {
         // The copy with its tint, else (while the tint changes) the copy at the drawn size, tinted here.
         Look sizedLook;
-        SDL_Texture* sized = tinted ? SizedFor(textureId, src, width, height, c, sizedLook) : nullptr;
+        const PixelBlend* blend = nullptr;
+        SDL_Texture* sized = tinted ? SizedFor(textureId, src, width, height, c, sizedLook, blend) : nullptr;
         if (sized)
             c = {255, 255, 255, 255};
         else if (stretched)
-            sized = SizedFor(textureId, src, width, height, {255, 255, 255, 255}, sizedLook);
+            sized = SizedFor(textureId, src, width, height, {255, 255, 255, 255}, sizedLook, blend);
         if (sized) {
             texture = sized;
             look = sizedLook;
             src = {0, 0, width, height};
         }
+        // A see-through copy drawn as it is, blended here.
+        if (sized && blend && !blend->add.empty() && c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255)
+            if (SDL_Surface* out = BlendTarget()) {
+                SDL_Rect covered;
+                int left = 0, top = 0;
+                if (Covered(dst, out, covered, left, top))
+                    blend->Over(static_cast<Uint8*>(out->pixels) + covered.y * out->pitch + covered.x * 4,
+                                out->pitch, left, top, covered.w, covered.h);
+                return;
+            }
     }
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(texture, c.a);
