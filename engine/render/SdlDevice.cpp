@@ -13,68 +13,6 @@
 namespace engine {
 
 namespace {
-// SDL blends a tinted or faded picture exactly, pixel by pixel:
-//   A = a·tintA/255, S = s·tint/255, out = S·A/255 + d·(255−A)/255 (each quotient cut down),
-// as it blends a see-through fill; but a picture with its own alpha alone by a quicker rule:
-//   out = s·a/256 + d·(255−a)/256 (each quotient cut down).
-// A copy that is copied the quick way gives the exact rule's pixels where its alpha `a` is chosen for A
-// so that d·(255−a)/256 misses d·(255−A)/255 by the same step `e` for most d, and its colour so that
-// s·a/256 comes to S·A/255 − e. The rest lands one level off.
-struct QuickAlpha {
-    struct Choice {
-        int alpha = 0, step = 0, hits = 0;
-    };
-    // For each exact alpha, the choices from the best.
-    std::array<std::vector<Choice>, 256> choices;
-    QuickAlpha() {
-        for (int exact = 1; exact < 255; ++exact) {
-            std::vector<Choice>& list = choices[static_cast<size_t>(exact)];
-            for (int a = std::max(1, exact - 2); a <= std::min(254, exact + 2); ++a)
-                for (int e = -1; e <= 1; ++e) {
-                    Choice choice{a, e, 0};
-                    for (int d = 0; d < 256; ++d)
-                        choice.hits += d * (255 - a) / 256 - d * (255 - exact) / 255 == e;
-                    if (choice.hits > 0) list.push_back(choice);
-                }
-            std::stable_sort(list.begin(), list.end(),
-                             [](const Choice& x, const Choice& y) { return x.hits > y.hits; });
-        }
-    }
-};
-
-// Multiplies a tint into RGBA pixels for copying the quick way, as SDL would blend them tinted.
-void BakeTint(Uint8* pixels, int width, int height, int pitch, SDL_Color tint) {
-    static const QuickAlpha quick;
-    for (int y = 0; y < height; ++y) {
-        Uint8* p = pixels + y * pitch;
-        for (int x = 0; x < width; ++x, p += 4) {
-            const int exact = p[3] * tint.a / 255;
-            const int colour[3] = {p[0] * tint.r / 255, p[1] * tint.g / 255, p[2] * tint.b / 255};
-            if (exact == 255 || exact == 0) {
-                for (int c = 0; c < 3; ++c) p[c] = static_cast<Uint8>(exact ? colour[c] : 0);
-                continue;
-            }
-            // The best choice whose colour shares can be reached by every channel.
-            int share[3] = {0, 0, 0};
-            for (int c = 0; c < 3; ++c) share[c] = colour[c] * exact / 255;
-            const QuickAlpha::Choice* pick = nullptr;
-            for (const QuickAlpha::Choice& choice : quick.choices[static_cast<size_t>(exact)]) {
-                const int most = 255 * choice.alpha / 256;
-                if (std::all_of(share, share + 3,
-                                [&](int v) { return v - choice.step >= 0 && v - choice.step <= most; })) {
-                    pick = &choice;
-                    break;
-                }
-            }
-            const int a = pick ? pick->alpha : exact, step = pick ? pick->step : 0;
-            // The least colour whose share s·a/256 reaches the target.
-            for (int c = 0; c < 3; ++c)
-                p[c] = static_cast<Uint8>(std::clamp(((share[c] - step) * 256 + a - 1) / a, 0, 255));
-            p[3] = static_cast<Uint8>(a);
-        }
-    }
-}
-
 Uint8 Byte(float v) {
     return static_cast<Uint8>(std::lround(Clamp01(v) * 255.0f));
 }
@@ -172,17 +110,17 @@ SDL_Texture* SdlDevice::TextureFor(int textureId, Look* look, bool forTriangles)
     return uploaded.texture;
 }
 
-SDL_Texture* SdlDevice::SizedFor(int textureId, const SDL_Rect& source, int width, int height, SDL_Color tint,
-                                 Look& look, const PixelBlend*& blend) {
+const SdlDevice::Sized* SdlDevice::SizedFor(int textureId, const SDL_Rect& source, int width, int height,
+                                            SDL_Color tint) {
+    const bool tinted = tint.r != 255 || tint.g != 255 || tint.b != 255 || tint.a != 255;
     const unsigned tintBytes = static_cast<unsigned>(tint.r) << 24 | static_cast<unsigned>(tint.g) << 16 |
                                static_cast<unsigned>(tint.b) << 8 | tint.a;
     SizedKey key{
         textureId, TextureStore::VersionOf(textureId), source.x, source.y, source.w, source.h, width, height,
         tintBytes};
     Sized& sized = Tracked(sized_, key);
-    look = sized.look;
-    blend = &sized.blend;
-    if (sized.texture || sized.framesRunning < kFramesBeforeCopy) return sized.texture;
+    if (sized.made()) return &sized;
+    if (sized.framesRunning < kFramesBeforeCopy) return nullptr;
     auto pixels = TextureStore::Get(textureId);
     if (!pixels || pixels->empty()) return nullptr;
     SDL_Surface* whole =
@@ -203,15 +141,13 @@ SDL_Texture* SdlDevice::SizedFor(int textureId, const SDL_Rect& source, int widt
     if (made) {
         const Uint8 by[4] = {tint.r, tint.g, tint.b, tint.a};
         sized.blend = PixelBlend::Of(static_cast<const Uint8*>(copy->pixels), width, height, copy->pitch, by);
+        // A tinted copy is only blended here; SDL draws the picture tinted from the copy without the tint.
+        if (!tinted) sized.texture = Upload(copy->pixels, width, height, copy->pitch, sized.look, true);
+        // An opaque copy SDL copies as fast as anything could.
+        if (sized.texture && sized.look.opaque) sized.blend = {};
     }
-    if (made && tintBytes != 0xffffffff)
-        BakeTint(static_cast<Uint8*>(copy->pixels), width, height, copy->pitch, tint);
-    if (made) sized.texture = Upload(copy->pixels, width, height, copy->pitch, sized.look, true);
-    // An opaque copy is copied by SDL as fast as anything could.
-    if (sized.look.opaque) sized.blend = {};
     if (copy) SDL_FreeSurface(copy);
-    look = sized.look;
-    return sized.texture;
+    return sized.made() ? &sized : nullptr;
 }
 
 template <class Key>
@@ -230,7 +166,7 @@ void SdlDevice::ForgetUnusedSizes() {
     auto forget = [this](auto& copies) {
         for (auto it = copies.begin(); it != copies.end();) {
             const long idle = framesEnded_ - it->second.lastUsed;
-            if (idle > (it->second.texture ? kKeptFrames : 1)) {
+            if (idle > (it->second.made() ? kKeptFrames : 1)) {
                 if (it->second.texture) SDL_DestroyTexture(it->second.texture);
                 it = copies.erase(it);
             } else {
@@ -244,7 +180,7 @@ void SdlDevice::ForgetUnusedSizes() {
 
 int SdlDevice::sizedCopyCount() const {
     int count = 0;
-    for (const auto& [key, sized] : sized_) count += sized.texture != nullptr;
+    for (const auto& [key, sized] : sized_) count += sized.made();
     for (const auto& [key, turned] : turned_) count += turned.texture != nullptr;
     return count;
 }
@@ -392,6 +328,14 @@ bool SdlDevice::Covered(const SDL_FRect& rect, SDL_Surface* out, SDL_Rect& cover
     return true;
 }
 
+void SdlDevice::BlendOver(const PixelBlend& blend, const SDL_FRect& rect, SDL_Surface* out) const {
+    SDL_Rect covered;
+    int left = 0, top = 0;
+    if (Covered(rect, out, covered, left, top))
+        blend.Over(static_cast<Uint8*>(out->pixels) + covered.y * out->pitch + covered.x * 4, out->pitch,
+                   left, top, covered.w, covered.h);
+}
+
 void SdlDevice::Fill(const SDL_FRect& rect, SDL_Color c) {
     if (c.a != 255)
         if (SDL_Surface* out = BlendTarget()) {
@@ -441,28 +385,25 @@ void SdlDevice::DrawQuad(int textureId, const Rect& source, const Rect& destinat
     const bool tinted = c.r != 255 || c.g != 255 || c.b != 255 || c.a != 255;
     const bool stretched = width != src.w || height != src.h;
     if (quick_ && width > 0 && height > 0 && (tinted || stretched)) {
-        // The copy with its tint, else (while the tint changes) the copy at the drawn size, tinted here.
-        Look sizedLook;
-        const PixelBlend* blend = nullptr;
-        SDL_Texture* sized = tinted ? SizedFor(textureId, src, width, height, c, sizedLook, blend) : nullptr;
-        if (sized)
-            c = {255, 255, 255, 255};
-        else if (stretched)
-            sized = SizedFor(textureId, src, width, height, {255, 255, 255, 255}, sizedLook, blend);
-        if (sized) {
-            texture = sized;
-            look = sizedLook;
-            src = {0, 0, width, height};
-        }
-        // A see-through copy drawn as it is, blended here.
-        if (sized && blend && !blend->add.empty() && c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255)
-            if (SDL_Surface* out = BlendTarget()) {
-                SDL_Rect covered;
-                int left = 0, top = 0;
-                if (Covered(dst, out, covered, left, top))
-                    blend->Over(static_cast<Uint8*>(out->pixels) + covered.y * out->pitch + covered.x * 4,
-                                out->pitch, left, top, covered.w, covered.h);
+        SDL_Surface* out = BlendTarget();
+        // A tinted or faded picture that stands still is blended here from a copy with its tint.
+        if (tinted && out)
+            if (const Sized* copy = SizedFor(textureId, src, width, height, c)) {
+                BlendOver(copy->blend, dst, out);
                 return;
+            }
+        // Else it is copied at its drawn size: blended here where it is see-through and untinted.
+        if (stretched)
+            if (const Sized* copy = SizedFor(textureId, src, width, height, {255, 255, 255, 255})) {
+                if (out && !tinted && !copy->blend.add.empty()) {
+                    BlendOver(copy->blend, dst, out);
+                    return;
+                }
+                if (copy->texture) {
+                    texture = copy->texture;
+                    look = copy->look;
+                    src = {0, 0, width, height};
+                }
             }
     }
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);

@@ -78,12 +78,6 @@ private:
     SDL_Texture* Upload(const void* pixels, int width, int height, int pitch, Look& look, bool quick);
     SDL_Texture* TextureFor(int textureId, Look* look = nullptr, bool forTriangles = false);
     void Fill(const SDL_FRect& rect, SDL_Color colour);
-    // The copy of a texture's region at a drawn size with a tint multiplied in, made once the same size
-    // and tint are drawn in three frames running (a picture whose size or tint is animated is drawn as
-    // before); null until then. SDL copies a picture with its own alpha several times faster than one
-    // it has to tint or fade at each draw.
-    SDL_Texture* SizedFor(int textureId, const SDL_Rect& source, int width, int height, SDL_Color tint,
-                          Look& look, const PixelBlend*& blend);
     // Two triangles of a picture turned, mirrored or sheared, copied from a copy of them drawn once they
     // stood three frames running. False (the vertices as they came) until then.
     bool DrawTurned(int textureId, SDL_Texture* texture, std::vector<SDL_Vertex>& quad);
@@ -111,7 +105,15 @@ private:
         Look look;
         // The copy made for blending here, where it is see-through.
         PixelBlend blend;
+        bool made() const { return texture || !blend.add.empty(); }
     };
+    // The copy of a texture's region at a drawn size with a tint multiplied in, made once the same size
+    // and tint are drawn in three frames running (a picture whose size or tint is animated is drawn as
+    // before); null until then. Untinted, SDL draws from its texture; a tinted copy is only blended
+    // here (SDL copies a picture with its own alpha several times faster than one it has to tint or
+    // fade at each draw, and blending it here is faster still).
+    const Sized* SizedFor(int textureId, const SDL_Rect& source, int width, int height, SDL_Color tint);
+    void BlendOver(const PixelBlend& blend, const SDL_FRect& rect, SDL_Surface* out) const;
     // Where quick drawing blends pictures and fills itself (SDL's blending is slower): into the output's
     // own pixels, when it draws there with the software renderer; null otherwise. Whatever SDL was
     // asked to draw before is drawn first.
