@@ -23,6 +23,7 @@ public:
 private:
     HeadlessDevice() = default;
     void Present() override;
+    SDL_Surface* OutputPixels() override { return surface_; }
 
     SDL_Surface* surface_ = nullptr;
 };

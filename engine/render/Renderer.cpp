@@ -449,7 +449,18 @@ void Renderer::DrawParticles(const ParticleRenderer& particles) {
     SpritePtr sprite = ParticleSprite(particles.spriteKey);
     int textureId = sprite ? sprite->textureId : -1;
     scratch_.clear();
+    // Quick drawing copies an unturned particle as a picture: SDL draws a pair of triangles several
+    // times slower than a copy of their size.
+    const bool copies = quick_ && textureId >= 0;
     for (const ParticleQuad& q : quads) {
+        if (copies && q.rotation == 0 && q.size.x > 0 && q.size.y > 0) {
+            Triangles(textureId, scratch_);
+            scratch_.clear();
+            const Vec2 topLeft = ToDevice({q.position.x - q.size.x / 2, q.position.y + q.size.y / 2});
+            const Vec2 whole = sprite->textureSize;
+            Quad(textureId, {0, 0, whole.x, whole.y}, {topLeft.x, topLeft.y, q.size.x, q.size.y}, q.color);
+            continue;
+        }
         float c = std::cos(q.rotation * kDegToRad), s = std::sin(q.rotation * kDegToRad);
         Vec2 hx{c * q.size.x / 2, s * q.size.x / 2}, hy{-s * q.size.y / 2, c * q.size.y / 2};
         Vec2 centre{q.position.x, q.position.y};

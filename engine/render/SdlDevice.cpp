@@ -110,26 +110,44 @@ SDL_Texture* SdlDevice::TextureFor(int textureId, Look* look, bool forTriangles)
     return uploaded.texture;
 }
 
-SDL_Texture* SdlDevice::SizedFor(int textureId, const SDL_Rect& source, int width, int height, Look& look) {
-    SizedKey key{textureId, TextureStore::VersionOf(textureId), source.x, source.y, source.w, source.h, width,
-                 height};
+const SdlDevice::Sized* SdlDevice::SizedFor(int textureId, const SDL_Rect& source, int width, int height,
+                                            SDL_Color tint) {
+    const bool tinted = tint.r != 255 || tint.g != 255 || tint.b != 255 || tint.a != 255;
+    const unsigned tintBytes = static_cast<unsigned>(tint.r) << 24 | static_cast<unsigned>(tint.g) << 16 |
+                               static_cast<unsigned>(tint.b) << 8 | tint.a;
+    SizedKey key{
+        textureId, TextureStore::VersionOf(textureId), source.x, source.y, source.w, source.h, width, height,
+        tintBytes};
     Sized& sized = Tracked(sized_, key);
-    look = sized.look;
-    if (sized.texture || sized.framesRunning < kFramesBeforeCopy) return sized.texture;
+    if (sized.made()) return &sized;
+    if (sized.framesRunning < kFramesBeforeCopy) return nullptr;
     auto pixels = TextureStore::Get(textureId);
     if (!pixels || pixels->empty()) return nullptr;
-    // Stretched as SDL stretches a picture at each draw (bilinear, straight alpha), once.
     SDL_Surface* whole =
         SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Rgba*>(pixels->data()), pixels->width(),
                                            pixels->height(), 32, pixels->pitch(), SDL_PIXELFORMAT_RGBA32);
-    SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-    if (whole && scaled && SDL_SoftStretchLinear(whole, &source, scaled, nullptr) == 0)
-        sized.texture = Upload(scaled->pixels, width, height, scaled->pitch, sized.look, true);
+    SDL_Surface* copy = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    bool made = false;
+    if (whole && copy && (width != source.w || height != source.h)) {
+        // Stretched as SDL stretches a picture at each draw (bilinear, straight alpha), once.
+        made = SDL_SoftStretchLinear(whole, &source, copy, nullptr) == 0;
+    } else if (whole && copy) {
+        SDL_Rect from = source;
+        SDL_SetSurfaceBlendMode(whole, SDL_BLENDMODE_NONE);
+        made = SDL_BlitSurface(whole, &from, copy, nullptr) == 0;
+    }
     if (whole) SDL_FreeSurface(whole);
-    if (scaled) SDL_FreeSurface(scaled);
     if (releaseUploaded_) TextureStore::Release(textureId);
-    look = sized.look;
-    return sized.texture;
+    if (made) {
+        const Uint8 by[4] = {tint.r, tint.g, tint.b, tint.a};
+        sized.blend = PixelBlend::Of(static_cast<const Uint8*>(copy->pixels), width, height, copy->pitch, by);
+        // A tinted copy is only blended here; SDL draws the picture tinted from the copy without the tint.
+        if (!tinted) sized.texture = Upload(copy->pixels, width, height, copy->pitch, sized.look, true);
+        // An opaque copy SDL copies as fast as anything could.
+        if (sized.texture && sized.look.opaque) sized.blend = {};
+    }
+    if (copy) SDL_FreeSurface(copy);
+    return sized.made() ? &sized : nullptr;
 }
 
 template <class Key>
@@ -148,7 +166,7 @@ void SdlDevice::ForgetUnusedSizes() {
     auto forget = [this](auto& copies) {
         for (auto it = copies.begin(); it != copies.end();) {
             const long idle = framesEnded_ - it->second.lastUsed;
-            if (idle > (it->second.texture ? kKeptFrames : 1)) {
+            if (idle > (it->second.made() ? kKeptFrames : 1)) {
                 if (it->second.texture) SDL_DestroyTexture(it->second.texture);
                 it = copies.erase(it);
             } else {
@@ -162,7 +180,7 @@ void SdlDevice::ForgetUnusedSizes() {
 
 int SdlDevice::sizedCopyCount() const {
     int count = 0;
-    for (const auto& [key, sized] : sized_) count += sized.texture != nullptr;
+    for (const auto& [key, sized] : sized_) count += sized.made();
     for (const auto& [key, turned] : turned_) count += turned.texture != nullptr;
     return count;
 }
@@ -209,6 +227,7 @@ void SdlDevice::SetClip(const Rect* clip) {
     // An empty clip would lift the limit in SDL: keep one pixel outside the output instead.
     SDL_Rect r{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
     if (r.w == 0 || r.h == 0) r = {-2, -2, 1, 1};
+    clipPixels_ = {r.x, r.y, r.w, r.h};
     SDL_RenderSetClipRect(renderer_, &r);
 }
 
@@ -283,7 +302,54 @@ bool SdlDevice::DrawTurned(int textureId, SDL_Texture* texture, std::vector<SDL_
     return true;
 }
 
+SDL_Surface* SdlDevice::BlendTarget() {
+    if (!quick_ || warpProgress_ != 0 || SDL_GetRenderTarget(renderer_)) return nullptr;
+    SDL_Surface* out = OutputPixels();
+    if (!out || SDL_MUSTLOCK(out) || out->format->BytesPerPixel != 4 || out->format->Rmask != 0x00ff0000 ||
+        out->format->Gmask != 0x0000ff00 || out->format->Bmask != 0x000000ff)
+        return nullptr;
+    SDL_RenderFlush(renderer_);
+    return out;
+}
+
+bool SdlDevice::Covered(const SDL_FRect& rect, SDL_Surface* out, SDL_Rect& covered, int& left,
+                        int& top) const {
+    // SDL's software renderer cuts a rectangle's place and size down to whole pixels.
+    const SDL_Rect at{static_cast<int>(rect.x), static_cast<int>(rect.y), static_cast<int>(rect.w),
+                      static_cast<int>(rect.h)};
+    SDL_Rect bounds{0, 0, out->w, out->h};
+    if (clipped_) {
+        const SDL_Rect clip{clipPixels_[0], clipPixels_[1], clipPixels_[2], clipPixels_[3]};
+        if (!SDL_IntersectRect(&bounds, &clip, &bounds)) return false;
+    }
+    if (!SDL_IntersectRect(&at, &bounds, &covered)) return false;
+    left = covered.x - at.x;
+    top = covered.y - at.y;
+    return true;
+}
+
+void SdlDevice::BlendOver(const PixelBlend& blend, const SDL_FRect& rect, SDL_Surface* out) const {
+    SDL_Rect covered;
+    int left = 0, top = 0;
+    if (Covered(rect, out, covered, left, top))
+        blend.Over(static_cast<Uint8*>(out->pixels) + covered.y * out->pitch + covered.x * 4, out->pitch,
+                   left, top, covered.w, covered.h);
+}
+
 void SdlDevice::Fill(const SDL_FRect& rect, SDL_Color c) {
+    if (c.a != 255)
+        if (SDL_Surface* out = BlendTarget()) {
+            SDL_FRect at = rect;
+            // A fill covers one pixel at the least.
+            at.w = std::max(at.w, 1.0f), at.h = std::max(at.h, 1.0f);
+            SDL_Rect covered;
+            int left = 0, top = 0;
+            const Uint8 colour[4] = {c.r, c.g, c.b, c.a};
+            if (Covered(at, out, covered, left, top))
+                BlendFill(static_cast<Uint8*>(out->pixels) + covered.y * out->pitch + covered.x * 4,
+                          out->pitch, covered.w, covered.h, colour);
+            return;
+        }
     // An opaque colour covers what lies under it: filled, not blended.
     SDL_SetRenderDrawBlendMode(renderer_, quick_ && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
@@ -316,11 +382,30 @@ void SdlDevice::DrawQuad(int textureId, const Rect& source, const Rect& destinat
     if (quick_ && std::fabs(dst.w - static_cast<float>(src.w)) < 0.01f) dst.w = static_cast<float>(src.w);
     if (quick_ && std::fabs(dst.h - static_cast<float>(src.h)) < 0.01f) dst.h = static_cast<float>(src.h);
     const int width = static_cast<int>(dst.w), height = static_cast<int>(dst.h);
-    if (quick_ && width > 0 && height > 0 && (width != src.w || height != src.h))
-        if (SDL_Texture* sized = SizedFor(textureId, src, width, height, look)) {
-            texture = sized;
-            src = {0, 0, width, height};
-        }
+    const bool tinted = c.r != 255 || c.g != 255 || c.b != 255 || c.a != 255;
+    const bool stretched = width != src.w || height != src.h;
+    if (quick_ && width > 0 && height > 0 && (tinted || stretched)) {
+        SDL_Surface* out = BlendTarget();
+        // A tinted or faded picture that stands still is blended here from a copy with its tint.
+        if (tinted && out)
+            if (const Sized* copy = SizedFor(textureId, src, width, height, c)) {
+                BlendOver(copy->blend, dst, out);
+                return;
+            }
+        // Else it is copied at its drawn size: blended here where it is see-through and untinted.
+        if (stretched)
+            if (const Sized* copy = SizedFor(textureId, src, width, height, {255, 255, 255, 255})) {
+                if (out && !tinted && !copy->blend.add.empty()) {
+                    BlendOver(copy->blend, dst, out);
+                    return;
+                }
+                if (copy->texture) {
+                    texture = copy->texture;
+                    look = copy->look;
+                    src = {0, 0, width, height};
+                }
+            }
+    }
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(texture, c.a);
     // An opaque picture drawn opaque covers what lies under it: copied, not blended.

@@ -7,6 +7,7 @@
 #include <map>
 #include <vector>
 
+#include "engine/render/PixelBlend.h"
 #include "engine/render/RenderDevice.h"
 
 struct SDL_Renderer;
@@ -15,6 +16,7 @@ struct SDL_Rect;
 struct SDL_FRect;
 struct SDL_Color;
 struct SDL_Vertex;
+struct SDL_Surface;
 
 namespace engine {
 
@@ -53,6 +55,8 @@ protected:
 
     // Whether the texture store may let pixels go once they are uploaded (those it can draw again).
     bool releaseUploaded_ = false;
+    // The pixels SDL's software renderer draws the output into; null where SDL draws otherwise.
+    virtual SDL_Surface* OutputPixels() { return nullptr; }
 
 private:
     // What the pixels of a texture have in common.
@@ -74,9 +78,6 @@ private:
     SDL_Texture* Upload(const void* pixels, int width, int height, int pitch, Look& look, bool quick);
     SDL_Texture* TextureFor(int textureId, Look* look = nullptr, bool forTriangles = false);
     void Fill(const SDL_FRect& rect, SDL_Color colour);
-    // The copy of a texture's region at a drawn size, made once the same size is drawn in three frames
-    // running (a picture whose size is animated is stretched as before); null until then.
-    SDL_Texture* SizedFor(int textureId, const SDL_Rect& source, int width, int height, Look& look);
     // Two triangles of a picture turned, mirrored or sheared, copied from a copy of them drawn once they
     // stood three frames running. False (the vertices as they came) until then.
     bool DrawTurned(int textureId, SDL_Texture* texture, std::vector<SDL_Vertex>& quad);
@@ -90,6 +91,8 @@ private:
         int textureId = 0, version = 0;
         int x = 0, y = 0, w = 0, h = 0;
         int width = 0, height = 0;
+        // The tint's bytes, 0xffffffff for none.
+        unsigned tint = 0;
         auto operator<=>(const SizedKey&) const = default;
     };
     static constexpr int kFramesBeforeCopy = 3;
@@ -100,7 +103,23 @@ private:
         // How many frames running it was drawn in.
         int framesRunning = 1;
         Look look;
+        // The copy made for blending here, where it is see-through.
+        PixelBlend blend;
+        bool made() const { return texture || !blend.add.empty(); }
     };
+    // The copy of a texture's region at a drawn size with a tint multiplied in, made once the same size
+    // and tint are drawn in three frames running (a picture whose size or tint is animated is drawn as
+    // before); null until then. Untinted, SDL draws from its texture; a tinted copy is only blended
+    // here (SDL copies a picture with its own alpha several times faster than one it has to tint or
+    // fade at each draw, and blending it here is faster still).
+    const Sized* SizedFor(int textureId, const SDL_Rect& source, int width, int height, SDL_Color tint);
+    void BlendOver(const PixelBlend& blend, const SDL_FRect& rect, SDL_Surface* out) const;
+    // Where quick drawing blends pictures and fills itself (SDL's blending is slower): into the output's
+    // own pixels, when it draws there with the software renderer; null otherwise. Whatever SDL was
+    // asked to draw before is drawn first.
+    SDL_Surface* BlendTarget();
+    // The output rectangle a copy or a fill at `rect` covers as SDL places it, inside the clip.
+    bool Covered(const SDL_FRect& rect, SDL_Surface* out, SDL_Rect& covered, int& left, int& top) const;
 
     SDL_Renderer* renderer_ = nullptr;
     std::map<int, Uploaded> textures_;
@@ -120,6 +139,8 @@ private:
     // The clip in force, to set again after drawing into a copy.
     Rect clip_{};
     bool clipped_ = false;
+    // The clip in whole pixels, as SDL was given it: left, top, width, height.
+    std::array<int, 4> clipPixels_{};
     bool quick_ = true;
     // Whether a frame was shown since the renderer was attached (a new output has nothing to repeat).
     bool shown_ = false;

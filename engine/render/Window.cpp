@@ -233,10 +233,11 @@ std::unique_ptr<WindowDevice> WindowDevice::Create(SDL_Window* window, WindowDra
         return nullptr;
     }
     SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(renderer, &info) == 0)
-        Log::Debug(std::string("Drawing with SDL's ") + info.name + " renderer");
+    const bool known = SDL_GetRendererInfo(renderer, &info) == 0;
+    if (known) Log::Debug(std::string("Drawing with SDL's ") + info.name + " renderer");
     std::unique_ptr<WindowDevice> device(new WindowDevice());
     device->Attach(renderer);
+    if (known && std::string(info.name) == "software") device->softwareWindow_ = window;
     SDL_AddEventWatch(&WindowDevice::WatchEvents, device.get());
     // The driver keeps each uploaded texture: the game's own copy of a picture it can draw again goes.
     device->releaseUploaded_ = true;
@@ -259,6 +260,10 @@ int WindowDevice::WatchEvents(void* device, SDL_Event* event) {
 bool WindowDevice::RepeatFrame() {
     if (keepNext_ || exposed_) return false;
     return SdlDevice::RepeatFrame();
+}
+
+SDL_Surface* WindowDevice::OutputPixels() {
+    return softwareWindow_ ? SDL_GetWindowSurface(softwareWindow_) : nullptr;
 }
 
 void WindowDevice::Present() {

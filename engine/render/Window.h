@@ -75,7 +75,11 @@ public:
 private:
     WindowDevice() = default;
     void Present() override;
+    SDL_Surface* OutputPixels() override;
     static int WatchEvents(void* device, SDL_Event* event);
+
+    // The window, where SDL's software renderer draws straight into its pixels.
+    SDL_Window* softwareWindow_ = nullptr;
 
     bool keepNext_ = false;
     // Set when the window system asks for the window's pixels again.

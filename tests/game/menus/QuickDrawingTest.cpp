@@ -1,8 +1,8 @@
-// The quick drawing against the plain one on the shipped game: a battle in progress, the pause dialog
-// over it and the map drawn both ways at half and at the full design size. The pictures match at pixels,
-// but for the rounding of the filtering where a copy at the drawn size is cut by a clip or the screen's
-// edge. With NANOLINK_SCREENSHOTS=DIR both pictures are written as quick_<what>_<width>.png and
-// plain_<what>_<width>.png.
+// The quick drawing against the plain one on the shipped game: a battle in progress, a link being
+// drawn in it, the pause dialog over it and the map drawn both ways at half and at the full design size. The
+// pictures match at pixels, but for the rounding of the filtering where a copy at the drawn size is cut by a
+// clip or the screen's edge. With NANOLINK_SCREENSHOTS=DIR both pictures are written as
+// quick_<what>_<width>.png and plain_<what>_<width>.png.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -65,12 +65,25 @@ protected:
     }
 };
 
-TEST_P(QuickDrawingTest, ABattleItsPauseDialogAndTheMapLookAsDrawnThePlainWay) {
+TEST_P(QuickDrawingTest, ABattleALinkItsPauseDialogAndTheMapLookAsDrawnThePlainWay) {
     ASSERT_TRUE(Open("7"));
     ASSERT_TRUE(UntilReady());
     PlayByHints(4);
     ASSERT_FALSE(Over());
     ExpectTheSamePicture("battle");
+
+    // A link under the finger, its trail's particles flying.
+    for (int i = 0; i < 600 && !AutoPlayer::TakesLinks(*scene); ++i) Frames(1);
+    const std::vector<GridSquare*> link = PickLink();
+    ASSERT_GE(link.size(), 2u);
+    engine::Pointer::Press(ScreenOf(link[0]->gameObject()));
+    for (size_t i = 1; i < link.size(); ++i) {
+        Frames(4);
+        engine::Pointer::Move(ScreenOf(link[i]->gameObject()));
+    }
+    ExpectTheSamePicture("link");
+    engine::Pointer::Release();
+    Frames(3);
 
     engine::Pointer::Tap(ScreenOf(scene->pauseButton->gameObject()));
     Frames(30);
