@@ -60,15 +60,16 @@ TEST_F(BattleStallTest, TheLevel60BossWaveEndsWithTheTeamTheCampaignFields) {
     NotDrawing offWhilePlaying;
     const int turnsBefore = scene->battle->turnsTaken;
     bool bossMet = false;
-    // Ten minutes of game time, some 25 turns: the wave used to need over 80.
-    for (int frame = 0; frame < 60 * 60 * 10 && !Over(); ++frame) {
+    // Ten minutes of game time, some 25 turns: the wave used to need over 80. Each frame steps two
+    // frames' time, which keeps the test short; the battle and the auto player work by the clock.
+    for (int frame = 0; frame < 30 * 60 * 10 && !Over(); ++frame) {
         // The stories are not what is tested here.
         if (TutorialManager* lessons = TutorialManager::instance(); lessons && lessons->tutorial)
             lessons->StopTutorial();
         for (const auto& live : scene->levels->liveEnemies)
             if (const Enemy* enemy = live.Get())
                 bossMet |= enemy->gameCharacter->characterData->name == "8_EB_sentinel_ltblue";
-        Frames(1);
+        engine().RunFrames(1, 2.0 / 60);
     }
     EXPECT_TRUE(bossMet);
     ASSERT_TRUE(Over()) << Situation();
