@@ -1,5 +1,5 @@
 // Boss waves that used to go on and on: the last wave of level 60 (a shielded boss that calls for help,
-// beside a shielded badbot) played by the app's auto player with the team the campaign fields there, on
+// beside a shielded badbot) played by the app's auto player with a team the campaign fielded there, on
 // the real battle scene, ends with the wall standing. Before the auto player aimed at the summoner, and
 // while the shields took two straight lines in one turn, such a wave went past 80 turns and the team's
 // attacks bounced off the shields the auto player left standing.
@@ -45,7 +45,7 @@ protected:
 };
 
 TEST_F(BattleStallTest, TheLevel60BossWaveEndsWithTheTeamTheCampaignFields) {
-    // The team and levels the campaign's player fields at level 60.
+    // The team and levels the campaign's player fielded at level 60 in a run (seed 1) that lost this wave.
     FieldTeam({{"7_EL_bloodnaught_red", 8},
                {"7_EL_gremillion_red", 10},
                {"7_EL_wingspanner_ltblue", 8},
