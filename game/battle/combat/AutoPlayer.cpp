@@ -400,15 +400,13 @@ bool AutoPlayer::Aim(const BattleScene& battle) {
     if (tap == current) tap = nullptr;
     const engine::Object* picture = tap ? TutorialBattle::PictureOf(tap) : nullptr;
     if (!Shown(picture)) return false;
-    // Left of the picture's middle first: the badbot to the right is drawn over its neighbour's right
-    // part (the portraits of a wave overlap), the one to the left under it. Then the middle, then the
-    // upper left.
-    static constexpr engine::Vec2 POINTS[MAX_AIM_TAPS] = {{0.3f, 0.5f}, {0.5f, 0.5f}, {0.3f, 0.8f}};
+    // The picture's middle first, then its upper and its lower part: a neighbour's parts may lie over
+    // some of a big badbot's picture, and a tap there aims at the neighbour.
+    static constexpr float HEIGHTS[MAX_AIM_TAPS] = {0.5f, 0.8f, 0.2f};
     engine::Vec3 corners[4];
     picture->transform.GetWorldCorners(corners);
-    const engine::Vec2 point = POINTS[aimTaps_++];
-    TapAt({corners[0].x + (corners[2].x - corners[0].x) * point.x,
-           corners[0].y + (corners[2].y - corners[0].y) * point.y});
+    const float height = HEIGHTS[aimTaps_++];
+    TapAt({(corners[0].x + corners[2].x) / 2, corners[0].y + (corners[1].y - corners[0].y) * height});
     return true;
 }
 
