@@ -4,7 +4,11 @@
 // afford and fields its best team. A lost level is played again up to three times; then won levels are
 // replayed for parts and experience (at most ten replays for one level) before it is tried again.
 //
-//   nanolink-campaign [--levels N] [--seed N] [--content DIR] [--verbose]
+//   nanolink-campaign [--from N] [--levels N] [--seed N] [--content DIR] [--keep DIR] [--verbose]
+//
+// --from N starts at level N with the player of the data folder (one kept by an earlier run's --keep:
+// copy DIR/after-(N-1).dat to $XDG_DATA_HOME/nanolink/ under the save file's name); --from N --levels N
+// plays level N alone. --keep DIR copies the save file to DIR/after-N.dat once level N is played.
 //
 // Prints one row per level (level, the try that won it, the replays before it, turns, wall left, stars,
 // team score), the totals and "N of 105 levels won". Uses the save file of the data folder
@@ -20,6 +24,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
+#include "engine/io/Files.h"
 #include "engine/render/HeadlessDevice.h"
 #include "engine/render/Renderer.h"
 #include "game/battle/board/GameEngine.h"
@@ -68,9 +73,11 @@ constexpr int MAX_REPLAYS = 10;
 constexpr double BATTLE_SECONDS = 60 * 30;
 
 struct Options {
+    int from = 1;
     int levels = 105;
     long long seed = 1;
     std::string content = NANOLINK_CONTENT_DIR;
+    std::string keep;
     bool verbose = false;
 };
 
@@ -261,6 +268,13 @@ public:
         return battle && !battle->gameOver && scene->levels && scene->levels->levelData;
     }
 
+    // A copy of the save file as it stands, at `path`.
+    static void Keep(const std::string& path) {
+        UserDataManager& saves = *UserDataManager::instance();
+        saves.SaveUser(false, true);
+        engine::Files::WriteAll(path, engine::Files::ReadAll(saves.SaveFilePath()));
+    }
+
     int StarsOf(const LevelData& level) const {
         const auto done = Record().GetCompletedLevel(level.name);
         return done ? static_cast<int>(done->starIndices.size()) : 0;
@@ -274,13 +288,18 @@ bool Parse(int argc, char** argv, Options& o) {
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         const bool more = i + 1 < argc;
-        if (arg == "--levels" && more) {
+        if (arg == "--from" && more) {
+            o.from = std::atoi(argv[++i]);
+            if (o.from < 1) return false;
+        } else if (arg == "--levels" && more) {
             o.levels = std::atoi(argv[++i]);
             if (o.levels < 1) return false;
         } else if (arg == "--seed" && more) {
             o.seed = std::atoll(argv[++i]);
         } else if (arg == "--content" && more) {
             o.content = argv[++i];
+        } else if (arg == "--keep" && more) {
+            o.keep = argv[++i];
         } else if (arg == "--verbose") {
             o.verbose = true;
         } else {
@@ -295,8 +314,10 @@ bool Parse(int argc, char** argv, Options& o) {
 int main(int argc, char** argv) {
     Options options;
     if (!Parse(argc, argv, options)) {
-        std::fprintf(stderr,
-                     "usage: nanolink-campaign [--levels N] [--seed N] [--content DIR] [--verbose]\n");
+        std::fprintf(
+            stderr,
+            "usage: nanolink-campaign [--from N] [--levels N] [--seed N] [--content DIR] [--keep DIR] "
+            "[--verbose]\n");
         return 2;
     }
     const auto started = std::chrono::steady_clock::now();
@@ -310,8 +331,8 @@ int main(int argc, char** argv) {
     MainScene::Opening opening;
     opening.contentFolder = options.content;
     opening.autoplay = true;
-    // The first campaign level, which a new player meets at once.
-    opening.level = std::to_string(1);
+    // The first level played (a new player meets the first campaign level at once).
+    opening.level = std::to_string(options.from);
     MainScene::Register(opening);
     engine.LoadSceneAsync(MainScene::STARTUP_SCENE);
     Campaign campaign(engine);
@@ -323,13 +344,15 @@ int main(int argc, char** argv) {
                 "stars", "team");
     int won = 0, tries = 0, replays = 0, turns = 0, stars = 0;
     bool stuck = false;
-    for (int number = 1; number <= std::min(total, options.levels) && !stuck; ++number) {
+    int played = 0;
+    for (int number = options.from; number <= std::min(total, options.levels) && !stuck; ++number) {
+        ++played;
         LevelData* level = data.GetLevelDataForLevelIndex(number - 1);
         int levelTries = 0, levelReplays = 0, team = 0;
         Battle result;
         while (!result.won) {
             // The first level is under way already, started by the opening.
-            if (!(number == 1 && levelTries == 0)) {
+            if (!(number == options.from && levelTries == 0)) {
                 team = campaign.Prepare();
                 campaign.Start(level);
             }
@@ -361,11 +384,12 @@ int main(int argc, char** argv) {
                         levelTries, levelReplays);
         }
         std::fflush(stdout);
+        if (!options.keep.empty()) campaign.Keep(options.keep + "/after-" + std::to_string(number) + ".dat");
     }
     const auto seconds =
         std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - started).count();
     std::printf("totals: %d tries, %d replays, %d turns, %d stars, player level %d, %lld s\n", tries, replays,
                 turns, stars, campaign.Record().level(), static_cast<long long>(seconds));
-    std::printf("%d of %d levels won\n", won, total);
-    return won == std::min(total, options.levels) ? 0 : 1;
+    std::printf("%d of %d levels won\n", won, options.from == 1 ? total : played);
+    return won == played ? 0 : 1;
 }

@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Pointer.h"
 #include "game/abilities/Ability.h"
+#include "game/abilities/AbilityData.h"
 #include "game/abilities/AbilityTip.h"
 #include "game/abilities/AbilityUser.h"
 #include "game/battle/board/GameEngine.h"
@@ -173,7 +174,53 @@ engine::Object* StatusIcon(const BattleScene& scene) {
     return nullptr;
 }
 
+// How much the badbot keeps its wave alive: 2 when it summons others while it lives, 1 when it repairs
+// its allies, else 0.
+int KeepsTheWaveAlive(const Enemy& enemy) {
+    const auto* user = enemy.GetComponent<AbilityUser>();
+    int keeps = 0;
+    if (user)
+        for (const AbilityPtr& ability : user->enemyAbilities) {
+            const AbilityData* data = ability ? ability->data : nullptr;
+            if (!data) continue;
+            if (data->className == "SummonEnemyAbility" &&
+                data->trigger != AbilityTrigger::AFTER_THIS_ENEMY_DIES)
+                keeps = std::max(keeps, 2);
+            else if (data->className == "HealEnemyAbility")
+                keeps = std::max(keeps, 1);
+        }
+    return keeps;
+}
+
+// The live badbot with the least health whose shield is down; none when every one is shielded.
+Enemy* Unshielded(const LevelManager& levels) {
+    std::vector<engine::Handle<Enemy>> open;
+    for (const auto& handle : levels.liveEnemies)
+        if (Enemy* enemy = handle.Get(); enemy && !enemy->destroyed && !enemy->IsCurrentlyShielded())
+            open.push_back(handle);
+    return open.empty() ? nullptr : LevelManager::FindWeakestEnemy(ColorEnum::None, open);
+}
+
 }  // namespace
+
+Enemy* AutoPlayer::PickTarget(const BattleScene& scene) {
+    const LevelManager* levels = scene.levels.Get();
+    if (!levels) return nullptr;
+    Enemy* pick = nullptr;
+    int pickKeeps = 0;
+    for (const auto& handle : levels->liveEnemies) {
+        Enemy* enemy = handle.Get();
+        if (!enemy || enemy->destroyed) continue;
+        // A taunting badbot draws every attack whatever the player aims at.
+        if (enemy->taunting) return nullptr;
+        if (enemy->IsCurrentlyShielded()) continue;
+        if (const int keeps = KeepsTheWaveAlive(*enemy); keeps > pickKeeps) {
+            pick = enemy;
+            pickKeeps = keeps;
+        }
+    }
+    return pick;
+}
 
 std::vector<GridSquare*> AutoPlayer::PickLink(const BattleScene& scene) {
     Grid* grid = scene.grid.Get();
@@ -335,6 +382,34 @@ bool AutoPlayer::UseChargedAbility(const BattleScene& battle) {
     return true;
 }
 
+bool AutoPlayer::Aim(const BattleScene& battle) {
+    const GameEngine* engine = battle.battle.Get();
+    const LevelManager* levels = battle.levels.Get();
+    const TutorialManager* lessons = TutorialManager::instance();
+    if (!engine || !levels || (lessons && lessons->tutorial)) return false;
+    if (engine->turnsTaken != aimTurn_) {
+        aimTurn_ = engine->turnsTaken;
+        aimTaps_ = 0;
+    }
+    Enemy* current = levels->currentTarget();
+    // A few taps a turn at most: a tap the badbot does not take is not made again and again.
+    if (aimTaps_ >= MAX_AIM_TAPS) return false;
+    Enemy* tap = PickTarget(battle);
+    // The team's attacks bounce off a shielded target: another badbot takes them meanwhile.
+    if (!tap && current && current->IsCurrentlyShielded()) tap = Unshielded(*levels);
+    if (tap == current) tap = nullptr;
+    const engine::Object* picture = tap ? TutorialBattle::PictureOf(tap) : nullptr;
+    if (!Shown(picture)) return false;
+    // The picture's middle first, then its upper and its lower part: a neighbour's parts may lie over
+    // some of a big badbot's picture, and a tap there aims at the neighbour.
+    static constexpr float HEIGHTS[MAX_AIM_TAPS] = {0.5f, 0.8f, 0.2f};
+    engine::Vec3 corners[4];
+    picture->transform.GetWorldCorners(corners);
+    const float height = HEIGHTS[aimTaps_++];
+    TapAt({(corners[0].x + corners[2].x) / 2, corners[0].y + (corners[1].y - corners[0].y) * height});
+    return true;
+}
+
 void AutoPlayer::Update() {
     if (wait_ > 0) {
         --wait_;
@@ -370,6 +445,7 @@ void AutoPlayer::Update() {
         link = FreeMove(*battle);
     } else {
         if (!TakesLinks(*battle)) return;
+        if (Aim(*battle)) return;
         link = PickLink(*battle);
     }
     if (link.size() < 2) return;

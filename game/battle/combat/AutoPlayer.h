@@ -3,8 +3,10 @@
 // other frame, and lets go; otherwise it waits. It follows a lesson's steps as a player does: a dialog that
 // waits for a tap is read a moment and tapped away, a step that asks for a tap on a hero, its ability's
 // "Use", a badbot, a badbot's status icon or the help button gets it, and the help guide is closed again.
-// A hero whose ability is charged is used at the start of a turn. It plays the battle only: the menus wait
-// for a finger.
+// A hero whose ability is charged is used at the start of a turn. Before drawing, it aims the team at a
+// badbot that keeps the wave alive (one that calls for help or repairs its allies) once that badbot has no
+// shield up, as a player taps it, and aims elsewhere while the target's shield is up. It plays the battle
+// only: the menus wait for a finger.
 #pragma once
 
 #include <cstddef>
@@ -15,6 +17,7 @@
 #include "engine/core/Math.h"
 
 class BattleScene;
+class Enemy;
 class GridSquare;
 
 class AutoPlayer : public engine::Component {
@@ -39,6 +42,10 @@ public:
     // falling from a refill moves on under the finger aimed at it, which then draws through other squares
     // than the picked ones.
     static bool TakesLinks(const BattleScene& scene);
+    // The badbot the team should attack first: of the live, unshielded ones, the first that summons
+    // others, else the first that repairs its allies, while no badbot taunts; none when there is no such
+    // badbot.
+    static Enemy* PickTarget(const BattleScene& scene);
     // Frames a tap-to-close dialog stays up before the player taps it away: long enough to be read in a
     // screenshot, short enough for a whole campaign.
     static constexpr int READING_FRAMES = 45;
@@ -56,6 +63,9 @@ private:
     bool AnswerWhatWaits(const BattleScene& scene);
     // Taps a hero whose ability is charged, at a turn's start; whether it did.
     bool UseChargedAbility(const BattleScene& scene);
+    // Taps the badbot PickTarget names when it is not the target yet; without one, while the target's
+    // shield is up, the weakest badbot whose shield is down; whether it did.
+    bool Aim(const BattleScene& scene);
     void TapAt(engine::Vec2 screen);
 
     std::vector<engine::Handle<GridSquare>> link_;
@@ -66,4 +76,8 @@ private:
     int stepFrames_ = 0;
     // The turn in which a charged ability was last tried.
     int abilityTurn_ = -1;
+    // The turn of the last aiming taps and how many it had.
+    int aimTurn_ = -1;
+    int aimTaps_ = 0;
+    static constexpr int MAX_AIM_TAPS = 3;
 };

@@ -1,22 +1,16 @@
-// The level-45 boss played by the app's auto player with Grovekeeper on the team, on the real battle
-// scene, seed after seed in one engine (NANOLINK_STALL_SEEDS, 3 by default): how long each battle takes,
-// and where one stands that has not ended in 40 minutes of game time. A maintainer's measurement, not
-// part of the suite (run it with --gtest_also_run_disabled_tests): such battles are not frozen, they go
-// on for 40 to 60 turns while the verdants repair the wall faster than the badbots hurt it and the
-// heroes' attacks bounce off the shields the auto player leaves standing.
+// Boss waves that used to go on and on: the last wave of level 60 (a shielded boss that calls for help,
+// beside a shielded badbot) played by the app's auto player with a team the campaign fielded there, on
+// the real battle scene, ends with the wall standing. Before the auto player aimed at the summoner, and
+// while the shields took two straight lines in one turn, such a wave went past 80 turns and the team's
+// attacks bounced off the shields the auto player left standing.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "engine/core/Random.h"
-#include "game/battle/board/OptionalManager.h"
 #include "game/battle/combat/Enemy.h"
 #include "game/battle/combat/EnemyShieldData.h"
-#include "game/battle/combat/IceCube.h"
-#include "game/battle/combat/IceWall.h"
 #include "game/player/UserHeroData.h"
 #include "game/player/UserTeamData.h"
 #include "game/tutorials/TutorialManager.h"
@@ -26,65 +20,61 @@ namespace {
 
 class BattleStallTest : public BattleSceneFixture {
 protected:
-    // The record owns `team` at `level` and fields it as its first team.
-    void FieldTeam(const std::vector<std::string>& team, int level) {
+    // The record owns each bot of `team` at its level and fields them as its first team.
+    void FieldTeam(const std::vector<std::pair<std::string, int>>& team) {
         UserData& record = *UserDataManager::instance()->userData;
-        for (const std::string& id : team) {
-            record.AddHero(std::make_shared<UserHeroData>(id));
+        std::vector<std::string> ids;
+        for (const auto& [id, level] : team) {
+            if (!record.GetUserHeroData(id)) record.AddHero(std::make_shared<UserHeroData>(id));
             record.GetUserHeroData(id)->level = level;
+            ids.push_back(id);
         }
-        record.teams[0]->characterIDs = team;
+        record.teams[0]->characterIDs = ids;
     }
-    // The wall and each live badbot: health, countdown, freeze and shield.
+    // The wall and each live badbot: health and shield.
     std::string Situation() const {
         std::string seen = "turns " + std::to_string(scene->battle->turnsTaken) + ", wall " +
                            std::to_string(scene->wall->currentHealth());
-        if (const IceWall* ice = OptionalManager<IceWall>())
-            seen += ", cubes " + std::to_string(ice->GetAliveCubes().size()) + " of " +
-                    std::to_string(ice->cubes.size());
         for (const auto& live : scene->levels->liveEnemies)
-            if (const Enemy* enemy = live.Get()) {
+            if (const Enemy* enemy = live.Get())
                 seen += ", " + enemy->gameCharacter->characterData->name + " " +
-                        std::to_string(enemy->GetComponent<Health>()->currentHealth()) + " hp, in " +
-                        std::to_string(enemy->turnsLeft()) + (enemy->frozen ? ", frozen" : "");
-                if (enemy->shield)
-                    seen += ", shield at step " + std::to_string(enemy->shield->currentStep) + " of " +
-                            std::to_string(enemy->shield->steps.size());
-            }
+                        std::to_string(enemy->GetComponent<Health>()->currentHealth()) + " hp" +
+                        (enemy->IsCurrentlyShielded() ? " shielded" : "");
         return seen;
     }
 };
 
-TEST_F(BattleStallTest, DISABLED_TheLevel45BossWithGrovekeeperOnTheTeamEnds) {
-    const char* seeds = std::getenv("NANOLINK_STALL_SEEDS");
-    const int count = seeds ? std::atoi(seeds) : 3;
-    for (int seed = 1; seed <= count; ++seed) {
-        engine::Random::Seed(seed);
-        FieldTeam({"3_UC1_decimator_ltblue", "7_EL_retrobot_purple", "7_EL_verdant_green",
-                   "6_EC_decimator_dkblue", "6_EC_verdant_purple"},
-                  20);
-        ASSERT_TRUE(Open("Level_3_3_5"));
-        auto* player = engine::Object::Create("AutoPlayer")->AddComponent<AutoPlayer>();
-        player->scene = scene;
-        NotDrawing offWhilePlaying;
-        const double start = engine().time();
-        for (int frame = 0; frame < 60 * 60 * 40 && !Over(); ++frame) {
-            // The stories are not what is tested here.
-            if (TutorialManager* lessons = TutorialManager::instance(); lessons && lessons->tutorial)
-                lessons->StopTutorial();
-            Frames(1);
-        }
-        std::printf("seed %d: %s after %.0f s of game time, %d turns, %d links, wall %d\n", seed,
-                    Over() ? "over" : "not over", engine().time() - start, scene->battle->turnsTaken,
-                    player->linksDrawn, scene->wall->currentHealth());
-        EXPECT_TRUE(Over()) << "seed " << seed << ": " << Situation();
-        engine::Object::Destroy(player->gameObject());
-        if (!Over()) scene->battle->OnQuit();
-        if (engine::Pointer::isPressed()) engine::Pointer::Release();
-        for (int i = 0; i < 600 && !BetweenLevels(); ++i) Frames(1);
-        PlayThroughTheRewards();
-        Frames(30);
+TEST_F(BattleStallTest, TheLevel60BossWaveEndsWithTheTeamTheCampaignFields) {
+    // The team and levels the campaign's player fielded at level 60 in a run (seed 1) that lost this wave.
+    FieldTeam({{"7_EL_bloodnaught_red", 8},
+               {"7_EL_gremillion_red", 10},
+               {"7_EL_wingspanner_ltblue", 8},
+               {"6_EC_decimator_green", 9},
+               {"6_EC_wingspanner_green", 12}});
+    engine::Random::Seed(1);
+    ASSERT_TRUE(Open("Level_4_3_5"));
+    ASSERT_TRUE(UntilReady());
+    scene->levels->CheatSkipToLastWave();
+    auto* player = engine::Object::Create("AutoPlayer")->AddComponent<AutoPlayer>();
+    player->scene = scene;
+    NotDrawing offWhilePlaying;
+    const int turnsBefore = scene->battle->turnsTaken;
+    bool bossMet = false;
+    // Ten minutes of game time, some 25 turns: the wave used to need over 80. Each frame steps two
+    // frames' time, which keeps the test short; the battle and the auto player work by the clock.
+    for (int frame = 0; frame < 30 * 60 * 10 && !Over(); ++frame) {
+        // The stories are not what is tested here.
+        if (TutorialManager* lessons = TutorialManager::instance(); lessons && lessons->tutorial)
+            lessons->StopTutorial();
+        for (const auto& live : scene->levels->liveEnemies)
+            if (const Enemy* enemy = live.Get())
+                bossMet |= enemy->gameCharacter->characterData->name == "8_EB_sentinel_ltblue";
+        engine().RunFrames(1, 2.0 / 60);
     }
+    EXPECT_TRUE(bossMet);
+    ASSERT_TRUE(Over()) << Situation();
+    EXPECT_GT(scene->wall->currentHealth(), 0) << Situation();
+    EXPECT_LE(scene->battle->turnsTaken - turnsBefore, 30) << Situation();
 }
 
 }  // namespace
