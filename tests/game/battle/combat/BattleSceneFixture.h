@@ -206,6 +206,10 @@ protected:
         ~NotDrawing() { engine::Renderer::Current().drawing = was; }
     };
 
+    // The links PlayByHints draws in a turn before it lets the turn's time run out. From level 5 on each
+    // link adds up to a second to the turn, more than the finger takes to draw it: a player that stops
+    // at ten waits most of every turn, and takes twice or thrice the turns a busier one needs.
+    size_t linksPerTurn = AutoPlayer::LINKS_PER_TURN;
     // A player with a finger: whenever the board takes a link, it drags a picked link square by
     // square and lets go; otherwise it waits a frame. Stops when the level has ended, after at most
     // `seconds`. Once, `pauseAfter` seconds in, it presses the pause button and resumes; with
@@ -227,7 +231,7 @@ protected:
                     if (testing::Test::HasFatalFailure()) return;
                     continue;
                 }
-            if (!AutoPlayer::TakesLinks(*scene)) {
+            if (!AutoPlayer::TakesLinks(*scene, linksPerTurn)) {
                 Frames(1);
                 continue;
             }
