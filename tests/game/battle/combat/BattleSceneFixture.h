@@ -206,9 +206,10 @@ protected:
         ~NotDrawing() { engine::Renderer::Current().drawing = was; }
     };
 
-    // The links PlayByHints draws in a turn before it lets the turn's time run out. From level 5 on each
-    // link adds up to a second to the turn, more than the finger takes to draw it: a player that stops
-    // at ten waits most of every turn, and takes twice or thrice the turns a busier one needs.
+    // The links PlayByHints draws in a turn before it lets the turn's time run out. Each link adds time to
+    // the turn (up to half a second before level 5, a second from then on), about what the finger takes
+    // to draw it: a player that stops at ten waits out most of every turn, and needs several times the
+    // turns of a busier one.
     size_t linksPerTurn = AutoPlayer::LINKS_PER_TURN;
     // A player with a finger: whenever the board takes a link, it drags a picked link square by
     // square and lets go; otherwise it waits a frame. Stops when the level has ended, after at most
