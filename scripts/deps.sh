@@ -14,7 +14,7 @@ nl_install() {
 }
 
 # What the game and its tests build with.
-NL_BUILD_PACKAGES=(cmake g++ make lld pkg-config libgtest-dev libbenchmark-dev libsdl2-dev libsdl2-ttf-dev
+NL_BUILD_PACKAGES=(cmake g++ make ninja-build lld pkg-config libgtest-dev libbenchmark-dev libsdl2-dev libsdl2-ttf-dev
     libsdl2-mixer-dev libsdl2-image-dev nlohmann-json3-dev fonts-dejavu-core)
 # What only the test suite needs: the .NET peer of the save-file tests, a private X display for the
 # window test (xvfb-run, which needs xauth; Mesa's software OpenGL comes with them) and python3 for the

@@ -278,7 +278,7 @@ std::vector<GridSquare*> AutoPlayer::PickLink(const BattleScene& scene) {
     return link;
 }
 
-bool AutoPlayer::TakesLinks(const BattleScene& scene) {
+bool AutoPlayer::TakesLinks(const BattleScene& scene, size_t linksPerTurn) {
     const MouseManager* mouse = scene.mouse.Get();
     const GameEngine* battle = scene.battle.Get();
     const Grid* grid = scene.grid.Get();
@@ -289,7 +289,7 @@ bool AutoPlayer::TakesLinks(const BattleScene& scene) {
     // A lesson that stops the game clock ends the turn itself.
     const Timer* clock = Timer::instance();
     const bool timed = clock && !clock->paused;
-    return takes && (!timed || grid->lines.size() < LINKS_PER_TURN) && Landed(*grid);
+    return takes && (!timed || grid->lines.size() < linksPerTurn) && Landed(*grid);
 }
 
 void AutoPlayer::TapAt(engine::Vec2 screen) {

@@ -37,11 +37,11 @@ public:
     static constexpr size_t LINKS_PER_TURN = 10;
 
     // Whether a finger draws a new link now: the board takes one (the first turn is ready, or a drawing
-    // turn has no line yet, the turn runs and the level goes on), the turn has fewer than LINKS_PER_TURN
+    // turn has no line yet, the turn runs and the level goes on), the turn has fewer than `linksPerTurn`
     // links (or the game clock stands still) and every shown square has landed on its cell. A square still
     // falling from a refill moves on under the finger aimed at it, which then draws through other squares
     // than the picked ones.
-    static bool TakesLinks(const BattleScene& scene);
+    static bool TakesLinks(const BattleScene& scene, size_t linksPerTurn = LINKS_PER_TURN);
     // The badbot the team should attack first: of the live, unshielded ones, the first that summons
     // others, else the first that repairs its allies, while no badbot taunts; none when there is no such
     // badbot.

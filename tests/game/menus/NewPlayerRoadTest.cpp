@@ -597,8 +597,15 @@ protected:
         }
         if (TutorialManager::instance()->tutorial)
             FollowTheLesson(400);
-        else
-            PlayByHints(900, -1, true);
+        else {
+            // From level 5 on a link adds a whole second to the turn: a busy finger wins level 5 in three
+            // turns of thirty links, where one that stops at ten a turn took thirty turns and more.
+            linksPerTurn =
+                scene->levels->levelData->GetInUseLevelNum() < TutorialManager::LESS_BONUS_TIME_BEFORE_LEVEL
+                    ? AutoPlayer::LINKS_PER_TURN
+                    : 30;
+            PlayByHints(400, -1, true);
+        }
         if (HasFatalFailure()) return;
         if (!Over()) {
             const TutorialStep* step = TutorialManager::instance()->currentStep.get();

@@ -19,6 +19,9 @@ protected:
         auto* player = engine::Object::Create("AutoPlayer")->AddComponent<AutoPlayer>();
         player->scene = scene;
         bool stepShown = false;
+        // Nothing here looks at the screen: frames are laid out but not drawn, which is most of a
+        // frame's cost under the sanitizers.
+        NotDrawing offWhilePlaying;
         ASSERT_TRUE(WaitFor(
             [&] {
                 stepShown = stepShown || StepText() == step;

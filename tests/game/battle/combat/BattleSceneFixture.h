@@ -206,6 +206,11 @@ protected:
         ~NotDrawing() { engine::Renderer::Current().drawing = was; }
     };
 
+    // The links PlayByHints draws in a turn before it lets the turn's time run out. Each link adds time to
+    // the turn (up to half a second before level 5, a second from then on), about what the finger takes
+    // to draw it: a player that stops at ten waits out most of every turn, and needs several times the
+    // turns of a busier one.
+    size_t linksPerTurn = AutoPlayer::LINKS_PER_TURN;
     // A player with a finger: whenever the board takes a link, it drags a picked link square by
     // square and lets go; otherwise it waits a frame. Stops when the level has ended, after at most
     // `seconds`. Once, `pauseAfter` seconds in, it presses the pause button and resumes; with
@@ -227,7 +232,7 @@ protected:
                     if (testing::Test::HasFatalFailure()) return;
                     continue;
                 }
-            if (!AutoPlayer::TakesLinks(*scene)) {
+            if (!AutoPlayer::TakesLinks(*scene, linksPerTurn)) {
                 Frames(1);
                 continue;
             }

@@ -71,6 +71,8 @@ TEST_F(BattleSceneTest, AScriptedPlayerWinsTheFirstTwoLevelsWithTheStarterTeamAn
     // The second too: its lesson opens on a story that waits for a tap, and has a test of its own.
     TutorialManager::instance()->tutorialsByLevelNum.erase(2);
     ASSERT_TRUE(Open());
+    // A busy finger: the starter alone wins the second level in 3 turns of thirty links, not 13 of ten.
+    linksPerTurn = 30;
     int xp = 0;
     int usedInBattle = 0;
     for (const char* name : {"Level_1_1_1", "Level_1_1_2"}) {

@@ -375,7 +375,9 @@ protected:
             overSeen_ = true;
             if (wall->currentHealth() <= 0 && !BetweenLevels()) ++lost_;
             // A win (or a quit) has written the save file: it must load.
-            if (wall->currentHealth() > 0) ASSERT_TRUE(SavedRecord()) << frame;
+            if (wall->currentHealth() > 0) {
+                ASSERT_TRUE(SavedRecord()) << frame;
+            }
         }
         if (!battle->gameOver) overSeen_ = tappedMenus_ = false;
     }
