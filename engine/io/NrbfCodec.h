@@ -872,12 +872,23 @@ public:
     // Each difference between a class of the graph and its record goes to `differences` when given,
     // once per class.
     explicit Decoder(const NrbfFlatGraph& graph, std::vector<NrbfMemberDifference>* differences = nullptr)
-        : graph_(graph), bindings_(graph.classes.size()), differences_(differences) {
-        // The table of the last decode on this thread serves again; a decode within a decode makes its own.
-        shared_.swap(KeptShared());
+        : graph_(graph), differences_(differences) {
+        // The tables of the last decode on this thread serve again; a decode within a decode makes its own.
+        Kept& kept = KeptTables();
+        shared_.swap(kept.shared);
+        bindings_.swap(kept.bindings);
         shared_.assign(graph.objects.size(), Shared{});
+        if (bindings_.size() < graph.classes.size()) bindings_.resize(graph.classes.size());
+        for (size_t i = 0; i < graph.classes.size(); ++i) {
+            bindings_[i].typeSlot = std::numeric_limits<size_t>::max();
+            bindings_[i].members.clear();
+        }
     }
-    ~Decoder() { shared_.swap(KeptShared()); }
+    ~Decoder() {
+        Kept& kept = KeptTables();
+        shared_.swap(kept.shared);
+        bindings_.swap(kept.bindings);
+    }
     Decoder(const Decoder&) = delete;
     Decoder& operator=(const Decoder&) = delete;
 
@@ -1074,15 +1085,19 @@ private:
         const void* holder = nullptr;
         size_t typeSlot = 0;
     };
-    static std::vector<Shared>& KeptShared() {
-        thread_local std::vector<Shared> kept;
+    struct Kept {
+        std::vector<Shared> shared;
+        std::vector<Binding> bindings;
+    };
+    static Kept& KeptTables() {
+        thread_local Kept kept;
         return kept;
     }
 
     const NrbfFlatGraph& graph_;
     // By object index.
     std::vector<Shared> shared_;
-    // By class index.
+    // By class index; entries past the graph's classes are left from earlier decodes.
     std::vector<Binding> bindings_;
     std::vector<NrbfMemberDifference>* differences_;
 };

@@ -50,6 +50,27 @@ struct WalkFrame {
     int height;
 };
 
+// What may fill a slot of a declared type: nothing (a primitive), anything, a string, a class object, an
+// array, an array of objects or of strings, or (from kPrimitiveArray up, plus the primitive's code) an
+// array of that primitive.
+enum Target : uint8_t {
+    kNoObject,
+    kAnyObject,
+    kString,
+    kClassObject,
+    kArray,
+    kObjectArray,
+    kStringArray,
+    kPrimitiveArray,
+};
+
+// How a member is read: its primitive's code, or kNotPrimitive plus its type code; and what may fill it.
+struct MemberCode {
+    uint8_t read;
+    uint8_t target;
+};
+constexpr uint8_t kNotPrimitive = 0x80;
+
 // The reader's working tables. Each thread keeps its own, so that a read reuses the memory of the last
 // one rather than asking for fresh pages.
 struct ReaderTables {
@@ -60,6 +81,11 @@ struct ReaderTables {
     // By object index, for the walk that looks for cycles.
     std::vector<int> heights;
     std::vector<WalkFrame> stack;
+    // By class index: where its members' codes start in memberCodes.
+    std::vector<uint32_t> classCodes;
+    std::vector<MemberCode> memberCodes;
+    // By element type index: what may fill the array's slots.
+    std::vector<uint8_t> typeTargets;
 
     static ReaderTables& OfThisThread() {
         thread_local ReaderTables tables;
@@ -79,6 +105,9 @@ struct ReaderTables {
         pending.clear();
         heights.clear();
         stack.clear();
+        classCodes.clear();
+        memberCodes.clear();
+        typeTargets.clear();
     }
 };
 
@@ -94,7 +123,10 @@ public:
           idTable_(tables.idTable),
           pending_(tables.pending),
           heights_(tables.heights),
-          stack_(tables.stack) {
+          stack_(tables.stack),
+          classCodes_(tables.classCodes),
+          memberCodes_(tables.memberCodes),
+          typeTargets_(tables.typeTargets) {
         flat_.Clear();
         tables.Clear();
         // Room for a typical save stream, so the tables seldom grow.
@@ -147,7 +179,7 @@ private:
     }
     // A little-endian number of N bytes.
     template <size_t N>
-    uint64_t Bits() {
+    [[gnu::always_inline]] uint64_t Bits() {
         Need(N);
         uint64_t v = 0;
         if constexpr (std::endian::native == std::endian::little) {
@@ -345,6 +377,7 @@ private:
                                                 static_cast<size_t>(type.primitive) % 32];
         if (known && *known != kMissing) return *known;
         auto index = static_cast<uint32_t>(flat_.types.size());
+        typeTargets_.push_back(TargetOf(type));
         flat_.types.push_back(std::move(type));
         if (known) *known = index;
         return index;
@@ -357,10 +390,14 @@ private:
             case NrbfRecordType::ClassWithId: {
                 int32_t id = I32();
                 int32_t metadataId = I32();
-                auto info = metadata_.find(metadataId);
-                if (info == metadata_.end())
-                    Fail("class metadata " + std::to_string(metadataId) + " is unknown");
-                object = NewClass(id, info->second);
+                // Objects of one class mostly come in runs: the last class found is tried first.
+                if (metadataId != lastMetadata_.first || lastMetadata_.first == 0) {
+                    auto info = metadata_.find(metadataId);
+                    if (info == metadata_.end())
+                        Fail("class metadata " + std::to_string(metadataId) + " is unknown");
+                    lastMetadata_ = *info;
+                }
+                object = NewClass(id, lastMetadata_.second);
                 break;
             }
             case NrbfRecordType::SystemClassWithMembersAndTypes:
@@ -380,6 +417,13 @@ private:
                 auto classIndex = static_cast<uint32_t>(flat_.classes.size());
                 if (!metadata_.emplace(id, classIndex).second)
                     Fail("object id " + std::to_string(id) + " repeated");
+                classCodes_.push_back(static_cast<uint32_t>(memberCodes_.size()));
+                for (const NrbfType& member : info->memberTypes)
+                    memberCodes_.push_back(
+                        {member.binary == NrbfBinaryType::Primitive
+                             ? static_cast<uint8_t>(member.primitive)
+                             : static_cast<uint8_t>(kNotPrimitive | uint8_t(member.binary)),
+                         TargetOf(member)});
                 flat_.classes.push_back(std::move(info));
                 object = NewClass(id, classIndex);
                 break;
@@ -429,12 +473,14 @@ private:
         uint32_t object = flat_.Add(made);
         Register(id, object);
         size_t first = flat_.objects[object].first;
-        for (size_t i = 0; i < info.memberTypes.size(); ++i) {
-            const NrbfType& type = info.memberTypes[i];
-            if (type.binary == NrbfBinaryType::Primitive)
-                flat_.values[first + i] = Primitive(type.primitive);
+        // By index: an inline object's class may add codes while the members are read.
+        size_t codes = classCodes_[classIndex];
+        for (size_t i = 0; i < made.count; ++i) {
+            uint8_t read = memberCodes_[codes + i].read;
+            if (!(read & kNotPrimitive))
+                flat_.values[first + i] = Primitive(static_cast<NrbfPrimitive>(read));
             else
-                ReadSlot(false, first + i, 1, type.binary);
+                ReadSlot(false, first + i, 1, static_cast<NrbfBinaryType>(read & ~kNotPrimitive));
         }
         return object;
     }
@@ -551,45 +597,77 @@ private:
         }
     }
 
-    // Whether an object may fill a slot of the declared type.
-    bool Fits(const NrbfType& declared, const Object& target) const {
+    static uint8_t TargetOf(const NrbfType& declared) {
         switch (declared.binary) {
             case NrbfBinaryType::String:
-                return target.isString();
+                return kString;
             case NrbfBinaryType::SystemClass:
             case NrbfBinaryType::Class: {
                 bool arrayType = declared.className.size() >= 2 &&
                                  declared.className.compare(declared.className.size() - 2, 2, "[]") == 0;
-                return arrayType ? target.isArray() : target.isClass();
+                return arrayType ? kArray : kClassObject;
             }
             case NrbfBinaryType::ObjectArray:
-                return target.isArray() && flat_.elementTypeOf(target).binary == NrbfBinaryType::Object;
+                return kObjectArray;
             case NrbfBinaryType::StringArray:
-                return target.isArray() && flat_.elementTypeOf(target).binary == NrbfBinaryType::String;
+                return kStringArray;
             case NrbfBinaryType::PrimitiveArray:
-                return target.isArray() && flat_.elementTypeOf(target).binary == NrbfBinaryType::Primitive &&
-                       flat_.elementTypeOf(target).primitive == declared.primitive;
+                return static_cast<uint8_t>(kPrimitiveArray + static_cast<uint8_t>(declared.primitive));
             case NrbfBinaryType::Object:
-                return true;
+                return kAnyObject;
             case NrbfBinaryType::Primitive:
-                return false;
+                return kNoObject;
         }
-        return false;
+        return kNoObject;
+    }
+
+    // Whether an object may fill a slot of that target.
+    bool Fits(uint8_t target, const Object& object) const {
+        switch (target) {
+            case kNoObject:
+                return false;
+            case kAnyObject:
+                return true;
+            case kString:
+                return object.isString();
+            case kClassObject:
+                return object.isClass();
+            case kArray:
+                return object.isArray();
+            case kObjectArray:
+                return object.isArray() && flat_.elementTypeOf(object).binary == NrbfBinaryType::Object;
+            case kStringArray:
+                return object.isArray() && flat_.elementTypeOf(object).binary == NrbfBinaryType::String;
+            default:
+                return object.isArray() && flat_.elementTypeOf(object).binary == NrbfBinaryType::Primitive &&
+                       static_cast<uint8_t>(flat_.elementTypeOf(object).primitive) ==
+                           target - kPrimitiveArray;
+        }
     }
 
     void CheckReferenceTypes() const {
         for (const Object& object : flat_.objects) {
+            if (object.isString()) continue;
+            const Value* values = flat_.values.data() + object.first;
+            const MemberCode* codes =
+                object.isClass() ? memberCodes_.data() + classCodes_[object.type] : nullptr;
+            uint8_t elements = object.isArray() ? typeTargets_[object.type] : uint8_t{kNoObject};
+            // The slots of an array of primitives hold none.
+            if (!codes && elements == kNoObject) continue;
             for (uint32_t i = 0; i < object.count; ++i) {
-                const Value& value = flat_.values[object.first + i];
-                if (!value.isObject()) continue;
-                const NrbfType& declared =
-                    object.isClass() ? flat_.classOf(object).memberTypes[i] : flat_.elementTypeOf(object);
-                const Object& target = flat_.objects[value.object];
-                if (!Fits(declared, target))
+                if (!values[i].isObject()) continue;
+                const Object& target = flat_.objects[values[i].object];
+                if (!Fits(codes ? codes[i].target : elements, target))
                     throw NrbfError("Malformed stream: object " + std::to_string(target.streamId) +
                                     " does not match the type of the slot that refers to it");
             }
         }
+    }
+
+    // An object that refers to none: a string, or an array of primitives or without elements.
+    bool IsLeaf(const Object& object) const {
+        return object.isString() || object.count == 0 ||
+               (object.isArray() && typeTargets_[object.type] == kNoObject);
     }
 
     // Walks the graph from the root without recursion: a reference back to an object still being walked
@@ -618,9 +696,15 @@ private:
             if (!value.isObject()) continue;
             int& seen = height[value.object];
             if (seen == kUnseen) {
-                seen = kWalking;
                 if (static_cast<int>(stack.size()) + 1 > NrbfReader::kMaxDepth)
                     throw NrbfError("Malformed stream: objects nested too deeply");
+                if (IsLeaf(flat_.objects[value.object])) {
+                    // Finished at once, as a walk through its slots would find none to follow.
+                    seen = 1;
+                    top.height = std::max(top.height, 2);
+                    continue;
+                }
+                seen = kWalking;
                 stack.push_back({value.object, 0, 1});
                 continue;
             }
@@ -644,6 +728,8 @@ private:
     std::unordered_map<int32_t, std::string> libraries_;
     // By the id of the object whose record described the class: the description's index.
     std::unordered_map<int32_t, uint32_t> metadata_;
+    // The entry of metadata_ found last; id 0 (which no object has) while there is none.
+    std::pair<int32_t, uint32_t> lastMetadata_{0, 0};
     // By type code and primitive code: the index of an element type without names.
     std::array<uint32_t, 8 * 32> simpleTypes_;
     std::vector<IdEntry>& ids_;
@@ -654,6 +740,9 @@ private:
     std::vector<Pending>& pending_;
     std::vector<int>& heights_;
     std::vector<WalkFrame>& stack_;
+    std::vector<uint32_t>& classCodes_;
+    std::vector<MemberCode>& memberCodes_;
+    std::vector<uint8_t>& typeTargets_;
 };
 
 }  // namespace
