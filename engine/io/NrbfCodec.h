@@ -945,7 +945,7 @@ public:
                 field = *static_cast<const M*>(known.holder);
                 return;
             }
-            field = std::make_shared<T>();
+            field = NewRecord<T>();
             known = {&field, TypeSlot<T>()};
             Record(object, *field);
         } else if constexpr (NrbfBoundEnum<M>) {
@@ -1071,11 +1071,56 @@ private:
             if (!elements[i].isNull() && !(elements[i].isPrimitive() && elements[i].bits == 0))
                 throw NrbfError("List " + std::string(where) + " holds items past its count");
         field.resize(static_cast<size_t>(count));
-        for (size_t i = 0; i < field.size(); ++i) {
-            if constexpr (NrbfBoundRecord<E>)
-                if (elements[i].isNull()) throw NrbfError("List " + std::string(where) + " holds a none");
-            Read(elements[i], field[i], where);
+        auto readItems = [&] {
+            for (size_t i = 0; i < field.size(); ++i) {
+                if constexpr (NrbfBoundRecord<E>)
+                    if (elements[i].isNull()) throw NrbfError("List " + std::string(where) + " holds a none");
+                Read(elements[i], field[i], where);
+            }
+        };
+        if constexpr (IsShared<E>::value) {
+            using T = typename E::element_type;
+            if constexpr (kMadeInBlocks<T>) {
+                // The records not made before, each made once (one met twice leaves a spare).
+                size_t fresh = 0;
+                for (size_t i = 0; i < field.size(); ++i)
+                    if (elements[i].isObject() && elements[i].object < shared_.size() &&
+                        !shared_[elements[i].object].holder)
+                        ++fresh;
+                if (fresh > 1) {
+                    Block outer = std::move(block_);
+                    block_ = {std::make_shared<T[]>(fresh), 0, fresh, TypeSlot<T>()};
+                    readItems();
+                    block_ = std::move(outer);
+                    return;
+                }
+            }
         }
+        readItems();
+    }
+
+    // The records of a list are made in one block that every element shares, rather than one
+    // allocation each: a record kept after its list is gone keeps the block. A type that hands out
+    // shared pointers to itself is made alone, as that needs a control block of its own.
+    template <class T>
+    static constexpr bool kMadeInBlocks = !requires(T & record) {
+        record.weak_from_this();
+    };
+
+    struct Block {
+        std::shared_ptr<void> owner;
+        size_t used = 0;
+        size_t size = 0;
+        size_t typeSlot = 0;
+    };
+
+    template <class T>
+    std::shared_ptr<T> NewRecord() {
+        if constexpr (kMadeInBlocks<T>) {
+            if (block_.used < block_.size && block_.typeSlot == TypeSlot<T>())
+                return std::shared_ptr<T>(block_.owner, static_cast<T*>(block_.owner.get()) + block_.used++);
+        }
+        return std::make_shared<T>();
     }
 
     // The field that first took the record made for a shared object, and the record's type. The field
@@ -1099,6 +1144,8 @@ private:
     std::vector<Shared> shared_;
     // By class index; entries past the graph's classes are left from earlier decodes.
     std::vector<Binding> bindings_;
+    // The block the records of the list being read come from.
+    Block block_;
     std::vector<NrbfMemberDifference>* differences_;
 };
 

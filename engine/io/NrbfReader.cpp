@@ -43,6 +43,8 @@ struct IdEntry {
 struct Pending {
     size_t slot;
     int32_t id;
+    // What may fill the slot (a Target).
+    uint8_t target;
 };
 struct WalkFrame {
     uint32_t object;
@@ -160,7 +162,9 @@ public:
         uint32_t root = Find(rootId);
         if (root == kMissing) Fail("the root object " + std::to_string(rootId) + " is missing");
         flat_.root = Value::Ref(root);
-        CheckReferenceTypes();
+        if (misfit_.slot != kNoMisfit)
+            throw NrbfError("Malformed stream: object " + std::to_string(misfit_.streamId) +
+                            " does not match the type of the slot that refers to it");
         CheckAcyclic(root);
     }
 
@@ -170,10 +174,10 @@ private:
     }
 
     size_t Left() const { return size_ - pos_; }
-    void Need(size_t n) const {
+    [[gnu::always_inline]] void Need(size_t n) const {
         if (n > Left()) Fail("the stream ends early");
     }
-    uint8_t U8() {
+    [[gnu::always_inline]] uint8_t U8() {
         Need(1);
         return data_[pos_++];
     }
@@ -190,7 +194,7 @@ private:
         pos_ += N;
         return v;
     }
-    int32_t I32() { return static_cast<int32_t>(static_cast<uint32_t>(Bits<4>())); }
+    [[gnu::always_inline]] int32_t I32() { return static_cast<int32_t>(static_cast<uint32_t>(Bits<4>())); }
 
     // A count that is not negative and whose items, at `minBytesEach` each, fit in the bytes left.
     size_t Count(const char* what, size_t minBytesEach) {
@@ -476,11 +480,11 @@ private:
         // By index: an inline object's class may add codes while the members are read.
         size_t codes = classCodes_[classIndex];
         for (size_t i = 0; i < made.count; ++i) {
-            uint8_t read = memberCodes_[codes + i].read;
-            if (!(read & kNotPrimitive))
-                flat_.values[first + i] = Primitive(static_cast<NrbfPrimitive>(read));
+            MemberCode code = memberCodes_[codes + i];
+            if (!(code.read & kNotPrimitive))
+                flat_.values[first + i] = Primitive(static_cast<NrbfPrimitive>(code.read));
             else
-                ReadSlot(false, first + i, 1, static_cast<NrbfBinaryType>(read & ~kNotPrimitive));
+                ReadSlot(false, first + i, 1, code.target);
         }
         return object;
     }
@@ -540,14 +544,15 @@ private:
         if (binary == NrbfBinaryType::Primitive) {
             for (size_t i = 0; i < total; ++i) flat_.values[first + i] = Primitive(primitive);
         } else {
-            for (size_t i = 0; i < total;) i += ReadSlot(true, first + i, total - i, binary);
+            uint8_t target = typeTargets_[made.type];
+            for (size_t i = 0; i < total;) i += ReadSlot(true, first + i, total - i, target);
         }
         return object;
     }
 
     // Reads the record that fills value `slot` (a member, or an element when `slotsLeft` may be more than
     // one) and returns how many slots it filled.
-    size_t ReadSlot(bool inArray, size_t slot, size_t slotsLeft, NrbfBinaryType declared) {
+    size_t ReadSlot(bool inArray, size_t slot, size_t slotsLeft, uint8_t target) {
         for (;;) {
             auto type = static_cast<NrbfRecordType>(U8());
             switch (type) {
@@ -557,7 +562,7 @@ private:
                 case NrbfRecordType::MemberReference: {
                     int32_t id = I32();
                     if (id == 0) Fail("reference to object id 0");
-                    pending_.push_back({slot, id});
+                    pending_.push_back({slot, id, target});
                     return 1;
                 }
                 case NrbfRecordType::ObjectNull:
@@ -571,8 +576,7 @@ private:
                     return count;
                 }
                 case NrbfRecordType::MemberPrimitiveTyped: {
-                    if (declared != NrbfBinaryType::Object)
-                        Fail("a boxed primitive where an object is typed");
+                    if (target != kAnyObject) Fail("a boxed primitive where an object is typed");
                     Value value = Primitive(PrimitiveType());
                     flat_.values[slot] = value;
                     return 1;
@@ -581,8 +585,9 @@ private:
                     if (!IsObjectRecord(type))
                         Fail("record type " + std::to_string(int(type)) + " is not expected here");
                     // Read before indexing: the object's values may move the table.
-                    Value value = Value::Ref(ReadObject(type));
-                    flat_.values[slot] = value;
+                    uint32_t object = ReadObject(type);
+                    flat_.values[slot] = Value::Ref(object);
+                    CheckFits(slot, target, object);
                     return 1;
                 }
             }
@@ -594,7 +599,15 @@ private:
             uint32_t target = Find(p.id);
             if (target == kMissing) Fail("reference to missing object " + std::to_string(p.id));
             flat_.values[p.slot] = Value::Ref(target);
+            CheckFits(p.slot, p.target, target);
         }
+    }
+
+    // Notes an object that does not fit the slot that refers to it. The stream is rejected for the
+    // first such slot once every reference is resolved and the root found.
+    void CheckFits(size_t slot, uint8_t target, uint32_t object) {
+        if (slot < misfit_.slot && !Fits(target, flat_.objects[object]))
+            misfit_ = {slot, flat_.objects[object].streamId};
     }
 
     static uint8_t TargetOf(const NrbfType& declared) {
@@ -642,25 +655,6 @@ private:
                 return object.isArray() && flat_.elementTypeOf(object).binary == NrbfBinaryType::Primitive &&
                        static_cast<uint8_t>(flat_.elementTypeOf(object).primitive) ==
                            target - kPrimitiveArray;
-        }
-    }
-
-    void CheckReferenceTypes() const {
-        for (const Object& object : flat_.objects) {
-            if (object.isString()) continue;
-            const Value* values = flat_.values.data() + object.first;
-            const MemberCode* codes =
-                object.isClass() ? memberCodes_.data() + classCodes_[object.type] : nullptr;
-            uint8_t elements = object.isArray() ? typeTargets_[object.type] : uint8_t{kNoObject};
-            // The slots of an array of primitives hold none.
-            if (!codes && elements == kNoObject) continue;
-            for (uint32_t i = 0; i < object.count; ++i) {
-                if (!values[i].isObject()) continue;
-                const Object& target = flat_.objects[values[i].object];
-                if (!Fits(codes ? codes[i].target : elements, target))
-                    throw NrbfError("Malformed stream: object " + std::to_string(target.streamId) +
-                                    " does not match the type of the slot that refers to it");
-            }
         }
     }
 
@@ -728,6 +722,12 @@ private:
     std::unordered_map<int32_t, std::string> libraries_;
     // By the id of the object whose record described the class: the description's index.
     std::unordered_map<int32_t, uint32_t> metadata_;
+    // The first slot, in the order of the graph's values, whose object does not fit it.
+    static constexpr size_t kNoMisfit = std::numeric_limits<size_t>::max();
+    struct Misfit {
+        size_t slot = kNoMisfit;
+        int32_t streamId = 0;
+    } misfit_;
     // The entry of metadata_ found last; id 0 (which no object has) while there is none.
     std::pair<int32_t, uint32_t> lastMetadata_{0, 0};
     // By type code and primitive code: the index of an element type without names.

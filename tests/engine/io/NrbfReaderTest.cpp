@@ -136,6 +136,13 @@ std::vector<Malformed> MalformedStreams() {
         add("class where a string is typed", b);
     }
     {
+        // The same with the class object written inline, in the member's place.
+        StreamBuilder b;
+        b.Header().Library(2).U8(5).I32(1).Text("A").I32(1).Text("s").U8(1).I32(2);
+        b.ObjectClass(3, "B", {}).End();
+        add("inline class where a string is typed", b);
+    }
+    {
         // A string array member that refers to an object array.
         StreamBuilder b;
         b.Header().Library(2).U8(5).I32(1).Text("A").I32(1).Text("s").U8(6).I32(2).Ref(3);
