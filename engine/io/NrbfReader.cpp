@@ -679,36 +679,42 @@ private:
         while (!stack.empty()) {
             WalkFrame& top = stack.back();
             const Object& object = flat_.objects[top.object];
-            if (top.next == object.count) {
-                int finished = top.height;
-                height[top.object] = finished;
-                stack.pop_back();
-                if (!stack.empty()) stack.back().height = std::max(stack.back().height, finished + 1);
-                continue;
-            }
-            const Value& value = flat_.values[object.first + top.next++];
-            if (!value.isObject()) continue;
-            int& seen = height[value.object];
-            if (seen == kUnseen) {
-                if (static_cast<int>(stack.size()) + 1 > NrbfReader::kMaxDepth)
-                    throw NrbfError("Malformed stream: objects nested too deeply");
-                if (IsLeaf(flat_.objects[value.object])) {
-                    // Finished at once, as a walk through its slots would find none to follow.
-                    seen = 1;
-                    top.height = std::max(top.height, 2);
-                    continue;
+            const Value* values = flat_.values.data() + object.first;
+            // The next object among the slots left that is yet to be walked.
+            uint32_t child = kMissing;
+            while (top.next < object.count) {
+                const Value& value = values[top.next++];
+                if (!value.isObject()) continue;
+                int& seen = height[value.object];
+                if (seen == kUnseen) {
+                    if (static_cast<int>(stack.size()) + 1 > NrbfReader::kMaxDepth)
+                        throw NrbfError("Malformed stream: objects nested too deeply");
+                    if (IsLeaf(flat_.objects[value.object])) {
+                        // Finished at once, as a walk through its slots would find none to follow.
+                        seen = 1;
+                        top.height = std::max(top.height, 2);
+                        continue;
+                    }
+                    seen = kWalking;
+                    child = value.object;
+                    break;
                 }
-                seen = kWalking;
-                stack.push_back({value.object, 0, 1});
+                if (seen == kWalking)
+                    throw NrbfError("Malformed stream: object " +
+                                    std::to_string(flat_.objects[value.object].streamId) +
+                                    " refers back to itself");
+                top.height = std::max(top.height, seen + 1);
+                if (static_cast<int>(stack.size()) - 1 + top.height > NrbfReader::kMaxDepth)
+                    throw NrbfError("Malformed stream: objects nested too deeply");
+            }
+            if (child != kMissing) {
+                stack.push_back({child, 0, 1});
                 continue;
             }
-            if (seen == kWalking)
-                throw NrbfError("Malformed stream: object " +
-                                std::to_string(flat_.objects[value.object].streamId) +
-                                " refers back to itself");
-            top.height = std::max(top.height, seen + 1);
-            if (static_cast<int>(stack.size()) - 1 + top.height > NrbfReader::kMaxDepth)
-                throw NrbfError("Malformed stream: objects nested too deeply");
+            int finished = top.height;
+            height[top.object] = finished;
+            stack.pop_back();
+            if (!stack.empty()) stack.back().height = std::max(stack.back().height, finished + 1);
         }
     }
 
