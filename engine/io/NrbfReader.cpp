@@ -484,7 +484,7 @@ private:
             if (!(code.read & kNotPrimitive))
                 flat_.values[first + i] = Primitive(static_cast<NrbfPrimitive>(code.read));
             else
-                ReadSlot(false, first + i, 1, code.target);
+                Slot(false, first + i, 1, code.target);
         }
         return object;
     }
@@ -545,9 +545,28 @@ private:
             for (size_t i = 0; i < total; ++i) flat_.values[first + i] = Primitive(primitive);
         } else {
             uint8_t target = typeTargets_[made.type];
-            for (size_t i = 0; i < total;) i += ReadSlot(true, first + i, total - i, target);
+            for (size_t i = 0; i < total;) i += Slot(true, first + i, total - i, target);
         }
         return object;
+    }
+
+    // ReadSlot, with the most common records of a slot (a none, a reference) read in place.
+    [[gnu::always_inline]] size_t Slot(bool inArray, size_t slot, size_t slotsLeft, uint8_t target) {
+        if (Left() >= 5) {
+            auto type = static_cast<NrbfRecordType>(data_[pos_]);
+            if (type == NrbfRecordType::ObjectNull) {
+                ++pos_;
+                return 1;
+            }
+            if (type == NrbfRecordType::MemberReference) {
+                ++pos_;
+                int32_t id = I32();
+                if (id == 0) Fail("reference to object id 0");
+                pending_.push_back({slot, id, target});
+                return 1;
+            }
+        }
+        return ReadSlot(inArray, slot, slotsLeft, target);
     }
 
     // Reads the record that fills value `slot` (a member, or an element when `slotsLeft` may be more than
@@ -664,10 +683,50 @@ private:
                (object.isArray() && typeTargets_[object.type] == kNoObject);
     }
 
-    // Walks the graph from the root without recursion: a reference back to an object still being walked
-    // is a cycle, and no chain of objects below the root (shared ones included) may run deeper than the
-    // cap, so whatever walks the graph afterwards recurses a bounded number of levels.
+    // No chain of objects below the root (shared ones included) may run deeper than the cap, and none
+    // may come back to an object on it, so whatever walks the graph afterwards recurses a bounded number
+    // of levels.
     void CheckAcyclic(uint32_t root) const {
+        if (!HeightsInOnePass()) {
+            WalkForCycles(root);
+            return;
+        }
+        if (heights_[root] > NrbfReader::kMaxDepth)
+            throw NrbfError("Malformed stream: objects nested too deeply");
+    }
+
+    // A graph whose references all point to later objects, or to objects that refer to none, has no
+    // cycle, and the height of every object comes out of one pass from the last object back. A writer
+    // puts an object after the one that first refers to it, so most streams are such graphs. False for
+    // any other graph, whose heights are then left unknown.
+    bool HeightsInOnePass() const {
+        std::vector<int>& height = heights_;
+        height.assign(flat_.objects.size(), 0);
+        const Object* objects = flat_.objects.data();
+        for (size_t index = flat_.objects.size(); index-- > 0;) {
+            const Object& object = objects[index];
+            const Value* values = flat_.values.data() + object.first;
+            int made = 1;
+            if (!IsLeaf(object)) {
+                for (uint32_t i = 0; i < object.count; ++i) {
+                    if (!values[i].isObject()) continue;
+                    uint32_t child = values[i].object;
+                    if (child > index)
+                        made = std::max(made, height[child] + 1);
+                    else if (IsLeaf(objects[child]))
+                        made = std::max(made, 2);
+                    else
+                        return false;
+                }
+            }
+            height[index] = made;
+        }
+        return true;
+    }
+
+    // Walks the graph from the root without recursion: a reference back to an object still being walked
+    // is a cycle, and a chain deeper than the cap is rejected as soon as it is seen.
+    void WalkForCycles(uint32_t root) const {
         constexpr int kWalking = -1;
         constexpr int kUnseen = 0;
         // By object index: unseen, being walked, or the finished object's height.
@@ -676,20 +735,23 @@ private:
         std::vector<WalkFrame>& stack = stack_;
         stack.push_back({root, 0, 1});
         height[root] = kWalking;
+        int* heights = height.data();
+        const Object* objects = flat_.objects.data();
         while (!stack.empty()) {
-            WalkFrame& top = stack.back();
-            const Object& object = flat_.objects[top.object];
+            // The frame's state in locals while its slots are gone through.
+            WalkFrame top = stack.back();
+            const Object& object = objects[top.object];
             const Value* values = flat_.values.data() + object.first;
             // The next object among the slots left that is yet to be walked.
             uint32_t child = kMissing;
-            while (top.next < object.count) {
+            for (uint32_t count = object.count; top.next < count;) {
                 const Value& value = values[top.next++];
                 if (!value.isObject()) continue;
-                int& seen = height[value.object];
+                int& seen = heights[value.object];
                 if (seen == kUnseen) {
                     if (static_cast<int>(stack.size()) + 1 > NrbfReader::kMaxDepth)
                         throw NrbfError("Malformed stream: objects nested too deeply");
-                    if (IsLeaf(flat_.objects[value.object])) {
+                    if (IsLeaf(objects[value.object])) {
                         // Finished at once, as a walk through its slots would find none to follow.
                         seen = 1;
                         top.height = std::max(top.height, 2);
@@ -701,20 +763,20 @@ private:
                 }
                 if (seen == kWalking)
                     throw NrbfError("Malformed stream: object " +
-                                    std::to_string(flat_.objects[value.object].streamId) +
+                                    std::to_string(objects[value.object].streamId) +
                                     " refers back to itself");
                 top.height = std::max(top.height, seen + 1);
                 if (static_cast<int>(stack.size()) - 1 + top.height > NrbfReader::kMaxDepth)
                     throw NrbfError("Malformed stream: objects nested too deeply");
             }
             if (child != kMissing) {
+                stack.back() = top;
                 stack.push_back({child, 0, 1});
                 continue;
             }
-            int finished = top.height;
-            height[top.object] = finished;
+            heights[top.object] = top.height;
             stack.pop_back();
-            if (!stack.empty()) stack.back().height = std::max(stack.back().height, finished + 1);
+            if (!stack.empty()) stack.back().height = std::max(stack.back().height, top.height + 1);
         }
     }
 
