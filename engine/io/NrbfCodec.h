@@ -882,6 +882,7 @@ public:
         for (size_t i = 0; i < graph.classes.size(); ++i) {
             bindings_[i].typeSlot = std::numeric_limits<size_t>::max();
             bindings_[i].members.clear();
+            bindings_[i].complete = false;
         }
     }
     ~Decoder() {
@@ -969,6 +970,7 @@ public:
     // Reads a class object of the graph into a record.
     template <NrbfBoundRecord T>
     void Record(const Object& object, T& record) {
+        constexpr size_t kMembers = std::tuple_size_v<decltype(NrbfRecord<T>::members)>;
         const Binding& binding = Bind<T>(object, [&](const NrbfClassInfo& info, Binding& made) {
             CheckClass(info, NrbfRecord<T>::className);
             for (size_t i = 0; i < info.memberNames.size(); ++i) {
@@ -988,10 +990,18 @@ public:
                     if (info.MemberIndex(member.name) < 0)
                         differences_->push_back({info.name, std::string(member.name), true});
                 });
+            std::array<bool, kMembers> found{};
+            size_t distinct = 0;
+            for (auto [member, declared] : made.members)
+                if (!found[declared]) {
+                    found[declared] = true;
+                    ++distinct;
+                }
+            made.complete = distinct == kMembers;
         });
-        static constexpr auto readers =
-            MemberReaders<T>(std::make_index_sequence<std::tuple_size_v<decltype(NrbfRecord<T>::members)>>());
-        Zero(record);
+        static constexpr auto readers = MemberReaders<T>(std::make_index_sequence<kMembers>());
+        // Members the stream lacks stay zero; when it has them all, each is set as it is read.
+        if (!binding.complete) Zero(record);
         const Slot* values = graph_.values.data() + object.first;
         for (auto [member, declared] : binding.members) readers[declared](*this, values[member], record);
     }
@@ -1003,6 +1013,8 @@ private:
     struct Binding {
         size_t typeSlot = std::numeric_limits<size_t>::max();
         std::vector<std::pair<uint32_t, uint32_t>> members;
+        // A record's: every member it declares is among `members`, so each is set as it is read.
+        bool complete = false;
     };
 
     template <class T>
@@ -1025,6 +1037,7 @@ private:
         if (binding.typeSlot != TypeSlot<T>()) {
             binding.typeSlot = std::numeric_limits<size_t>::max();
             binding.members.clear();
+            binding.complete = false;
             bind(graph_.classOf(object), binding);
             binding.typeSlot = TypeSlot<T>();
         }
