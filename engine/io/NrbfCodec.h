@@ -920,7 +920,7 @@ public:
                 field.clear();
             } else {
                 std::string_view text = graph_.texts[ObjectOf(value, NrbfObject::Kind::String, where).first];
-                field.assign(text.data(), text.size());
+                field = std::string(text);
             }
         } else if constexpr (IsOptional<M>::value) {
             if (value.isNull()) {

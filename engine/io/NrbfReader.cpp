@@ -432,12 +432,9 @@ private:
                 object = NewClass(id, classIndex);
                 break;
             }
-            case NrbfRecordType::BinaryObjectString: {
-                int32_t id = I32();
-                object = flat_.AddString(Text());
-                Register(id, object);
+            case NrbfRecordType::BinaryObjectString:
+                object = StringRecord();
                 break;
-            }
             case NrbfRecordType::ArraySinglePrimitive: {
                 int32_t id = I32();
                 size_t length = Count("array length", 0);
@@ -462,6 +459,14 @@ private:
                 Fail("record type " + std::to_string(int(type)) + " is not expected here");
         }
         --depth_;
+        return object;
+    }
+
+    // A string record after its type code.
+    uint32_t StringRecord() {
+        int32_t id = I32();
+        uint32_t object = flat_.AddString(Text());
+        Register(id, object);
         return object;
     }
 
@@ -550,7 +555,7 @@ private:
         return object;
     }
 
-    // ReadSlot, with the most common records of a slot (a none, a reference) read in place.
+    // ReadSlot, with the most common records of a slot (a none, a reference, a string) read in place.
     [[gnu::always_inline]] size_t Slot(bool inArray, size_t slot, size_t slotsLeft, uint8_t target) {
         if (Left() >= 5) {
             auto type = static_cast<NrbfRecordType>(data_[pos_]);
@@ -563,6 +568,16 @@ private:
                 int32_t id = I32();
                 if (id == 0) Fail("reference to object id 0");
                 pending_.push_back({slot, id, target});
+                return 1;
+            }
+            if (type == NrbfRecordType::BinaryObjectString) {
+                ++pos_;
+                // As ReadObject reads it, a level deeper.
+                if (++depth_ > NrbfReader::kMaxDepth) Fail("records nested too deeply");
+                uint32_t object = StringRecord();
+                --depth_;
+                flat_.values[slot] = Value::Ref(object);
+                CheckFits(slot, target, object);
                 return 1;
             }
         }
