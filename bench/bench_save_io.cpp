@@ -12,10 +12,7 @@ namespace {
 const UserData& LargeRecord() {
     static const UserData record = [] {
         UserData r;
-        // The record lies beside this source file, so the benchmark runs from any folder.
-        std::string here = __FILE__;
-        std::string json =
-            engine::Files::ReadText(here.substr(0, here.find_last_of('/')) + "/data/large_save.json");
+        std::string json = engine::Files::ReadText(NANOLINK_BENCH_DATA_DIR "/large_save.json");
         engine::RecordJson::FromJson(engine::RecordJson::Json::parse(json), r);
         return r;
     }();

@@ -19,6 +19,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -34,6 +35,7 @@
 #include "engine/io/NrbfError.h"
 #include "engine/io/NrbfFlatGraph.h"
 #include "engine/io/NrbfGraph.h"
+#include "engine/io/NrbfOutput.h"
 #include "engine/io/NrbfReader.h"
 #include "engine/io/NrbfRecord.h"
 #include "engine/io/NrbfWriter.h"
@@ -161,9 +163,40 @@ NrbfValue PrimitiveValue(M field) {
 
 inline constexpr uint32_t kNoIndex = std::numeric_limits<uint32_t>::max();
 
+// A quick hash of a short text, eight bytes at a time; the last eight may overlap the ones before.
+struct TextHash {
+    uint64_t operator()(std::string_view text) const {
+        const char* at = text.data();
+        size_t size = text.size();
+        uint64_t hash = 0x9E3779B97F4A7C15ull ^ size;
+        auto mix = [&](uint64_t word) {
+            hash = (hash ^ word) * 0xBF58476D1CE4E5B9ull;
+            hash ^= hash >> 31;
+        };
+        if (size >= 8) {
+            for (size_t i = 0; i + 8 < size; i += 8) mix(Load<uint64_t>(at + i));
+            mix(Load<uint64_t>(at + size - 8));
+        } else if (size >= 4) {
+            mix(uint64_t{Load<uint32_t>(at)} << 32 | Load<uint32_t>(at + size - 4));
+        } else {
+            uint64_t word = 0;
+            for (size_t i = 0; i < size; ++i) word = word << 8 | static_cast<uint8_t>(at[i]);
+            mix(word);
+        }
+        return hash;
+    }
+
+    template <class Word>
+    static Word Load(const char* at) {
+        Word word;
+        std::memcpy(&word, at, sizeof word);
+        return word;
+    }
+};
+
 // Open addressing from a key to an index, for the encoder's shared strings and records: one array for
 // all entries rather than an allocation for each.
-template <class Key>
+template <class Key, class Hash = std::hash<Key>>
 class IndexTable {
 public:
     // The index kept for `key`, which is kNoIndex and `fresh` when the key is new. The reference holds
@@ -171,24 +204,28 @@ public:
     uint32_t& FindOrAdd(const Key& key, bool& fresh) {
         if (2 * (count_ + 1) > entries_.size()) Grow();
         // Fibonacci hashing spreads keys whose low bits agree, such as aligned addresses.
-        uint64_t hash = uint64_t{std::hash<Key>{}(key)} * 0x9E3779B97F4A7C15ull;
+        uint64_t hash = uint64_t{Hash{}(key)} * 0x9E3779B97F4A7C15ull;
         Entry& entry = Probe(hash, [&](const Entry& e) { return e.hash == hash && e.key == key; });
-        fresh = !entry.used;
+        fresh = entry.generation != generation_;
         if (fresh) {
-            entry = {key, hash, kNoIndex, true};
+            entry = {key, hash, kNoIndex, generation_};
             ++count_;
         }
         return entry.index;
     }
 
-    // Forgets every key and keeps the memory, unless the table has grown large.
+    // Forgets every key and keeps the memory, unless the table has grown large. The entries of earlier
+    // uses count as free, so forgetting costs nothing per entry.
     void Clear() {
         if (entries_.size() > kKeptCapacity) {
             *this = IndexTable();
             return;
         }
-        for (Entry& entry : entries_) entry.used = false;
         count_ = 0;
+        if (++generation_ == 0) {
+            for (Entry& entry : entries_) entry.generation = 0;
+            generation_ = 1;
+        }
     }
 
 private:
@@ -199,7 +236,8 @@ private:
         Key key{};
         uint64_t hash = 0;
         uint32_t index = kNoIndex;
-        bool used = false;
+        // The use of the table that added the entry; 0 for none.
+        uint32_t generation = 0;
     };
 
     // The entry that `matches`, or the free one where it would go.
@@ -207,7 +245,7 @@ private:
     Entry& Probe(uint64_t hash, Matches matches) {
         size_t mask = entries_.size() - 1;
         for (size_t i = static_cast<size_t>(hash >> shift_);; i = (i + 1) & mask)
-            if (!entries_[i].used || matches(entries_[i])) return entries_[i];
+            if (entries_[i].generation != generation_ || matches(entries_[i])) return entries_[i];
     }
 
     void Grow() {
@@ -215,13 +253,19 @@ private:
         size_t capacity = old.empty() ? kFirstCapacity : 2 * old.size();
         entries_.assign(capacity, Entry{});
         shift_ = 64 - std::countr_zero(capacity);
+        uint32_t used = generation_;
+        // Fresh entries are all free under the first generation.
+        generation_ = 1;
         for (const Entry& entry : old)
-            if (entry.used) Probe(entry.hash, [](const Entry&) { return false; }) = entry;
+            if (entry.generation == used)
+                Probe(entry.hash, [](const Entry&) { return false; }) = {entry.key, entry.hash, entry.index,
+                                                                         1};
     }
 
     std::vector<Entry> entries_;
     size_t count_ = 0;
     int shift_ = 64;
+    uint32_t generation_ = 1;
 };
 
 // The index cached for a C++ type in a table by TypeSlot, kNoIndex until set.
@@ -230,11 +274,30 @@ inline uint32_t& Cached(std::vector<uint32_t>& table, size_t slot) {
     return table[slot];
 }
 
+class RecordWriter;
+
+// An object a record writer has given an id and is yet to write: `write(writer, what, id)` writes it.
+struct QueuedObject {
+    const void* what;
+    void (*write)(RecordWriter&, const void*, int32_t);
+    int32_t id;
+};
+
 // The encoder's tables, which one save on a thread fills and empties again; kept for the next save, as
 // NrbfFlatGraph::OfThisThread() is.
 struct EncoderTables {
-    IndexTable<std::string_view> strings;
+    IndexTable<std::string_view, TextHash> strings;
     IndexTable<const void*> shared;
+    // The record writer's: by TypeSlot, the id of the object whose record described the class, and
+    // the id of the shared empty array of lists of that element type (0 until written); the objects
+    // yet to be written.
+    std::vector<int32_t> classIds;
+    std::vector<int32_t> emptyArrayIds;
+    std::vector<QueuedObject> queue;
+    // By TypeSlot: a class's description as the stream gives it after the object's id, made once for
+    // the library named.
+    std::string describedLibrary;
+    std::vector<std::vector<uint8_t>> descriptions;
 
     static EncoderTables& OfThisThread() {
         thread_local EncoderTables tables;
@@ -242,22 +305,13 @@ struct EncoderTables {
     }
 };
 
-class Encoder {
-public:
-    using Slot = NrbfFlatGraph::Value;
-
-    // Encodes into the flat graph given, which is emptied first.
-    Encoder(std::string library, NrbfFlatGraph& into, EncoderTables& tables)
-        : graph(into), library_(std::move(library)), strings_(tables.strings), shared_(tables.shared) {
-        graph.Clear();
-        strings_.Clear();
-        shared_.Clear();
-    }
-
-    NrbfFlatGraph& graph;
+// The class descriptions and member types of bound records, lists and enumerations, their classes
+// placed in one code library.
+struct ClassDescriber {
+    std::string library;
 
     template <class M>
-    NrbfType TypeOf() {
+    NrbfType TypeOf() const {
         if constexpr (kIsPrimitive<M>)
             return NrbfType::Primitive(PrimitiveOf<M>());
         else if constexpr (kIsString<M>)
@@ -267,8 +321,77 @@ public:
         else if constexpr (IsVector<M>::value)
             return NrbfType::SystemClass(ListName<typename M::value_type>());
         else
-            return NrbfType::Class(std::string(ClassNameOf<M>()), library_);
+            return NrbfType::Class(std::string(ClassNameOf<M>()), library);
     }
+
+    template <class E>
+    std::string ListName() const {
+        return std::string(kListPrefix) + QualifiedName<E>(library) + "]]";
+    }
+
+    // The type of a list's `_items` member.
+    template <class E>
+    NrbfType ItemsType() const {
+        if constexpr (kIsPrimitive<E>)
+            return NrbfType::PrimitiveArray(PrimitiveOf<E>());
+        else if constexpr (kIsString<E>)
+            return NrbfType::StringArray();
+        else
+            return NrbfType::Class(std::string(ClassNameOf<E>()) + "[]", library);
+    }
+
+    // The type of the elements of the array behind a list of E.
+    template <class E>
+    NrbfType ElementType() const {
+        if constexpr (kIsPrimitive<E>)
+            return NrbfType::Primitive(PrimitiveOf<E>());
+        else if constexpr (kIsString<E>)
+            return NrbfType::String();
+        else
+            return NrbfType::Class(std::string(ClassNameOf<E>()), library);
+    }
+
+    template <class E>
+    void List(NrbfClassInfo& info) const {
+        info.name = ListName<E>();
+        info.memberNames = {"_items", "_size", "_version"};
+        info.memberTypes = {ItemsType<E>(), NrbfType::Primitive(NrbfPrimitive::Int32),
+                            NrbfType::Primitive(NrbfPrimitive::Int32)};
+    }
+
+    template <class E>
+    void Enum(NrbfClassInfo& info) const {
+        info.name = std::string(NrbfRecord<E>::className);
+        info.library = library;
+        info.memberNames = {"value__"};
+        info.memberTypes = {NrbfType::Primitive(NrbfPrimitive::Int32)};
+    }
+
+    template <class T>
+    void Record(NrbfClassInfo& info) const {
+        info.name = std::string(NrbfRecord<T>::className);
+        info.library = library;
+        ForEachNrbfMember<T>([&](const auto& member) {
+            using M = std::remove_cvref_t<decltype(std::declval<T>().*member.field)>;
+            info.memberNames.emplace_back(member.name);
+            info.memberTypes.push_back(TypeOf<M>());
+        });
+    }
+};
+
+class Encoder {
+public:
+    using Slot = NrbfFlatGraph::Value;
+
+    // Encodes into the flat graph given, which is emptied first.
+    Encoder(std::string library, NrbfFlatGraph& into, EncoderTables& tables)
+        : graph(into), describe_{std::move(library)}, strings_(tables.strings), shared_(tables.shared) {
+        graph.Clear();
+        strings_.Clear();
+        shared_.Clear();
+    }
+
+    NrbfFlatGraph& graph;
 
     template <class M>
     Slot Value(const M& field) {
@@ -317,33 +440,13 @@ public:
     }
 
 private:
-    template <class E>
-    std::string ListName() {
-        return std::string(kListPrefix) + QualifiedName<E>(library_) + "]]";
-    }
-
-    // The type of a list's `_items` member and of the array's elements.
-    template <class E>
-    NrbfType ItemsType() {
-        if constexpr (kIsPrimitive<E>)
-            return NrbfType::PrimitiveArray(PrimitiveOf<E>());
-        else if constexpr (kIsString<E>)
-            return NrbfType::StringArray();
-        else
-            return NrbfType::Class(std::string(ClassNameOf<E>()) + "[]", library_);
-    }
     // The index of the element type of lists of E in the graph's types.
     template <class E>
     uint32_t ElementType() {
         uint32_t& index = Cached(elementTypes_, TypeSlot<E>());
         if (index == kNoIndex) {
             index = static_cast<uint32_t>(graph.types.size());
-            if constexpr (kIsPrimitive<E>)
-                graph.types.push_back(NrbfType::Primitive(PrimitiveOf<E>()));
-            else if constexpr (kIsString<E>)
-                graph.types.push_back(NrbfType::String());
-            else
-                graph.types.push_back(NrbfType::Class(std::string(ClassNameOf<E>()), library_));
+            graph.types.push_back(describe_.ElementType<E>());
         }
         return index;
     }
@@ -402,35 +505,15 @@ private:
 
     template <class E>
     uint32_t ListInfo() {
-        return Info<std::vector<E>>([&](NrbfClassInfo& info) {
-            info.name = ListName<E>();
-            info.memberNames = {"_items", "_size", "_version"};
-            info.memberTypes = {ItemsType<E>(), NrbfType::Primitive(NrbfPrimitive::Int32),
-                                NrbfType::Primitive(NrbfPrimitive::Int32)};
-        });
+        return Info<std::vector<E>>([&](NrbfClassInfo& info) { describe_.List<E>(info); });
     }
-
     template <class E>
     uint32_t EnumInfo() {
-        return Info<E>([&](NrbfClassInfo& info) {
-            info.name = std::string(NrbfRecord<E>::className);
-            info.library = library_;
-            info.memberNames = {"value__"};
-            info.memberTypes = {NrbfType::Primitive(NrbfPrimitive::Int32)};
-        });
+        return Info<E>([&](NrbfClassInfo& info) { describe_.Enum<E>(info); });
     }
-
     template <class T>
     uint32_t RecordInfo() {
-        return Info<T>([&](NrbfClassInfo& info) {
-            info.name = std::string(NrbfRecord<T>::className);
-            info.library = library_;
-            ForEachNrbfMember<T>([&](const auto& member) {
-                using M = std::remove_cvref_t<decltype(std::declval<T>().*member.field)>;
-                info.memberNames.emplace_back(member.name);
-                info.memberTypes.push_back(TypeOf<M>());
-            });
-        });
+        return Info<T>([&](NrbfClassInfo& info) { describe_.Record<T>(info); });
     }
 
     // The index of the class description of T in the graph, described by `describe` the first time.
@@ -446,13 +529,339 @@ private:
         return index;
     }
 
-    std::string library_;
+    ClassDescriber describe_;
     // By TypeSlot: the class description's index, the element type's index and the shared empty array.
     std::vector<uint32_t> classes_;
     std::vector<uint32_t> elementTypes_;
     std::vector<uint32_t> emptyArrays_;
-    IndexTable<std::string_view>& strings_;
+    IndexTable<std::string_view, TextHash>& strings_;
     IndexTable<const void*>& shared_;
+};
+
+// The type of the I-th declared member of record T.
+template <class T, size_t I>
+using MemberType =
+    std::remove_cvref_t<decltype(std::declval<T&>().*std::get<I>(NrbfRecord<T>::members).field)>;
+
+inline constexpr int kTypeDepth = 16;
+
+// Whether a value of type M may hold a record behind a shared pointer; types nested deeper than
+// `Depth` count as holding one.
+template <class M, int Depth>
+constexpr bool HoldsShared();
+template <class T, int Depth, size_t... I>
+constexpr bool MembersHoldShared(std::index_sequence<I...>) {
+    return (HoldsShared<MemberType<T, I>, Depth - 1>() || ...);
+}
+template <class M, int Depth>
+constexpr bool HoldsShared() {
+    if constexpr (Depth <= 0 || IsShared<M>::value)
+        return true;
+    else if constexpr (IsOptional<M>::value || IsVector<M>::value)
+        return HoldsShared<typename M::value_type, Depth - 1>();
+    else if constexpr (NrbfBoundRecord<M>)
+        return MembersHoldShared<M, Depth>(
+            std::make_index_sequence<std::tuple_size_v<decltype(NrbfRecord<M>::members)>>());
+    else
+        return false;
+}
+
+// Whether records of type M are sure to form no cycle: no record behind a shared pointer holds a shared
+// pointer itself. Only a cycle is written differently by the record writer (the encoder saves the
+// record met again as none), so the others may take the direct way.
+template <class M, int Depth = kTypeDepth>
+constexpr bool CannotCycle();
+template <class T, int Depth, size_t... I>
+constexpr bool MembersCannotCycle(std::index_sequence<I...>) {
+    return (CannotCycle<MemberType<T, I>, Depth - 1>() && ...);
+}
+template <class M, int Depth>
+constexpr bool CannotCycle() {
+    if constexpr (Depth <= 0)
+        return false;
+    else if constexpr (IsShared<M>::value)
+        return !HoldsShared<typename M::element_type, kTypeDepth>();
+    else if constexpr (IsOptional<M>::value || IsVector<M>::value)
+        return CannotCycle<typename M::value_type, Depth - 1>();
+    else if constexpr (NrbfBoundRecord<M>)
+        return MembersCannotCycle<M, Depth>(
+            std::make_index_sequence<std::tuple_size_v<decltype(NrbfRecord<M>::members)>>());
+    else
+        return true;
+}
+
+// Writes bound records straight into a stream, with no graph between: the same bytes as the encoder's
+// graph through NrbfWriter (objects in the order first met, strings and enumerations inline, equal
+// strings and shared records once, each class described at its first object), for records that
+// CannotCycle and a library that is named.
+class RecordWriter {
+public:
+    RecordWriter(std::string_view library, EncoderTables& tables) : library_(library), tables_(tables) {
+        tables.strings.Clear();
+        tables.shared.Clear();
+        tables.classIds.clear();
+        tables.emptyArrayIds.clear();
+        tables.queue.clear();
+        if (tables.describedLibrary != library) {
+            tables.describedLibrary = std::string(library);
+            tables.descriptions.clear();
+        }
+    }
+
+    template <NrbfBoundRecord T>
+    std::vector<uint8_t> Write(const T& root) {
+        out_.Record(NrbfRecordType::SerializedStreamHeader);
+        out_.I32(kRootId);
+        out_.I32(-1);  // header id
+        out_.I32(1);   // format version 1.0
+        out_.I32(0);
+        out_.Record(NrbfRecordType::BinaryLibrary);
+        out_.I32(kLibraryId);
+        out_.Text(library_);
+        std::vector<QueuedObject>& queue = tables_.queue;
+        queue.push_back({&root, &WriteRecord<T>, kRootId});
+        // The queue grows as objects are written.
+        for (size_t next = 0; next < queue.size(); ++next) {
+            QueuedObject object = queue[next];
+            object.write(*this, object.what, object.id);
+        }
+        out_.Record(NrbfRecordType::MessageEnd);
+        return out_.Take();
+    }
+
+private:
+    static constexpr int32_t kRootId = 1;
+    static constexpr int32_t kLibraryId = 2;
+
+    static int32_t& ById(std::vector<int32_t>& table, size_t slot) {
+        if (slot >= table.size()) table.resize(slot + 1, 0);
+        return table[slot];
+    }
+
+    // The class record that starts an object of class Key: its full description the first time,
+    // otherwise a reference to the object that gave it.
+    template <class Key, class Describe>
+    void ClassRecord(int32_t id, bool systemClass, Describe describe) {
+        int32_t& known = ById(tables_.classIds, TypeSlot<Key>());
+        if (known != 0) {
+            out_.Record(NrbfRecordType::ClassWithId);
+            out_.I32(id);
+            out_.I32(known);
+            return;
+        }
+        known = id;
+        out_.Record(systemClass ? NrbfRecordType::SystemClassWithMembersAndTypes
+                                : NrbfRecordType::ClassWithMembersAndTypes);
+        out_.I32(id);
+        size_t slot = TypeSlot<Key>();
+        if (slot >= tables_.descriptions.size()) tables_.descriptions.resize(slot + 1);
+        std::vector<uint8_t>& description = tables_.descriptions[slot];
+        if (description.empty()) {
+            NrbfClassInfo info;
+            describe(ClassDescriber{std::string(library_)}, info);
+            std::vector<uint8_t> bytes;
+            NrbfOutput made(bytes);
+            made.ClassDescription(info, [](const std::string&) { return kLibraryId; });
+            description = made.Take();
+        }
+        out_.Bytes(description.data(), description.size());
+    }
+
+    template <class T>
+    static void WriteRecord(RecordWriter& writer, const void* what, int32_t id) {
+        writer.Record(*static_cast<const T*>(what), id);
+    }
+    template <class T>
+    void Record(const T& record, int32_t id) {
+        ClassRecord<T>(id, false, [](const ClassDescriber& d, NrbfClassInfo& info) { d.Record<T>(info); });
+        ForEachNrbfMember<T>([&](const auto& member) { Member(record.*member.field); });
+    }
+
+    template <class M>
+    void Member(const M& field) {
+        if constexpr (kIsPrimitive<M>) {
+            Primitive(field);
+        } else if constexpr (std::is_same_v<M, std::string>) {
+            String(field);
+        } else if constexpr (IsOptional<M>::value) {
+            if (field)
+                Member(*field);
+            else
+                out_.Record(NrbfRecordType::ObjectNull);
+        } else if constexpr (IsVector<M>::value) {
+            Reference(&field, &WriteList<typename M::value_type>);
+        } else if constexpr (IsShared<M>::value) {
+            Shared(field);
+        } else if constexpr (NrbfBoundEnum<M>) {
+            static_assert(sizeof(std::underlying_type_t<M>) == 4,
+                          "enumerations are saved as 32-bit integers");
+            // A value type, written where it is used under an id of its own.
+            ClassRecord<M>(-(nextId_++), false,
+                           [](const ClassDescriber& d, NrbfClassInfo& info) { d.Enum<M>(info); });
+            out_.I32(static_cast<int32_t>(field));
+        } else {
+            static_assert(NrbfBoundRecord<M>, "the field's type has no NrbfRecord binding");
+            Reference(&field, &WriteRecord<M>);
+        }
+    }
+
+    template <class M>
+    void Primitive(M value) {
+        if constexpr (std::is_same_v<M, bool>) {
+            out_.U8(value ? 1 : 0);
+        } else if constexpr (std::is_same_v<M, float>) {
+            out_.Bits<4>(std::bit_cast<uint32_t>(value));
+        } else if constexpr (std::is_same_v<M, double>) {
+            out_.Bits<8>(std::bit_cast<uint64_t>(value));
+        } else {
+            out_.Bits<sizeof(M)>(static_cast<uint64_t>(value));
+        }
+    }
+
+    // A new object under a new id, written after those before it in the queue.
+    void Reference(const void* what, void (*write)(RecordWriter&, const void*, int32_t)) {
+        int32_t id = nextId_++;
+        tables_.queue.push_back({what, write, id});
+        MemberReference(id);
+    }
+    void MemberReference(int32_t id) {
+        out_.Record(NrbfRecordType::MemberReference);
+        out_.I32(id);
+    }
+
+    template <class T>
+    void Shared(const std::shared_ptr<T>& field) {
+        if (!field) {
+            out_.Record(NrbfRecordType::ObjectNull);
+            return;
+        }
+        bool fresh = false;
+        uint32_t& known = tables_.shared.FindOrAdd(field.get(), fresh);
+        if (!fresh) {
+            MemberReference(static_cast<int32_t>(known));
+            return;
+        }
+        known = static_cast<uint32_t>(nextId_);
+        Reference(field.get(), &WriteRecord<T>);
+    }
+
+    // Equal strings are one object, written where first met.
+    void String(const std::string& text) {
+        bool fresh = false;
+        uint32_t& known = tables_.strings.FindOrAdd(text, fresh);
+        if (!fresh) {
+            MemberReference(static_cast<int32_t>(known));
+            return;
+        }
+        int32_t id = nextId_++;
+        known = static_cast<uint32_t>(id);
+        out_.Record(NrbfRecordType::BinaryObjectString);
+        out_.I32(id);
+        out_.Text(text);
+    }
+
+    template <class E>
+    static void WriteList(RecordWriter& writer, const void* what, int32_t id) {
+        writer.List(*static_cast<const std::vector<E>*>(what), id);
+    }
+    template <class E>
+    void List(const std::vector<E>& list, int32_t id) {
+        static_assert(!NrbfBoundEnum<E> && !IsVector<E>::value,
+                      "lists of enumerations or lists are not saved");
+        ClassRecord<std::vector<E>>(id, true,
+                                    [](const ClassDescriber& d, NrbfClassInfo& info) { d.List<E>(info); });
+        if (list.empty()) {
+            // The empty lists of one element type share one empty array.
+            int32_t& empty = ById(tables_.emptyArrayIds, TypeSlot<E>());
+            if (empty != 0) {
+                MemberReference(empty);
+            } else {
+                empty = nextId_;
+                Reference(nullptr, &WriteItems<E>);
+            }
+        } else {
+            Reference(&list, &WriteItems<E>);
+        }
+        // A list built by adding its items has counted one change per item.
+        out_.I32(static_cast<int32_t>(list.size()));
+        out_.I32(static_cast<int32_t>(list.size()));
+    }
+
+    // The array behind a list (the shared empty one when `what` is none): as long as the list's capacity,
+    // the slots past its count zero or none.
+    template <class E>
+    static void WriteItems(RecordWriter& writer, const void* what, int32_t id) {
+        static const std::vector<E> none;
+        writer.Items(what ? *static_cast<const std::vector<E>*>(what) : none, id);
+    }
+    template <class E>
+    void Items(const std::vector<E>& list, int32_t id) {
+        size_t capacity = ListCapacity(list.size());
+        if constexpr (kIsPrimitive<E>) {
+            out_.Record(NrbfRecordType::ArraySinglePrimitive);
+            out_.I32(id);
+            out_.I32(static_cast<int32_t>(capacity));
+            out_.U8(static_cast<uint8_t>(PrimitiveOf<E>()));
+            if constexpr (std::endian::native == std::endian::little && !std::is_same_v<E, bool>) {
+                // The stream's numbers are the memory's, little-endian: the items as they lie.
+                uint8_t* at = out_.Room(capacity * sizeof(E));
+                if (!list.empty()) std::memcpy(at, list.data(), list.size() * sizeof(E));
+                std::memset(at + list.size() * sizeof(E), 0, (capacity - list.size()) * sizeof(E));
+            } else {
+                for (const E& item : list) Primitive(item);
+                for (size_t i = list.size(); i < capacity; ++i) Primitive(E{});
+            }
+            return;
+        } else {
+            if constexpr (kIsString<E>) {
+                out_.Record(NrbfRecordType::ArraySingleString);
+                out_.I32(id);
+                out_.I32(static_cast<int32_t>(capacity));
+            } else {
+                out_.Record(NrbfRecordType::BinaryArray);
+                out_.I32(id);
+                out_.U8(static_cast<uint8_t>(NrbfArrayShape::Single));
+                out_.I32(1);  // rank
+                out_.I32(static_cast<int32_t>(capacity));
+                out_.U8(static_cast<uint8_t>(NrbfBinaryType::Class));
+                out_.Text(ClassNameOf<E>());
+                out_.I32(kLibraryId);
+            }
+            // Runs of nulls, the unused slots among them, are folded.
+            for (size_t i = 0; i < capacity;) {
+                size_t run = 0;
+                while (i + run < capacity && (i + run >= list.size() || IsNone(list[i + run]))) ++run;
+                if (run == 0) {
+                    Member(list[i++]);
+                    continue;
+                }
+                if (run == 1) {
+                    out_.Record(NrbfRecordType::ObjectNull);
+                } else if (run < 256) {
+                    out_.Record(NrbfRecordType::ObjectNullMultiple256);
+                    out_.U8(static_cast<uint8_t>(run));
+                } else {
+                    out_.Record(NrbfRecordType::ObjectNullMultiple);
+                    out_.I32(static_cast<int32_t>(run));
+                }
+                i += run;
+            }
+        }
+    }
+
+    template <class E>
+    static bool IsNone(const E& item) {
+        if constexpr (IsOptional<E>::value || IsShared<E>::value)
+            return !item;
+        else
+            return false;
+    }
+
+    std::string_view library_;
+    EncoderTables& tables_;
+    NrbfOutput out_;
+    // The root has id 1 and the library 2.
+    int32_t nextId_ = 3;
 };
 
 class Decoder {
@@ -463,10 +872,26 @@ public:
     // Each difference between a class of the graph and its record goes to `differences` when given,
     // once per class.
     explicit Decoder(const NrbfFlatGraph& graph, std::vector<NrbfMemberDifference>* differences = nullptr)
-        : graph_(graph),
-          shared_(graph.objects.size()),
-          bindings_(graph.classes.size()),
-          differences_(differences) {}
+        : graph_(graph), differences_(differences) {
+        // The tables of the last decode on this thread serve again; a decode within a decode makes its own.
+        Kept& kept = KeptTables();
+        shared_.swap(kept.shared);
+        bindings_.swap(kept.bindings);
+        shared_.assign(graph.objects.size(), Shared{});
+        if (bindings_.size() < graph.classes.size()) bindings_.resize(graph.classes.size());
+        for (size_t i = 0; i < graph.classes.size(); ++i) {
+            bindings_[i].typeSlot = std::numeric_limits<size_t>::max();
+            bindings_[i].members.clear();
+            bindings_[i].complete = false;
+        }
+    }
+    ~Decoder() {
+        Kept& kept = KeptTables();
+        shared_.swap(kept.shared);
+        bindings_.swap(kept.bindings);
+    }
+    Decoder(const Decoder&) = delete;
+    Decoder& operator=(const Decoder&) = delete;
 
     template <class M>
     static void Zero(M& field) {
@@ -495,7 +920,7 @@ public:
                 field.clear();
             } else {
                 std::string_view text = graph_.texts[ObjectOf(value, NrbfObject::Kind::String, where).first];
-                field.assign(text.data(), text.size());
+                field = std::string(text);
             }
         } else if constexpr (IsOptional<M>::value) {
             if (value.isNull()) {
@@ -515,14 +940,14 @@ public:
             }
             const Object& object = ObjectOf(value, NrbfObject::Kind::Class, where);
             Shared& known = shared_[value.object];
-            if (known.record) {
+            if (known.holder) {
                 // Records of two types of one class name cannot share one object of the stream.
                 if (known.typeSlot != TypeSlot<T>()) Mismatch(where, "a record of its type");
-                field = std::static_pointer_cast<T>(known.record);
+                field = *static_cast<const M*>(known.holder);
                 return;
             }
-            field = std::make_shared<T>();
-            known = {field, TypeSlot<T>()};
+            field = NewRecord<T>();
+            known = {&field, TypeSlot<T>()};
             Record(object, *field);
         } else if constexpr (NrbfBoundEnum<M>) {
             const Object& object = ObjectOf(value, NrbfObject::Kind::Class, where);
@@ -545,6 +970,7 @@ public:
     // Reads a class object of the graph into a record.
     template <NrbfBoundRecord T>
     void Record(const Object& object, T& record) {
+        constexpr size_t kMembers = std::tuple_size_v<decltype(NrbfRecord<T>::members)>;
         const Binding& binding = Bind<T>(object, [&](const NrbfClassInfo& info, Binding& made) {
             CheckClass(info, NrbfRecord<T>::className);
             for (size_t i = 0; i < info.memberNames.size(); ++i) {
@@ -564,10 +990,18 @@ public:
                     if (info.MemberIndex(member.name) < 0)
                         differences_->push_back({info.name, std::string(member.name), true});
                 });
+            std::array<bool, kMembers> found{};
+            size_t distinct = 0;
+            for (auto [member, declared] : made.members)
+                if (!found[declared]) {
+                    found[declared] = true;
+                    ++distinct;
+                }
+            made.complete = distinct == kMembers;
         });
-        static constexpr auto readers =
-            MemberReaders<T>(std::make_index_sequence<std::tuple_size_v<decltype(NrbfRecord<T>::members)>>());
-        Zero(record);
+        static constexpr auto readers = MemberReaders<T>(std::make_index_sequence<kMembers>());
+        // Members the stream lacks stay zero; when it has them all, each is set as it is read.
+        if (!binding.complete) Zero(record);
         const Slot* values = graph_.values.data() + object.first;
         for (auto [member, declared] : binding.members) readers[declared](*this, values[member], record);
     }
@@ -579,6 +1013,8 @@ private:
     struct Binding {
         size_t typeSlot = std::numeric_limits<size_t>::max();
         std::vector<std::pair<uint32_t, uint32_t>> members;
+        // A record's: every member it declares is among `members`, so each is set as it is read.
+        bool complete = false;
     };
 
     template <class T>
@@ -601,6 +1037,7 @@ private:
         if (binding.typeSlot != TypeSlot<T>()) {
             binding.typeSlot = std::numeric_limits<size_t>::max();
             binding.members.clear();
+            binding.complete = false;
             bind(graph_.classOf(object), binding);
             binding.typeSlot = TypeSlot<T>();
         }
@@ -647,23 +1084,81 @@ private:
             if (!elements[i].isNull() && !(elements[i].isPrimitive() && elements[i].bits == 0))
                 throw NrbfError("List " + std::string(where) + " holds items past its count");
         field.resize(static_cast<size_t>(count));
-        for (size_t i = 0; i < field.size(); ++i) {
-            if constexpr (NrbfBoundRecord<E>)
-                if (elements[i].isNull()) throw NrbfError("List " + std::string(where) + " holds a none");
-            Read(elements[i], field[i], where);
+        auto readItems = [&] {
+            for (size_t i = 0; i < field.size(); ++i) {
+                if constexpr (NrbfBoundRecord<E>)
+                    if (elements[i].isNull()) throw NrbfError("List " + std::string(where) + " holds a none");
+                Read(elements[i], field[i], where);
+            }
+        };
+        if constexpr (IsShared<E>::value) {
+            using T = typename E::element_type;
+            if constexpr (kMadeInBlocks<T>) {
+                // The records not made before, each made once (one met twice leaves a spare).
+                size_t fresh = 0;
+                for (size_t i = 0; i < field.size(); ++i)
+                    if (elements[i].isObject() && elements[i].object < shared_.size() &&
+                        !shared_[elements[i].object].holder)
+                        ++fresh;
+                if (fresh > 1) {
+                    Block outer = std::move(block_);
+                    block_ = {std::make_shared<T[]>(fresh), 0, fresh, TypeSlot<T>()};
+                    readItems();
+                    block_ = std::move(outer);
+                    return;
+                }
+            }
         }
+        readItems();
     }
 
-    struct Shared {
-        std::shared_ptr<void> record;
+    // The records of a list are made in one block that every element shares, rather than one
+    // allocation each: a record kept after its list is gone keeps the block. A type that hands out
+    // shared pointers to itself is made alone, as that needs a control block of its own.
+    template <class T>
+    static constexpr bool kMadeInBlocks = !requires(T & record) {
+        record.weak_from_this();
+    };
+
+    struct Block {
+        std::shared_ptr<void> owner;
+        size_t used = 0;
+        size_t size = 0;
         size_t typeSlot = 0;
     };
 
+    template <class T>
+    std::shared_ptr<T> NewRecord() {
+        if constexpr (kMadeInBlocks<T>) {
+            if (block_.used < block_.size && block_.typeSlot == TypeSlot<T>())
+                return std::shared_ptr<T>(block_.owner, static_cast<T*>(block_.owner.get()) + block_.used++);
+        }
+        return std::make_shared<T>();
+    }
+
+    // The field that first took the record made for a shared object, and the record's type. The field
+    // stays where it is until the decode ends: records are filled in place, and lists are sized before
+    // their items are read.
+    struct Shared {
+        const void* holder = nullptr;
+        size_t typeSlot = 0;
+    };
+    struct Kept {
+        std::vector<Shared> shared;
+        std::vector<Binding> bindings;
+    };
+    static Kept& KeptTables() {
+        thread_local Kept kept;
+        return kept;
+    }
+
     const NrbfFlatGraph& graph_;
-    // By object index: the record already made for a shared object, and its type.
+    // By object index.
     std::vector<Shared> shared_;
-    // By class index.
+    // By class index; entries past the graph's classes are left from earlier decodes.
     std::vector<Binding> bindings_;
+    // The block the records of the list being read come from.
+    Block block_;
     std::vector<NrbfMemberDifference>* differences_;
 };
 
@@ -710,6 +1205,11 @@ public:
 
     template <NrbfBoundRecord T>
     static std::vector<uint8_t> Write(const T& root, std::string library) {
+        // Records that cannot form a cycle are written without a graph between; the bytes are the same.
+        if constexpr (nrbf_detail::CannotCycle<T>())
+            if (!library.empty())
+                return nrbf_detail::RecordWriter(library, nrbf_detail::EncoderTables::OfThisThread())
+                    .Write(root);
         return NrbfWriter::Write(nrbf_detail::EncodeFlat(root, std::move(library)));
     }
 

@@ -43,12 +43,35 @@ struct IdEntry {
 struct Pending {
     size_t slot;
     int32_t id;
+    // What may fill the slot (a Target).
+    uint8_t target;
 };
 struct WalkFrame {
     uint32_t object;
     uint32_t next;
     int height;
 };
+
+// What may fill a slot of a declared type: nothing (a primitive), anything, a string, a class object, an
+// array, an array of objects or of strings, or (from kPrimitiveArray up, plus the primitive's code) an
+// array of that primitive.
+enum Target : uint8_t {
+    kNoObject,
+    kAnyObject,
+    kString,
+    kClassObject,
+    kArray,
+    kObjectArray,
+    kStringArray,
+    kPrimitiveArray,
+};
+
+// How a member is read: its primitive's code, or kNotPrimitive plus its type code; and what may fill it.
+struct MemberCode {
+    uint8_t read;
+    uint8_t target;
+};
+constexpr uint8_t kNotPrimitive = 0x80;
 
 // The reader's working tables. Each thread keeps its own, so that a read reuses the memory of the last
 // one rather than asking for fresh pages.
@@ -60,6 +83,11 @@ struct ReaderTables {
     // By object index, for the walk that looks for cycles.
     std::vector<int> heights;
     std::vector<WalkFrame> stack;
+    // By class index: where its members' codes start in memberCodes.
+    std::vector<uint32_t> classCodes;
+    std::vector<MemberCode> memberCodes;
+    // By element type index: what may fill the array's slots.
+    std::vector<uint8_t> typeTargets;
 
     static ReaderTables& OfThisThread() {
         thread_local ReaderTables tables;
@@ -79,6 +107,9 @@ struct ReaderTables {
         pending.clear();
         heights.clear();
         stack.clear();
+        classCodes.clear();
+        memberCodes.clear();
+        typeTargets.clear();
     }
 };
 
@@ -94,7 +125,10 @@ public:
           idTable_(tables.idTable),
           pending_(tables.pending),
           heights_(tables.heights),
-          stack_(tables.stack) {
+          stack_(tables.stack),
+          classCodes_(tables.classCodes),
+          memberCodes_(tables.memberCodes),
+          typeTargets_(tables.typeTargets) {
         flat_.Clear();
         tables.Clear();
         // Room for a typical save stream, so the tables seldom grow.
@@ -128,7 +162,9 @@ public:
         uint32_t root = Find(rootId);
         if (root == kMissing) Fail("the root object " + std::to_string(rootId) + " is missing");
         flat_.root = Value::Ref(root);
-        CheckReferenceTypes();
+        if (misfit_.slot != kNoMisfit)
+            throw NrbfError("Malformed stream: object " + std::to_string(misfit_.streamId) +
+                            " does not match the type of the slot that refers to it");
         CheckAcyclic(root);
     }
 
@@ -138,16 +174,16 @@ private:
     }
 
     size_t Left() const { return size_ - pos_; }
-    void Need(size_t n) const {
+    [[gnu::always_inline]] void Need(size_t n) const {
         if (n > Left()) Fail("the stream ends early");
     }
-    uint8_t U8() {
+    [[gnu::always_inline]] uint8_t U8() {
         Need(1);
         return data_[pos_++];
     }
     // A little-endian number of N bytes.
     template <size_t N>
-    uint64_t Bits() {
+    [[gnu::always_inline]] uint64_t Bits() {
         Need(N);
         uint64_t v = 0;
         if constexpr (std::endian::native == std::endian::little) {
@@ -158,7 +194,7 @@ private:
         pos_ += N;
         return v;
     }
-    int32_t I32() { return static_cast<int32_t>(static_cast<uint32_t>(Bits<4>())); }
+    [[gnu::always_inline]] int32_t I32() { return static_cast<int32_t>(static_cast<uint32_t>(Bits<4>())); }
 
     // A count that is not negative and whose items, at `minBytesEach` each, fit in the bytes left.
     size_t Count(const char* what, size_t minBytesEach) {
@@ -345,6 +381,7 @@ private:
                                                 static_cast<size_t>(type.primitive) % 32];
         if (known && *known != kMissing) return *known;
         auto index = static_cast<uint32_t>(flat_.types.size());
+        typeTargets_.push_back(TargetOf(type));
         flat_.types.push_back(std::move(type));
         if (known) *known = index;
         return index;
@@ -357,10 +394,14 @@ private:
             case NrbfRecordType::ClassWithId: {
                 int32_t id = I32();
                 int32_t metadataId = I32();
-                auto info = metadata_.find(metadataId);
-                if (info == metadata_.end())
-                    Fail("class metadata " + std::to_string(metadataId) + " is unknown");
-                object = NewClass(id, info->second);
+                // Objects of one class mostly come in runs: the last class found is tried first.
+                if (metadataId != lastMetadata_.first || lastMetadata_.first == 0) {
+                    auto info = metadata_.find(metadataId);
+                    if (info == metadata_.end())
+                        Fail("class metadata " + std::to_string(metadataId) + " is unknown");
+                    lastMetadata_ = *info;
+                }
+                object = NewClass(id, lastMetadata_.second);
                 break;
             }
             case NrbfRecordType::SystemClassWithMembersAndTypes:
@@ -380,16 +421,20 @@ private:
                 auto classIndex = static_cast<uint32_t>(flat_.classes.size());
                 if (!metadata_.emplace(id, classIndex).second)
                     Fail("object id " + std::to_string(id) + " repeated");
+                classCodes_.push_back(static_cast<uint32_t>(memberCodes_.size()));
+                for (const NrbfType& member : info->memberTypes)
+                    memberCodes_.push_back(
+                        {member.binary == NrbfBinaryType::Primitive
+                             ? static_cast<uint8_t>(member.primitive)
+                             : static_cast<uint8_t>(kNotPrimitive | uint8_t(member.binary)),
+                         TargetOf(member)});
                 flat_.classes.push_back(std::move(info));
                 object = NewClass(id, classIndex);
                 break;
             }
-            case NrbfRecordType::BinaryObjectString: {
-                int32_t id = I32();
-                object = flat_.AddString(Text());
-                Register(id, object);
+            case NrbfRecordType::BinaryObjectString:
+                object = StringRecord();
                 break;
-            }
             case NrbfRecordType::ArraySinglePrimitive: {
                 int32_t id = I32();
                 size_t length = Count("array length", 0);
@@ -417,6 +462,14 @@ private:
         return object;
     }
 
+    // A string record after its type code.
+    uint32_t StringRecord() {
+        int32_t id = I32();
+        uint32_t object = flat_.AddString(Text());
+        Register(id, object);
+        return object;
+    }
+
     uint32_t NewClass(int32_t id, uint32_t classIndex) {
         // The description stays where it is while the table of descriptions grows.
         const NrbfClassInfo& info = *flat_.classes[classIndex];
@@ -429,12 +482,14 @@ private:
         uint32_t object = flat_.Add(made);
         Register(id, object);
         size_t first = flat_.objects[object].first;
-        for (size_t i = 0; i < info.memberTypes.size(); ++i) {
-            const NrbfType& type = info.memberTypes[i];
-            if (type.binary == NrbfBinaryType::Primitive)
-                flat_.values[first + i] = Primitive(type.primitive);
+        // By index: an inline object's class may add codes while the members are read.
+        size_t codes = classCodes_[classIndex];
+        for (size_t i = 0; i < made.count; ++i) {
+            MemberCode code = memberCodes_[codes + i];
+            if (!(code.read & kNotPrimitive))
+                flat_.values[first + i] = Primitive(static_cast<NrbfPrimitive>(code.read));
             else
-                ReadSlot(false, first + i, 1, type.binary);
+                Slot(false, first + i, 1, code.target);
         }
         return object;
     }
@@ -494,14 +549,44 @@ private:
         if (binary == NrbfBinaryType::Primitive) {
             for (size_t i = 0; i < total; ++i) flat_.values[first + i] = Primitive(primitive);
         } else {
-            for (size_t i = 0; i < total;) i += ReadSlot(true, first + i, total - i, binary);
+            uint8_t target = typeTargets_[made.type];
+            for (size_t i = 0; i < total;) i += Slot(true, first + i, total - i, target);
         }
         return object;
     }
 
+    // ReadSlot, with the most common records of a slot (a none, a reference, a string) read in place.
+    [[gnu::always_inline]] size_t Slot(bool inArray, size_t slot, size_t slotsLeft, uint8_t target) {
+        if (Left() >= 5) {
+            auto type = static_cast<NrbfRecordType>(data_[pos_]);
+            if (type == NrbfRecordType::ObjectNull) {
+                ++pos_;
+                return 1;
+            }
+            if (type == NrbfRecordType::MemberReference) {
+                ++pos_;
+                int32_t id = I32();
+                if (id == 0) Fail("reference to object id 0");
+                pending_.push_back({slot, id, target});
+                return 1;
+            }
+            if (type == NrbfRecordType::BinaryObjectString) {
+                ++pos_;
+                // As ReadObject reads it, a level deeper.
+                if (++depth_ > NrbfReader::kMaxDepth) Fail("records nested too deeply");
+                uint32_t object = StringRecord();
+                --depth_;
+                flat_.values[slot] = Value::Ref(object);
+                CheckFits(slot, target, object);
+                return 1;
+            }
+        }
+        return ReadSlot(inArray, slot, slotsLeft, target);
+    }
+
     // Reads the record that fills value `slot` (a member, or an element when `slotsLeft` may be more than
     // one) and returns how many slots it filled.
-    size_t ReadSlot(bool inArray, size_t slot, size_t slotsLeft, NrbfBinaryType declared) {
+    size_t ReadSlot(bool inArray, size_t slot, size_t slotsLeft, uint8_t target) {
         for (;;) {
             auto type = static_cast<NrbfRecordType>(U8());
             switch (type) {
@@ -511,7 +596,7 @@ private:
                 case NrbfRecordType::MemberReference: {
                     int32_t id = I32();
                     if (id == 0) Fail("reference to object id 0");
-                    pending_.push_back({slot, id});
+                    pending_.push_back({slot, id, target});
                     return 1;
                 }
                 case NrbfRecordType::ObjectNull:
@@ -525,8 +610,7 @@ private:
                     return count;
                 }
                 case NrbfRecordType::MemberPrimitiveTyped: {
-                    if (declared != NrbfBinaryType::Object)
-                        Fail("a boxed primitive where an object is typed");
+                    if (target != kAnyObject) Fail("a boxed primitive where an object is typed");
                     Value value = Primitive(PrimitiveType());
                     flat_.values[slot] = value;
                     return 1;
@@ -535,8 +619,9 @@ private:
                     if (!IsObjectRecord(type))
                         Fail("record type " + std::to_string(int(type)) + " is not expected here");
                     // Read before indexing: the object's values may move the table.
-                    Value value = Value::Ref(ReadObject(type));
-                    flat_.values[slot] = value;
+                    uint32_t object = ReadObject(type);
+                    flat_.values[slot] = Value::Ref(object);
+                    CheckFits(slot, target, object);
                     return 1;
                 }
             }
@@ -548,54 +633,115 @@ private:
             uint32_t target = Find(p.id);
             if (target == kMissing) Fail("reference to missing object " + std::to_string(p.id));
             flat_.values[p.slot] = Value::Ref(target);
+            CheckFits(p.slot, p.target, target);
         }
     }
 
-    // Whether an object may fill a slot of the declared type.
-    bool Fits(const NrbfType& declared, const Object& target) const {
+    // Notes an object that does not fit the slot that refers to it. The stream is rejected for the
+    // first such slot once every reference is resolved and the root found.
+    void CheckFits(size_t slot, uint8_t target, uint32_t object) {
+        if (slot < misfit_.slot && !Fits(target, flat_.objects[object]))
+            misfit_ = {slot, flat_.objects[object].streamId};
+    }
+
+    static uint8_t TargetOf(const NrbfType& declared) {
         switch (declared.binary) {
             case NrbfBinaryType::String:
-                return target.isString();
+                return kString;
             case NrbfBinaryType::SystemClass:
             case NrbfBinaryType::Class: {
                 bool arrayType = declared.className.size() >= 2 &&
                                  declared.className.compare(declared.className.size() - 2, 2, "[]") == 0;
-                return arrayType ? target.isArray() : target.isClass();
+                return arrayType ? kArray : kClassObject;
             }
             case NrbfBinaryType::ObjectArray:
-                return target.isArray() && flat_.elementTypeOf(target).binary == NrbfBinaryType::Object;
+                return kObjectArray;
             case NrbfBinaryType::StringArray:
-                return target.isArray() && flat_.elementTypeOf(target).binary == NrbfBinaryType::String;
+                return kStringArray;
             case NrbfBinaryType::PrimitiveArray:
-                return target.isArray() && flat_.elementTypeOf(target).binary == NrbfBinaryType::Primitive &&
-                       flat_.elementTypeOf(target).primitive == declared.primitive;
+                return static_cast<uint8_t>(kPrimitiveArray + static_cast<uint8_t>(declared.primitive));
             case NrbfBinaryType::Object:
-                return true;
+                return kAnyObject;
             case NrbfBinaryType::Primitive:
-                return false;
+                return kNoObject;
         }
-        return false;
+        return kNoObject;
     }
 
-    void CheckReferenceTypes() const {
-        for (const Object& object : flat_.objects) {
-            for (uint32_t i = 0; i < object.count; ++i) {
-                const Value& value = flat_.values[object.first + i];
-                if (!value.isObject()) continue;
-                const NrbfType& declared =
-                    object.isClass() ? flat_.classOf(object).memberTypes[i] : flat_.elementTypeOf(object);
-                const Object& target = flat_.objects[value.object];
-                if (!Fits(declared, target))
-                    throw NrbfError("Malformed stream: object " + std::to_string(target.streamId) +
-                                    " does not match the type of the slot that refers to it");
-            }
+    // Whether an object may fill a slot of that target.
+    bool Fits(uint8_t target, const Object& object) const {
+        switch (target) {
+            case kNoObject:
+                return false;
+            case kAnyObject:
+                return true;
+            case kString:
+                return object.isString();
+            case kClassObject:
+                return object.isClass();
+            case kArray:
+                return object.isArray();
+            case kObjectArray:
+                return object.isArray() && flat_.elementTypeOf(object).binary == NrbfBinaryType::Object;
+            case kStringArray:
+                return object.isArray() && flat_.elementTypeOf(object).binary == NrbfBinaryType::String;
+            default:
+                return object.isArray() && flat_.elementTypeOf(object).binary == NrbfBinaryType::Primitive &&
+                       static_cast<uint8_t>(flat_.elementTypeOf(object).primitive) ==
+                           target - kPrimitiveArray;
         }
+    }
+
+    // An object that refers to none: a string, or an array of primitives or without elements.
+    bool IsLeaf(const Object& object) const {
+        return object.isString() || object.count == 0 ||
+               (object.isArray() && typeTargets_[object.type] == kNoObject);
+    }
+
+    // No chain of objects below the root (shared ones included) may run deeper than the cap, and none
+    // may come back to an object on it, so whatever walks the graph afterwards recurses a bounded number
+    // of levels.
+    void CheckAcyclic(uint32_t root) const {
+        if (!HeightsInOnePass()) {
+            WalkForCycles(root);
+            return;
+        }
+        if (heights_[root] > NrbfReader::kMaxDepth)
+            throw NrbfError("Malformed stream: objects nested too deeply");
+    }
+
+    // A graph whose references all point to later objects, or to objects that refer to none, has no
+    // cycle, and the height of every object comes out of one pass from the last object back. A writer
+    // puts an object after the one that first refers to it, so most streams are such graphs. False for
+    // any other graph, whose heights are then left unknown.
+    bool HeightsInOnePass() const {
+        std::vector<int>& height = heights_;
+        height.assign(flat_.objects.size(), 0);
+        const Object* objects = flat_.objects.data();
+        for (size_t index = flat_.objects.size(); index-- > 0;) {
+            const Object& object = objects[index];
+            const Value* values = flat_.values.data() + object.first;
+            int made = 1;
+            if (!IsLeaf(object)) {
+                for (uint32_t i = 0; i < object.count; ++i) {
+                    if (!values[i].isObject()) continue;
+                    uint32_t child = values[i].object;
+                    if (child > index)
+                        made = std::max(made, height[child] + 1);
+                    else if (IsLeaf(objects[child]))
+                        made = std::max(made, 2);
+                    else
+                        return false;
+                }
+            }
+            height[index] = made;
+        }
+        return true;
     }
 
     // Walks the graph from the root without recursion: a reference back to an object still being walked
-    // is a cycle, and no chain of objects below the root (shared ones included) may run deeper than the
-    // cap, so whatever walks the graph afterwards recurses a bounded number of levels.
-    void CheckAcyclic(uint32_t root) const {
+    // is a cycle, and a chain deeper than the cap is rejected as soon as it is seen.
+    void WalkForCycles(uint32_t root) const {
         constexpr int kWalking = -1;
         constexpr int kUnseen = 0;
         // By object index: unseen, being walked, or the finished object's height.
@@ -604,33 +750,48 @@ private:
         std::vector<WalkFrame>& stack = stack_;
         stack.push_back({root, 0, 1});
         height[root] = kWalking;
+        int* heights = height.data();
+        const Object* objects = flat_.objects.data();
         while (!stack.empty()) {
-            WalkFrame& top = stack.back();
-            const Object& object = flat_.objects[top.object];
-            if (top.next == object.count) {
-                int finished = top.height;
-                height[top.object] = finished;
-                stack.pop_back();
-                if (!stack.empty()) stack.back().height = std::max(stack.back().height, finished + 1);
-                continue;
-            }
-            const Value& value = flat_.values[object.first + top.next++];
-            if (!value.isObject()) continue;
-            int& seen = height[value.object];
-            if (seen == kUnseen) {
-                seen = kWalking;
-                if (static_cast<int>(stack.size()) + 1 > NrbfReader::kMaxDepth)
+            // The frame's state in locals while its slots are gone through.
+            WalkFrame top = stack.back();
+            const Object& object = objects[top.object];
+            const Value* values = flat_.values.data() + object.first;
+            // The next object among the slots left that is yet to be walked.
+            uint32_t child = kMissing;
+            for (uint32_t count = object.count; top.next < count;) {
+                const Value& value = values[top.next++];
+                if (!value.isObject()) continue;
+                int& seen = heights[value.object];
+                if (seen == kUnseen) {
+                    if (static_cast<int>(stack.size()) + 1 > NrbfReader::kMaxDepth)
+                        throw NrbfError("Malformed stream: objects nested too deeply");
+                    if (IsLeaf(objects[value.object])) {
+                        // Finished at once, as a walk through its slots would find none to follow.
+                        seen = 1;
+                        top.height = std::max(top.height, 2);
+                        continue;
+                    }
+                    seen = kWalking;
+                    child = value.object;
+                    break;
+                }
+                if (seen == kWalking)
+                    throw NrbfError("Malformed stream: object " +
+                                    std::to_string(objects[value.object].streamId) +
+                                    " refers back to itself");
+                top.height = std::max(top.height, seen + 1);
+                if (static_cast<int>(stack.size()) - 1 + top.height > NrbfReader::kMaxDepth)
                     throw NrbfError("Malformed stream: objects nested too deeply");
-                stack.push_back({value.object, 0, 1});
+            }
+            if (child != kMissing) {
+                stack.back() = top;
+                stack.push_back({child, 0, 1});
                 continue;
             }
-            if (seen == kWalking)
-                throw NrbfError("Malformed stream: object " +
-                                std::to_string(flat_.objects[value.object].streamId) +
-                                " refers back to itself");
-            top.height = std::max(top.height, seen + 1);
-            if (static_cast<int>(stack.size()) - 1 + top.height > NrbfReader::kMaxDepth)
-                throw NrbfError("Malformed stream: objects nested too deeply");
+            heights[top.object] = top.height;
+            stack.pop_back();
+            if (!stack.empty()) stack.back().height = std::max(stack.back().height, top.height + 1);
         }
     }
 
@@ -644,6 +805,14 @@ private:
     std::unordered_map<int32_t, std::string> libraries_;
     // By the id of the object whose record described the class: the description's index.
     std::unordered_map<int32_t, uint32_t> metadata_;
+    // The first slot, in the order of the graph's values, whose object does not fit it.
+    static constexpr size_t kNoMisfit = std::numeric_limits<size_t>::max();
+    struct Misfit {
+        size_t slot = kNoMisfit;
+        int32_t streamId = 0;
+    } misfit_;
+    // The entry of metadata_ found last; id 0 (which no object has) while there is none.
+    std::pair<int32_t, uint32_t> lastMetadata_{0, 0};
     // By type code and primitive code: the index of an element type without names.
     std::array<uint32_t, 8 * 32> simpleTypes_;
     std::vector<IdEntry>& ids_;
@@ -654,6 +823,9 @@ private:
     std::vector<Pending>& pending_;
     std::vector<int>& heights_;
     std::vector<WalkFrame>& stack_;
+    std::vector<uint32_t>& classCodes_;
+    std::vector<MemberCode>& memberCodes_;
+    std::vector<uint8_t>& typeTargets_;
 };
 
 }  // namespace

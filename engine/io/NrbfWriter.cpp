@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "engine/io/NrbfError.h"
+#include "engine/io/NrbfOutput.h"
 #include "engine/io/NrbfRecordType.h"
 
 namespace engine {
@@ -24,7 +25,6 @@ public:
     std::vector<uint8_t> WriteStream() {
         if (!graph_.root.isObject()) throw NrbfError("The graph has no root object");
         uint32_t root = Checked(graph_.root.object);
-        out_.resize(4096 + 8 * graph_.objects.size() + 6 * graph_.values.size());
         ids_.assign(graph_.objects.size(), 0);
         metadataIds_.assign(graph_.classes.size(), 0);
         Record(NrbfRecordType::SerializedStreamHeader);
@@ -40,8 +40,7 @@ public:
             WriteObject(graph_.objects[object], ids_[object]);
         }
         Record(NrbfRecordType::MessageEnd);
-        out_.resize(used_);
-        return std::move(out_);
+        return out_.Take();
     }
 
 private:
@@ -51,36 +50,14 @@ private:
         return object;
     }
 
-    // Room for n more bytes at the end of the stream.
-    uint8_t* Room(size_t n) {
-        if (out_.size() - used_ < n) out_.resize(std::max(2 * out_.size(), used_ + n));
-        uint8_t* at = out_.data() + used_;
-        used_ += n;
-        return at;
-    }
-    void U8(uint8_t b) { *Room(1) = b; }
-    void Record(NrbfRecordType type) { U8(static_cast<uint8_t>(type)); }
-    // The low N bytes of v, least significant first.
+    void U8(uint8_t b) { out_.U8(b); }
+    void Record(NrbfRecordType type) { out_.Record(type); }
     template <size_t N>
     void Bits(uint64_t v) {
-        uint8_t* at = Room(N);
-        if constexpr (std::endian::native == std::endian::little) {
-            std::memcpy(at, &v, N);
-        } else {
-            for (size_t i = 0; i < N; ++i) at[i] = static_cast<uint8_t>(v >> (8 * i));
-        }
+        out_.Bits<N>(v);
     }
-    void I32(int32_t v) { Bits<4>(static_cast<uint32_t>(v)); }
-    void Text(std::string_view s) {
-        if (s.size() > 0x7fffffff) throw NrbfError("String too long for the stream");
-        auto length = static_cast<uint32_t>(s.size());
-        do {
-            uint8_t b = length & 0x7f;
-            length >>= 7;
-            U8(length ? (b | 0x80) : b);
-        } while (length);
-        if (!s.empty()) std::memcpy(Room(s.size()), s.data(), s.size());
-    }
+    void I32(int32_t v) { out_.I32(v); }
+    void Text(std::string_view s) { out_.Text(s); }
 
     // Every library a class or type names is written once, up front, in the order the objects first name
     // them.
@@ -114,21 +91,7 @@ private:
 
     void TypeCodes(const NrbfType& type) { U8(static_cast<uint8_t>(type.binary)); }
     void TypeInfo(const NrbfType& type) {
-        switch (type.binary) {
-            case NrbfBinaryType::Primitive:
-            case NrbfBinaryType::PrimitiveArray:
-                U8(static_cast<uint8_t>(type.primitive));
-                break;
-            case NrbfBinaryType::SystemClass:
-                Text(type.className);
-                break;
-            case NrbfBinaryType::Class:
-                Text(type.className);
-                I32(LibraryId(type.library));
-                break;
-            default:
-                break;
-        }
+        out_.TypeDetails(type, [&](const std::string& library) { return LibraryId(library); });
     }
 
     void Primitive(const Value& value, NrbfPrimitive declared) {
@@ -198,12 +161,7 @@ private:
             Record(info.isSystemClass() ? NrbfRecordType::SystemClassWithMembersAndTypes
                                         : NrbfRecordType::ClassWithMembersAndTypes);
             I32(id);
-            Text(info.name);
-            I32(static_cast<int32_t>(info.memberNames.size()));
-            for (const std::string& name : info.memberNames) Text(name);
-            for (const NrbfType& type : info.memberTypes) TypeCodes(type);
-            for (const NrbfType& type : info.memberTypes) TypeInfo(type);
-            if (!info.isSystemClass()) I32(LibraryId(info.library));
+            out_.ClassDescription(info, [&](const std::string& library) { return LibraryId(library); });
         }
         for (size_t i = 0; i < object.count; ++i) {
             const NrbfType& type = info.memberTypes[i];
@@ -308,9 +266,7 @@ private:
     }
 
     const NrbfFlatGraph& graph_;
-    std::vector<uint8_t> out_;
-    // Bytes of out_ written so far; the rest is room.
-    size_t used_ = 0;
+    NrbfOutput out_;
     int32_t nextId_ = 1;
     // By object index; 0 until the object has an id.
     std::vector<int32_t> ids_;

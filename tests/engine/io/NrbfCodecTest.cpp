@@ -178,9 +178,29 @@ TEST(NrbfCodecTest, AStreamThatDoesNotFitTheRecordsIsRejected) {
 // The flat form that Write and Read go through, against the editable graph.
 namespace {
 
+// Records that reach every way objects are laid out: none and shared records, lists empty, full and
+// with room, runs of nones of each length code (one, under 256, more).
+std::vector<Save> LayoutSamples() {
+    Save wide = Sample();
+    wide.flags.assign(300, std::nullopt);
+    wide.flags[0] = "bot_0";
+    wide.flags[150] = "";
+    for (int i = 0; i < 129; ++i) wide.items.push_back({std::nullopt, i, Kind::Shiny});
+    wide.later = std::vector<Item>{{"bot_1", 2, Kind::Plain}};
+    wide.numbers = {1, 2, 3, 4};
+    wide.alsoFavourite = std::make_shared<Item>(*wide.favourite);
+    wide.groups[1].ids = {std::nullopt, "bot_4"};
+    return {Sample(), Save{}, wide};
+}
+
 TEST(NrbfCodecTest, TheFlatAndTheEditablePathsWriteTheSameBytes) {
+    for (const Save& sample : LayoutSamples()) {
+        // Written straight from the records, and through the graph.
+        std::vector<uint8_t> direct = NrbfCodec::Write(sample, kLibrary);
+        EXPECT_EQ(NrbfWriter::Write(NrbfCodec::Encode(sample, kLibrary)), direct);
+        EXPECT_EQ(NrbfWriter::Write(NrbfReader::ReadFlat(direct)), direct);
+    }
     std::vector<uint8_t> direct = NrbfCodec::Write(Sample(), kLibrary);
-    EXPECT_EQ(NrbfWriter::Write(NrbfCodec::Encode(Sample(), kLibrary)), direct);
     // Read into the graph and written back, and through the flat form alone.
     EXPECT_EQ(NrbfWriter::Write(NrbfReader::Read(direct)), direct);
     EXPECT_EQ(NrbfWriter::Write(NrbfReader::ReadFlat(direct)), direct);

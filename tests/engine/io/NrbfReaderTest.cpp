@@ -42,29 +42,34 @@ TEST(NrbfReaderTest, ResolvesForwardReferencesAndSharedObjects) {
     EXPECT_EQ(pair.values[2].object()->text, "later");
 }
 
-// A chain of `depth` objects, each the one member of the one before, inline or by reference.
-std::vector<uint8_t> Chain(int depth, bool inlineRecords) {
+// How the objects of a chain refer to the next: inline, by reference to one written after, or by
+// reference to one written before (the deepest first).
+enum class Links { Inline, Forward, Backward };
+
+// A chain of `depth` objects, each the one member of the one before; the root has id 1.
+std::vector<uint8_t> Chain(int depth, Links links) {
     StreamBuilder b;
     b.Header().Library(2);
-    for (int i = 1; i <= depth; ++i) {
-        if (i == 1)
-            b.ObjectClass(1, "Node", {"next"});
+    for (int k = 0; k < depth; ++k) {
+        int i = links == Links::Backward ? depth - k : k + 1;
+        if (k == 0)
+            b.ObjectClass(i, "Node", {"next"});
         else
-            b.U8(1).I32(i).I32(1);  // same class as the first, by id
+            b.U8(1).I32(i).I32(links == Links::Backward ? depth : 1);  // same class as the first, by id
         if (i == depth)
             b.Null();
-        else if (!inlineRecords)
+        else if (links != Links::Inline)
             b.Ref(i + 1);
     }
     return b.End().bytes;
 }
 
 TEST(NrbfReaderTest, NestingIsCappedWhetherInlineOrByReference) {
-    EXPECT_NO_THROW(NrbfReader::Read(Chain(NrbfReader::kMaxDepth, true)));
-    EXPECT_NO_THROW(NrbfReader::Read(Chain(NrbfReader::kMaxDepth, false)));
-    EXPECT_THROW(NrbfReader::Read(Chain(NrbfReader::kMaxDepth + 1, true)), NrbfError);
-    EXPECT_THROW(NrbfReader::Read(Chain(NrbfReader::kMaxDepth + 1, false)), NrbfError);
-    EXPECT_THROW(NrbfReader::Read(Chain(100000, true)), NrbfError);
+    for (Links links : {Links::Inline, Links::Forward, Links::Backward}) {
+        EXPECT_NO_THROW(NrbfReader::Read(Chain(NrbfReader::kMaxDepth, links)));
+        EXPECT_THROW(NrbfReader::Read(Chain(NrbfReader::kMaxDepth + 1, links)), NrbfError);
+    }
+    EXPECT_THROW(NrbfReader::Read(Chain(100000, Links::Inline)), NrbfError);
 }
 
 struct Malformed {
@@ -134,6 +139,13 @@ std::vector<Malformed> MalformedStreams() {
         b.Header().Library(2).U8(5).I32(1).Text("A").I32(1).Text("s").U8(1).I32(2).Ref(3);
         b.ObjectClass(3, "B", {}).End();
         add("class where a string is typed", b);
+    }
+    {
+        // The same with the class object written inline, in the member's place.
+        StreamBuilder b;
+        b.Header().Library(2).U8(5).I32(1).Text("A").I32(1).Text("s").U8(1).I32(2);
+        b.ObjectClass(3, "B", {}).End();
+        add("inline class where a string is typed", b);
     }
     {
         // A string array member that refers to an object array.

@@ -26,6 +26,7 @@
 #include "game/tutorials/TutorialManager.h"
 #include "tests/game/player/SaveRecordFixture.h"
 #include "tests/game/tutorials/ScriptedTutorial.h"
+#include "tests/support/SourceTree.h"
 
 using engine::Files;
 using engine::RecordJson;
@@ -125,6 +126,26 @@ TEST_F(UserDataManagerTest, SaveThenLoadGivesAnEqualRecord) {
     // The loaded record's lists hold records of their own, shared by nothing else.
     EXPECT_EQ(users->userData->GetUserHeroData("1_CC_gremillion_purple")->level, 12);
     EXPECT_FALSE(users->userData->loot[0]->characterID.has_value());
+}
+
+// A save is written straight from the records: the bytes are those of its graph through the stream
+// writer, for the kept saves of the road and the benchmarks' large record.
+TEST(UserDataManagerSaveBytesTest, TheSaveIsWrittenAsItsGraphIs) {
+    std::string source = testing_support::SourceFolder();
+    std::vector<std::shared_ptr<UserData>> records;
+    for (const auto& file : std::filesystem::directory_iterator(source + "/tests/game/menus/road"))
+        if (file.path().extension() == ".dat")
+            records.push_back(UserDataManager::Deserialize(Files::ReadAll(file.path().string())));
+    auto large = std::make_shared<UserData>();
+    RecordJson::FromJson(RecordJson::Json::parse(Files::ReadText(source + "/bench/data/large_save.json")),
+                         *large);
+    records.push_back(large);
+    ASSERT_GE(records.size(), 8u);
+    for (const std::shared_ptr<UserData>& record : records) {
+        std::vector<uint8_t> written = UserDataManager::Serialize(*record);
+        EXPECT_EQ(written,
+                  engine::NrbfWriter::Write(engine::NrbfCodec::Encode(*record, UserDataManager::LIBRARY)));
+    }
 }
 
 TEST_F(UserDataManagerTest, FirstStartMakesAndSavesAFreshRecord) {
