@@ -35,6 +35,8 @@ constexpr Color GOLD = Color::FromBytes(246, 192, 58);
 constexpr Vec2 LEFT_MIDDLE{0, 0.5f};
 // The editor's visible part: the screen above the navigation bar.
 constexpr float WINDOW_HEIGHT = 1818;
+// The row of the help button, the team's name and Done over the list, which scrolls below it.
+constexpr float HEADER_HEIGHT = 110;
 
 // A stat icon and its number, left to right from `x`.
 engine::Text* Stat(Object* parent, const char* name, const char* icon, float x, float y, int fontSize,
@@ -73,11 +75,11 @@ engine::Template TeamTemplates::ChangeTeamView() {
         Parts::Picture(Parts::Fill(&root, "Background"), "white", NIGHT);
         Parts::Decoration(Parts::Fill(&root, "Backdrop"), "menuBackground", Color(1, 1, 1, 0.35f));
         view->teamNameText =
-            Parts::Words(Parts::Place(&root, "Title", {0.5f, 1}, {0.5f, 1}, {0, -40}, {700, 110}), 78,
+            Parts::Words(Parts::Place(&root, "Title", {0.5f, 1}, {0.5f, 1}, {0, -10}, {600, 90}), 70,
                          Alignment::MiddleCenter, Color::White(), FontStyle::Bold);
-        // The window runs from the top of the screen down to the navigation bar.
-        Object* window = Parts::Place(&root, "Scroll", {0.5f, 1}, {0.5f, 1}, {0, 0},
-                                      {::ChangeTeamView::CONTENT_WIDTH, WINDOW_HEIGHT});
+        // The window runs from under the header down to the navigation bar.
+        Object* window = Parts::Place(&root, "Scroll", {0.5f, 1}, {0.5f, 1}, {0, -HEADER_HEIGHT},
+                                      {::ChangeTeamView::CONTENT_WIDTH, WINDOW_HEIGHT - HEADER_HEIGHT});
         Parts::Picture(window, "white", Color(1, 1, 1, 0));
         window->AddComponent<engine::RectMask>();
         Object* content = Parts::Place(window, "Content", {0.5f, 1}, {0.5f, 1}, {0, 0},
@@ -88,8 +90,6 @@ engine::Template TeamTemplates::ChangeTeamView() {
         view->scrollParent = scroll;
         view->scrollContent = content;
 
-        view->teamNameText = Parts::Words(Parts::HangTopLeft(content, "Title", {261, -10}, {600, 90}), 70,
-                                          Alignment::MiddleCenter, Color::White(), FontStyle::Bold);
         // Captions over the leader slot and the other four.
         Parts::Words(Parts::HangTopLeft(content, "LeaderCaption", {30, -95}, {700, 70}), 50,
                      Alignment::MiddleLeft, GOLD, FontStyle::Bold)
@@ -192,8 +192,12 @@ engine::Template TeamTemplates::ChangeTeamEntry() {
         row->health = Stat(&root, "Health", "health", 390, 40, 44);
         row->recovery = Stat(&root, "Recovery", "recovery", 590, 40, 44);
         row->weight = Stat(&root, "Weight", "cost", 790, 40, 44);
-        Object* about = Parts::Place(&root, "Description", LEFT_MIDDLE, LEFT_MIDDLE, {190, -40}, {900, 70});
+        Object* about = Parts::Place(&root, "Description", LEFT_MIDDLE, LEFT_MIDDLE, {190, -42}, {900, 76});
         row->description = Parts::Words(about, 34, Alignment::MiddleLeft, Color(1, 1, 1, 0.85f));
+        // A description too long for one line takes two at a smaller size.
+        row->description->SetResizeTextForBestFit(true);
+        row->description->SetResizeTextMinSize(26);
+        row->description->SetResizeTextMaxSize(34);
         row->hideForButtons.push_back(about);
 
         engine::Text* useText = nullptr;
@@ -255,7 +259,8 @@ engine::Template TeamTemplates::TeamBox() {
         box->damageText = Stat(stats, "Damage", "damage", 40, 0, 44, Color::White());
         box->recoveryText = Stat(stats, "Recovery", "recovery", 40, -70, 44, Color::White());
         box->hideWhenEmpty.push_back(stats);
-        Object* bonus = Parts::Place(&root, "Bonus", {0.5f, 0}, {0.5f, 0}, {0, 20}, {260, 200});
+        // The leader's bonus fills the box under the sums, clear of the box's rim.
+        Object* bonus = Parts::Inset(&root, "Bonus", 36, 36, 720, 36);
         box->botCrown = Parts::Decoration(
             Parts::Place(bonus, "Crown", {0, 1}, {0.5f, 0.5f}, {30, -24}, {48, 48}), "filledStar", GOLD);
         box->teamBonusLabel =
@@ -264,11 +269,16 @@ engine::Template TeamTemplates::TeamBox() {
         box->teamBonusLabel->SetText("Leader");
         Object* bonusText = Parts::Inset(bonus, "Text", 8, 8, 52, 0);
         box->teamBonusText = Parts::Words(bonusText, 28, Alignment::UpperLeft, Color::White());
+        // Two bonuses of a leader fit the team choice's shorter boxes at a smaller size.
+        box->teamBonusText->SetResizeTextForBestFit(true);
+        box->teamBonusText->SetResizeTextMinSize(20);
+        box->teamBonusText->SetResizeTextMaxSize(28);
         bonusText->AddComponent<IconInText>();
         box->hideWhenEmpty.push_back(bonus);
 
         Object* add = Parts::Place(&root, "AddTeam", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {180, 180});
-        box->addTeamImage = Parts::Decoration(add, "circle", Color::FromBytes(76, 176, 86));
+        // Deep enough behind its white plus to read it.
+        box->addTeamImage = Parts::Decoration(add, "circle", Color::FromBytes(44, 130, 58));
         Parts::Words(Parts::Fill(add, "Plus"), 120, Alignment::MiddleCenter, Color::White(), FontStyle::Bold)
             ->SetText("+");
         add->SetActive(false);

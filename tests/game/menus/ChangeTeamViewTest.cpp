@@ -17,6 +17,7 @@
 #include "game/presentation/ObjectPoolEntry.h"
 #include "tests/game/menus/TeamFixture.h"
 #include "tests/game/tutorials/MenuTutorialFixture.h"
+#include "tests/support/LayoutCheck.h"
 
 class ChangeTeamViewTest : public TeamFixture {};
 
@@ -387,6 +388,61 @@ TEST_F(BotCardsTest, TheEditorsRowsAndTheBooksCellsShowTheWholeBot) {
     Seconds(0.5);
     ExpectWholeBot(*owned->image, owned->heroData->characterID);
     Shot("bot_cards_book");
+}
+
+// The shipped bots with the longest descriptions and the leaders with the longest team bonuses, in the
+// editor and on the team boxes, at the window's default size: every text reads whole.
+class ShippedTeamsTest : public MenuTutorialFixture {
+protected:
+    void SetUp() override {
+        SaveProgress(6, 6, [](UserData& record) {
+            record.AddFlag("Tutorial_PlayTutorialLevelsTutorial");
+            record.AddFlag("Tutorial_EditTeamTutorial");
+            for (const char* id : {"6_EC_decimator_red", "3_UC1_retrobot_ltblue", "7_EL_sentinel_dkblue",
+                                   "7_EL_retrobot_purple", "6_EC_plasmodo_ltblue"})
+                record.AddHero(std::make_shared<UserHeroData>(id));
+            record.teams[0]->characterIDs = {"7_EL_sentinel_dkblue", "6_EC_decimator_red",
+                                             "3_UC1_retrobot_ltblue"};
+            // Team 2 is empty: its box offers a new team.
+            record.teams[1]->characterIDs.clear();
+            record.teams[2]->characterIDs = {"7_EL_retrobot_purple", "6_EC_plasmodo_ltblue"};
+        });
+        StartGame();
+        Seconds(3);
+        Tutorials()->StopTutorial();
+    }
+    std::string Problems(const std::string& screen) {
+        Frames(1);
+        Shot(screen);
+        std::string found;
+        for (const layout_check::Problem& problem : layout_check::Check())
+            found += screen + ": " + problem.ToString() + "\n";
+        return found;
+    }
+};
+
+TEST_F(ShippedTeamsTest, EveryRowOfTheEditorAndEveryTeamBoxReadsWhole) {
+    Menu()->SelectTeamView();
+    Seconds(1);
+    std::string problems = Problems("teams");
+    Menu()->MapViewFromNav();
+    Menu()->ShowPreLevelView(Level(7));
+    Seconds(1);
+    problems += Problems("team_choice");
+    for (int team : {0, 2}) {
+        Menu()->ChangeTeamView(team);
+        Seconds(1);
+        ::ChangeTeamView* editor = Menu()->changeTeamView.Get();
+        engine::Transform& content = editor->scrollContent->transform;
+        // The team at the top, then the list scrolled to its end.
+        const float end = std::max(0.0f, content.sizeDelta().y - editor->scrollHeight);
+        for (float y : {0.0f, end}) {
+            content.SetAnchoredPosition({content.anchoredPosition().x, y});
+            Frames(2);
+            problems += Problems("editor_" + std::to_string(team + 1) + (y > 0 ? "_end" : ""));
+        }
+    }
+    EXPECT_EQ(problems, "");
 }
 
 }  // namespace
