@@ -245,13 +245,7 @@ TEST_F(AchievementsTest, TheAlertBadgePulsesFromItsFirstShowing) {
 class ShippedAchievementsTest : public MenuTutorialFixture {};
 
 TEST_F(ShippedAchievementsTest, TheFullListReadsWholeWithEachRewardsIcon) {
-    SaveProgress(6, 6, [](UserData& record) {
-        record.AddFlag("Tutorial_PlayTutorialLevelsTutorial");
-        record.AddFlag("Tutorial_EditTeamTutorial");
-    });
-    StartGame();
-    Seconds(3);
-    Tutorials()->StopTutorial();
+    StartPastTheLessons();
     Menu()->HomeView();
     Seconds(1);
     AchievementsView* preview = Menu()->homeView->achievementsPreview.Get();

@@ -316,15 +316,7 @@ namespace {
 // The whole game on the shipped bots: six owned, their first team full.
 class BotCardsTest : public MenuTutorialFixture {
 protected:
-    void SetUp() override {
-        SaveProgress(6, 6, [](UserData& record) {
-            record.AddFlag("Tutorial_PlayTutorialLevelsTutorial");
-            record.AddFlag("Tutorial_EditTeamTutorial");
-        });
-        StartGame();
-        Seconds(3);
-        Tutorials()->StopTutorial();
-    }
+    void SetUp() override { StartPastTheLessons(); }
 
     // The card's portrait shows the whole bot in its window: between the frame drawn with the portrait and
     // without it, the window's middle changes (the bot is there) and a ring just inside the window's rim
@@ -395,9 +387,7 @@ TEST_F(BotCardsTest, TheEditorsRowsAndTheBooksCellsShowTheWholeBot) {
 class ShippedTeamsTest : public MenuTutorialFixture {
 protected:
     void SetUp() override {
-        SaveProgress(6, 6, [](UserData& record) {
-            record.AddFlag("Tutorial_PlayTutorialLevelsTutorial");
-            record.AddFlag("Tutorial_EditTeamTutorial");
+        StartPastTheLessons([](UserData& record) {
             for (const char* id : {"6_EC_decimator_red", "3_UC1_retrobot_ltblue", "7_EL_sentinel_dkblue",
                                    "7_EL_retrobot_purple", "6_EC_plasmodo_ltblue"})
                 record.AddHero(std::make_shared<UserHeroData>(id));
@@ -407,9 +397,6 @@ protected:
             record.teams[1]->characterIDs.clear();
             record.teams[2]->characterIDs = {"7_EL_retrobot_purple", "6_EC_plasmodo_ltblue"};
         });
-        StartGame();
-        Seconds(3);
-        Tutorials()->StopTutorial();
     }
     std::string Problems(const std::string& screen) {
         Frames(1);
