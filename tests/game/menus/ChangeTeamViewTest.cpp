@@ -416,6 +416,27 @@ TEST_F(ShippedTeamsTest, EveryRowOfTheEditorAndEveryTeamBoxReadsWhole) {
     Menu()->ShowPreLevelView(Level(7));
     Seconds(1);
     problems += Problems("team_choice");
+    // The empty team's offer over the choice, by a tap on its box. Nothing is dimmed, but a tap on
+    // another box's part beside the offer asks nothing more, and a tap beside it answers Cancel.
+    SelectTeamView* choice = Menu()->preLevelView->GetComponent<SelectTeamView>();
+    TapOn(choice->allTeamsParent->GetChild(1));
+    Seconds(0.5);
+    const auto offers = [] {
+        int open = 0;
+        for (Dialog* dialog : engine::Engine::Current().FindObjectsOfType<Dialog>())
+            if (dialog->gameObject()->activeInHierarchy() && !dialog->gameObject()->isPendingDestroy())
+                ++open;
+        return open;
+    };
+    EXPECT_EQ(offers(), 1);
+    engine::Vec3 corners[4];
+    choice->allTeamsParent->GetChild(2)->transform.GetWorldCorners(corners);
+    TapAt({(corners[0].x + corners[2].x) / 2, corners[2].y - 20});
+    Seconds(0.5);
+    EXPECT_EQ(offers(), 0) << "the tap beside the offer answered it";
+    EXPECT_EQ(Menu()->currentView.Get(), Menu()->mapView.Get());
+    EXPECT_TRUE(Shown(Menu()->preLevelView.Get()));
+    problems += Problems("team_choice_after_cancel");
     for (int team : {0, 2}) {
         Menu()->ChangeTeamView(team);
         Seconds(1);
