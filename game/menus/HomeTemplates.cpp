@@ -156,7 +156,7 @@ engine::Template HomeTemplates::HomeView() {
                                        {0, NAV_BAR_HEIGHT + 30}, {1080, 640});
         Parts::Picture(preview, "panel");
         Label(preview, "Title", {0.5f, 1}, {0, -60}, {700, 80}, 56, "ACHIEVEMENTS", Alignment::MiddleCenter,
-              INK, FontStyle::Bold);
+              Color::White(), FontStyle::Bold);
         auto* short_ = preview->AddComponent<AchievementsView>();
         short_->shortListMode = true;
         short_->entryPrefab = AchievementRow();
@@ -165,7 +165,7 @@ engine::Template HomeTemplates::HomeView() {
         // The full list, over the home screen.
         Object* all = Parts::Inset(&root, "FullAchievements", 36, 36, 100, NAV_BAR_HEIGHT + 30);
         Parts::Picture(all, "panel");
-        // White on the panel's blue, as the other panels' titles.
+        // White on the panel's blue, as the preview's.
         Label(all, "Title", {0.5f, 1}, {0, -70}, {800, 90}, 64, "ACHIEVEMENTS", Alignment::MiddleCenter,
               Color::White(), FontStyle::Bold);
         auto* full = all->AddComponent<AchievementsView>();

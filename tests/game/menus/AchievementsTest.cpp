@@ -240,21 +240,27 @@ TEST_F(AchievementsTest, TheAlertBadgePulsesFromItsFirstShowing) {
     EXPECT_LT(dot->transform.localScale().x, grown) << "and back";
 }
 
-// The shipped achievements in the whole game, drawn with the game's art: each row's reward shows its icon
-// and every text reads whole.
+// The shipped achievements in the whole game, drawn with the game's art, on home and in the full list:
+// each row's reward shows its icon and every text reads whole.
 class ShippedAchievementsTest : public MenuTutorialFixture {};
 
-TEST_F(ShippedAchievementsTest, TheFullListReadsWholeWithEachRewardsIcon) {
+TEST_F(ShippedAchievementsTest, TheHomePreviewAndTheFullListReadWholeWithEachRewardsIcon) {
     StartPastTheLessons();
+    const auto problems = [this](const std::string& screen) {
+        Shot(screen);
+        std::string found;
+        for (const layout_check::Problem& problem : layout_check::Check())
+            found += screen + ": " + problem.ToString() + "\n";
+        return found;
+    };
     Menu()->HomeView();
     Seconds(1);
+    std::string found = problems("home");
     AchievementsView* preview = Menu()->homeView->achievementsPreview.Get();
     preview->ShowFullAchievements();
     Seconds(0.5);
-    Shot("achievements");
-    std::string problems;
-    for (const layout_check::Problem& problem : layout_check::Check()) problems += problem.ToString() + "\n";
-    EXPECT_EQ(problems, "");
+    found += problems("achievements");
+    EXPECT_EQ(found, "");
     const std::vector<AchievementBox*> rows =
         preview->fullAchievementsView->achievementsParent->GetComponentsInChildren<AchievementBox>();
     ASSERT_FALSE(rows.empty());
