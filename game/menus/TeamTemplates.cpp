@@ -35,8 +35,6 @@ constexpr Color GOLD = Color::FromBytes(246, 192, 58);
 constexpr Vec2 LEFT_MIDDLE{0, 0.5f};
 // The editor's visible part: the screen above the navigation bar.
 constexpr float WINDOW_HEIGHT = 1818;
-// The row of the help button, the team's name and Done over the list, which scrolls below it.
-constexpr float HEADER_HEIGHT = 110;
 
 // A stat icon and its number, left to right from `x`.
 engine::Text* Stat(Object* parent, const char* name, const char* icon, float x, float y, int fontSize,
@@ -75,11 +73,11 @@ engine::Template TeamTemplates::ChangeTeamView() {
         Parts::Picture(Parts::Fill(&root, "Background"), "white", NIGHT);
         Parts::Decoration(Parts::Fill(&root, "Backdrop"), "menuBackground", Color(1, 1, 1, 0.35f));
         view->teamNameText =
-            Parts::Words(Parts::Place(&root, "Title", {0.5f, 1}, {0.5f, 1}, {0, -10}, {600, 90}), 70,
+            Parts::Words(Parts::Place(&root, "Title", {0.5f, 1}, {0.5f, 1}, {0, -40}, {700, 110}), 78,
                          Alignment::MiddleCenter, Color::White(), FontStyle::Bold);
-        // The window runs from under the header down to the navigation bar.
-        Object* window = Parts::Place(&root, "Scroll", {0.5f, 1}, {0.5f, 1}, {0, -HEADER_HEIGHT},
-                                      {::ChangeTeamView::CONTENT_WIDTH, WINDOW_HEIGHT - HEADER_HEIGHT});
+        // The window runs from the top of the screen down to the navigation bar.
+        Object* window = Parts::Place(&root, "Scroll", {0.5f, 1}, {0.5f, 1}, {0, 0},
+                                      {::ChangeTeamView::CONTENT_WIDTH, WINDOW_HEIGHT});
         Parts::Picture(window, "white", Color(1, 1, 1, 0));
         window->AddComponent<engine::RectMask>();
         Object* content = Parts::Place(window, "Content", {0.5f, 1}, {0.5f, 1}, {0, 0},
@@ -90,6 +88,8 @@ engine::Template TeamTemplates::ChangeTeamView() {
         view->scrollParent = scroll;
         view->scrollContent = content;
 
+        view->teamNameText = Parts::Words(Parts::HangTopLeft(content, "Title", {261, -10}, {600, 90}), 70,
+                                          Alignment::MiddleCenter, Color::White(), FontStyle::Bold);
         // Captions over the leader slot and the other four.
         Parts::Words(Parts::HangTopLeft(content, "LeaderCaption", {30, -95}, {700, 70}), 50,
                      Alignment::MiddleLeft, GOLD, FontStyle::Bold)

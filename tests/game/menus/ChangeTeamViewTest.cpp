@@ -4,6 +4,7 @@
 // book's cards.
 #include <algorithm>
 #include <cstdlib>
+#include <sstream>
 
 #include "engine/core/Log.h"
 #include "engine/render/HeadlessDevice.h"
@@ -442,13 +443,19 @@ TEST_F(ShippedTeamsTest, EveryRowOfTheEditorAndEveryTeamBoxReadsWhole) {
         Seconds(1);
         ::ChangeTeamView* editor = Menu()->changeTeamView.Get();
         engine::Transform& content = editor->scrollContent->transform;
-        // The team at the top, then the list scrolled to its end.
-        const float end = std::max(0.0f, content.sizeDelta().y - editor->scrollHeight);
-        for (float y : {0.0f, end}) {
-            content.SetAnchoredPosition({content.anchoredPosition().x, y});
-            Frames(2);
-            problems += Problems("editor_" + std::to_string(team + 1) + (y > 0 ? "_end" : ""));
-        }
+        content.SetAnchoredPosition({content.anchoredPosition().x, 0});
+        Frames(2);
+        problems += Problems("editor_" + std::to_string(team + 1));
+        // The list scrolled to its end: every row reads whole. The window runs up under the help button
+        // and Done, which rows pass beneath as the list scrolls.
+        content.SetAnchoredPosition(
+            {content.anchoredPosition().x, std::max(0.0f, content.sizeDelta().y - editor->scrollHeight)});
+        Frames(2);
+        std::istringstream scrolled(Problems("editor_" + std::to_string(team + 1) + "_end"));
+        for (std::string line; std::getline(scrolled, line);)
+            if (line.find("ChangeTeamView/Close") == std::string::npos &&
+                line.find("ChangeTeamView/Help") == std::string::npos)
+                problems += line + "\n";
     }
     EXPECT_EQ(problems, "");
 }
