@@ -12,9 +12,12 @@
 #include "game/battle/board/GameEngine.h"
 #include "game/battle/board/OptionalManager.h"
 #include "game/content/AchievementData.h"
+#include "game/content/CharacterData.h"
+#include "game/content/GameDataManager.h"
 #include "game/content/SpriteReferencesManager.h"
 #include "game/menus/AchievementsView.h"
 #include "game/menus/HomeView.h"
+#include "game/menus/SparePart.h"
 #include "game/player/UserDataManager.h"
 #include "game/presentation/AudioManager.h"
 #include "game/presentation/EffectsManager.h"
@@ -54,8 +57,15 @@ void AchievementBox::RefreshUI() {
     const int p = data->progress(*record);
 
     if (engine::Text* name = nameText.Get()) name->SetText(data->GetName(step));
-    if (engine::Text* quantity = rewardQuantityText.Get())
-        quantity->SetText(std::to_string(data->steps[step].reward.quantity));
+    const UserLootData& reward = data->steps[step].reward;
+    if (engine::Text* quantity = rewardQuantityText.Get()) quantity->SetText(std::to_string(reward.quantity));
+    if (engine::Image* icon = rewardIcon.Get(); icon && !SparePart::ShowLootOn(*icon, reward)) {
+        const CharacterData* bot = UserLootData::HasID(reward.characterID)
+                                       ? GameDataManager::GetCharacterDataById(*reward.characterID)
+                                       : nullptr;
+        icon->gameObject()->SetActive(bot != nullptr);
+        if (bot) icon->SetSprite(bot->image());
+    }
     engine::Log::Debug(std::to_string(p) + " " + std::to_string(q) + " " + std::to_string(t));
     if (engine::Image* bar = progressBarFill.Get()) bar->SetFillAmount(FillAmount(p, q, t));
 

@@ -1,5 +1,5 @@
-// One achievement row: the current step's name, its progress bar, the reward's quantity, a star and the
-// claim button, grey while the step is open and pulsing blue once it is reached.
+// One achievement row: the current step's name, its progress bar, the reward's quantity and icon, a star and
+// the claim button, grey while the step is open and pulsing blue once it is reached.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -31,6 +31,8 @@ public:
     engine::Handle<engine::Button> claimButton;
     engine::Handle<engine::Image> starImage;
     engine::Handle<engine::Text> rewardQuantityText;
+    // What the reward is, beside its quantity: a donut, medicine, a spare part or the bot itself.
+    engine::Handle<engine::Image> rewardIcon;
     // Content, which outlives every row.
     const AchievementData* data = nullptr;
 

@@ -132,27 +132,7 @@ void CurrencyDropDown::RefreshUI() {
     if (engine::Text* count = quanitity.Get()) count->SetText(std::to_string(lootData->quantity));
     engine::Image* picture = icon.Get();
     if (!picture) return;
-    switch (lootData->type) {
-        case LootType::DONUT:
-        case LootType::MEDICINE:
-            picture->gameObject()->SetActive(true);
-            SpriteReferencesManager::SetSprite(lootData->type == LootType::DONUT ? "donut" : "medicine",
-                                               *picture);
-            break;
-        case LootType::CARD:
-            picture->gameObject()->SetActive(true);
-            if (!SparePartIn(picture)) {
-                if (engine::Object* part = SparePart::Create(lootData->color, lootData->species)) {
-                    part->SetParent(picture->gameObject(), false);
-                    part->transform.SetSize(picture->transform().size());
-                    part->transform.SetLocalPosition({0, 0, 0});
-                    picture->SetEnabled(false);
-                }
-            }
-            break;
-        case LootType::ANIMAL:
-            break;
-    }
+    SparePart::ShowLootOn(*picture, *lootData);
     UpdateSize();
 }
 

@@ -95,16 +95,19 @@ engine::Template HomeTemplates::AchievementRow() {
         // Long step names shrink to fit beside the claim button.
         box->nameText->SetResizeTextForBestFit(true);
         box->nameText->SetResizeTextMinSize(28);
-        Object* track = Parts::Place(&root, "Progress", {0, 0}, {0, 0.5f}, {170, 60}, {470, 44});
+        Object* track = Parts::Place(&root, "Progress", {0, 0}, {0, 0.5f}, {170, 60}, {420, 44});
         Parts::Picture(track, "white", TRACK);
         engine::Image* fill = Parts::Picture(Parts::Fill(track, "Fill"), "white", PROGRESS);
         fill->SetType(engine::Image::Type::Filled);
         fill->SetFillMethod(engine::Image::FillMethod::Horizontal);
         fill->SetRaycastTarget(false);
         box->progressBarFill = fill;
-        Object* reward = Parts::Place(&root, "Reward", {0, 0}, {0.5f, 0.5f}, {710, 60}, {110, 60});
-        box->rewardQuantityText =
-            Parts::Words(reward, 44, Alignment::MiddleCenter, SOFT_INK, FontStyle::Bold);
+        // The reward: its icon, then how many.
+        box->rewardIcon = Parts::Decoration(
+            Parts::Place(&root, "RewardIcon", {0, 0}, {0.5f, 0.5f}, {626, 60}, {60, 60}), "donut");
+        // Clear of the claim button as it pulses.
+        Object* reward = Parts::Place(&root, "Reward", {0, 0}, {0, 0.5f}, {662, 60}, {100, 60});
+        box->rewardQuantityText = Parts::Words(reward, 44, Alignment::MiddleLeft, SOFT_INK, FontStyle::Bold);
         Object* claim = Parts::Place(&root, "Claim", {1, 0.5f}, {0.5f, 0.5f}, {-115, 0}, {200, 100});
         Parts::Picture(claim, "smallGreyButton");
         auto* button = Parts::PressButton(claim);
@@ -153,7 +156,7 @@ engine::Template HomeTemplates::HomeView() {
                                        {0, NAV_BAR_HEIGHT + 30}, {1080, 640});
         Parts::Picture(preview, "panel");
         Label(preview, "Title", {0.5f, 1}, {0, -60}, {700, 80}, 56, "ACHIEVEMENTS", Alignment::MiddleCenter,
-              INK, FontStyle::Bold);
+              Color::White(), FontStyle::Bold);
         auto* short_ = preview->AddComponent<AchievementsView>();
         short_->shortListMode = true;
         short_->entryPrefab = AchievementRow();
@@ -162,8 +165,9 @@ engine::Template HomeTemplates::HomeView() {
         // The full list, over the home screen.
         Object* all = Parts::Inset(&root, "FullAchievements", 36, 36, 100, NAV_BAR_HEIGHT + 30);
         Parts::Picture(all, "panel");
-        Label(all, "Title", {0.5f, 1}, {0, -70}, {800, 90}, 64, "ACHIEVEMENTS", Alignment::MiddleCenter, INK,
-              FontStyle::Bold);
+        // White on the panel's blue, as the preview's.
+        Label(all, "Title", {0.5f, 1}, {0, -70}, {800, 90}, 64, "ACHIEVEMENTS", Alignment::MiddleCenter,
+              Color::White(), FontStyle::Bold);
         auto* full = all->AddComponent<AchievementsView>();
         full->entryPrefab = AchievementRow();
         full->achievementsParent = RowHolder(all, 140, 40);

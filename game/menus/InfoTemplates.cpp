@@ -34,7 +34,8 @@ using Parts = TemplateParts;
 namespace {
 
 constexpr Vec2 PAGE_SIZE{1000, 1600};
-constexpr Color GAIN_GREEN = Color::FromBytes(60, 150, 60);
+// Deep enough to read on the cream page.
+constexpr Color GAIN_GREEN = Color::FromBytes(36, 120, 40);
 constexpr Color HEADER_BLUE = Color::FromBytes(40, 80, 150);
 
 // The overlays draw on a surface of their own above their dimmer, and take taps there.

@@ -51,32 +51,9 @@ void Loot::RefreshUI() {
         amount->gameObject()->SetActive(true);
         amount->SetText(previewMode ? "?" : "+" + std::to_string(lootData->quantity));
     }
-    switch (lootData->type) {
-        case LootType::DONUT:
-        case LootType::MEDICINE:
-            if (picture) {
-                picture->gameObject()->SetActive(true);
-                SpriteReferencesManager::SetSprite(lootData->type == LootType::DONUT ? "donut" : "medicine",
-                                                   *picture);
-            }
-            break;
-        case LootType::CARD:
-            if (!picture) break;
-            picture->gameObject()->SetActive(true);
-            if (!sparePart) {
-                if (Object* card = SparePart::Create(lootData->color, lootData->species)) {
-                    card->SetParent(picture->gameObject(), false);
-                    card->transform.SetSize(picture->transform().rect().size());
-                    card->transform.SetLocalPosition({0, 0, 0});
-                    sparePart = card;
-                    // Only the card shows.
-                    picture->SetEnabled(false);
-                }
-            }
-            break;
-        case LootType::ANIMAL:
-            break;
-    }
+    if (picture && SparePart::ShowLootOn(*picture, *lootData))
+        if (auto* card = picture->gameObject()->GetComponentInChildren<SparePart>(true))
+            sparePart = card->gameObject();
     UpdateSize();
 }
 

@@ -128,9 +128,13 @@ engine::Template MenuWidgetTemplates::FinalCelebrationView() {
         Parts::FullScreen(root);
         Parts::Picture(&root, "menuBackground");
         auto* view = root.AddComponent<::FinalCelebrationView>();
-        Parts::Label(&root, "Title", {0.5f, 0.5f}, {0, 260}, {1000, 200}, 96, Alignment::MiddleCenter, GOLD,
-                     FontStyle::Bold)
-            ->SetText("Everyone is saved!");
+        engine::Text* title = Parts::Label(&root, "Title", {0.5f, 0.5f}, {0, 260}, {1060, 200}, 96,
+                                           Alignment::MiddleCenter, GOLD, FontStyle::Bold);
+        title->SetText("Everyone is saved!");
+        // On one line across the screen.
+        title->SetResizeTextForBestFit(true);
+        title->SetResizeTextMinSize(60);
+        title->SetResizeTextMaxSize(96);
         Parts::Label(&root, "Hint", {0.5f, 0.5f}, {0, -700}, {1000, 80}, 44, Alignment::MiddleCenter,
                      Color::White())
             ->SetText("Tap to go on");

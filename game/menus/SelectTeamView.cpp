@@ -51,7 +51,7 @@ void SelectTeamView::HandleClick(TeamBox* teamBox) {
     const int teamIndex = teamBox->teamIndex;
     if (teamBox->empty) {
         if (!dialogs) return;
-        Raise(dialogs->ShowSmall(
+        Dialog* offer = Raise(dialogs->ShowSmall(
             "<b>Create a new team?</b>", {"Cancel", "Create"}, "", false, false,
             [teamIndex](Dialog* dialog) {
                 if (!dialog || dialog->buttonClicked != 1) return;
@@ -61,6 +61,9 @@ void SelectTeamView::HandleClick(TeamBox* teamBox) {
                 menu->ChangeTeamView(teamIndex);
             },
             false));
+        // Nothing is dimmed, yet the boxes under the question wait for its answer: a tap beside it
+        // answers as Cancel does.
+        if (offer) offer->EnableFullscreenClose();
         return;
     }
     if (menu && menu->currentView.Get() == this) {

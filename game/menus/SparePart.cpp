@@ -12,6 +12,7 @@
 #include "game/battle/board/GameEngine.h"
 #include "game/content/CharacterData.h"
 #include "game/content/SpriteReferencesManager.h"
+#include "game/player/UserLootData.h"
 #include "game/presentation/DialogManager.h"
 
 namespace {
@@ -42,6 +43,33 @@ engine::Object* SparePart::Create(ColorEnum color, CharacterSpecies species) {
 bool SparePart::HasThreeLayers(CharacterSpecies species) {
     return species == CharacterSpecies::DECIMATOR || species == CharacterSpecies::GREMILLION ||
            species == CharacterSpecies::BLOODNAUGHT;
+}
+
+bool SparePart::ShowLootOn(engine::Image& icon, const UserLootData& loot) {
+    switch (loot.type) {
+        case LootType::DONUT:
+        case LootType::MEDICINE:
+            icon.gameObject()->SetActive(true);
+            SpriteReferencesManager::SetSprite(loot.type == LootType::DONUT ? "donut" : "medicine", icon);
+            return true;
+        case LootType::CARD:
+            icon.gameObject()->SetActive(true);
+            if (auto* shown = icon.gameObject()->GetComponentInChildren<SparePart>(true)) {
+                shown->RefreshUI(loot.color, loot.species);
+                return true;
+            }
+            if (engine::Object* card = Create(loot.color, loot.species)) {
+                card->SetParent(icon.gameObject(), false);
+                card->transform.SetSize(icon.transform().rect().size());
+                card->transform.SetLocalPosition({0, 0, 0});
+                // Only the card shows.
+                icon.SetEnabled(false);
+            }
+            return true;
+        case LootType::ANIMAL:
+            break;
+    }
+    return false;
 }
 
 void SparePart::RefreshUI(ColorEnum color, CharacterSpecies species) {

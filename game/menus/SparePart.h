@@ -12,6 +12,8 @@ class Image;
 class Object;
 }  // namespace engine
 
+class UserLootData;
+
 class SparePart : public engine::Component {
 public:
     // The stacked layers; image1 takes the bot colour, image2 and image3 keep their authored colours.
@@ -24,6 +26,10 @@ public:
     static engine::Object* Create(ColorEnum color, CharacterSpecies species);
     // Whether the species' parts show all three layers.
     static bool HasThreeLayers(CharacterSpecies species);
+    // Shows what a reward is on its icon: the donut or medicine picture, or a spare-part card of the
+    // reward's pair laid over the icon at its size (made once, the icon's own picture then off). Nothing
+    // for a bot; returns whether the icon shows the reward.
+    static bool ShowLootOn(engine::Image& icon, const UserLootData& loot);
 
     // Redraws the icon for another pair.
     void RefreshUI(ColorEnum color, CharacterSpecies species);

@@ -192,8 +192,12 @@ engine::Template TeamTemplates::ChangeTeamEntry() {
         row->health = Stat(&root, "Health", "health", 390, 40, 44);
         row->recovery = Stat(&root, "Recovery", "recovery", 590, 40, 44);
         row->weight = Stat(&root, "Weight", "cost", 790, 40, 44);
-        Object* about = Parts::Place(&root, "Description", LEFT_MIDDLE, LEFT_MIDDLE, {190, -40}, {900, 70});
+        Object* about = Parts::Place(&root, "Description", LEFT_MIDDLE, LEFT_MIDDLE, {190, -42}, {900, 76});
         row->description = Parts::Words(about, 34, Alignment::MiddleLeft, Color(1, 1, 1, 0.85f));
+        // A description too long for one line takes two at a smaller size.
+        row->description->SetResizeTextForBestFit(true);
+        row->description->SetResizeTextMinSize(26);
+        row->description->SetResizeTextMaxSize(34);
         row->hideForButtons.push_back(about);
 
         engine::Text* useText = nullptr;
@@ -255,7 +259,8 @@ engine::Template TeamTemplates::TeamBox() {
         box->damageText = Stat(stats, "Damage", "damage", 40, 0, 44, Color::White());
         box->recoveryText = Stat(stats, "Recovery", "recovery", 40, -70, 44, Color::White());
         box->hideWhenEmpty.push_back(stats);
-        Object* bonus = Parts::Place(&root, "Bonus", {0.5f, 0}, {0.5f, 0}, {0, 20}, {260, 200});
+        // The leader's bonus fills the box under the sums, clear of the box's rim.
+        Object* bonus = Parts::Inset(&root, "Bonus", 36, 36, 720, 36);
         box->botCrown = Parts::Decoration(
             Parts::Place(bonus, "Crown", {0, 1}, {0.5f, 0.5f}, {30, -24}, {48, 48}), "filledStar", GOLD);
         box->teamBonusLabel =
@@ -264,11 +269,16 @@ engine::Template TeamTemplates::TeamBox() {
         box->teamBonusLabel->SetText("Leader");
         Object* bonusText = Parts::Inset(bonus, "Text", 8, 8, 52, 0);
         box->teamBonusText = Parts::Words(bonusText, 28, Alignment::UpperLeft, Color::White());
+        // Two bonuses of a leader fit the team choice's shorter boxes at a smaller size.
+        box->teamBonusText->SetResizeTextForBestFit(true);
+        box->teamBonusText->SetResizeTextMinSize(20);
+        box->teamBonusText->SetResizeTextMaxSize(28);
         bonusText->AddComponent<IconInText>();
         box->hideWhenEmpty.push_back(bonus);
 
         Object* add = Parts::Place(&root, "AddTeam", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {180, 180});
-        box->addTeamImage = Parts::Decoration(add, "circle", Color::FromBytes(76, 176, 86));
+        // Deep enough behind its white plus to read it.
+        box->addTeamImage = Parts::Decoration(add, "circle", Color::FromBytes(44, 130, 58));
         Parts::Words(Parts::Fill(add, "Plus"), 120, Alignment::MiddleCenter, Color::White(), FontStyle::Bold)
             ->SetText("+");
         add->SetActive(false);

@@ -59,8 +59,9 @@ Pixmap Frame(Color c, int size, float width) {
 Pixmap HealthBar(Color c) {
     return Canvas(256, 40, [&](Painter& p, float w, float h) {
         Shape bar = Shape::RoundRect({2, 2, w - 4, h - 4}, h / 2 - 2);
-        p.Fill(bar, Paint::Linear({0, 0}, Lighten(c, 0.4f), {0, h}, Darken(c, 0.25f)));
-        p.Fill(Shape::RoundRect({10, 6, w - 20, h * 0.25f}, h * 0.12f), Color(1, 1, 1, 0.35f));
+        // Deep enough behind a white number to read it.
+        p.Fill(bar, Paint::Linear({0, 0}, Lighten(c, 0.15f), {0, h}, Darken(c, 0.35f)));
+        p.Fill(Shape::RoundRect({10, 6, w - 20, h * 0.25f}, h * 0.12f), Color(1, 1, 1, 0.25f));
     });
 }
 
@@ -71,8 +72,8 @@ Pixmap RarityBadge(Color c, int size, int sides) {
                         : Shape::Circle(centre, w * 0.45f);
         p.Fill(s.Translated({0, 3}), Color(0, 0, 0, 0.35f));
         // Deep enough behind a white number to read it.
-        p.Fill(s, Paint::Radial(centre - Vec2{w * 0.15f, w * 0.15f}, w * 0.7f, Lighten(c, 0.1f),
-                                Darken(c, 0.4f)));
+        p.Fill(s, Paint::Radial(centre - Vec2{w * 0.15f, w * 0.15f}, w * 0.7f, Darken(c, 0.1f),
+                                Darken(c, 0.45f)));
         p.Stroke(s, w * 0.05f, Darken(c, 0.6f));
         p.Stroke(s.Grown(-w * 0.09f), w * 0.02f, Color(1, 1, 1, 0.35f));
     });

@@ -389,7 +389,11 @@ void BuildWall(BattleScene& scene, Object* canvas) {
         ice->wallImages.push_back(post);
     }
 
-    // The wall's health in the middle of the wall, its repair beside it.
+    // The wall's health in the middle of the wall, its repair beside it; a soft dark glow behind the
+    // number keeps it readable on the pale cubes.
+    ice->wallImages.push_back(
+        Picture(canvas, "WallHealthGlow", "softDot", {0, 390}, {420, 170}, Color(0.06f, 0.08f, 0.18f, 0.9f))
+            ->gameObject());
     Object* health = Rect(canvas, "WallHealth", {0, 390}, {300, 80});
     wall->label =
         Parts::Words(health, 64, engine::Alignment::MiddleCenter, Parts::INK, engine::FontStyle::Bold);
@@ -467,7 +471,7 @@ void BuildBoard(BattleScene& scene, Object* canvas) {
     BuildLessonAids(battle, canvas);
 }
 
-// The wave banner over the whole view, drawn above the board: the wave's words with a shadow that keeps
+// The wave banner over the whole view, drawn above the board: the wave's words with a glow that keeps
 // them readable over the enemies, the heroes and the fade, and the boss sign with its sparks at the
 // screen's centre. The words are placed from the view's top-left corner, where the battle engine's centre
 // and rest positions count from.
@@ -484,8 +488,12 @@ void BuildWaveBanner(GameEngine& battle, Object* canvas) {
         text->SetRaycastTarget(false);
         return text;
     };
-    auto* shadow =
-        words("WaveTextShadow", Color(0.06f, 0.07f, 0.14f, 0.8f))->gameObject()->AddComponent<TextShadow>();
+    // A soft dark glow around the words, not a copy of them: one text never lies over another.
+    auto* shadow = Picture(layer, "WaveTextGlow", "softDot", WAVE_REST_POSITION, {1000, 140},
+                           Color(0.06f, 0.07f, 0.14f, 0.85f))
+                       ->gameObject()
+                       ->AddComponent<TextShadow>();
+    shadow->offset = {0, 0};
     battle.waveText = words("WaveText", Color::White());
     shadow->source = battle.waveText;
     battle.waveLeftPos = WAVE_REST_POSITION;

@@ -8,11 +8,19 @@
 #include "engine/ui/Button.h"
 #include "game/menus/AlertBadge.h"
 #include "game/menus/MenuTemplates.h"
+#include "game/menus/SparePart.h"
 #include "tests/game/menus/HomeFixture.h"
+#include "tests/game/tutorials/MenuTutorialFixture.h"
+#include "tests/support/LayoutCheck.h"
 
 using engine::Object;
 
-class AchievementsTest : public HomeTest {};
+class AchievementsTest : public HomeTest {
+protected:
+    static std::string SpriteOf(const engine::Image* image) {
+        return image && image->sprite() ? image->sprite()->name : "";
+    }
+};
 
 TEST_F(AchievementsTest, TheBarFillsFromTheStepBeforeAndStaysWithinItsWidth) {
     struct Case {
@@ -116,6 +124,64 @@ TEST_F(AchievementsTest, AnOpenStepIsGreyAndStillAReachedStepPulsesBlue) {
     EXPECT_FLOAT_EQ(blue->transform().localScale().x, 1);
 }
 
+TEST_F(AchievementsTest, EachRowShowsWhatItsRewardIsBesideItsQuantity) {
+    AddBot("7_EL_sentinel_dkblue", ColorEnum::Dkblue, CharacterSpecies::SENTINEL, CharacterRarity::EPIC);
+    const struct Case {
+        const char* id;
+        LootType type;
+        int quantity;
+        // The icon's picture; a spare part's card shows instead of it.
+        const char* sprite;
+    } cases[] = {
+        {"Coins", LootType::DONUT, 100, "donut"},
+        {"Medicine", LootType::MEDICINE, 5, "medicine"},
+        {"Parts", LootType::CARD, 20, nullptr},
+        {"Bot", LootType::ANIMAL, 1, "portrait 7_EL_sentinel_dkblue"},
+    };
+    for (const Case& c : cases) {
+        UserLootData& reward = AddAchievement(c.id, AchievementType::COLLECT_NANOBOTS, {10}).steps[0].reward;
+        reward.type = c.type;
+        reward.quantity = c.quantity;
+        reward.species = CharacterSpecies::SENTINEL;
+        reward.color = ColorEnum::Ltblue;
+        if (c.type == LootType::ANIMAL) reward.characterID = "7_EL_sentinel_dkblue";
+    }
+    engine::SpriteLibrary::Current().Add(
+        std::string(SpriteReferencesManager::PORTRAIT_FOLDER) + "7_EL_sentinel_dkblue",
+        std::make_shared<engine::Sprite>("portrait 7_EL_sentinel_dkblue", engine::Vec2{64, 64}));
+    OpenHome();
+    preview()->ShowFullAchievements();
+    Frames(1);
+    const std::vector<AchievementBox*> rows = Rows(fullList());
+    ASSERT_EQ(rows.size(), std::size(cases));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        AchievementBox* row = nullptr;
+        for (AchievementBox* r : rows)
+            if (r->data->id == c.id) row = r;
+        ASSERT_NE(row, nullptr);
+        const engine::Image* icon = row->rewardIcon.Get();
+        ASSERT_TRUE(icon->gameObject()->activeInHierarchy());
+        EXPECT_EQ(row->rewardQuantityText->text(), std::to_string(c.quantity));
+        const auto* card = icon->gameObject()->GetComponentInChildren<SparePart>();
+        if (c.sprite) {
+            EXPECT_EQ(SpriteOf(icon), c.sprite);
+            EXPECT_EQ(card, nullptr);
+        } else {
+            ASSERT_NE(card, nullptr) << "the spare part's card";
+            EXPECT_FALSE(icon->enabled());
+        }
+        // Beside the number, clear of it and of the bar.
+        const engine::Rect at = icon->transform().rect();
+        const float iconRight = icon->transform().TransformPoint({at.x + at.width, 0, 0}).x;
+        const engine::Rect number = row->rewardQuantityText->characterQuads().front();
+        EXPECT_LE(iconRight, row->rewardQuantityText->transform().TransformPoint({number.x, 0, 0}).x);
+        const engine::Transform& bar = row->progressBarFill->transform();
+        EXPECT_LE(bar.TransformPoint({bar.rect().x + bar.rect().width, 0, 0}).x,
+                  icon->transform().TransformPoint({at.x, 0, 0}).x);
+    }
+}
+
 TEST_F(AchievementsTest, AClaimSavesTheCollectedStepWithItsLootBeforeAnyAnimation) {
     AddAchievement("Levels", AchievementType::COMPLETE_LEVEL, {5, 10, 15}, 200);
     CompleteLevels(12);
@@ -172,4 +238,32 @@ TEST_F(AchievementsTest, TheAlertBadgePulsesFromItsFirstShowing) {
     EXPECT_LE(grown, AlertBadge::PULSE_SCALE);
     Seconds(0.5);
     EXPECT_LT(dot->transform.localScale().x, grown) << "and back";
+}
+
+// The shipped achievements in the whole game, drawn with the game's art, on home and in the full list:
+// each row's reward shows its icon and every text reads whole.
+class ShippedAchievementsTest : public MenuTutorialFixture {};
+
+TEST_F(ShippedAchievementsTest, TheHomePreviewAndTheFullListReadWholeWithEachRewardsIcon) {
+    StartPastTheLessons();
+    const auto problems = [this](const std::string& screen) {
+        Shot(screen);
+        std::string found;
+        for (const layout_check::Problem& problem : layout_check::Check())
+            found += screen + ": " + problem.ToString() + "\n";
+        return found;
+    };
+    Menu()->HomeView();
+    Seconds(1);
+    std::string found = problems("home");
+    AchievementsView* preview = Menu()->homeView->achievementsPreview.Get();
+    preview->ShowFullAchievements();
+    Seconds(0.5);
+    found += problems("achievements");
+    EXPECT_EQ(found, "");
+    const std::vector<AchievementBox*> rows =
+        preview->fullAchievementsView->achievementsParent->GetComponentsInChildren<AchievementBox>();
+    ASSERT_FALSE(rows.empty());
+    for (const AchievementBox* row : rows)
+        EXPECT_TRUE(row->rewardIcon->gameObject()->activeInHierarchy()) << row->data->id;
 }

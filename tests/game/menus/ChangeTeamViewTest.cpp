@@ -4,6 +4,7 @@
 // book's cards.
 #include <algorithm>
 #include <cstdlib>
+#include <sstream>
 
 #include "engine/core/Log.h"
 #include "engine/render/HeadlessDevice.h"
@@ -17,6 +18,7 @@
 #include "game/presentation/ObjectPoolEntry.h"
 #include "tests/game/menus/TeamFixture.h"
 #include "tests/game/tutorials/MenuTutorialFixture.h"
+#include "tests/support/LayoutCheck.h"
 
 class ChangeTeamViewTest : public TeamFixture {};
 
@@ -315,15 +317,7 @@ namespace {
 // The whole game on the shipped bots: six owned, their first team full.
 class BotCardsTest : public MenuTutorialFixture {
 protected:
-    void SetUp() override {
-        SaveProgress(6, 6, [](UserData& record) {
-            record.AddFlag("Tutorial_PlayTutorialLevelsTutorial");
-            record.AddFlag("Tutorial_EditTeamTutorial");
-        });
-        StartGame();
-        Seconds(3);
-        Tutorials()->StopTutorial();
-    }
+    void SetUp() override { StartPastTheLessons(); }
 
     // The card's portrait shows the whole bot in its window: between the frame drawn with the portrait and
     // without it, the window's middle changes (the bot is there) and a ring just inside the window's rim
@@ -387,6 +381,83 @@ TEST_F(BotCardsTest, TheEditorsRowsAndTheBooksCellsShowTheWholeBot) {
     Seconds(0.5);
     ExpectWholeBot(*owned->image, owned->heroData->characterID);
     Shot("bot_cards_book");
+}
+
+// The shipped bots with the longest descriptions and the leaders with the longest team bonuses, in the
+// editor and on the team boxes, at the window's default size: every text reads whole.
+class ShippedTeamsTest : public MenuTutorialFixture {
+protected:
+    void SetUp() override {
+        StartPastTheLessons([](UserData& record) {
+            for (const char* id : {"6_EC_decimator_red", "3_UC1_retrobot_ltblue", "7_EL_sentinel_dkblue",
+                                   "7_EL_retrobot_purple", "6_EC_plasmodo_ltblue"})
+                record.AddHero(std::make_shared<UserHeroData>(id));
+            record.teams[0]->characterIDs = {"7_EL_sentinel_dkblue", "6_EC_decimator_red",
+                                             "3_UC1_retrobot_ltblue"};
+            // Team 2 is empty: its box offers a new team.
+            record.teams[1]->characterIDs.clear();
+            record.teams[2]->characterIDs = {"7_EL_retrobot_purple", "6_EC_plasmodo_ltblue"};
+        });
+    }
+    std::string Problems(const std::string& screen) {
+        Frames(1);
+        Shot(screen);
+        std::string found;
+        for (const layout_check::Problem& problem : layout_check::Check())
+            found += screen + ": " + problem.ToString() + "\n";
+        return found;
+    }
+};
+
+TEST_F(ShippedTeamsTest, EveryRowOfTheEditorAndEveryTeamBoxReadsWhole) {
+    Menu()->SelectTeamView();
+    Seconds(1);
+    std::string problems = Problems("teams");
+    Menu()->MapViewFromNav();
+    Menu()->ShowPreLevelView(Level(7));
+    Seconds(1);
+    problems += Problems("team_choice");
+    // The empty team's offer over the choice, by a tap on its box. Nothing is dimmed, but a tap on
+    // another box's part beside the offer asks nothing more, and a tap beside it answers Cancel.
+    SelectTeamView* choice = Menu()->preLevelView->GetComponent<SelectTeamView>();
+    TapOn(choice->allTeamsParent->GetChild(1));
+    Seconds(0.5);
+    const auto offers = [] {
+        int open = 0;
+        for (Dialog* dialog : engine::Engine::Current().FindObjectsOfType<Dialog>())
+            if (dialog->gameObject()->activeInHierarchy() && !dialog->gameObject()->isPendingDestroy())
+                ++open;
+        return open;
+    };
+    EXPECT_EQ(offers(), 1);
+    engine::Vec3 corners[4];
+    choice->allTeamsParent->GetChild(2)->transform.GetWorldCorners(corners);
+    TapAt({(corners[0].x + corners[2].x) / 2, corners[2].y - 20});
+    Seconds(0.5);
+    EXPECT_EQ(offers(), 0) << "the tap beside the offer answered it";
+    EXPECT_EQ(Menu()->currentView.Get(), Menu()->mapView.Get());
+    EXPECT_TRUE(Shown(Menu()->preLevelView.Get()));
+    problems += Problems("team_choice_after_cancel");
+    for (int team : {0, 2}) {
+        Menu()->ChangeTeamView(team);
+        Seconds(1);
+        ::ChangeTeamView* editor = Menu()->changeTeamView.Get();
+        engine::Transform& content = editor->scrollContent->transform;
+        content.SetAnchoredPosition({content.anchoredPosition().x, 0});
+        Frames(2);
+        problems += Problems("editor_" + std::to_string(team + 1));
+        // The list scrolled to its end: every row reads whole. The window runs up under the help button
+        // and Done, which rows pass beneath as the list scrolls.
+        content.SetAnchoredPosition(
+            {content.anchoredPosition().x, std::max(0.0f, content.sizeDelta().y - editor->scrollHeight)});
+        Frames(2);
+        std::istringstream scrolled(Problems("editor_" + std::to_string(team + 1) + "_end"));
+        for (std::string line; std::getline(scrolled, line);)
+            if (line.find("ChangeTeamView/Close") == std::string::npos &&
+                line.find("ChangeTeamView/Help") == std::string::npos)
+                problems += line + "\n";
+    }
+    EXPECT_EQ(problems, "");
 }
 
 }  // namespace

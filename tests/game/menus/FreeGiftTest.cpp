@@ -245,8 +245,8 @@ TEST_F(FreeGiftTest, TheOpenOfferDrawsItsCardsOverTheDimmedHomeScreen) {
     if (const char* path = std::getenv("NANOLINK_GIFT_PNG")) renderer.SaveScreenshot(path);
     engine::Pixmap frame = renderer.ReadFrame();
     auto at = [&](engine::Vec2 p) { return frame.At(static_cast<int>(p.x), 2047 - static_cast<int>(p.y)); };
-    // A card's cream frame, well lit, against the dimmed backdrop.
-    engine::Rgba card = at(ScreenCentre(Cards()[1]->gameObject()) + engine::Vec2{0, -170});
+    // A card's cream frame beside its level badge, well lit, against the dimmed backdrop.
+    engine::Rgba card = at(ScreenCentre(Cards()[1]->gameObject()) + engine::Vec2{-110, -170});
     engine::Rgba dimmed = at({60, 60});
     EXPECT_GT(card.r, 180);
     EXPECT_LT(dimmed.r + dimmed.g + dimmed.b, 90);

@@ -1,11 +1,14 @@
-// The small screen pieces: the final celebration's tap anywhere, and the development marker that hides
-// its object when first shown.
+// The small screen pieces: the final celebration's tap anywhere and its words on the screen, and the
+// development marker that hides its object when first shown.
 #include <gtest/gtest.h>
 
+#include "engine/render/HeadlessDevice.h"
+#include "engine/render/Renderer.h"
 #include "game/menus/DisableForRelease.h"
 #include "game/menus/FinalCelebrationView.h"
 #include "tests/game/menus/WidgetFixture.h"
 #include "tests/game/tutorials/ScriptedTutorial.h"
+#include "tests/support/LayoutCheck.h"
 
 using engine::Object;
 
@@ -25,6 +28,17 @@ TEST_F(SmallPiecesTest, ATapAnywhereOnTheFinalCelebrationTellsTheTutorialEngine)
     Frames(1);
     EXPECT_EQ(taps, 2);
     tutorials->StopTutorial();
+}
+
+TEST_F(SmallPiecesTest, TheFinalCelebrationsWordsFitTheScreen) {
+    engine::Renderer::Current().SetDevice(engine::HeadlessDevice::Create(1152, 2048));
+    engine::Instantiate(MenuWidgetTemplates::FinalCelebrationView(), canvas, false);
+    Frames(2);
+    // Whether they fit, not their colours: the fixture draws the backdrop without its picture.
+    std::string problems;
+    for (const layout_check::Problem& problem : layout_check::Check())
+        if (problem.kind != layout_check::Problem::Kind::LowContrast) problems += problem.ToString() + "\n";
+    EXPECT_EQ(problems, "");
 }
 
 TEST_F(SmallPiecesTest, MarkedObjectsHideWhenFirstShown) {

@@ -76,6 +76,18 @@ protected:
             if (more) more(record);
         });
     }
+    // The whole game on the shipped content after six levels with six bots, their lessons and the team
+    // lesson seen, the save changed by `more` first; no lesson runs.
+    void StartPastTheLessons(const std::function<void(UserData&)>& more = nullptr) {
+        SaveProgress(6, 6, [more](UserData& record) {
+            record.AddFlag("Tutorial_PlayTutorialLevelsTutorial");
+            record.AddFlag("Tutorial_EditTeamTutorial");
+            if (more) more(record);
+        });
+        StartGame();
+        Seconds(3);
+        Tutorials()->StopTutorial();
+    }
     // The campaign level of that number's id: "Level_<body>_<organ>_<level>".
     static std::string LevelName(int levelNum) {
         const int index = levelNum - 1;

@@ -1,6 +1,7 @@
 // The battle's pictures and motion on the real scene, headless on real frames: the victory picture's
 // animation and its sounds, the heroes' animation states, the ice wall's posts, the tips a tap opens,
-// the first lesson's hidden badbots, a projectile's bounce off a shield and the wall's number.
+// the first lesson's hidden badbots, a projectile's bounce off a shield, and the wall's and the badbots'
+// numbers, readable.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -18,9 +19,11 @@
 #include "game/battle/board/ColorSquare.h"
 #include "game/battle/board/VictoryImage.h"
 #include "game/battle/combat/Enemy.h"
+#include "game/battle/combat/Health.h"
 #include "game/battle/combat/EnemyShieldData.h"
 #include "game/battle/combat/EnemyShieldStep.h"
 #include "game/battle/combat/IceWall.h"
+#include "game/content/SpriteReferencesManager.h"
 #include "game/menus/NavBar.h"
 #include "game/menus/TopBar.h"
 #include "game/player/UserHeroData.h"
@@ -28,6 +31,7 @@
 #include "game/presentation/OverlayTipShower.h"
 #include "game/tutorials/TutorialManager.h"
 #include "tests/game/battle/combat/BattleSceneFixture.h"
+#include "tests/support/LayoutCheck.h"
 
 namespace {
 
@@ -289,8 +293,8 @@ TEST_F(BattlePicturesTest, TheWallsPostsShowOnALevelWithAWallAndNotOnOneWithout)
         ASSERT_TRUE(Open(c.level));
         ASSERT_TRUE(UntilReady());
         Seconds(1);
-        // The two posts and the wall's health bar.
-        ASSERT_EQ(scene->ice->wallImages.size(), 3u);
+        // The two posts, the glow behind the wall's number and its health bar.
+        ASSERT_EQ(scene->ice->wallImages.size(), 4u);
         const engine::Pixmap frame = engine::Renderer::Current().ReadFrame();
         SaveShot(std::string("wall_posts_") + c.level);
         for (const auto& post : scene->ice->wallImages) {
@@ -450,6 +454,31 @@ TEST_F(BattlePicturesTest, TheWallsNumberNeverReadsBelowNoughtUnderTheLossDialog
     EXPECT_LT(scene->wall->currentHealth(), 0) << "the last hit took the wall below nothing";
     EXPECT_EQ(scene->wall->label->text(), "0");
     SaveShot("loss_wall_number");
+}
+
+// The wall's number and each badbot's number on its bar, in every bar colour, stand out at least 3:1 from
+// what is drawn behind them, with the wave's words over the battle.
+TEST_F(BattlePicturesTest, TheWallsNumberAndTheBadbotsNumbersStandOutFromWhatIsBehindThem) {
+    TutorialManager::instance()->tutorialsByLevelNum.erase(2);
+    ASSERT_TRUE(Open("Level_1_1_2"));
+    ASSERT_TRUE(UntilReady());
+    Seconds(1);
+    const auto enemies = scene->levels->GetLiveEnemies();
+    ASSERT_FALSE(enemies.empty());
+    layout_check::Options battle;
+    battle.untappableMayCover = true;
+    for (const char* colour : {"red", "green", "ltblue", "dkblue", "purple"}) {
+        SCOPED_TRACE(colour);
+        for (const auto& enemy : enemies)
+            SpriteReferencesManager::SetSprite(std::string("enemyHealthBarFill_") + colour,
+                                               *enemy->GetComponent<Health>()->sliderFillImage);
+        Frames(1);
+        SaveShot(std::string("battle_numbers_") + colour);
+        std::string problems;
+        for (const layout_check::Problem& problem : layout_check::Check(battle))
+            problems += problem.ToString() + "\n";
+        EXPECT_EQ(problems, "");
+    }
 }
 
 }  // namespace
