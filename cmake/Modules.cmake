@@ -35,6 +35,9 @@ function(nl_tests name)
   # few files, a test program compiles about four times faster.
   if(NANOLINK_UNITY)
     set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 6)
+    # A fixture in a file's anonymous namespace is one file's own even inside a batch, where the compiler
+    # takes the included file for a header and warns of its tests deriving from it.
+    target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
   endif()
   target_link_libraries(${name} PRIVATE ${T_DEPS} nl_test_support GTest::gtest GTest::gtest_main)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST)

@@ -117,10 +117,6 @@ std::vector<std::string> Tokens(const std::string& row) {
     return tokens;
 }
 
-bool IsStep(const std::string& token) {
-    return token[0] != '+' && token.rfind("pos:", 0) != 0 && token != "dim";
-}
-
 }  // namespace
 
 class StoryTest : public MapFixture {

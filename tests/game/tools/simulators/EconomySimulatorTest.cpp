@@ -29,7 +29,7 @@ protected:
 
 TEST_F(EconomySimulatorTest, AFreshPlayersRunWritesItsHeaderAndARowPerLevel) {
     AddCampaign(4);
-    engine::Object* ring = ShownTopBarRing();
+    ShownTopBarRing();
     economy->Simulate10();
     EXPECT_EQ(economy->lastOutputPath, outFolder + "/Simulation_Sessions_10.csv");
     CsvFile file = ReadCsv(economy->lastOutputPath);
