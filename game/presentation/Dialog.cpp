@@ -1,6 +1,7 @@
 #include "game/presentation/Dialog.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -231,9 +232,8 @@ void Dialog::Reposition(engine::Vec3 pos, std::optional<engine::Vec3> animateFro
 
 namespace {
 
-// The shift that brings the panel and what it draws (a reply button standing out of a bubble) wholly onto
-// the screen; none when it lies on it already or is larger than the screen.
-engine::Vec3 OntoTheScreen(const engine::Object& panel) {
+// The box of the panel and what it draws (a reply button standing out of a bubble), in world units.
+engine::Rect DrawnBounds(const engine::Object& panel) {
     float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
     std::vector<const engine::Object*> parts{&panel};
     for (size_t i = 0; i < parts.size(); ++i) {
@@ -247,12 +247,43 @@ engine::Vec3 OntoTheScreen(const engine::Object& panel) {
         }
         for (int child = 0; child < part->childCount(); ++child) parts.push_back(part->GetChild(child));
     }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// The shift that brings the box wholly onto the screen; none when it lies on it already or is larger
+// than the screen.
+engine::Vec3 OntoTheScreen(const engine::Rect& box) {
     const engine::Vec2 screen = engine::Screen::Current().size();
     auto shift = [](float low, float high, float size) {
         if (high - low > size) return 0.0f;
         return low < 0 ? -low : high > size ? size - high : 0.0f;
     };
-    return {shift(x0, x1, screen.x), shift(y0, y1, screen.y), 0};
+    return {shift(box.x, box.x + box.width, screen.x), shift(box.y, box.y + box.height, screen.y), 0};
+}
+
+bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+// The smallest move up or down that leaves the box on the screen and over none of the others; none when
+// no such place is found.
+std::optional<float> MoveClearOf(const engine::Rect& box, const std::vector<engine::Rect>& others) {
+    constexpr float GAP = 8;
+    const float height = engine::Screen::Current().size().y;
+    std::vector<float> moves{0};
+    for (const engine::Rect& other : others) {
+        moves.push_back(other.y + other.height + GAP - box.y);
+        moves.push_back(other.y - GAP - (box.y + box.height));
+    }
+    std::sort(moves.begin(), moves.end(), [](float a, float b) { return std::fabs(a) < std::fabs(b); });
+    for (float move : moves) {
+        const engine::Rect moved{box.x, box.y + move, box.width, box.height};
+        if (moved.y < 0 || moved.y + moved.height > height) continue;
+        if (std::none_of(others.begin(), others.end(),
+                         [&moved](const engine::Rect& other) { return Overlap(moved, other); }))
+            return move;
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -262,7 +293,19 @@ engine::Routine Dialog::RevealPanel(engine::Vec3 pos, std::optional<engine::Vec3
     engine::Object* panel = mainParent.Get();
     if (!panel) co_return;
     if (auto* group = panel->GetComponent<engine::Group>()) group->SetAlpha(1);
-    pos = pos + OntoTheScreen(*panel);
+    engine::Rect box = DrawnBounds(*panel);
+    const engine::Vec3 onto = OntoTheScreen(box);
+    box.x += onto.x, box.y += onto.y;
+    pos = pos + onto;
+    if (keepClearOf) {
+        ClearOf clear = keepClearOf();
+        std::vector<engine::Rect> both = clear.must;
+        both.insert(both.end(), clear.better.begin(), clear.better.end());
+        if (std::optional<float> move = MoveClearOf(box, both))
+            pos.y += *move;
+        else if (std::optional<float> must = MoveClearOf(box, clear.must))
+            pos.y += *must;
+    }
     if (animateFrom) {
         panel->transform.SetPosition(*animateFrom);
         engine::Tweens::Move(panel->transform, pos, SLIDE_IN_DURATION);

@@ -106,6 +106,14 @@ public:
     // Places the panel at world `pos` and shows it from the next frame on, sliding in from animateFrom
     // when given.
     void Reposition(engine::Vec3 pos, std::optional<engine::Vec3> animateFrom = std::nullopt);
+    // Screen boxes (world units) the panel keeps clear of when it shows, the ones it must first, then
+    // those it had better: it moves up or down to the nearest place on the screen that covers none of
+    // both, else none of the first, and stays where it is when there is no such place.
+    struct ClearOf {
+        std::vector<engine::Rect> must;
+        std::vector<engine::Rect> better;
+    };
+    std::function<ClearOf()> keepClearOf;
     // The button on the dialog's own object takes no input for `seconds`.
     void DisableStoryCloseForSeconds(float seconds);
     // Sizes the embedded object's container again at the end of the frame.

@@ -93,6 +93,7 @@ FocusArrow* FlyingIconManager::CreatePointer(const engine::Template FlyingIconMa
     object->SetParent(manager->flyingIconsParent.Get(), false);
     // Nothing of the arrow shows until it is pointed.
     if (arrow->image) arrow->image->SetEnabled(false);
+    if (arrow->captionPlate) arrow->captionPlate->SetEnabled(false);
     if (engine::Text* caption = arrow->text.Get()) {
         caption->SetEnabled(false);
         caption->SetText(text);

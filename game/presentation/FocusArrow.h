@@ -1,6 +1,6 @@
 // A tutorial's pointing arrow or drag finger: placed next to its target after a delay, optionally
 // upside down, then bobbing while its picture squashes and stretches, until it is destroyed. It is placed
-// once and does not follow a target that moves afterwards.
+// once and does not follow a target that moves afterwards. Its caption stays whole on the screen.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -19,8 +19,11 @@ public:
     engine::TweenPtr _seq;
     // The arrow (or finger) picture, turned and squashed; authored.
     engine::Handle<engine::Image> image;
-    // The caption; authored.
+    // The caption, and the plate drawn under it, fitted to its words when the arrow points; authored.
     engine::Handle<engine::Text> text;
+    engine::Handle<engine::Image> captionPlate;
+    // What the arrow points at, once it has pointed.
+    engine::Handle<engine::Object> pointedAt;
 
     // Points at `target` now when delay is 0 or less, otherwise after `delay` seconds. The offsets are in
     // the units of the target's parent.
@@ -35,9 +38,20 @@ public:
     static constexpr float BOB_DURATION = 1;
 
 protected:
+    // The plate follows its caption, which scripts may move or reword after pointing.
+    void LateUpdate() override { FitCaptionPlate(); }
     void OnDestroy() override;
 
 private:
+    // A caption that would reach past the screen's edge, where it stands or where the bob takes it, goes
+    // beside the picture (when there is no room above or below it) and is moved onto the screen.
+    void KeepCaptionOnScreen(bool pointDown, bool bobs);
+    // The plate around the caption's words; hidden without words.
+    void FitCaptionPlate();
+    // How far up the bob carries the arrow, in world units.
+    float BobReach() const;
+    // The picture reaches past the screen's edge on the side it points from, bob and all.
+    bool PastTheScreen(bool pointDown, bool bobs) const;
     void PointAt(const engine::Handle<engine::Object>& target, float xOffset, float yOffset, bool pointDown,
                  bool noAnimate);
 };

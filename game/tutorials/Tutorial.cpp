@@ -1,5 +1,8 @@
 #include "game/tutorials/Tutorial.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Screen.h"
@@ -181,6 +184,40 @@ void Tutorial::AddViewSwitchActionToLastStep(const engine::Template& viewPrefab,
     };
 }
 
+engine::Rect Tutorial::ScreenBox(const engine::Object* object) {
+    if (!object || !object->activeInHierarchy()) return {};
+    engine::Vec3 corners[4];
+    object->transform.GetWorldCorners(corners);
+    return {std::min(corners[0].x, corners[2].x), std::min(corners[0].y, corners[2].y),
+            std::fabs(corners[2].x - corners[0].x), std::fabs(corners[2].y - corners[0].y)};
+}
+
+void Tutorial::StandClearOfTheStorysWords(engine::Object& bot) {
+    MainMenu* menu = OptionalManager<MainMenu>();
+    const FullscreenStoryView* view = menu ? menu->fullscreenStoryView.Get() : nullptr;
+    if (!view || !view->gameObject()->activeInHierarchy()) return;
+    const engine::Text* words = nullptr;
+    for (const engine::Text* text : {view->normalText.Get(), view->rightText.Get()})
+        if (text && text->gameObject()->activeInHierarchy()) words = text;
+    const engine::Object* panel = words ? words->gameObject()->parent() : nullptr;
+    if (!panel) return;
+    const engine::Rect speech = ScreenBox(panel);
+    engine::Rect box = ScreenBox(&bot);
+    const bool overlaps = box.x < speech.x + speech.width && speech.x < box.x + box.width &&
+                          box.y < speech.y + speech.height && speech.y < box.y + box.height;
+    if (!overlaps || box.height <= 0) return;
+    // Standing on the panel's top edge; smaller when the room up to the screen's top is short.
+    const float floor = speech.y + speech.height;
+    const float room = engine::Screen::Current().size().y - floor;
+    if (box.height > room) {
+        const float shrink = room / box.height;
+        bot.transform.SetSizeDelta(bot.transform.sizeDelta() * shrink);
+        box = ScreenBox(&bot);
+    }
+    const engine::Vec3 at = bot.transform.position();
+    bot.transform.SetPosition({at.x, at.y + floor - box.y, at.z});
+}
+
 void Tutorial::AddShowNanobotActionToLastStep(const std::string& characterID, float sizeX, float sizeY,
                                               float localPosX, float localPosY) {
     AddExtraRuntimeActionToLastStep([characterID, sizeX, sizeY, localPosX, localPosY] {
@@ -196,6 +233,7 @@ void Tutorial::AddShowNanobotActionToLastStep(const std::string& characterID, fl
                 image->SetSprite(character->image());
         bot->transform.SetSizeDelta({sizeX, sizeY});
         bot->transform.SetLocalPosition({localPosX, localPosY, 0});
+        StandClearOfTheStorysWords(*bot);
         if (DialogManager* dialogs = OptionalManager<DialogManager>()) dialogs->RelayerAboveBlur(bot, false);
     });
 }

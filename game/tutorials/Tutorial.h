@@ -83,6 +83,8 @@ public:
     void SetRelativePosition(const engine::Object* target, float xOffset, float yOffset);
     // SetRelativePosition on the board, when there is one.
     void SetRelativeToBoard(float xOffset, float yOffset);
+    // The screen box (world units) of what an object draws itself; empty when it is not shown.
+    static engine::Rect ScreenBox(const engine::Object* object);
     // The world position of the point at the target's own position plus the offsets, in its parent's space.
     static engine::Vec3 WorldPointBeside(const engine::Object* target, float xOffset, float yOffset);
 
@@ -99,7 +101,8 @@ public:
     // Replaces the step's action by: switch the main menu to the view of that template, then extraAction.
     void AddViewSwitchActionToLastStep(const engine::Template& viewPrefab, std::function<void()> extraAction);
     // After the step's action, a picture of the bot on the flying layer, lifted above the dimmer; it
-    // stays until its script or the flying layer removes it.
+    // stays until its script or the flying layer removes it. Over a full-screen story it stands on the
+    // story's words, not over them.
     void AddShowNanobotActionToLastStep(const std::string& characterID, float sizeX, float sizeY,
                                         float localPosX, float localPosY);
 
@@ -162,6 +165,9 @@ protected:
     static engine::Button* DimmerTapTarget();
 
 private:
+    // The bot moved up to stand on the full-screen story's speech panel when it would cover it, and made
+    // smaller when the room above is short.
+    static void StandClearOfTheStorysWords(engine::Object& bot);
     // The point of the last SetRelativePosition where its object stands now; currentPosition without one.
     engine::Vec2 relativePosition() const;
     // The last step for a builder that changes it; none (logged) on an empty queue.

@@ -1,15 +1,19 @@
 #include "game/tutorials/TutorialManager.h"
+#include "game/tutorials/TutorialBattle.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Template.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/services/PublishingService.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Group.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Raycaster.h"
 #include "engine/ui/Surface.h"
 #include "engine/ui/Text.h"
@@ -22,6 +26,8 @@
 #include "game/battle/board/Line.h"
 #include "game/battle/board/MouseManager.h"
 #include "game/battle/board/OptionalManager.h"
+#include "game/battle/combat/Hero.h"
+#include "game/battle/combat/HeroManager.h"
 #include "game/battle/combat/LevelData.h"
 #include "game/content/CharacterData.h"
 #include "game/content/GameDataManager.h"
@@ -122,6 +128,52 @@ bool GameViewShowing() {
         return view->gameObject()->activeInHierarchy();
     Grid* grid = OptionalManager<Grid>();
     return grid && grid->gameObject()->activeInHierarchy();
+}
+
+// The share of the screen's width a widened dialog leaves free on each side.
+constexpr float DIALOG_MARGIN = 0.02f;
+
+// What a lesson's dialog in battle must not cover: the team's nanobots, which the lessons talk about,
+// the arrows with their captions and what they point at, and the board while the step waits for a link
+// on it; and had better not: the battle's buttons, and the board otherwise.
+Dialog::ClearOf WhatLessonsPointAt(bool linksOnTheBoard) {
+    Dialog::ClearOf clear;
+    if (const Grid* grid = OptionalManager<Grid>()) {
+        // The shown squares' box.
+        float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+        for (const engine::Handle<GridSquare>& square : grid->gridSquares)
+            if (const engine::Rect box = Tutorial::ScreenBox(square ? square->gameObject() : nullptr);
+                box.width > 0) {
+                x0 = std::min(x0, box.x), y0 = std::min(y0, box.y);
+                x1 = std::max(x1, box.x + box.width), y1 = std::max(y1, box.y + box.height);
+            }
+        if (x1 > x0) (linksOnTheBoard ? clear.must : clear.better).push_back({x0, y0, x1 - x0, y1 - y0});
+    }
+    auto add = [](std::vector<engine::Rect>& boxes, const engine::Object* object) {
+        if (const engine::Rect box = Tutorial::ScreenBox(object); box.width > 0 && box.height > 0)
+            boxes.push_back(box);
+    };
+    if (const HeroManager* team = OptionalManager<HeroManager>())
+        for (const engine::Handle<Hero>& hero : team->heroes)
+            if (Hero* shown = hero.Get(); shown && shown->gameObject()->activeInHierarchy()) {
+                // Its box in the row, and its picture, which stands taller than the box.
+                add(clear.must, shown->gameObject());
+                add(clear.must, TutorialBattle::PictureOf(shown));
+            }
+    for (FocusArrow* arrow : engine::Engine::Current().FindObjectsOfType<FocusArrow>()) {
+        if (!arrow->gameObject()->activeInHierarchy() || arrow->gameObject()->isPendingDestroy()) continue;
+        if (arrow->image && arrow->image->enabled()) add(clear.must, arrow->image->gameObject());
+        if (arrow->captionPlate && arrow->captionPlate->enabled())
+            add(clear.must, arrow->captionPlate->gameObject());
+        add(clear.must, arrow->pointedAt.Get());
+    }
+    const MainMenu* menu = OptionalManager<MainMenu>();
+    if (const GameView* view = menu ? menu->gameView.Get() : nullptr)
+        for (const engine::Button* button :
+             view->gameObject()->GetComponentsInChildren<engine::Button>(false))
+            if (button->isActiveAndEnabled() && button->IsInteractable())
+                add(clear.better, button->gameObject());
+    return clear;
 }
 
 bool IsTapStep(TutorialTrigger doneTrigger) {
@@ -358,10 +410,17 @@ void TutorialManager::OpenStepDialog(const TutorialStep& step) {
                 }
     }
     if (step.extraWidth != 0) {
+        // Wider, but never wider than the screen less a margin on each side.
+        float extra = step.extraWidth;
+        if (engine::Object* panel = dialog->mainParent.Get()) {
+            const engine::Rect box = Tutorial::ScreenBox(panel);
+            const float scale = box.width / std::max(1.0f, panel->transform.sizeDelta().x);
+            const float room = engine::Screen::Current().size().x * (1 - 2 * DIALOG_MARGIN) - box.width;
+            if (scale > 0) extra = std::min(extra, std::max(0.0f, room / scale));
+        }
         for (engine::Object* part :
              {dialog->mainParent.Get(), dialog->contentText ? dialog->contentText->gameObject() : nullptr})
-            if (part)
-                part->transform.SetSizeDelta(part->transform.sizeDelta() + engine::Vec2{step.extraWidth, 0});
+            if (part) part->transform.SetSizeDelta(part->transform.sizeDelta() + engine::Vec2{extra, 0});
     }
     dialog->noAutoDestroy = true;
     dialog->HideMask();
@@ -372,6 +431,12 @@ void TutorialManager::OpenStepDialog(const TutorialStep& step) {
     if (const engine::Object* beside = step.relativeTarget.Get())
         position = Tutorial::WorldPointBeside(beside, step.relativeOffset.x, step.relativeOffset.y);
     position.z = 0;
+    // A lesson's dialog in battle stands clear of what the lesson points at; a bubble speaks beside its
+    // nanobot as placed.
+    if (GameViewShowing() && !step.speechBubble && !step.leftSpeechBubble)
+        dialog->keepClearOf = [linksOnTheBoard = !IsTapStep(step.doneTrigger)] {
+            return WhatLessonsPointAt(linksOnTheBoard);
+        };
     dialog->Reposition(position, lastDialogPosition);
     if (!storyLook && !content.empty()) lastDialogPosition = position;
     // Anywhere: around the dialog and on it.

@@ -351,7 +351,11 @@ private:
         for (const Drawn& d : drawn_) {
             if (!d.item || !InOrUnder(d.object(), panel) || d.alpha < 0.1f) continue;
             if (first < 0) first = d.order;
-            if (!InScrollList(d.object()) && !Inside(d.screen, screen_, kSlack)) {
+            // A text's box draws nothing: its characters are what lies on the screen or not.
+            const Rect drawn = dynamic_cast<engine::Text*>(d.item->graphic)
+                                   ? InkOf(d, *static_cast<engine::Text*>(d.item->graphic))
+                                   : d.screen;
+            if (!InScrollList(d.object()) && Area(drawn) > 0 && !Inside(drawn, screen_, kSlack)) {
                 Report(Problem::Kind::OffScreen,
                        name + " reaches past the screen's edge at " + PathOf(d.object()));
                 break;
@@ -372,18 +376,46 @@ private:
         }
     }
 
+    // The screen box of a text's drawn characters; empty for none.
+    static Rect InkOf(const Drawn& d, engine::Text& text) {
+        float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+        for (const Rect& quad : text.layout().quads) {
+            if (quad.width <= 0 || quad.height <= 0) continue;
+            const Rect box = Bounds(d.item->toScreen, quad);
+            x0 = std::min(x0, box.x), y0 = std::min(y0, box.y);
+            x1 = std::max(x1, box.x + box.width), y1 = std::max(y1, box.y + box.height);
+        }
+        return x1 < x0 ? Rect{} : Rect{x0, y0, x1 - x0, y1 - y0};
+    }
+
     void CheckTextsOverTexts() {
         for (size_t i = 0; i < texts_.size(); ++i)
             for (size_t j = i + 1; j < texts_.size(); ++j) {
                 const ShownText& below = texts_[i];
                 const ShownText& above = texts_[j];
-                if (Area(Intersect(below.bounds, above.bounds)) <= 0) continue;
+                if (Area(Intersect(below.bounds, above.bounds)) <= 0 || ShadowOf(below, above)) continue;
                 if (Overlapping(below, above))
                     Report(Problem::Kind::TextOverText, PathOf(above.text->gameObject()) + " " +
                                                             Quoted(above.text->text()) + " is drawn over " +
                                                             PathOf(below.text->gameObject()) + " " +
                                                             Quoted(below.text->text()));
             }
+    }
+    // A text's shadow: the same words at the same size drawn just under it, a little offset.
+    static bool ShadowOf(const ShownText& below, const ShownText& above) {
+        if (below.text->text() != above.text->text() || below.text->fontSize() != above.text->fontSize())
+            return false;
+        // A glyph's height on the screen sets the scale of the offset.
+        float glyph = 0;
+        for (const Rect& box : above.boxes) glyph = std::max(glyph, box.height);
+        const float reach = std::max(2 * kSlack, 0.2f * glyph);
+        return std::fabs(below.bounds.x - above.bounds.x) <= reach &&
+               std::fabs(below.bounds.y - above.bounds.y) <= reach;
+    }
+    bool Shadow(const ShownText& shown) const {
+        for (const ShownText& other : texts_)
+            if (other.drawn->order > shown.drawn->order && ShadowOf(shown, other)) return true;
+        return false;
     }
     bool Overlapping(const ShownText& below, const ShownText& above) const {
         for (const Rect& a : below.boxes)
@@ -413,6 +445,8 @@ private:
         renderer.DrawFrame();
         if (behind.empty()) return;
         for (const ShownText& shown : texts_) {
+            // A shadow is there to set its text off, not to be read itself.
+            if (Shadow(shown)) continue;
             std::vector<float> ratios;
             for (size_t i = 0; i < shown.boxes.size(); ++i) {
                 const Rect box = Intersect(shown.boxes[i], screen_);

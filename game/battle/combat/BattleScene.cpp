@@ -421,7 +421,8 @@ void BuildLessonAids(GameEngine& battle, Object* canvas) {
         picture->gameObject()->SetActive(false);
     }
     for (int i = 0; i < LESSON_MARKERS; ++i) {
-        engine::Image* picture = Picture(canvas, "NumberMarker", "badge", {0, 0}, {64, 64});
+        // A white disc: its black number reads on it while it waits half seen over the board.
+        engine::Image* picture = Picture(canvas, "NumberMarker", "circle", {0, 0}, {64, 64});
         picture->SetAlpha(0);
         auto* marker = picture->gameObject()->AddComponent<NumberHighlight>();
         marker->text = Label(picture->gameObject(), "Number", {0, 0}, {64, 64}, 40);
@@ -433,8 +434,8 @@ void BuildLessonAids(GameEngine& battle, Object* canvas) {
     battle.tutorialFeedbackText = feedback;
 }
 
-// An arrow or a finger that points at things for the lessons, with its caption above it (an arrow
-// pointing up moves the caption below). A finger touches with its tip: that is the point it stands on.
+// An arrow or a finger that points at things for the lessons, with its caption on a plate above it (an
+// arrow pointing up moves the caption below). A finger touches with its tip: that is the point it stands on.
 engine::Template PointerTemplate(const char* name, const char* key, Vec2 size, bool tipAtOrigin) {
     return engine::Template(name, [key, size, tipAtOrigin](Object& root) {
         root.transform.SetSizeDelta(size);
@@ -444,6 +445,9 @@ engine::Template PointerTemplate(const char* name, const char* key, Vec2 size, b
         // An arrow never takes the tap meant for what it points at.
         picture->SetRaycastTarget(false);
         arrow->image = picture;
+        // A dark plate under the caption keeps it readable over light and dark alike.
+        arrow->captionPlate = Picture(&root, "CaptionPlate", "button", {0, size.y * 0.5f + 40}, {400, 70},
+                                      Color(0.06f, 0.07f, 0.14f, 0.8f));
         arrow->text = Label(&root, "Caption", {0, size.y * 0.5f + 40}, {400, 70}, 52);
         arrow->text->SetRaycastTarget(false);
     });

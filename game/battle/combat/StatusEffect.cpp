@@ -1,7 +1,10 @@
 #include "game/battle/combat/StatusEffect.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/core/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Image.h"
@@ -29,6 +32,18 @@ engine::Text* TextIn(const engine::Handle<engine::Object>& tooltip) {
 void InitIcons(engine::Text* text, bool refresh) {
     if (!text) return;
     if (auto* icons = text->GetComponent<IconInText>()) icons->Init(refresh);
+}
+
+// A tooltip beside an icon near the screen's edge moves in until it lies within the screen's width.
+void KeepOnTheScreensWidth(engine::Object& tip) {
+    engine::Vec3 corners[4];
+    tip.transform.GetWorldCorners(corners);
+    const float width = engine::Screen::Current().size().x;
+    const float left = std::min(corners[0].x, corners[2].x), right = std::max(corners[0].x, corners[2].x);
+    const float shift = right > width ? width - right : left < 0 ? -left : 0;
+    if (shift == 0) return;
+    const engine::Vec3 at = tip.transform.position();
+    tip.transform.SetPosition({at.x + shift, at.y, at.z});
 }
 
 // One tooltip of the template, hidden: a panel of a fixed width whose height follows its wrapped text.
@@ -143,6 +158,7 @@ void StatusEffect::ShowTooltip(bool refreshLater) {
     } else if (engine::Object* tip = rightTooltipParent.Get()) {
         tip->SetActive(true);
         InitIcons(TextIn(rightTooltipParent), false);
+        KeepOnTheScreensWidth(*tip);
     }
     tooltipVisible = true;
 }

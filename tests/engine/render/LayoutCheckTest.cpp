@@ -137,6 +137,11 @@ const std::vector<Case> CASES = {
          t.MakeText(t.surface->gameObject(), "card", {0, 85}, {360, 60}, "Sentinel");
      },
      Kind::TextOverText, "card \"Sentinel\" is drawn over screen/caption"},
+    {"the same words over the caption, further than a shadow lies",
+     [](LayoutCheckTest& t, auto&) {
+         t.MakeText(t.surface->gameObject(), "again", {40, 90}, {360, 60}, "Choose a nanobot:");
+     },
+     Kind::TextOverText, "again \"Choose a nanobot:\" is drawn over screen/caption"},
     {"a dark brown title on dark blue",
      [](LayoutCheckTest& t, auto&) { t.caption->SetColor(Color(0.3f, 0.18f, 0.1f, 1)); }, Kind::LowContrast,
      "caption"},
@@ -170,6 +175,32 @@ TEST_F(LayoutCheckTest, WhatLiesUnderADimmerAndPicturesThatTakeNoTapsInABattleAr
     MakeImage(dialogs->gameObject(), "dimmer", {0, 0}, {kSize, kSize}, "white", Color(0, 0, 0, 0.6f));
     problems = Problems();
     EXPECT_TRUE(problems.empty()) << Listed(problems);
+}
+
+// A shadow of the same words a little below and beside a text sets it off; it is not a text over text,
+// and its own dark colour is not read against the backdrop.
+TEST_F(LayoutCheckTest, ATextsShadowUnderItIsPartOfIt) {
+    engine::Text* shadow = MakeText(surface->gameObject(), "shadow", {3, 97}, {360, 60}, "Choose a nanobot:");
+    shadow->gameObject()->SetSiblingIndex(caption->gameObject()->GetSiblingIndex());
+    shadow->SetColor(Color(0.06f, 0.07f, 0.14f, 0.8f));
+    const auto problems = Problems();
+    EXPECT_TRUE(problems.empty()) << Listed(problems);
+}
+
+// A panel's caption whose box is wider than its words: the box may reach past the edge, the words not.
+TEST_F(LayoutCheckTest, APanelsTextIsJudgedByItsWordsNotItsBox) {
+    engine::Object* arrow =
+        MakeImage(surface->gameObject(), "arrow", {150, 0}, {60, 60}, "white", Color(1, 0.8f, 0, 1))
+            ->gameObject();
+    engine::Text* words = MakeText(arrow, "words", {-40, 60}, {400, 40}, "Tap");
+    layout_check::Options options;
+    options.panels.push_back(arrow);
+    auto problems = Problems(options);
+    EXPECT_TRUE(problems.empty()) << Listed(problems);
+    words->SetAlignment(engine::Alignment::MiddleRight);
+    problems = Problems(options);
+    ASSERT_FALSE(problems.empty()) << "the words past the edge are found";
+    EXPECT_EQ(problems.front().kind, Kind::OffScreen) << Listed(problems);
 }
 
 TEST(ContrastRatioTest, RunsFromOneForEqualColoursToTwentyOneForBlackOnWhite) {

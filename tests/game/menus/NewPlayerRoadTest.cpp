@@ -57,6 +57,7 @@
 #include "game/tutorials/Tutorial1.h"
 #include "game/tutorials/TutorialManager.h"
 #include "tests/game/battle/combat/BattleSceneFixture.h"
+#include "tests/game/menus/BookPlay.h"
 #include "tests/game/menus/MapPlay.h"
 #include "tests/game/menus/OnboardingPlay.h"
 #include "tests/game/menus/RewardsPlay.h"
@@ -242,28 +243,7 @@ protected:
         engine::Pointer::Tap(Middle(object));
         Frames(frames);
     }
-    static engine::Vec2 Middle(const engine::Object* object) {
-        engine::Vec3 corners[4];
-        object->transform.GetWorldCorners(corners);
-        return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
-    }
-    static engine::Rect ScreenRect(const engine::Object* object) {
-        engine::Vec3 corners[4];
-        object->transform.GetWorldCorners(corners);
-        return {corners[0].x, corners[0].y, corners[2].x - corners[0].x, corners[2].y - corners[0].y};
-    }
-    // The finger down, moved in steps to `to`, and up; then the list it dragged settles.
-    void DragFinger(engine::Vec2 from, engine::Vec2 to) {
-        constexpr int steps = 8;
-        engine::Pointer::Press(from);
-        Frames(1);
-        for (int i = 1; i <= steps; ++i) {
-            engine::Pointer::Move(from + (to - from) * (static_cast<float>(i) / steps));
-            Frames(1);
-        }
-        engine::Pointer::Release();
-        Seconds(1.5);
-    }
+    static engine::Vec2 Middle(const engine::Object* object) { return book_play::Middle(object); }
     // The open dialog in either holder, the usual one or the one above everything; none when none is.
     Dialog* AnyOpenDialog() {
         for (Dialog* dialog : engine().FindObjectsOfType<Dialog>())
@@ -329,19 +309,6 @@ protected:
         return std::any_of(record.heroes.begin(), record.heroes.end(),
                            [&record](const auto& hero) { return hero->CanLevelUp(record, true); });
     }
-    // The book's card of an owned bot that can be upgraded now, inside the book's window; none when
-    // the window shows no such card.
-    BookEntry* UpgradeableCardShown() {
-        const BookView* book = menu->bookView.Get();
-        const engine::Rect window = ScreenRect(book->scrollParent->gameObject());
-        for (BookEntry* card : engine().FindObjectsOfType<BookEntry>())
-            if (card->heroData && card->gameObject()->activeInHierarchy() &&
-                card->GetComponent<ObjectPoolEntry>()->inUse && card->upgradeableIcon &&
-                card->upgradeableIcon->gameObject()->activeInHierarchy() &&
-                window.Contains(Middle(card->gameObject())))
-                return card;
-        return nullptr;
-    }
     // The book from the navigation bar, dragged until a bot that can be upgraded shows its card; a tap
     // on the card opens its page, whose upgrade button spends the parts and raises the level, saved at
     // once; the upgrade overlay that follows closes on its button, back to the book.
@@ -351,14 +318,7 @@ protected:
         ASSERT_EQ(menu->currentView.Get(), menu->bookView.Get());
         Seconds(0.5);
         ExpectDrawn("book");
-        const engine::Rect window = ScreenRect(menu->bookView->scrollParent->gameObject());
-        const engine::Vec2 centre{window.x + window.width / 2, window.y + window.height / 2};
-        BookEntry* card = UpgradeableCardShown();
-        for (int drag = 0; drag < 30 && !card; ++drag) {
-            DragFinger(centre - engine::Vec2{0, window.height / 4},
-                       centre + engine::Vec2{0, window.height / 4});
-            card = UpgradeableCardShown();
-        }
+        BookEntry* card = book_play::DragToAnUpgradeableCard(*menu, [this](int frames) { Frames(frames); });
         ASSERT_NE(card, nullptr) << "no card of a bot that can be upgraded";
         const std::shared_ptr<UserHeroData> bot = card->heroData;
         const CharacterData* kind = card->characterData;
@@ -543,7 +503,7 @@ protected:
         const Dialog* dialog = lessons->currentDialog.Get();
         ASSERT_NE(dialog, nullptr);
         ExpectDrawn("story");
-        const engine::Rect panel = ScreenRect(dialog->mainParent.Get());
+        const engine::Rect panel = book_play::ScreenRect(dialog->mainParent.Get());
         EXPECT_TRUE(panel.x >= 0 && panel.y >= 0 && panel.x + panel.width <= WIDTH &&
                     panel.y + panel.height <= HEIGHT)
             << "the story's dialog lies on the screen";
@@ -638,7 +598,7 @@ protected:
         SaveShot("road_startup");
         const engine::Pixmap frame = engine::Renderer::Current().ReadFrame();
         ASSERT_EQ(frame.width(), WIDTH) << "the start-up screen is not drawn";
-        const engine::Rect rect = ScreenRect(title);
+        const engine::Rect rect = book_play::ScreenRect(title);
         ASSERT_TRUE(rect.x >= 4 && rect.y >= 0 && rect.x + rect.width <= WIDTH - 4 &&
                     rect.y + rect.height <= HEIGHT)
             << "the title lies on the screen";

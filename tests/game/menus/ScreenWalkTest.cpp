@@ -1,21 +1,25 @@
 // Every screen a player meets, looked at as the player reads it, at the window's default size and at the
 // design size: the start-up screen, the intro, the body picker with the doctor's greeting and gift, the
-// map, the first level with each of its lesson's dialogs, the rewards and their crates, a battle with its
-// pause dialog and help guide, the book, a bot's page and its upgrade, the team choice, the new team
-// offer, the teams and their editor, home, the gift, achievements and settings; then every story played
-// to its end by taps, each of its lines looked at. Every step is a finger's tap through the hit testing;
-// the layout check finds nothing on any screen. Run by scripts/screens; off in the suite while the
-// battle's wall label and the nanobot a full-screen story shows over its words still fail the check.
+// map, the first levels with the rewards and their crates, a battle with its pause dialog and help guide;
+// from where the road's fifth level left the player, the book dragged to an owned bot's card, the bot's
+// page and its upgrade, the team choice, the new team offer, the teams and their editor, home, the gift,
+// achievements and settings, and the window resized; every story played to its end by taps, each of its
+// lines looked at; every lesson of the first body's levels played by the auto player, each step looked
+// at. Every step is a finger's tap through the hit testing; the layout check finds nothing on any screen.
+// scripts/screens runs the walks with their screens written out.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
+#include <tuple>
 
+#include "engine/io/Files.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Surface.h"
 #include "engine/ui/Text.h"
+#include "game/battle/combat/AutoPlayer.h"
 #include "game/battle/combat/Enemy.h"
 #include "game/menus/AchievementsView.h"
 #include "game/menus/BookEntry.h"
@@ -45,10 +49,13 @@
 #include "game/tutorials/StoryScript.h"
 #include "game/tutorials/TutorialManager.h"
 #include "tests/game/battle/combat/BattleSceneFixture.h"
+#include "tests/game/menus/BookPlay.h"
 #include "tests/game/menus/MapPlay.h"
 #include "tests/game/menus/OnboardingPlay.h"
 #include "tests/game/menus/RewardsPlay.h"
 #include "tests/game/menus/ScreenLooks.h"
+#include "tests/game/tutorials/LessonSceneFixture.h"
+#include "tests/support/SourceTree.h"
 
 namespace {
 
@@ -57,18 +64,17 @@ struct WindowSize {
     int height;
 };
 
-class ScreenWalkTest : public BattleSceneFixture, public testing::WithParamInterface<WindowSize> {
+class WalkFixture : public BattleSceneFixture {
 protected:
-    ScreenWalkTest() : BattleSceneFixture(ThroughStartUpScreen{}) {
-        engine::Renderer::Current().SetDevice(
-            engine::HeadlessDevice::Create(GetParam().width, GetParam().height));
+    explicit WalkFixture(WindowSize size) : BattleSceneFixture(ThroughStartUpScreen{}), size_(size) {
+        engine::Renderer::Current().SetDevice(engine::HeadlessDevice::Create(size.width, size.height));
     }
 
     engine::Vec2 screen() const {
-        return {static_cast<float>(GetParam().width), static_cast<float>(GetParam().height)};
+        return {static_cast<float>(size_.width), static_cast<float>(size_.height)};
     }
     std::string Named(const std::string& screenName) const {
-        return screenName + "_" + std::to_string(GetParam().width);
+        return screenName + "_" + std::to_string(size_.width);
     }
     // The screen after `seconds` for what moves to come to rest, drawn and looked at.
     void LookAt(const std::string& screenName, double seconds = 0.5, bool battle = false) {
@@ -83,10 +89,24 @@ protected:
         for (double waited = 0; waited < seconds && !done(); waited += kFrame) Frames(1);
         return done();
     }
-    static engine::Vec2 Middle(const engine::Object* object) {
-        engine::Vec3 corners[4];
-        object->transform.GetWorldCorners(corners);
-        return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+    static engine::Vec2 Middle(const engine::Object* object) { return book_play::Middle(object); }
+    // The game started as the app starts it on the state a stage of the new player's road left (kept
+    // beside its test in road/), on the map with the later lessons and the map's lessons seen.
+    void StartFromTheRoad(const std::string& stage) {
+        engine::Random::Seed(41);
+        const std::vector<uint8_t> kept = engine::Files::ReadAll(testing_support::SourceFolder() +
+                                                                 "/tests/game/menus/road/" + stage + ".dat");
+        ASSERT_FALSE(kept.empty()) << "no saved state " << stage;
+        engine::Files::WriteAll(engine::Files::PersistentDataPath() + "/user.dat", kept);
+        StartTheGame();
+        ASSERT_NE(menu, nullptr);
+        ASSERT_EQ(menu->currentView.Get(), menu->mapView.Get()) << "the game opens on the map";
+        for (int lesson = 2; lesson <= 6; ++lesson)
+            TutorialManager::instance()->tutorialsByLevelNum.erase(lesson);
+        UserData& record = *UserDataManager::instance()->userData;
+        record.AddFlag(std::string(UserData::USERFLAG_TUTORIAL_) + EditTeamTutorial::ID);
+        MarkMenuTutorialsSeen(record);
+        ASSERT_TRUE(map_play::SettleMap(*menu, frames()));
     }
     void TapMiddle(const engine::Object* object, int frameCount = 2) {
         ASSERT_NE(object, nullptr);
@@ -159,9 +179,15 @@ protected:
     }
 
     ScreenLooks looks;
+    WindowSize size_;
 };
 
-TEST_P(ScreenWalkTest, DISABLED_EveryScreenOfTheRoadShowsWholeAndReadable) {
+class ScreenWalkTest : public WalkFixture, public testing::WithParamInterface<WindowSize> {
+protected:
+    ScreenWalkTest() : WalkFixture(GetParam()) {}
+};
+
+TEST_P(ScreenWalkTest, EveryScreenOfTheFirstLevelsShowsWholeAndReadable) {
     engine::Random::Seed(41);
     MainScene::Opening opening;
     opening.contentFolder = ContentFolder();
@@ -237,8 +263,16 @@ TEST_P(ScreenWalkTest, DISABLED_EveryScreenOfTheRoadShowsWholeAndReadable) {
     if (HasFatalFailure()) return;
     ThroughTheRewards("2");
     ASSERT_TRUE(map_play::SettleMap(*menu, frames()));
+    std::cout << "[walked] " << looks.screens << " screens, " << looks.problems << " problems" << std::endl;
+}
 
-    // Spare parts enough for an upgrade: the book, a bot's page, its upgrade.
+// From where the road's fifth level left the player: the menus between the levels.
+TEST_P(ScreenWalkTest, EveryScreenOfTheMenusShowsWholeAndReadable) {
+    StartFromTheRoad("fifth_level");
+    if (HasFatalFailure()) return;
+    LookAt("map_fifth_level", 1);
+
+    // Spare parts enough for an upgrade: the book, dragged to an owned bot's card, its page, its upgrade.
     UserData& record = *UserDataManager::instance()->userData;
     for (const auto& hero : record.heroes) {
         const CharacterData* kind = scene->content->gameData.GetCharacterDataById(hero->characterID);
@@ -248,12 +282,9 @@ TEST_P(ScreenWalkTest, DISABLED_EveryScreenOfTheRoadShowsWholeAndReadable) {
     }
     TapMiddle(menu->navBar->bookButtonTransform.Get());
     LookAt("book");
-    BookEntry* upgradeable = nullptr;
-    for (BookEntry* entry : engine().FindObjectsOfType<BookEntry>())
-        if (entry->heroData && entry->gameObject()->activeInHierarchy() &&
-            entry->GetComponent<ObjectPoolEntry>()->inUse && !upgradeable)
-            upgradeable = entry;
-    ASSERT_NE(upgradeable, nullptr);
+    BookEntry* upgradeable = book_play::DragToAnUpgradeableCard(*menu, frames());
+    ASSERT_NE(upgradeable, nullptr) << "no card of a bot that can be upgraded";
+    LookAt("book_dragged");
     TapMiddle(upgradeable->gameObject());
     LookAt("bot_page");
     const engine::Object* shown = menu->infoView->pagedList->currentPage.Get();
@@ -316,7 +347,7 @@ TEST_P(ScreenWalkTest, DISABLED_EveryScreenOfTheRoadShowsWholeAndReadable) {
     TapMiddle(menu->homeView->settingsView->gameObject()->FindChild("Close"));
 
     // The window resized long after the start: the menus refit, and take taps where they now are.
-    const WindowSize other = GetParam().width == 576 ? WindowSize{1152, 2048} : WindowSize{576, 1024};
+    const WindowSize other = size_.width == 576 ? WindowSize{1152, 2048} : WindowSize{576, 1024};
     engine::Renderer::Current().SetDevice(engine::HeadlessDevice::Create(other.width, other.height));
     Frames(2);
     EXPECT_FLOAT_EQ(menu->mainCanvas->scaleFactor(), other.width / CustomScaler::DESIGN_WIDTH);
@@ -329,7 +360,19 @@ TEST_P(ScreenWalkTest, DISABLED_EveryScreenOfTheRoadShowsWholeAndReadable) {
     std::cout << "[walked] " << looks.screens << " screens, " << looks.problems << " problems" << std::endl;
 }
 
-TEST_P(ScreenWalkTest, DISABLED_EveryStoryIsPlayedToItsEndByTapsWithEachLineWholeOnTheScreen) {
+// The stories told after the levels of a range, first to last.
+struct StoryLevels {
+    WindowSize size;
+    int first;
+    int last;
+};
+
+class StoryWalkTest : public WalkFixture, public testing::WithParamInterface<StoryLevels> {
+protected:
+    StoryWalkTest() : WalkFixture(GetParam().size) {}
+};
+
+TEST_P(StoryWalkTest, EveryStoryIsPlayedToItsEndByTapsWithEachLineWholeOnTheScreen) {
     StartTheGame();
     ASSERT_NE(menu, nullptr);
     if (MovieManager* movies = MovieManager::instance()) movies->StopIntroMovie();
@@ -340,6 +383,7 @@ TEST_P(ScreenWalkTest, DISABLED_EveryStoryIsPlayedToItsEndByTapsWithEachLineWhol
     const GameData& data = scene->content->gameData;
     int told = 0;
     for (const auto& [levelNumber, script] : tutorials->storyMomentsByLevelNum) {
+        if (levelNumber < GetParam().first || levelNumber > GetParam().last) continue;
         SCOPED_TRACE(script->id);
         // The level just won for the first time, as the battle leaves it for the map.
         record.levelsCompleted.clear();
@@ -388,12 +432,111 @@ TEST_P(ScreenWalkTest, DISABLED_EveryStoryIsPlayedToItsEndByTapsWithEachLineWhol
         EXPECT_GT(line, 0);
         ++told;
     }
-    EXPECT_EQ(told, 43);
+    EXPECT_GT(told, 0);
     std::cout << "[walked] " << looks.screens << " screens, " << looks.problems << " problems" << std::endl;
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, ScreenWalkTest,
-                         testing::Values(WindowSize{576, 1024}, WindowSize{1152, 2048}),
+// Every lesson of the first body's levels played by the app's auto player, each of its steps looked at
+// once its dialog, bubble and arrows have come up; the player waits while the screen is looked at.
+class LessonWalkTest : public LessonSceneFixture,
+                       public testing::WithParamInterface<std::tuple<WindowSize, int>> {
+protected:
+    LessonWalkTest() {
+        engine::Renderer::Current().SetDevice(engine::HeadlessDevice::Create(size().width, size().height));
+        Frames(2);
+    }
+    WindowSize size() const { return std::get<0>(GetParam()); }
+
+    ScreenLooks looks;
+};
+
+// A step is looked at when it shows a dialog or points an arrow.
+bool Shows(const TutorialStep& step) {
+    if (step.content && !step.content->empty()) return true;
+    for (FocusArrow* arrow : engine::Engine::Current().FindObjectsOfType<FocusArrow>())
+        if (arrow->gameObject()->activeInHierarchy() && !arrow->gameObject()->isPendingDestroy()) return true;
+    return false;
+}
+
+TEST_P(LessonWalkTest, EachLessonStepShowsWholeAndReadable) {
+    const int level = std::get<1>(GetParam());
+    OwnTheLessonBots(level);
+    const LevelData* data = scene->content->gameData.GetLevelDataForLevelIndex(level - 1);
+    ASSERT_NE(data, nullptr);
+    ASSERT_TRUE(Open(data->name));
+    const Tutorial* lesson = nullptr;
+    ASSERT_TRUE(WaitFor([&] { return (lesson = tutorials()->tutorial) != nullptr; }));
+    auto* player = engine::Object::Create("AutoPlayer")->AddComponent<AutoPlayer>();
+    player->scene = scene;
+    const TutorialStep* seen = nullptr;
+    int looked = 0;
+    {
+        NotDrawing offWhilePlaying;
+        for (double waited = 0; !Over() && waited < 600; waited += kFrame) {
+            Weaken();
+            const TutorialStep* step = tutorials()->currentStep.get();
+            Frames(1);
+            if (!step || step == seen || tutorials()->currentStep.get() != step) continue;
+            seen = step;
+            // The dialog glides in and the arrows point after a moment.
+            player->SetEnabled(false);
+            Seconds(1);
+            if (tutorials()->currentStep.get() == step && Shows(*step)) {
+                engine::Renderer::Current().drawing = true;
+                Frames(1);
+                looks.Look(lesson->id + "_" + std::to_string(++looked) + "_" + std::to_string(size().width),
+                           true);
+                engine::Renderer::Current().drawing = false;
+            }
+            player->SetEnabled(true);
+        }
+    }
+    EXPECT_TRUE(Over()) << Status();
+    std::cout << "[walked] " << looks.screens << " screens, " << looks.problems << " problems" << std::endl;
+}
+
+std::string LessonRunName(const testing::TestParamInfo<std::tuple<WindowSize, int>>& info) {
+    return "Level" + std::to_string(std::get<1>(info.param)) + "_" +
+           std::to_string(std::get<0>(info.param).width) + "x" +
+           std::to_string(std::get<0>(info.param).height);
+}
+const auto BOTH_SIZES = testing::Values(WindowSize{576, 1024}, WindowSize{1152, 2048});
+
+INSTANTIATE_TEST_SUITE_P(Lessons, LessonWalkTest, testing::Combine(BOTH_SIZES, testing::Values(4, 7)),
+                         LessonRunName);
+// Off in the suite while the layout check still finds problems on their screens (scripts/screens lists
+// them): the wall's and the badbots' health numbers, badbots' status icons over each other, captions of
+// arrows side by side over each other, buttons under a dialog that any tap closes.
+INSTANTIATE_TEST_SUITE_P(DISABLED_LessonsWithProblems, LessonWalkTest,
+                         testing::Combine(BOTH_SIZES, testing::Values(1, 2, 3, 5, 6, 9, 10, 11, 14)),
+                         LessonRunName);
+
+// Every story of the game, in runs of levels short enough to be told side by side.
+std::vector<StoryLevels> StoryRuns(const std::vector<std::pair<int, int>>& ranges) {
+    std::vector<StoryLevels> runs;
+    for (WindowSize size : {WindowSize{576, 1024}, WindowSize{1152, 2048}})
+        for (auto [first, last] : ranges) runs.push_back({size, first, last});
+    return runs;
+}
+std::string StoryRunName(const testing::TestParamInfo<StoryLevels>& run) {
+    return "From" + std::to_string(run.param.first) + "_" + std::to_string(run.param.size.width) + "x" +
+           std::to_string(run.param.size.height);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Levels, StoryWalkTest,
+    testing::ValuesIn(StoryRuns(
+        {{1, 5}, {6, 8}, {9, 12}, {13, 15}, {16, 22}, {23, 30}, {31, 45}, {46, 60}, {61, 80}, {81, 104}})),
+    StoryRunName);
+// Off in the suite while the last story's "Everyone is saved!" does not fit its title's box.
+INSTANTIATE_TEST_SUITE_P(DISABLED_TheFinale, StoryWalkTest, testing::ValuesIn(StoryRuns({{105, 1000}})),
+                         StoryRunName);
+
+// Off in the suite while the layout check still finds problems on the road's screens (scripts/screens
+// lists them): the battle's health numbers, and on the menus the bot page's buttons at the edge, the
+// upgrade's gains, the team boxes' "+", the team editor's cut description, the achievements' title, the
+// settings' last switch and the new team offer's dialog over the team boxes.
+INSTANTIATE_TEST_SUITE_P(DISABLED_Sizes, ScreenWalkTest, BOTH_SIZES,
                          [](const testing::TestParamInfo<WindowSize>& size) {
                              return std::to_string(size.param.width) + "x" +
                                     std::to_string(size.param.height);

@@ -2,7 +2,10 @@
 // the bob, and which clearing removes them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/core/Object.h"
+#include "engine/core/Screen.h"
 #include "engine/tween/Tween.h"
 #include "tests/game/presentation/PresentationFixture.h"
 
@@ -65,6 +68,55 @@ TEST_F(FocusArrowTest, PointingDownFlipsThePictureAndBobsUpThenBack) {
     float fingerStart = finger->transform().localPosition().y;
     Seconds(1);
     EXPECT_NEAR(finger->transform().localPosition().y - fingerStart, -FocusArrow::BOB_DISTANCE, 0.5f);
+}
+
+// The box of the caption's characters on the screen.
+engine::Rect InkOf(engine::Text& caption) {
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    for (const engine::Rect& quad : caption.characterQuads())
+        for (Vec3 corner : {Vec3(quad.x, quad.y, 0), Vec3(quad.x + quad.width, quad.y + quad.height, 0)}) {
+            const Vec3 at = caption.transform().TransformPoint(corner);
+            x0 = std::min(x0, at.x), y0 = std::min(y0, at.y), x1 = std::max(x1, at.x),
+            y1 = std::max(y1, at.y);
+        }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// A bar along the screen's top: an arrow pointing down at it would stand past the edge, so it points up
+// at it from below; near the right edge its caption is moved in; the plate lies under the caption.
+TEST_F(FocusArrowTest, AtTheScreensEdgeTheArrowAndItsCaptionStayWholeOnTheScreen) {
+    const engine::Vec2 screen = engine::Screen::Current().size();
+    for (float x : {screen.x / 2, screen.x - 20}) {
+        SCOPED_TRACE(x);
+        Object* bar = Object::Create("TimerBar");
+        bar->transform.SetPosition({x, screen.y - 10, 0});
+        FocusArrow* arrow = FlyingIconManager::CreateArrow(bar, 0.1f, 0, 20, true, true, "Bonus Time");
+        arrow->image->transform().SetSizeDelta({60, 60});
+        arrow->text->SetFontSize(30);
+        arrow->text->transform().SetSizeDelta({300, 50});
+        arrow->text->transform().SetLocalPosition({0, 70, 0});
+        arrow->captionPlate =
+            engine::Object::Create("Plate", arrow->gameObject())->AddComponent<engine::Image>();
+        Seconds(0.2);
+        EXPECT_EQ(arrow->image->transform().localEulerAngles(), (Vec3{0, 0, 0})) << "it points up";
+        EXPECT_LT(arrow->transform().position().y, screen.y - 10);
+        for (int frame = 0; frame < 120; frame += 10) {
+            Frames(10);
+            const engine::Rect ink = InkOf(*arrow->text);
+            EXPECT_GE(ink.x, 0);
+            EXPECT_GE(ink.y, 0);
+            EXPECT_LE(ink.x + ink.width, screen.x);
+            EXPECT_LE(ink.y + ink.height, screen.y);
+            Vec3 corners[4];
+            arrow->image->transform().GetWorldCorners(corners);
+            EXPECT_LE(std::max(corners[0].y, corners[2].y), screen.y + 1);
+            const Vec3 plate = arrow->captionPlate->transform().position();
+            EXPECT_TRUE(ink.Contains({plate.x, plate.y})) << "the plate lies under the caption";
+        }
+        FlyingIconManager::DestroyAll();
+        Object::Destroy(bar);
+        Frames(1);
+    }
 }
 
 TEST_F(FocusArrowTest, WithoutAnimationItStaysStill) {

@@ -3,6 +3,7 @@
 // and what the player sees of the board, the step dialog and the arrows.
 #pragma once
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <utility>
@@ -206,14 +207,22 @@ protected:
         weakWaves = true;
         return PlayUntil([this] { return Over(); }, seconds) && scene->wall->currentHealth() > 0;
     }
-    // The step dialog's panel stands at the board's position plus the offsets, in the board's layout.
+    // The step dialog's panel stands at the board's position plus the offsets, in the board's layout, or
+    // straight above or below that point where it would cover one of the team's nanobots, clear of them.
     void ExpectDialogBesideBoard(float xOffset, float yOffset) const {
         const Dialog* dialog = tutorials()->currentDialog.Get();
         ASSERT_NE(dialog, nullptr);
         const engine::Vec3 expected = Tutorial::WorldPointBeside(scene->grid->gameObject(), xOffset, yOffset);
         const engine::Vec3 panel = dialog->mainParent->transform.position();
         EXPECT_NEAR(panel.x, expected.x, 1);
-        EXPECT_NEAR(panel.y, expected.y, 1);
+        if (std::fabs(panel.y - expected.y) <= 1) return;
+        const engine::Rect box = Tutorial::ScreenBox(dialog->mainParent.Get());
+        for (const auto& member : scene->team->heroes) {
+            const engine::Rect hero = Tutorial::ScreenBox(member ? member->gameObject() : nullptr);
+            EXPECT_FALSE(hero.width > 0 && box.x < hero.x + hero.width && hero.x < box.x + box.width &&
+                         box.y < hero.y + hero.height && hero.y < box.y + box.height)
+                << "moved from " << expected.y << " to " << panel.y << " yet over a nanobot";
+        }
     }
     std::string LiveEnemyNames() const {
         std::string names;

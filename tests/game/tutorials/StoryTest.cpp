@@ -385,8 +385,17 @@ TEST_F(StoryTest, EveryScriptBuildsTheStepsOfItsRowWithItsWords) {
                 const engine::Object* bot = layer()->GetChild(0);
                 EXPECT_EQ(bot->transform.sizeDelta(),
                           (engine::Vec2{std::stof(shown[1]), std::stof(shown[2])}));
-                EXPECT_EQ(bot->transform.localPosition(),
-                          (engine::Vec3{std::stof(shown[3]), std::stof(shown[4]), 0}));
+                // Where the script puts it, or straight above that, standing on the full-screen story's
+                // words it would cover there.
+                const engine::Vec3 at = bot->transform.localPosition();
+                EXPECT_EQ(at.x, std::stof(shown[3]));
+                if (at.y != std::stof(shown[4])) {
+                    EXPECT_GT(at.y, std::stof(shown[4]));
+                    ASSERT_EQ(view(), menu->fullscreenStoryView.Get());
+                    const engine::Text* words = menu->fullscreenStoryView->normalText.Get();
+                    const engine::Rect speech = Tutorial::ScreenBox(words->gameObject()->parent());
+                    EXPECT_GE(Tutorial::ScreenBox(bot).y, speech.y + speech.height - 1);
+                }
                 EXPECT_EQ(bot->GetComponentInChildren<engine::Image>()->sprite(),
                           data().FindCharacterData(shown[0])->image());
             } else if (next == "+lower") {
