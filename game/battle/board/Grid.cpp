@@ -359,14 +359,14 @@ void Grid::ClearAndRefill(float delay) {
     // whole rebuild, which also catches positions changed since the last one; after it only the moved
     // squares' cells change.
     bool rebuilt = false;
-    // The squares above a removed one are looked up on the scene's board, as GridSquare::GetAbove does.
-    // Moving them while walking up the column is safe: the map does not change until the column is done.
-    const Grid* board = Grid::instance();
     for (auto it = gridSquares.rbegin(); it != gridSquares.rend(); ++it) {
         GridSquare* removed = it->Get();
         if (!removed || (!removed->line() && !removed->replaceMe)) continue;
         removed->SetLine(nullptr, true);
         refillMoves_.clear();
+        // The squares above are looked up on the scene's board, as GridSquare::GetAbove does. Moving them
+        // while walking up the column is safe: the map does not change until the column is done.
+        const Grid* board = Grid::instance();
         for (int row = removed->state.row + 1; board && row < rows; ++row) {
             GridSquare* above = board->GetGridSquare(removed->state.col, row);
             if (!above || above->IsBlocker()) continue;
