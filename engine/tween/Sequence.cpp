@@ -9,6 +9,7 @@ namespace engine {
 
 Sequence::Sequence() {
     ease_ = Ease::Linear;
+    nests_ = true;
 }
 
 Sequence::~Sequence() {

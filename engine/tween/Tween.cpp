@@ -51,27 +51,27 @@ TweenPtr Tween::SetAutoKill(bool autoKill) {
     return shared_from_this();
 }
 
-TweenPtr Tween::OnStart(std::function<void()> callback) {
+TweenPtr Tween::OnStart(Callback<void()> callback) {
     onStart_ = std::move(callback);
     return shared_from_this();
 }
 
-TweenPtr Tween::OnUpdate(std::function<void()> callback) {
+TweenPtr Tween::OnUpdate(Callback<void()> callback) {
     onUpdate_ = std::move(callback);
     return shared_from_this();
 }
 
-TweenPtr Tween::OnStepComplete(std::function<void()> callback) {
+TweenPtr Tween::OnStepComplete(Callback<void()> callback) {
     onStepComplete_ = std::move(callback);
     return shared_from_this();
 }
 
-TweenPtr Tween::OnComplete(std::function<void()> callback) {
+TweenPtr Tween::OnComplete(Callback<void()> callback) {
     onComplete_ = std::move(callback);
     return shared_from_this();
 }
 
-TweenPtr Tween::OnKill(std::function<void()> callback) {
+TweenPtr Tween::OnKill(Callback<void()> callback) {
     onKill_ = std::move(callback);
     return shared_from_this();
 }
@@ -152,8 +152,8 @@ void Tween::Advance(double dt) {
 namespace {
 // Runs a callback held in `slot`. The callback may set a new one on its own tween, which assigns that
 // slot: so it runs from a local copy of the function, and goes back only if nothing replaced it.
-void Fire(const char* where, std::function<void()>& slot) {
-    std::function<void()> running = std::move(slot);
+void Fire(const char* where, Callback<void()>& slot) {
+    Callback<void()> running = std::move(slot);
     slot = nullptr;
     Guarded(where, running);
     if (!slot) slot = std::move(running);

@@ -15,6 +15,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Callback.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
@@ -65,13 +66,13 @@ public:
     TweenPtr SetTarget(TweenTarget target);
     // Whether the tween is killed when it completes (the default) or stays, complete, until killed.
     TweenPtr SetAutoKill(bool autoKill);
-    TweenPtr OnStart(std::function<void()> callback);
-    TweenPtr OnUpdate(std::function<void()> callback);
+    TweenPtr OnStart(Callback<void()> callback);
+    TweenPtr OnUpdate(Callback<void()> callback);
     // After each loop, the last one included.
-    TweenPtr OnStepComplete(std::function<void()> callback);
-    TweenPtr OnComplete(std::function<void()> callback);
+    TweenPtr OnStepComplete(Callback<void()> callback);
+    TweenPtr OnComplete(Callback<void()> callback);
     // When the tween ends for good, whether it completed or was killed.
-    TweenPtr OnKill(std::function<void()> callback);
+    TweenPtr OnKill(Callback<void()> callback);
 
     // ---- control
     void Play();
@@ -103,6 +104,9 @@ protected:
     friend class Sequence;
     friend class Tweens;
     friend class TweenRunner;
+    // Makes a tween of kind T on `target` and hands it to the runner.
+    template <class T, class... Args>
+    friend std::shared_ptr<T> MakeTween(TweenTarget target, Args&&... args);
 
     // Reads the start values; called once, when the tween first plays (after its delay).
     virtual void Startup() {}
@@ -156,8 +160,10 @@ protected:
     bool playing_ = true;
     bool started_ = false;
     bool complete_ = false;
+    // A sequence: it may animate targets other than its own, through the tweens inside it.
+    bool nests_ = false;
     TweenTarget target_;
-    std::function<void()> onUpdate_, onStart_, onStepComplete_, onComplete_, onKill_;
+    Callback<void()> onUpdate_, onStart_, onStepComplete_, onComplete_, onKill_;
 };
 
 class Sequence : public Tween {

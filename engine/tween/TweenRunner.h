@@ -33,7 +33,7 @@ public:
         if (!key) return 0;
         int count = 0;
         ForEachLive([&](Tween& tween) {
-            if (tween.Targets(key) && f(tween)) ++count;
+            if ((tween.target_.key == key || (tween.nests_ && tween.Targets(key))) && f(tween)) ++count;
         });
         return count;
     }

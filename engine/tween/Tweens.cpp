@@ -1,29 +1,30 @@
 #include <memory>
 
+#include "engine/core/Pool.h"
 #include "engine/tween/TweenRunner.h"
 #include "engine/tween/Tweeners.h"
 
 namespace engine {
 
-namespace {
-
 template <class T, class... Args>
-std::shared_ptr<T> Make(TweenTarget target, Args&&... args) {
-    auto tween = std::make_shared<T>(std::forward<Args>(args)...);
-    tween->SetTarget(std::move(target));
+std::shared_ptr<T> MakeTween(TweenTarget target, Args&&... args) {
+    auto tween = MakePooled<T>(std::forward<Args>(args)...);
+    tween->target_ = std::move(target);
     TweenRunner::Current().Add(tween);
     return tween;
 }
 
+namespace {
+
 template <class T>
 TweenPtr MakeTo(std::function<T()> get, std::function<void(T)> set, T end, float duration) {
-    return Make<PropertyTween<T, FunctionAccess<T>>>({}, FunctionAccess<T>{std::move(get), std::move(set)},
-                                                     end, duration);
+    return MakeTween<PropertyTween<T, FunctionAccess<T>>>(
+        {}, FunctionAccess<T>{std::move(get), std::move(set)}, end, duration);
 }
 
 template <class Access, class T>
 TweenPtr MakeOn(Transform& t, T end, float duration) {
-    return Make<PropertyTween<T, Access>>(TweenTarget::Of(t), Access{&t}, end, duration);
+    return MakeTween<PropertyTween<T, Access>>(TweenTarget::Of(t), Access{&t}, end, duration);
 }
 
 }  // namespace
@@ -44,7 +45,7 @@ TweenPtr Tweens::To(std::function<Color()> get, std::function<void(Color)> set, 
 }
 
 TweenPtr Tweens::Float(float from, float to, float duration, std::function<void(float)> update) {
-    auto tween = Make<PropertyTween<float, FunctionAccess<float>>>(
+    auto tween = MakeTween<PropertyTween<float, FunctionAccess<float>>>(
         {}, FunctionAccess<float>{nullptr, std::move(update)}, to, duration);
     tween->SetFixedStart(from);
     return tween;
@@ -57,11 +58,11 @@ TweenPtr Tweens::LocalMove(Transform& t, Vec3 local, float duration) {
     return MakeOn<LocalPositionAccess>(t, local, duration);
 }
 TweenPtr Tweens::BlendableMoveBy(Transform& t, Vec3 byWorld, float duration) {
-    return Make<BlendTween<PositionAccess>>(TweenTarget::Of(t), PositionAccess{&t}, byWorld, duration);
+    return MakeTween<BlendTween<PositionAccess>>(TweenTarget::Of(t), PositionAccess{&t}, byWorld, duration);
 }
 TweenPtr Tweens::BlendableLocalMoveBy(Transform& t, Vec3 byLocal, float duration) {
-    return Make<BlendTween<LocalPositionAccess>>(TweenTarget::Of(t), LocalPositionAccess{&t}, byLocal,
-                                                 duration);
+    return MakeTween<BlendTween<LocalPositionAccess>>(TweenTarget::Of(t), LocalPositionAccess{&t}, byLocal,
+                                                      duration);
 }
 TweenPtr Tweens::Scale(Transform& t, Vec3 scale, float duration) {
     return MakeOn<ScaleAccess>(t, scale, duration);
@@ -70,8 +71,8 @@ TweenPtr Tweens::Scale(Transform& t, float scale, float duration) {
     return MakeOn<ScaleAccess>(t, Vec3(scale, scale, scale), duration);
 }
 TweenPtr Tweens::Rotate(Transform& t, Vec3 euler, float duration, RotateMode mode) {
-    auto tween =
-        Make<PropertyTween<Vec3, RotationAccess>>(TweenTarget::Of(t), RotationAccess{&t}, euler, duration);
+    auto tween = MakeTween<PropertyTween<Vec3, RotationAccess>>(TweenTarget::Of(t), RotationAccess{&t}, euler,
+                                                                duration);
     if (mode == RotateMode::Fast) tween->SetShortestTurn();
     return tween;
 }
@@ -82,29 +83,29 @@ TweenPtr Tweens::AnchorPos(Transform& t, Vec2 anchored, float duration) {
     return MakeOn<AnchoredPositionAccess>(t, anchored, duration);
 }
 TweenPtr Tweens::Jump(Transform& t, Vec3 world, float power, int numJumps, float duration) {
-    return Make<JumpTween>(TweenTarget::Of(t), t, world, power, numJumps, duration);
+    return MakeTween<JumpTween>(TweenTarget::Of(t), t, world, power, numJumps, duration);
 }
 TweenPtr Tweens::ShakePosition(Transform& t, float duration, float strength, int vibrato, float randomness,
                                bool snapping, bool fadeOut) {
-    return Make<ShakeTween>(TweenTarget::Of(t), t, ShakeKind::Position, duration, strength, vibrato,
-                            randomness, snapping, fadeOut);
+    return MakeTween<ShakeTween>(TweenTarget::Of(t), t, ShakeKind::Position, duration, strength, vibrato,
+                                 randomness, snapping, fadeOut);
 }
 TweenPtr Tweens::ShakeRotation(Transform& t, float duration, float strength, int vibrato, float randomness,
                                bool fadeOut) {
-    return Make<ShakeTween>(TweenTarget::Of(t), t, ShakeKind::Rotation, duration, strength, vibrato,
-                            randomness, false, fadeOut);
+    return MakeTween<ShakeTween>(TweenTarget::Of(t), t, ShakeKind::Rotation, duration, strength, vibrato,
+                                 randomness, false, fadeOut);
 }
 TweenPtr Tweens::ShakeScale(Transform& t, float duration, float strength, int vibrato, float randomness,
                             bool fadeOut) {
-    return Make<ShakeTween>(TweenTarget::Of(t), t, ShakeKind::Scale, duration, strength, vibrato, randomness,
-                            false, fadeOut);
+    return MakeTween<ShakeTween>(TweenTarget::Of(t), t, ShakeKind::Scale, duration, strength, vibrato,
+                                 randomness, false, fadeOut);
 }
 TweenPtr Tweens::Path(Transform& t, std::vector<Vec3> points, float duration, PathType type, bool closed) {
-    return Make<PathTween>(TweenTarget::Of(t), t, std::move(points), type, closed, duration);
+    return MakeTween<PathTween>(TweenTarget::Of(t), t, std::move(points), type, closed, duration);
 }
 
 SequencePtr Tweens::NewSequence() {
-    return Make<Sequence>({});
+    return MakeTween<Sequence>({});
 }
 
 // ---- control ----------------------------------------------------------------------------------

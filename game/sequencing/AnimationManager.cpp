@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/core/Pool.h"
+
 PendingActionPtr AnimationManager::GetNewRootAction() {
-    auto root = std::make_shared<PendingAction>();
+    auto root = engine::MakePooled<PendingAction>();
     if (AnimationManager* manager = instance()) manager->rootPendingActions.push_back(root);
     return root;
 }

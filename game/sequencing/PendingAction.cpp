@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Isolation.h"
+#include "engine/core/Pool.h"
 #include "game/sequencing/AnimationManager.h"
 
 namespace {
@@ -15,7 +16,7 @@ bool RunnerPaused() {
 }  // namespace
 
 PendingActionPtr PendingAction::AddAction(PendingActionCallback action, bool parallelizeChildren) {
-    auto child = std::make_shared<PendingAction>();
+    auto child = engine::MakePooled<PendingAction>();
     child->action = std::move(action);
     child->parallelize = parallelizeChildren;
     AddChild(child);
@@ -27,23 +28,22 @@ PendingActionPtr PendingAction::AddPause(float time) {
 }
 
 PendingActionPtr PendingAction::AddTween(engine::TweenPtr tween) {
-    auto child = std::make_shared<PendingAction>();
+    auto child = engine::MakePooled<PendingAction>();
     // An animation that has already ended sends no further notification: it would hold the node
     // for ever, so the node does not wait for it.
     if (tween && tween->IsActive()) {
-        child->tween = tween;
-        std::weak_ptr<PendingAction> holder = child;
         const engine::Tween* held = tween.get();
-        tween->OnKill([holder, held] {
+        tween->OnKill([holder = std::weak_ptr<PendingAction>(child), held] {
             if (auto node = holder.lock(); node && node->tween.get() == held) node->tween = nullptr;
         });
+        child->tween = std::move(tween);
     }
     AddChild(child);
     return child;
 }
 
 PendingActionPtr PendingAction::AddBlocking() {
-    auto child = std::make_shared<PendingAction>();
+    auto child = engine::MakePooled<PendingAction>();
     child->blocking = true;
     AddChild(child);
     return child;

@@ -159,6 +159,7 @@ std::vector<GridSquare*> Grid::GetAbove(const GridSquare& square) const {
 void Grid::SquaresByKey::Rebuild(const std::vector<engine::Handle<GridSquare>>& squares) {
     next_.assign(colSpaces * (rowSpaces + 1), nullptr);
     elsewhere.clear();
+    clean_ = true;
     for (auto& handle : squares) {
         GridSquare* square = handle.Get();
         if (!square) continue;
@@ -167,10 +168,40 @@ void Grid::SquaresByKey::Rebuild(const std::vector<engine::Handle<GridSquare>>& 
         if (placed && slot >= 0) next_[slot] = square;
         // Positions are kept unique by the refill and the free moves; a clash would hide a square.
         if (!placed) engine::Log::Error("two board squares stand on " + square->key());
+        if (!placed || slot < 0) clean_ = false;
     }
     if (inLayout.size() < next_.size()) inLayout.resize(next_.size());
     for (size_t slot = 0; slot < next_.size(); ++slot)
         if (inLayout[slot].Get() != next_[slot]) inLayout[slot] = next_[slot];
+}
+
+bool Grid::SquaresByKey::ApplyMoves(const std::vector<Move>& moves) {
+    if (!clean_) return false;
+    const int cells = static_cast<int>(inLayout.size());
+    slots_.clear();
+    for (const Move& move : moves) {
+        int from = LayoutSlot(move.col, move.row);
+        int to = LayoutSlot(move.square->state.col, move.square->state.row);
+        if (from < 0 || from >= cells || to < 0 || to >= cells) return false;
+        // On a clean table each square stands on its own cell, so a square listed twice fails here.
+        if (inLayout[from].Get() != move.square) return false;
+        slots_.push_back({from, to});
+    }
+    for (size_t i = 0; i < slots_.size(); ++i) {
+        int to = slots_[i].second;
+        for (size_t j = 0; j < i; ++j)
+            if (slots_[j].first == slots_[i].first || slots_[j].second == to) return false;
+        // A square that stays where this one lands is a clash, which a rebuild reports.
+        if (inLayout[to].Get()) {
+            bool leaving = false;
+            for (auto& [from, unused] : slots_) leaving = leaving || from == to;
+            if (!leaving) return false;
+        }
+    }
+    carried_.resize(slots_.size());
+    for (size_t i = 0; i < slots_.size(); ++i) carried_[i] = std::move(inLayout[slots_[i].first]);
+    for (size_t i = 0; i < slots_.size(); ++i) inLayout[slots_[i].second] = std::move(carried_[i]);
+    return true;
 }
 
 void Grid::RefreshGridSquaresByKey() {
@@ -317,27 +348,41 @@ void Grid::Reset(const PendingActionPtr& invoker) {
 void Grid::ClearAndRefill(float delay) {
     // The falls play on a tree of their own, so they never hold up the caller's.
     PendingActionPtr falls = AnimationManager::GetNewRootAction();
+    // Room for the falls of a link's squares and the columns above them, so the lists seldom grow.
+    falls->childActions.reserve(4 * rows);
     std::vector<GridSquare*> newSquares;
+    newSquares.reserve(8);
 
-    // Creation order reversed, whatever the squares' positions are now. The position map is rebuilt only
-    // after each removed square: while one is handled, the squares already moved are still found at
-    // their old places and the removed one still counts as a free place.
+    // Creation order reversed, whatever the squares' positions are now. The position map is brought up to
+    // date only after each removed square: while one is handled, the squares already moved are still
+    // found at their old places and the removed one still counts as a free place. The first update is a
+    // whole rebuild, which also catches positions changed since the last one; after it only the moved
+    // squares' cells change.
+    bool rebuilt = false;
     for (auto it = gridSquares.rbegin(); it != gridSquares.rend(); ++it) {
         GridSquare* removed = it->Get();
         if (!removed || (!removed->line() && !removed->replaceMe)) continue;
         removed->SetLine(nullptr, true);
-        for (GridSquare* above : removed->GetAbove()) {
-            if (above->IsBlocker()) continue;
+        refillMoves_.clear();
+        // The squares above are looked up on the scene's board, as GridSquare::GetAbove does. Moving them
+        // while walking up the column is safe: the map does not change until the column is done.
+        const Grid* board = Grid::instance();
+        for (int row = removed->state.row + 1; board && row < rows; ++row) {
+            GridSquare* above = board->GetGridSquare(removed->state.col, row);
+            if (!above || above->IsBlocker()) continue;
+            refillMoves_.push_back({above, above->state.col, above->state.row});
             above->state.row -= SpacesToFall(*above);
             above->RefreshPosition(falls, true, delay);
         }
         // The new symbol enters one row above the top and falls to the highest free place.
+        refillMoves_.push_back({removed, removed->state.col, removed->state.row});
         removed->state.row = rows;
         removed->RefreshPosition();
         removed->state.row = rows - SpacesToFall(*removed);
         removed->RefreshPosition(falls, true, delay);
         removed->ChangeToRandomColor();
-        RefreshGridSquaresByKey();
+        if (!rebuilt || !gridSquaresByKey.ApplyMoves(refillMoves_)) RefreshGridSquaresByKey();
+        rebuilt = true;
         newSquares.push_back(removed);
     }
 

@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Handle.h"
@@ -58,12 +59,27 @@ public:
 
         GridSquare* Find(int col, int row) const;
         // Puts every square of the list at its position (the first one there wins, a clash is logged); a
-        // cell that keeps its square keeps its handle, since the refill rebuilds after every removed square.
+        // cell that keeps its square keeps its handle.
         void Rebuild(const std::vector<engine::Handle<GridSquare>>& squares);
+
+        // A square that moved, and the cell it left.
+        struct Move {
+            GridSquare* square;
+            int col, row;
+        };
+        // Carries the moved squares' handles to the cells they stand on now, giving the table Rebuild would.
+        // Only on a table that its last rebuild left clean (every square on a cell of the layout, no clash)
+        // and when every move ends on a cell that is left free; otherwise false, the table untouched.
+        bool ApplyMoves(const std::vector<Move>& moves);
 
     private:
         // The squares of the layout being rebuilt, by slot; kept between rebuilds for its memory.
         std::vector<GridSquare*> next_;
+        // The cells each move leaves and reaches, and the handles in transit, during ApplyMoves; kept for
+        // their memory.
+        std::vector<std::pair<int, int>> slots_;
+        std::vector<engine::Handle<GridSquare>> carried_;
+        bool clean_ = false;
     };
     SquaresByKey gridSquaresByKey;
     // The valid links of the current turn, in the order they were drawn.
@@ -193,6 +209,8 @@ private:
     // The refill's help for players whose recent line bonuses are low.
     void ApplyHandicap(const std::vector<GridSquare*>& newSquares);
 
+    // The squares moved for the removed square the refill is handling; kept for its memory.
+    std::vector<SquaresByKey::Move> refillMoves_;
     // Whether the empty-choice warning was written for the restrictions in force.
     mutable bool _warnedNoValidColors = false;
 };

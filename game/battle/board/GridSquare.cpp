@@ -155,7 +155,7 @@ void GridSquare::RefreshPosition(const PendingActionPtr& invoker, bool animated,
     }
     engine::TweenPtr move = engine::Tweens::LocalMove(transform(), target, AnimationManager::MOVE_DURATION);
     if (delay > 0) move->SetDelay(delay);
-    if (invoker) invoker->AddTween(move);
+    if (invoker) invoker->AddTween(std::move(move));
 }
 
 void GridSquare::RegisterAttachment(GridSquareAttachment* badge) {

@@ -136,6 +136,10 @@ TEST_F(RefillTest, SymbolsFallPastBlockersAndNewOnesDropIntoTheHighestFreePlaces
 
         grid->ClearAndRefill(0);
 
+        // The position map the refill kept up to date finds every square at its cell.
+        for (auto& handle : grid->gridSquares)
+            EXPECT_EQ(At(handle->state.col, handle->state.row), handle.Get()) << handle->key();
+
         std::vector<std::string> picture = Picture();
         for (int row = 0; row < 6; ++row)
             for (int col = 0; col < 6; ++col) {
