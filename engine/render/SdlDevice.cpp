@@ -19,6 +19,66 @@ Uint8 Byte(float v) {
 SDL_Color ToSdl(Color c) {
     return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)};
 }
+
+// SDL's software renderer finds each pixel's place in the texture (and its colour) in 32-bit integers
+// that grow with the triangle's area times the texture's size: past about 2^28 they overflow and it
+// reads far outside the texture (a turned 512-pixel burst over a 1152 by 2048 screen did). Up to half
+// that a triangle is drawn as it is.
+constexpr double kLargestAreaTimesSide = 1 << 27;
+
+double AreaOf(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c) {
+    const double abX = b.position.x - a.position.x, abY = b.position.y - a.position.y;
+    const double acX = c.position.x - a.position.x, acY = c.position.y - a.position.y;
+    return std::fabs(abX * acY - abY * acX) / 2;
+}
+
+SDL_Vertex Halfway(const SDL_Vertex& a, const SDL_Vertex& b) {
+    auto mid = [](Uint8 x, Uint8 y) { return static_cast<Uint8>((x + y + 1) / 2); };
+    return {{(a.position.x + b.position.x) / 2, (a.position.y + b.position.y) / 2},
+            {mid(a.color.r, b.color.r), mid(a.color.g, b.color.g), mid(a.color.b, b.color.b),
+             mid(a.color.a, b.color.a)},
+            {(a.tex_coord.x + b.tex_coord.x) / 2, (a.tex_coord.y + b.tex_coord.y) / 2}};
+}
+
+bool TooLarge(const SDL_Vertex* triangle, double side) {
+    return AreaOf(triangle[0], triangle[1], triangle[2]) * side > kLargestAreaTimesSide;
+}
+
+// A triangle too large for SDL goes in as the four triangles between its corners and its sides'
+// middles, each split again until small enough: together they cover the same pixels with the same
+// texture places and colours. Six splits (4096 pieces) are more than any screen needs.
+void AddSplit(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, double side, int splits,
+              std::vector<SDL_Vertex>& into) {
+    const SDL_Vertex triangle[3] = {a, b, c};
+    if (splits == 6 || !TooLarge(triangle, side)) {
+        into.insert(into.end(), {a, b, c});
+        return;
+    }
+    const SDL_Vertex ab = Halfway(a, b), bc = Halfway(b, c), ca = Halfway(c, a);
+    AddSplit(a, ab, ca, side, splits + 1, into);
+    AddSplit(ab, b, bc, side, splits + 1, into);
+    AddSplit(ca, bc, c, side, splits + 1, into);
+    AddSplit(ab, bc, ca, side, splits + 1, into);
+}
+
+// Draws whole triangles of the vertices, the large ones in pieces SDL's software renderer can take.
+void RenderGeometry(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Vertex* vertices, int count) {
+    count -= count % 3;
+    int width = 0, height = 0;
+    if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+    // Colours run over 256 steps even without a texture.
+    const double side = std::max({width, height, 256});
+    int first = 0;
+    while (first < count && !TooLarge(vertices + first, side)) first += 3;
+    if (first == count) {
+        SDL_RenderGeometry(renderer, texture, vertices, count, nullptr, 0);
+        return;
+    }
+    std::vector<SDL_Vertex> pieces(vertices, vertices + first);
+    for (int i = first; i < count; i += 3)
+        AddSplit(vertices[i], vertices[i + 1], vertices[i + 2], side, 0, pieces);
+    SDL_RenderGeometry(renderer, texture, pieces.data(), static_cast<int>(pieces.size()), nullptr, 0);
+}
 }  // namespace
 
 SdlDevice::~SdlDevice() {
@@ -246,7 +306,7 @@ void SdlDevice::DrawTriangles(int textureId, const RenderVertex* vertices, int c
     if (quick_ && invisible) return;
     if (quick_ && texture && count == 6 && DrawTurned(textureId, texture, converted)) return;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    SDL_RenderGeometry(renderer_, texture, converted.data(), count - count % 3, nullptr, 0);
+    RenderGeometry(renderer_, texture, converted.data(), count);
 }
 
 bool SdlDevice::DrawTurned(int textureId, SDL_Texture* texture, std::vector<SDL_Vertex>& quad) {
@@ -285,7 +345,7 @@ bool SdlDevice::DrawTurned(int textureId, SDL_Texture* texture, std::vector<SDL_
             SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
             SDL_RenderClear(renderer_);
             SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-            SDL_RenderGeometry(renderer_, texture, quad.data(), 6, nullptr, 0);
+            RenderGeometry(renderer_, texture, quad.data(), 6);
             SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
             SDL_SetTextureBlendMode(turned.texture, SDL_BLENDMODE_BLEND);
         }
@@ -428,8 +488,7 @@ void SdlDevice::EndFrame() {
             converted[i] = {{v.position.x, v.position.y}, {255, 255, 255, 255}, {v.uv.x, v.uv.y}};
         }
         SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);
-        SDL_RenderGeometry(renderer_, frame_, converted.data(), static_cast<int>(converted.size()), nullptr,
-                           0);
+        RenderGeometry(renderer_, frame_, converted.data(), static_cast<int>(converted.size()));
     }
     Present();
     shown_ = true;

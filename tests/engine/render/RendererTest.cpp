@@ -3,6 +3,7 @@
 #include "engine/render/Renderer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <vector>
@@ -251,6 +252,36 @@ TEST_F(RenderTest, TheScreenFollowsTheDeviceAndNoDeviceDrawsNothing) {
     EXPECT_TRUE(renderer.ReadFrame().empty());
     EXPECT_FALSE(renderer.SaveScreenshot("/nonexistent/x.png"));
     EXPECT_TRUE(engine::Log::Contains("No frame to save", engine::LogLevel::Warning));
+}
+
+// A turned burst over a tall screen: one triangle of a 512-pixel picture covering 600 thousand pixels,
+// more than SDL's software renderer can take in one piece.
+TEST_F(RenderTest, ALargeTriangleOfALargePictureIsDrawnWholeInThePicturesColour) {
+    auto device = engine::HeadlessDevice::Create(1152, 2048);
+    const engine::Rgba red{255, 0, 0, 255};
+    const int id =
+        engine::TextureStore::Add(std::make_shared<engine::Pixmap>(512, 512, red), "largeTriangleRed");
+    const engine::RenderVertex triangle[3] = {{{308.07f, 1711.54f}, {0, 1}, Color::White()},
+                                              {{443.93f, 216.46f}, {1, 0}, Color::White()},
+                                              {{1123.54f, 1031.93f}, {1, 1}, Color::White()}};
+    device->SetQuickDrawing(false);
+    device->BeginFrame(kClear, nullptr);
+    device->DrawTriangles(id, triangle, 3);
+    device->EndFrame();
+    const engine::Pixmap frame = device->ReadFrame();
+    long drawn = 0, wrong = 0;
+    for (int y = 0; y < frame.height(); ++y)
+        for (int x = 0; x < frame.width(); ++x) {
+            const engine::Rgba p = frame.At(x, y);
+            if (p == engine::Rgba{0, 0, 0, 255}) continue;
+            ++drawn;
+            wrong += !(p == red);
+        }
+    EXPECT_EQ(wrong, 0) << "pixels drawn from outside the picture";
+    const double area =
+        0.5 * std::abs((443.93 - 308.07) * (1031.93 - 1711.54) - (216.46 - 1711.54) * (1123.54 - 308.07));
+    EXPECT_NEAR(static_cast<double>(drawn), area, area * 0.01) << "the triangle's pixels, each once";
+    EXPECT_TRUE(frame.At(625, 987) == red) << "the middle";
 }
 
 }  // namespace
