@@ -78,7 +78,11 @@ protected:
     }
     // The screen after `seconds` for what moves to come to rest, drawn and looked at.
     void LookAt(const std::string& screenName, double seconds = 0.5, bool battle = false) {
-        Seconds(seconds);
+        {
+            // Only the frame looked at is drawn: a drawn frame of a large window costs many laid out.
+            NotDrawing offWhileSettling;
+            Seconds(seconds);
+        }
         Frames(1);
         looks.Look(Named(screenName), battle);
     }
@@ -86,6 +90,7 @@ protected:
         return [this](int count) { Frames(count); };
     }
     bool WaitFor(const std::function<bool()>& done, double seconds) {
+        NotDrawing offWhileWaiting;
         for (double waited = 0; waited < seconds && !done(); waited += kFrame) Frames(1);
         return done();
     }
@@ -393,7 +398,10 @@ TEST_P(StoryWalkTest, EveryStoryIsPlayedToItsEndByTapsWithEachLineWholeOnTheScre
         // Between two stories the player plays levels: a level's start clears the flying layer.
         FlyingIconManager::DestroyAll();
         menu->MapView(data.GetBodyDataForLevelIndex(levelNumber - 1), false, true);
-        Seconds(1);
+        {
+            NotDrawing offWhileTheMapSettles;
+            Seconds(1);
+        }
         MapView* map = menu->mapView.Get();
         ASSERT_NE(map, nullptr);
         map->justFinishedLevelData = data.GetLevelDataForLevelIndex(levelNumber - 1);
