@@ -64,8 +64,11 @@ TEST_F(LevelTipsTest, LevelNineHidesTheBoardAndPointsAtEveryBadbotsColourOnTheSe
     ReachTip("Level_1_2_4", "DoubleAttackTutorial", 1,
              "TIP: Nanobots that <b>MATCH</b> the badbot's color get to <b>ATTACK TWICE</b>");
     EXPECT_EQ(VisibleBoard(), Hidden(6, 6));
-    EXPECT_EQ(Pointers("FocusArrow"),
-              std::vector<std::string>(scene->levels->GetLiveEnemies().size(), "Color"));
+    // One caption says what the arrows side by side point at.
+    std::vector<std::string> captions(scene->levels->GetLiveEnemies().size(), "");
+    ASSERT_FALSE(captions.empty());
+    captions.front() = "Color";
+    EXPECT_EQ(Pointers("FocusArrow"), captions);
     SaveShot("tip_double_attack");
     TapAnywhere();
     EXPECT_TRUE(ScriptId().empty());
