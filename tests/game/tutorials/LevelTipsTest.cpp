@@ -3,6 +3,8 @@
 // a "Try Again" counts the waves from the first again.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "game/battle/combat/Enemy.h"
 #include "game/battle/combat/StatusEffect.h"
 #include "tests/game/tutorials/LessonSceneFixture.h"
@@ -85,6 +87,22 @@ TEST_F(LevelTipsTest, LevelTenPointsAtTheStolenSymbolsAtTheEndOfTheFifthWavesArr
     // The stolen squares stand out on a lit board: no badbot of the wave darkens it.
     EXPECT_GT(SquaresOf(ColorEnum::Empty), 0);
     EXPECT_FALSE(scene->grid->darkness());
+    // The thief's status icons stand side by side, each to be seen and tapped.
+    int besides = 0;
+    for (const auto& enemy : scene->levels->GetLiveEnemies()) {
+        const engine::Object* icons = enemy->statusEffectsParent.Get();
+        const engine::Object* last = nullptr;
+        for (int i = 0; i < icons->childCount(); ++i) {
+            const engine::Object* icon = icons->GetChild(i);
+            if (!icon->activeSelf()) continue;
+            if (last) {
+                EXPECT_GT(std::fabs(ScreenOf(icon).x - ScreenOf(last).x), 20) << icon->name;
+                ++besides;
+            }
+            last = icon;
+        }
+    }
+    EXPECT_GT(besides, 0) << "no badbot shows two status icons";
     SaveShot("tip_empty_spaces");
     LinkAndWin();
 }
