@@ -25,10 +25,15 @@ void DoubleAttackTutorial::Setup() {
     GetLastStep()->extraWidth = TIP_EXTRA_WIDTH;
     AddRowsToLastStep(HIDDEN_BOARD);
     AddRuntimeActionToLastStep([] {
+        // Badbots of a wave stand closer than a caption is wide: the first arrow says what they all
+        // point at.
+        bool captioned = false;
         for (Enemy* enemy : TutorialBattle::LiveEnemies()) {
             const GameCharacter* character = enemy->gameCharacter.Get();
             const engine::Image* color = character ? character->colorImage.Get() : nullptr;
-            TutorialBattle::Arrow(color ? color->gameObject() : nullptr, 0, 15, true, "Color");
+            if (TutorialBattle::Arrow(color ? color->gameObject() : nullptr, 0, 15, true,
+                                      captioned ? "" : "Color"))
+                captioned = true;
         }
     });
     AddTutorialStep(std::nullopt, TutorialTrigger::AFTER_PREVIOUS, TutorialTrigger::IMMEDIATELY);

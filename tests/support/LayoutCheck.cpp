@@ -70,6 +70,10 @@ float Past(const Rect& r, const Rect& outer) {
 bool Inside(const Rect& r, const Rect& outer, float slack) {
     return Past(r, outer) <= slack;
 }
+// Shown on the screen, yet reaching past its edge: what lies wholly outside it is parked there, not shown.
+bool CutByTheEdge(const Rect& r, const Rect& screen) {
+    return Area(Intersect(r, screen)) > 0 && !Inside(r, screen, kSlack);
+}
 
 std::string PathOf(const engine::Object* object) {
     std::string path;
@@ -298,12 +302,13 @@ private:
         if (d.alpha < 0.1f || !button.isActiveAndEnabled() || !button.IsInteractable()) return;
         const std::string name = "button " + PathOf(object);
         const bool scrolled = InScrollList(object) || MayRunOff(object);
-        if (!scrolled && !Inside(d.screen, screen_, kSlack))
+        if (!scrolled && CutByTheEdge(d.screen, screen_))
             Report(Problem::Kind::OffScreen, name + " reaches past the screen's edge");
         const Vec2 middle = d.screen.center();
         if (!screen_.Contains(middle) || Area(d.screen) <= 0) return;
-        // Under a blocker the button is not meant to take taps now; it may still be hidden.
-        if (d.order < lastBlocker_) return CheckHidden(d, name, middle);
+        // Under a modal dialog's catcher, which takes every tap, the button is not the player's now: the
+        // dialog covers it by design.
+        if (d.order < lastBlocker_) return;
         const engine::RaycastResult hit = engine::UiSystem::Current().Raycast(middle);
         const engine::Object* taker = hit.object.Get();
         if (!taker) {
@@ -345,6 +350,8 @@ private:
         engine::Vec3 corners[4];
         panel->transform.GetWorldCorners(corners);
         const Rect rect{corners[0].x, corners[0].y, corners[2].x - corners[0].x, corners[2].y - corners[0].y};
+        // A panel parked off the screen is not shown; one that is shows its pictures whole.
+        if (Area(Intersect(rect, screen_)) <= 0) return;
         const std::string name = PathOf(panel);
         // The panel's own pictures lie inside it too.
         int first = -1;

@@ -1,13 +1,15 @@
 // What a player would find wrong on the screen as it was last drawn, read from the real draw list (the
 // surfaces' graphics and the particle systems, back to front) and from the frame's pixels:
 //   - a text whose characters do not fit its box (cut by it, by a mask above it, or running past it);
-//   - a text, button or panel (a dialog, a speech bubble, an arrow) reaching past the screen's edge;
+//   - a text, button or panel (a dialog, a speech bubble, an arrow) shown on the screen and reaching
+//     past its edge (what lies wholly outside it is parked there, not shown);
 //   - a button whose middle another object takes the tap from, or hides under an opaque picture or
-//     particles;
+//     particles, judged among what stands above the topmost catcher that takes every tap (a modal
+//     dialog's, which covers the buttons under it by design);
 //   - a text drawn over another text with nothing opaque between them;
 //   - a text whose colour stands out less than 3:1 against what is drawn behind it.
-// What lies under a full-screen dimmer or blocker is not looked at: the player is not meant to use it
-// there. Lists that scroll cut their rows at the list's edge by design.
+// What lies under a full-screen dimmer is not looked at, nor the buttons under a full-screen catcher: the
+// player is not meant to use them there. Lists that scroll cut their rows at the list's edge by design.
 #pragma once
 
 #include <string>

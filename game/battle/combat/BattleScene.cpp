@@ -18,6 +18,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/DrawOrder.h"
 #include "engine/ui/Group.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Raycaster.h"
 #include "engine/ui/RectMask.h"
@@ -105,6 +106,17 @@ constexpr Vec2 WAVE_REST_POSITION{135, -180};
 // A rectangle centred at `centre` of its parent's centre.
 Object* Rect(Object* parent, const char* name, Vec2 centre, Vec2 size) {
     return Parts::Place(parent, name, {0.5f, 0.5f}, {0.5f, 0.5f}, centre, size);
+}
+
+// A row of status icons: each one beside the last, the row centred where one icon alone stands.
+Object* StatusRow(Object* parent, const char* name, Vec2 centre, Vec2 size) {
+    Object* row = Rect(parent, name, centre, size);
+    auto* layout = row->AddComponent<engine::HorizontalLayoutGroup>();
+    layout->spacing = 6;
+    layout->childAlignment = engine::Alignment::MiddleCenter;
+    layout->childControlWidth = layout->childControlHeight = false;
+    layout->childForceExpandWidth = layout->childForceExpandHeight = false;
+    return row;
 }
 
 engine::Image* Picture(Object* parent, const char* name, const char* key, Vec2 centre, Vec2 size,
@@ -260,7 +272,7 @@ engine::Template EnemyTemplate() {
         auto* enemy = root.AddComponent<Enemy>();
         enemy->gameCharacter = character;
         enemy->hitSpot = Rect(&root, "HitSpot", {0, -40}, {10, 10});
-        enemy->statusEffectsParent = Rect(&root, "Status", {0, 150}, {260, 60});
+        enemy->statusEffectsParent = StatusRow(&root, "Status", {0, 150}, {260, 60});
         // The enemy row lifts the icons from the enemy's foot by its height and the rarity's offset.
         enemy->statusEffectsParent->transform.SetAnchors({0.5f, 0}, {0.5f, 0});
         // The countdown to the enemy's next attack.
@@ -400,7 +412,7 @@ void BuildWall(BattleScene& scene, Object* canvas) {
     Object* repair = Rect(canvas, "WallRepair", {200, 390}, {160, 70});
     wall->repairLabel = Parts::Words(repair, 48, engine::Alignment::MiddleLeft, Color::FromBytes(40, 150, 60),
                                      engine::FontStyle::Bold);
-    scene.battle->statusEffectsParent = Rect(canvas, "WallStatus", {330, 550}, {420, 70});
+    scene.battle->statusEffectsParent = StatusRow(canvas, "WallStatus", {330, 550}, {420, 70});
 
     // The wall's health as a bar under its number, part of the wall's look: a level without a wall hides
     // it with the cubes.

@@ -177,6 +177,47 @@ TEST_F(LayoutCheckTest, WhatLiesUnderADimmerAndPicturesThatTakeNoTapsInABattleAr
     EXPECT_TRUE(problems.empty()) << Listed(problems);
 }
 
+// A dialog that dims nothing, with a clear catcher over the whole screen that answers any tap beside
+// it: its panel covers the button under it by design, while its own buttons are judged as any other.
+TEST_F(LayoutCheckTest, AModalDialogsCatcherLeavesTheButtonsUnderItAloneAndItsOwnAreJudged) {
+    engine::Surface* dialogs = MakeSurface("dialogs", "Dialogs");
+    dialogs->gameObject()->AddComponent<engine::Raycaster>();
+    MakeImage(dialogs->gameObject(), "catcher", {0, 0}, {kSize, kSize}, "white", Color::Clear())
+        ->gameObject()
+        ->AddComponent<engine::Button>();
+    engine::Object* panel =
+        MakeImage(dialogs->gameObject(), "panel", {0, -80}, {300, 160}, "white")->gameObject();
+    engine::Object* cancel =
+        MakeImage(panel, "cancel", {0, -20}, {160, 60}, "white", Color(0.2f, 0.5f, 0.9f, 1))->gameObject();
+    cancel->AddComponent<engine::Button>();
+    layout_check::Options options;
+    options.panels.push_back(panel);
+    auto problems = Problems(options);
+    EXPECT_TRUE(problems.empty()) << Listed(problems);
+    // A ring that takes the tap over the dialog's own button.
+    MakeImage(dialogs->gameObject(), "ring", {0, -100}, {80, 80}, "white", Color(1, 1, 1, 0.01f));
+    problems = Problems(options);
+    ASSERT_FALSE(problems.empty()) << "the dialog's button is judged";
+    EXPECT_EQ(problems.front().kind, Kind::CoveredButton) << Listed(problems);
+    EXPECT_NE(problems.front().what.find("cancel"), std::string::npos) << Listed(problems);
+}
+
+// A switch the game hides by parking it far off the screen is not shown, so not past the edge; one that
+// shows in part is.
+TEST_F(LayoutCheckTest, WhatLiesWhollyOffTheScreenIsParkedNotShown) {
+    button->gameObject()->transform.SetAnchoredPosition({-99999, -99999});
+    engine::Object* panel =
+        MakeImage(surface->gameObject(), "bubble", {99999, 0}, {200, 100}, "white")->gameObject();
+    layout_check::Options options;
+    options.panels.push_back(panel);
+    auto problems = Problems(options);
+    EXPECT_TRUE(problems.empty()) << Listed(problems);
+    button->gameObject()->transform.SetAnchoredPosition({-150, -100});
+    problems = Problems(options);
+    ASSERT_FALSE(problems.empty()) << "the button at the edge is found";
+    EXPECT_EQ(problems.front().kind, Kind::OffScreen) << Listed(problems);
+}
+
 // A shadow of the same words a little below and beside a text sets it off; it is not a text over text,
 // and its own dark colour is not read against the backdrop.
 TEST_F(LayoutCheckTest, ATextsShadowUnderItIsPartOfIt) {

@@ -271,8 +271,10 @@ TEST_P(ScreenWalkTest, EveryScreenOfTheFirstLevelsShowsWholeAndReadable) {
     std::cout << "[walked] " << looks.screens << " screens, " << looks.problems << " problems" << std::endl;
 }
 
-// From where the road's fifth level left the player: the menus between the levels.
-TEST_P(ScreenWalkTest, EveryScreenOfTheMenusShowsWholeAndReadable) {
+// From where the road's fifth level left the player: the menus between the levels, in two runs.
+class MenuWalkTest : public ScreenWalkTest {};
+
+TEST_P(MenuWalkTest, TheBookTheBotPageAndItsUpgradeShowWholeAndReadable) {
     StartFromTheRoad("fifth_level");
     if (HasFatalFailure()) return;
     LookAt("map_fifth_level", 1);
@@ -301,9 +303,14 @@ TEST_P(ScreenWalkTest, EveryScreenOfTheMenusShowsWholeAndReadable) {
     LookAt("upgrade", InfoTemplates::SHOW_LENGTH + 0.2);
     TapMiddle(menu->upgradeView->GetComponent<InfoViewPage>()->closeButton->gameObject());
     Seconds(0.5);
+    std::cout << "[walked] " << looks.screens << " screens, " << looks.problems << " problems" << std::endl;
+}
+
+TEST_P(MenuWalkTest, TheTeamsHomeItsGiftAchievementsSettingsAndAResizeShowWholeAndReadable) {
+    StartFromTheRoad("fifth_level");
+    if (HasFatalFailure()) return;
 
     // The team choice, a new team's offer and its editor, the teams and team 1's editor.
-    TapMiddle(menu->navBar->mapButtonTransform.Get());
     ASSERT_TRUE(map_play::OpenTeamChoice(*menu, frames(), MainScene::FindLevel("Level_1_1_3")));
     ASSERT_TRUE(map_play::TeamChoiceOpen(*menu));
     LookAt("team_choice");
@@ -510,14 +517,14 @@ std::string LessonRunName(const testing::TestParamInfo<std::tuple<WindowSize, in
 }
 const auto BOTH_SIZES = testing::Values(WindowSize{576, 1024}, WindowSize{1152, 2048});
 
-INSTANTIATE_TEST_SUITE_P(Lessons, LessonWalkTest, testing::Combine(BOTH_SIZES, testing::Values(4, 7)),
-                         LessonRunName);
+INSTANTIATE_TEST_SUITE_P(Lessons, LessonWalkTest,
+                         testing::Combine(BOTH_SIZES, testing::Values(1, 3, 4, 5, 7, 9, 11)), LessonRunName);
 // Off in the suite while the layout check still finds problems on their screens (scripts/screens lists
-// them): the wall's and the badbots' health numbers, badbots' status icons over each other, captions of
-// arrows side by side over each other, buttons under a dialog that any tap closes.
+// them): the wall's and the badbots' health numbers (level 2), a lesson dialog over the help button and
+// the wall's status while the player links (levels 2 and 6), a badbot's status icons over each other and
+// the wall's "Bonus" (level 10), an arrow's caption over a shielded badbot's health number (level 14).
 INSTANTIATE_TEST_SUITE_P(DISABLED_LessonsWithProblems, LessonWalkTest,
-                         testing::Combine(BOTH_SIZES, testing::Values(1, 2, 3, 5, 6, 9, 10, 11, 14)),
-                         LessonRunName);
+                         testing::Combine(BOTH_SIZES, testing::Values(2, 6, 10, 14)), LessonRunName);
 
 // Every story of the game, in runs of levels short enough to be told side by side.
 std::vector<StoryLevels> StoryRuns(const std::vector<std::pair<int, int>>& ranges) {
@@ -536,18 +543,15 @@ INSTANTIATE_TEST_SUITE_P(
     testing::ValuesIn(StoryRuns(
         {{1, 5}, {6, 8}, {9, 12}, {13, 15}, {16, 22}, {23, 30}, {31, 45}, {46, 60}, {61, 80}, {81, 104}})),
     StoryRunName);
-// Off in the suite while the last story's "Everyone is saved!" does not fit its title's box.
-INSTANTIATE_TEST_SUITE_P(DISABLED_TheFinale, StoryWalkTest, testing::ValuesIn(StoryRuns({{105, 1000}})),
-                         StoryRunName);
+INSTANTIATE_TEST_SUITE_P(TheFinale, StoryWalkTest, testing::ValuesIn(StoryRuns({{105, 1000}})), StoryRunName);
 
-// Off in the suite while the layout check still finds problems on the road's screens (scripts/screens
-// lists them): the battle's health numbers, and on the menus the bot page's buttons at the edge, the
-// upgrade's gains, the team boxes' "+", the team editor's cut description, the achievements' title, the
-// settings' last switch and the new team offer's dialog over the team boxes.
-INSTANTIATE_TEST_SUITE_P(DISABLED_Sizes, ScreenWalkTest, BOTH_SIZES,
-                         [](const testing::TestParamInfo<WindowSize>& size) {
-                             return std::to_string(size.param.width) + "x" +
-                                    std::to_string(size.param.height);
-                         });
+std::string SizeName(const testing::TestParamInfo<WindowSize>& size) {
+    return std::to_string(size.param.width) + "x" + std::to_string(size.param.height);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, MenuWalkTest, BOTH_SIZES, SizeName);
+// Off in the suite while the layout check still finds problems on the first levels' screens
+// (scripts/screens lists them): the battle's health numbers.
+INSTANTIATE_TEST_SUITE_P(DISABLED_Sizes, ScreenWalkTest, BOTH_SIZES, SizeName);
 
 }  // namespace

@@ -3,6 +3,8 @@
 // a "Try Again" counts the waves from the first again.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "game/battle/combat/Enemy.h"
 #include "game/battle/combat/StatusEffect.h"
 #include "tests/game/tutorials/LessonSceneFixture.h"
@@ -64,8 +66,11 @@ TEST_F(LevelTipsTest, LevelNineHidesTheBoardAndPointsAtEveryBadbotsColourOnTheSe
     ReachTip("Level_1_2_4", "DoubleAttackTutorial", 1,
              "TIP: Nanobots that <b>MATCH</b> the badbot's color get to <b>ATTACK TWICE</b>");
     EXPECT_EQ(VisibleBoard(), Hidden(6, 6));
-    EXPECT_EQ(Pointers("FocusArrow"),
-              std::vector<std::string>(scene->levels->GetLiveEnemies().size(), "Color"));
+    // One caption says what the arrows side by side point at.
+    std::vector<std::string> captions(scene->levels->GetLiveEnemies().size(), "");
+    ASSERT_FALSE(captions.empty());
+    captions.front() = "Color";
+    EXPECT_EQ(Pointers("FocusArrow"), captions);
     SaveShot("tip_double_attack");
     TapAnywhere();
     EXPECT_TRUE(ScriptId().empty());
@@ -82,6 +87,22 @@ TEST_F(LevelTipsTest, LevelTenPointsAtTheStolenSymbolsAtTheEndOfTheFifthWavesArr
     // The stolen squares stand out on a lit board: no badbot of the wave darkens it.
     EXPECT_GT(SquaresOf(ColorEnum::Empty), 0);
     EXPECT_FALSE(scene->grid->darkness());
+    // The thief's status icons stand side by side, each to be seen and tapped.
+    int besides = 0;
+    for (const auto& enemy : scene->levels->GetLiveEnemies()) {
+        const engine::Object* icons = enemy->statusEffectsParent.Get();
+        const engine::Object* last = nullptr;
+        for (int i = 0; i < icons->childCount(); ++i) {
+            const engine::Object* icon = icons->GetChild(i);
+            if (!icon->activeSelf()) continue;
+            if (last) {
+                EXPECT_GT(std::fabs(ScreenOf(icon).x - ScreenOf(last).x), 20) << icon->name;
+                ++besides;
+            }
+            last = icon;
+        }
+    }
+    EXPECT_GT(besides, 0) << "no badbot shows two status icons";
     SaveShot("tip_empty_spaces");
     LinkAndWin();
 }
