@@ -427,6 +427,7 @@ TEST_P(StoryWalkTest, EveryStoryIsPlayedToItsEndByTapsWithEachLineWholeOnTheScre
                 !script->tutorialSteps.empty() &&
                 script->tutorialSteps.front()->trigger == TutorialTrigger::TAP_ANYWHERE_TO_CLOSE;
             if (!step && !tapWaits) {
+                NotDrawing offWhileTheNextLineComes;
                 Seconds(0.25);
                 waited += 0.25;
                 continue;
