@@ -697,11 +697,7 @@ protected:
 TEST_F(NewPlayerRoadTest, StartUpToTheFirstWin) {
     engine::Random::Seed(41);
     // The start-up screen, with nothing saved yet.
-    MainScene::Opening opening;
-    opening.contentFolder = ContentFolder();
-    MainScene::Register(opening);
-    engine().LoadSceneAsync(MainScene::STARTUP_SCENE);
-    Frames(1);
+    OpenTheStartUpScreen();
     ExpectTheStartUpTitle();
 
     // The main scene, on the intro; a new record is saved.

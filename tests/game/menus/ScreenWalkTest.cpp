@@ -194,11 +194,7 @@ protected:
 
 TEST_P(ScreenWalkTest, EveryScreenOfTheFirstLevelsShowsWholeAndReadable) {
     engine::Random::Seed(41);
-    MainScene::Opening opening;
-    opening.contentFolder = ContentFolder();
-    MainScene::Register(opening);
-    engine().LoadSceneAsync(MainScene::STARTUP_SCENE);
-    Frames(1);
+    OpenTheStartUpScreen();
     ASSERT_NE(engine().FindObjectOfType<PreloadView>(), nullptr);
     looks.Look(Named("startup"));
     Frames(1);

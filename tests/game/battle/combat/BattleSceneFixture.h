@@ -92,12 +92,17 @@ protected:
     }
     // The start-up screen on the data folder as it stands, then the main scene it loads: the menus'
     // first view is up on return.
-    void StartTheGame() {
+    // The app's opening on the shipped content, up to its first frame: the start-up screen.
+    void OpenTheStartUpScreen() {
         MainScene::Opening opening;
         opening.contentFolder = ContentFolder();
         MainScene::Register(opening);
         engine().LoadSceneAsync(MainScene::STARTUP_SCENE);
-        Frames(2);
+        Frames(1);
+    }
+    void StartTheGame() {
+        OpenTheStartUpScreen();
+        Frames(1);
         menu = MainMenu::instance();
         scene = engine().FindObjectOfType<BattleScene>();
     }
