@@ -12,7 +12,6 @@
 #include "game/battle/board/GameEngine.h"
 #include "game/battle/board/Grid.h"
 #include "game/battle/board/MouseManager.h"
-#include "game/battle/board/OptionalManager.h"
 #include "game/battle/combat/Enemy.h"
 #include "game/battle/combat/GameCharacter.h"
 #include "game/battle/combat/Hero.h"
@@ -20,6 +19,7 @@
 #include "game/presentation/AudioManager.h"
 #include "game/presentation/EffectsManager.h"
 #include "game/sequencing/AnimationManager.h"
+#include "game/sequencing/OptionalManager.h"
 #include "game/tutorials/TutorialManager.h"
 
 namespace {

@@ -5,12 +5,12 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Surface.h"
 #include "game/abilities/Ability.h"
-#include "game/battle/board/OptionalManager.h"
 #include "game/battle/combat/BattleScene.h"
 #include "game/presentation/AudioManager.h"
 #include "game/presentation/DeltaSlider.h"
 #include "game/presentation/FlyingIconManager.h"
 #include "game/presentation/ParticleTemplates.h"
+#include "game/sequencing/OptionalManager.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 #include "game/abilities/Ability.h"
 #include "game/abilities/AbilityUser.h"
 #include "game/battle/board/GameEngine.h"
-#include "game/battle/board/OptionalManager.h"
 #include "game/battle/combat/Enemy.h"
 #include "game/battle/combat/Hero.h"
 #include "game/battle/combat/StatusEffect.h"
 #include "game/presentation/FlyingIconManager.h"
 #include "game/sequencing/AnimationManager.h"
+#include "game/sequencing/OptionalManager.h"
 
 void AbilityMarker::FlyText(const PendingActionPtr& node, const std::string& text, engine::Vec3 from,
                             engine::Vec3 to) {

@@ -4,13 +4,13 @@
 
 #include "game/abilities/Ability.h"
 #include "game/abilities/AbilityUser.h"
-#include "game/battle/board/OptionalManager.h"
 #include "game/battle/combat/Enemy.h"
 #include "game/battle/combat/Hero.h"
 #include "game/battle/combat/HeroManager.h"
 #include "game/battle/combat/LevelManager.h"
 #include "game/content/CharacterData.h"
 #include "game/player/LogError.h"
+#include "game/sequencing/OptionalManager.h"
 
 namespace {
 

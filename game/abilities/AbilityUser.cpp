@@ -4,10 +4,10 @@
 #include "game/abilities/AbilityBar.h"
 #include "game/abilities/AbilityData.h"
 #include "game/battle/board/GameEngine.h"
-#include "game/battle/board/OptionalManager.h"
 #include "game/battle/combat/Enemy.h"
 #include "game/battle/combat/GameCharacter.h"
 #include "game/content/CharacterData.h"
+#include "game/sequencing/OptionalManager.h"
 
 engine::Object* AbilityUser::statusEffectsParent() const {
     if (Enemy* enemy = GetComponent<Enemy>()) return enemy->statusEffectsParent.Get();

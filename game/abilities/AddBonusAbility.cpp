@@ -10,10 +10,10 @@
 #include "game/battle/board/BonusDisplayManager.h"
 #include "game/battle/board/GameEngine.h"
 #include "game/battle/board/Grid.h"
-#include "game/battle/board/OptionalManager.h"
 #include "game/battle/combat/HeroManager.h"
 #include "game/battle/combat/StatusEffect.h"
 #include "game/presentation/EffectsManager.h"
+#include "game/sequencing/OptionalManager.h"
 
 void AddBonusAbility::Execute(const PendingActionPtr& invoker) {
     auto self = std::static_pointer_cast<AddBonusAbility>(shared_from_this());

@@ -4,9 +4,9 @@
 #include "game/abilities/AbilityData.h"
 #include "game/abilities/AbilityMarker.h"
 #include "game/abilities/AbilityText.h"
-#include "game/battle/board/OptionalManager.h"
 #include "game/battle/combat/Health.h"
 #include "game/battle/combat/HeroManager.h"
+#include "game/sequencing/OptionalManager.h"
 
 void AddBonusHealthAbility::Execute(const PendingActionPtr& invoker) {
     HeroManager* team = OptionalManager<HeroManager>();

@@ -5,11 +5,11 @@
 #include "game/abilities/AbilityTargets.h"
 #include "game/abilities/AbilityText.h"
 #include "game/battle/board/ColorEnumHelper.h"
-#include "game/battle/board/OptionalManager.h"
 #include "game/battle/combat/Enemy.h"
 #include "game/battle/combat/GameCharacter.h"
 #include "game/battle/combat/Hero.h"
 #include "game/battle/combat/LevelManager.h"
+#include "game/sequencing/OptionalManager.h"
 
 void AttackAbility::Execute(const PendingActionPtr& invoker) {
     Hero* hero = AbilityTargets::OwnerHero(*this, "AttackAbility");

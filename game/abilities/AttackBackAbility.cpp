@@ -8,7 +8,6 @@
 #include "game/abilities/AbilityData.h"
 #include "game/abilities/AbilityText.h"
 #include "game/battle/board/GameEngine.h"
-#include "game/battle/board/OptionalManager.h"
 #include "game/battle/combat/Enemy.h"
 #include "game/battle/combat/Health.h"
 #include "game/battle/combat/HeroManager.h"
@@ -16,6 +15,7 @@
 #include "game/battle/combat/LevelManager.h"
 #include "game/presentation/FlyingIconManager.h"
 #include "game/sequencing/AnimationManager.h"
+#include "game/sequencing/OptionalManager.h"
 
 void AttackBackAbility::Execute(const PendingActionPtr& invoker) {
     engine::Object* triggerer = currentTriggerer.Get();

@@ -5,10 +5,10 @@
 #include "game/abilities/AbilityMarker.h"
 #include "game/abilities/AbilityText.h"
 #include "game/abilities/HeroFilter.h"
-#include "game/battle/board/OptionalManager.h"
 #include "game/battle/combat/GameCharacter.h"
 #include "game/battle/combat/Health.h"
 #include "game/battle/combat/HeroManager.h"
+#include "game/sequencing/OptionalManager.h"
 
 namespace {
 

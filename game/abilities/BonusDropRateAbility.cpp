@@ -3,7 +3,7 @@
 #include "game/abilities/AbilityData.h"
 #include "game/abilities/AbilityText.h"
 #include "game/battle/board/GameEngine.h"
-#include "game/battle/board/OptionalManager.h"
+#include "game/sequencing/OptionalManager.h"
 
 void BonusDropRateAbility::Execute(const PendingActionPtr& invoker) {
     const float bonus = data->FloatField("bonus");

@@ -4,9 +4,9 @@
 #include "game/abilities/AbilityMarker.h"
 #include "game/abilities/AbilityTargets.h"
 #include "game/battle/board/GameEngine.h"
-#include "game/battle/board/OptionalManager.h"
 #include "game/battle/combat/Enemy.h"
 #include "game/battle/combat/EnemyShieldData.h"
+#include "game/sequencing/OptionalManager.h"
 
 void BreakEnemyShieldAbility::Execute(const PendingActionPtr& invoker) {
     Enemy* target = AbilityTargets::CurrentTarget();

@@ -10,10 +10,10 @@
 #include "game/abilities/AbilityText.h"
 #include "game/abilities/AbilityUser.h"
 #include "game/battle/board/ColorEnumHelper.h"
-#include "game/battle/board/OptionalManager.h"
 #include "game/battle/combat/GameCharacter.h"
 #include "game/battle/combat/Hero.h"
 #include "game/presentation/FlyingIconManager.h"
+#include "game/sequencing/OptionalManager.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "game/battle/board/GameEngine.h"
 #include "game/battle/board/Grid.h"
 #include "game/battle/board/GridSquare.h"
-#include "game/battle/board/OptionalManager.h"
+#include "game/sequencing/OptionalManager.h"
 
 void DuplicateColorsAbility::Execute(const PendingActionPtr& invoker) {
     Grid* grid = OptionalManager<Grid>();

@@ -1,8 +1,8 @@
 #include "game/abilities/EasierAOEAbility.h"
 
 #include "game/abilities/AbilityData.h"
-#include "game/battle/board/OptionalManager.h"
 #include "game/battle/combat/HeroManager.h"
+#include "game/sequencing/OptionalManager.h"
 
 void EasierAOEAbility::Execute(const PendingActionPtr& invoker) {
     const int requirement = data->IntField("requirement");

@@ -3,8 +3,8 @@
 #include "game/abilities/AbilityData.h"
 #include "game/abilities/AbilityMarker.h"
 #include "game/battle/board/GameEngine.h"
-#include "game/battle/board/OptionalManager.h"
 #include "game/battle/combat/StatusEffect.h"
+#include "game/sequencing/OptionalManager.h"
 
 void ExtraTimeAbility::Execute(const PendingActionPtr& invoker) {
     auto self = std::static_pointer_cast<ExtraTimeAbility>(shared_from_this());

@@ -2,7 +2,7 @@
 
 #include "game/abilities/AbilityData.h"
 #include "game/battle/board/GameEngine.h"
-#include "game/battle/board/OptionalManager.h"
+#include "game/sequencing/OptionalManager.h"
 
 void FreeMovementAbility::Execute(const PendingActionPtr& invoker) {
     if (!data) return;

@@ -3,9 +3,9 @@
 #include "engine/ui/Text.h"
 #include "game/abilities/AbilityData.h"
 #include "game/abilities/AbilityMarker.h"
-#include "game/battle/board/OptionalManager.h"
 #include "game/battle/combat/Health.h"
 #include "game/battle/combat/HeroManager.h"
+#include "game/sequencing/OptionalManager.h"
 
 void FreezeWallAbility::Execute(const PendingActionPtr& invoker) {
     HeroManager* team = OptionalManager<HeroManager>();

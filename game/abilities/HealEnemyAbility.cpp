@@ -10,13 +10,13 @@
 #include "game/abilities/AbilityMarker.h"
 #include "game/abilities/AbilityTargets.h"
 #include "game/abilities/AbilityText.h"
-#include "game/battle/board/OptionalManager.h"
 #include "game/battle/combat/Enemy.h"
 #include "game/battle/combat/Health.h"
 #include "game/battle/combat/StatusEffect.h"
 #include "game/content/PrefabReferences.h"
 #include "game/presentation/AudioManager.h"
 #include "game/presentation/FlyingIconManager.h"
+#include "game/sequencing/OptionalManager.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include "game/abilities/AbilityText.h"
 #include "game/battle/board/ColorEnumHelper.h"
 #include "game/battle/board/GameEngine.h"
-#include "game/battle/board/OptionalManager.h"
 #include "game/battle/combat/HeroManager.h"
 #include "game/battle/combat/HeroShieldData.h"
 #include "game/battle/combat/StatusEffect.h"
+#include "game/sequencing/OptionalManager.h"
 
 void HeroShieldAbility::Execute(const PendingActionPtr& invoker) {
     GameEngine* battle = OptionalManager<GameEngine>();

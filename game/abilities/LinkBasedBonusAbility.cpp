@@ -10,9 +10,9 @@
 #include "game/battle/board/GameEngine.h"
 #include "game/battle/board/Grid.h"
 #include "game/battle/board/Line.h"
-#include "game/battle/board/OptionalManager.h"
 #include "game/battle/combat/HeroManager.h"
 #include "game/presentation/EffectsManager.h"
+#include "game/sequencing/OptionalManager.h"
 
 namespace {
 

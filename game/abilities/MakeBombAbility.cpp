@@ -10,13 +10,13 @@
 #include "game/battle/board/Grid.h"
 #include "game/battle/board/GridSquare.h"
 #include "game/battle/board/GridSquareAttachment.h"
-#include "game/battle/board/OptionalManager.h"
 #include "game/battle/combat/Enemy.h"
 #include "game/battle/combat/GameCharacter.h"
 #include "game/content/PrefabReferences.h"
 #include "game/presentation/EffectsManager.h"
 #include "game/presentation/FlyingIconManager.h"
 #include "game/sequencing/AnimationManager.h"
+#include "game/sequencing/OptionalManager.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 #include "game/abilities/AbilityData.h"
 #include "game/battle/board/ColorSquare.h"
 #include "game/battle/board/GridSquare.h"
-#include "game/battle/board/OptionalManager.h"
 #include "game/content/PrefabReferences.h"
 #include "game/presentation/EffectsManager.h"
 #include "game/presentation/FlyingIconManager.h"
 #include "game/sequencing/AnimationManager.h"
+#include "game/sequencing/OptionalManager.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include "game/abilities/AbilityMarker.h"
 #include "game/abilities/AbilityTargets.h"
 #include "game/battle/board/GameEngine.h"
-#include "game/battle/board/OptionalManager.h"
 #include "game/battle/combat/GameCharacter.h"
 #include "game/battle/combat/Hero.h"
 #include "game/battle/combat/StatusEffect.h"
+#include "game/sequencing/OptionalManager.h"
 
 void NextAttackAOEAbility::Execute(const PendingActionPtr& invoker) {
     auto self = std::static_pointer_cast<NextAttackAOEAbility>(shared_from_this());

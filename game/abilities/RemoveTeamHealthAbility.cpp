@@ -4,10 +4,10 @@
 #include "game/abilities/AbilityData.h"
 #include "game/abilities/AbilityMarker.h"
 #include "game/abilities/AbilityText.h"
-#include "game/battle/board/OptionalManager.h"
 #include "game/battle/combat/Enemy.h"
 #include "game/battle/combat/Health.h"
 #include "game/battle/combat/HeroManager.h"
+#include "game/sequencing/OptionalManager.h"
 
 void RemoveTeamHealthAbility::HitWall(const PendingActionPtr& invoker, const Ability& ability,
                                       const std::string& text, std::function<int(int)> damage) {

@@ -1,7 +1,7 @@
 #include "game/abilities/RestartWaveAbility.h"
 
-#include "game/battle/board/OptionalManager.h"
 #include "game/battle/combat/LevelManager.h"
+#include "game/sequencing/OptionalManager.h"
 
 void RestartWaveAbility::Execute(const PendingActionPtr& invoker) {
     invoker->AddAction([](PendingActionPtr node) {

@@ -9,7 +9,6 @@
 #include "game/abilities/AbilityMarker.h"
 #include "game/abilities/AbilityTargets.h"
 #include "game/battle/board/GameEngine.h"
-#include "game/battle/board/OptionalManager.h"
 #include "game/battle/combat/Enemy.h"
 #include "game/battle/combat/EnemyShieldData.h"
 #include "game/battle/combat/EnemyShieldStep.h"
@@ -17,6 +16,7 @@
 #include "game/presentation/AudioManager.h"
 #include "game/presentation/FlyingIconManager.h"
 #include "game/sequencing/AnimationManager.h"
+#include "game/sequencing/OptionalManager.h"
 
 namespace {
 

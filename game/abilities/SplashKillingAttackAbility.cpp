@@ -2,8 +2,8 @@
 
 #include "game/abilities/AbilityData.h"
 #include "game/abilities/AbilityText.h"
-#include "game/battle/board/OptionalManager.h"
 #include "game/battle/combat/HeroManager.h"
+#include "game/sequencing/OptionalManager.h"
 
 void SplashKillingAttackAbility::Execute(const PendingActionPtr& invoker) {
     const float bonus = data->FloatField("bonus");

@@ -9,7 +9,6 @@
 #include "game/abilities/AbilityTargets.h"
 #include "game/abilities/AbilityUser.h"
 #include "game/battle/board/GameEngine.h"
-#include "game/battle/board/OptionalManager.h"
 #include "game/battle/combat/Enemy.h"
 #include "game/battle/combat/LevelData.h"
 #include "game/battle/combat/LevelManager.h"
@@ -17,6 +16,7 @@
 #include "game/content/CharacterData.h"
 #include "game/content/GameDataManager.h"
 #include "game/presentation/AudioManager.h"
+#include "game/sequencing/OptionalManager.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 
 #include "game/abilities/AbilityData.h"
 #include "game/abilities/AbilityText.h"
-#include "game/battle/board/OptionalManager.h"
 #include "game/battle/combat/HeroManager.h"
 #include "game/battle/combat/HeroShieldData.h"
 #include "game/battle/combat/StatusEffect.h"
+#include "game/sequencing/OptionalManager.h"
 
 void SurviveAbility::Execute(const PendingActionPtr& invoker) {
     auto self = shared_from_this();

@@ -8,13 +8,13 @@
 #include "game/abilities/AbilityMarker.h"
 #include "game/abilities/AbilityTargets.h"
 #include "game/battle/board/GameEngine.h"
-#include "game/battle/board/OptionalManager.h"
 #include "game/battle/combat/Enemy.h"
 #include "game/content/SpriteReferencesManager.h"
 #include "game/presentation/AudioManager.h"
 #include "game/presentation/EffectsManager.h"
 #include "game/presentation/FlyingIconManager.h"
 #include "game/sequencing/AnimationManager.h"
+#include "game/sequencing/OptionalManager.h"
 
 namespace {
 

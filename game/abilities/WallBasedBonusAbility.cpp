@@ -4,9 +4,9 @@
 #include "game/abilities/AbilityText.h"
 #include "game/abilities/HeroFilter.h"
 #include "game/abilities/LinkBasedBonusAbility.h"
-#include "game/battle/board/OptionalManager.h"
 #include "game/battle/combat/Health.h"
 #include "game/battle/combat/HeroManager.h"
+#include "game/sequencing/OptionalManager.h"
 
 bool WallBasedBonusAbility::CanExecuteNow() {
     HeroManager* team = OptionalManager<HeroManager>();

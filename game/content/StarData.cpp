@@ -3,11 +3,11 @@
 #include "game/battle/board/ColorEnumHelper.h"
 #include "game/battle/board/GameEngine.h"
 #include "game/battle/board/Grid.h"
-#include "game/battle/board/OptionalManager.h"
 #include "game/battle/combat/GameCharacter.h"
 #include "game/battle/combat/Hero.h"
 #include "game/battle/combat/HeroManager.h"
 #include "game/content/CharacterData.h"
+#include "game/sequencing/OptionalManager.h"
 
 namespace {
 

@@ -10,7 +10,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/battle/board/GameEngine.h"
-#include "game/battle/board/OptionalManager.h"
 #include "game/content/AchievementData.h"
 #include "game/content/CharacterData.h"
 #include "game/content/GameDataManager.h"
@@ -22,6 +21,7 @@
 #include "game/presentation/AudioManager.h"
 #include "game/presentation/EffectsManager.h"
 #include "game/sequencing/AnimationManager.h"
+#include "game/sequencing/OptionalManager.h"
 
 namespace {
 

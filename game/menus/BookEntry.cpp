@@ -4,7 +4,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/battle/board/ColorEnumHelper.h"
-#include "game/battle/board/OptionalManager.h"
 #include "game/battle/combat/HeroCropHelper.h"
 #include "game/content/CharacterData.h"
 #include "game/content/SpriteReferencesManager.h"
@@ -12,6 +11,7 @@
 #include "game/player/UserData.h"
 #include "game/player/UserDataManager.h"
 #include "game/player/UserHeroData.h"
+#include "game/sequencing/OptionalManager.h"
 
 namespace {
 

@@ -3,7 +3,6 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Text.h"
 #include "game/battle/board/ColorEnumHelper.h"
-#include "game/battle/board/OptionalManager.h"
 #include "game/content/CharacterData.h"
 #include "game/menus/BookEntry.h"
 #include "game/menus/BookView.h"
@@ -13,6 +12,7 @@
 #include "game/player/UserDataManager.h"
 #include "game/presentation/ObjectPool.h"
 #include "game/presentation/ObjectPoolEntry.h"
+#include "game/sequencing/OptionalManager.h"
 
 std::string BookGroupEntry::HeadingText(ColorEnum color, CharacterSpecies species) {
     return ColorEnumHelper::ColorEnumToDisplayNameUpper(color) + " " +

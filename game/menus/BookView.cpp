@@ -11,7 +11,6 @@
 #include "engine/ui/ScrollView.h"
 #include "game/battle/board/ColorEnumHelper.h"
 #include "game/battle/board/ColorSquare.h"
-#include "game/battle/board/OptionalManager.h"
 #include "game/content/CharacterData.h"
 #include "game/content/GameDataManager.h"
 #include "game/menus/BookEntry.h"
@@ -23,6 +22,7 @@
 #include "game/presentation/DialogManager.h"
 #include "game/presentation/ObjectPool.h"
 #include "game/presentation/ObjectPoolEntry.h"
+#include "game/sequencing/OptionalManager.h"
 #include "game/tutorials/TutorialManager.h"
 #include "game/tutorials/TutorialTrigger.h"
 

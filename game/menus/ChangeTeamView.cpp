@@ -12,7 +12,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
-#include "game/battle/board/OptionalManager.h"
 #include "game/content/CharacterData.h"
 #include "game/content/GameDataManager.h"
 #include "game/content/SpriteReferencesManager.h"
@@ -30,6 +29,7 @@
 #include "game/presentation/IconInText.h"
 #include "game/presentation/ObjectPool.h"
 #include "game/presentation/ObjectPoolEntry.h"
+#include "game/sequencing/OptionalManager.h"
 #include "game/tutorials/TutorialManager.h"
 #include "game/tutorials/TutorialTrigger.h"
 

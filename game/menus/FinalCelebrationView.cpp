@@ -1,6 +1,6 @@
 #include "game/menus/FinalCelebrationView.h"
 
-#include "game/battle/board/OptionalManager.h"
+#include "game/sequencing/OptionalManager.h"
 #include "game/tutorials/TutorialManager.h"
 
 void FinalCelebrationView::HandleClick() {

@@ -6,13 +6,13 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/battle/board/OptionalManager.h"
 #include "game/content/CharacterData.h"
 #include "game/content/SpriteReferencesManager.h"
 #include "game/menus/FreeGiftUI.h"
 #include "game/menus/HomeView.h"
 #include "game/menus/MainMenu.h"
 #include "game/player/UserHeroData.h"
+#include "game/sequencing/OptionalManager.h"
 
 void FreeUpgradeEntry::RefreshUI() {
     HeroEntry::RefreshUI();

@@ -3,9 +3,9 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/battle/board/OptionalManager.h"
 #include "game/content/SpriteReferencesManager.h"
 #include "game/presentation/EffectsManager.h"
+#include "game/sequencing/OptionalManager.h"
 #include "game/tutorials/TutorialManager.h"
 
 using engine::Object;

@@ -10,7 +10,6 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "game/battle/board/GameEngine.h"
-#include "game/battle/board/OptionalManager.h"
 #include "game/content/CharacterData.h"
 #include "game/content/GameDataManager.h"
 #include "game/menus/AchievementsView.h"
@@ -24,6 +23,7 @@
 #include "game/player/UserDataManager.h"
 #include "game/player/UserLootData.h"
 #include "game/presentation/DialogManager.h"
+#include "game/sequencing/OptionalManager.h"
 
 namespace {
 

@@ -3,13 +3,13 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/tween/Tween.h"
-#include "game/battle/board/OptionalManager.h"
 #include "game/battle/combat/LevelManager.h"
 #include "game/menus/InfoViewPage.h"
 #include "game/menus/PagedList.h"
 #include "game/player/UserData.h"
 #include "game/player/UserDataManager.h"
 #include "game/player/UserHeroData.h"
+#include "game/sequencing/OptionalManager.h"
 #include "game/tutorials/TutorialManager.h"
 
 namespace {

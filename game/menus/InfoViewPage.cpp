@@ -11,7 +11,6 @@
 #include "game/abilities/AbilityUser.h"
 #include "game/battle/board/ColorEnumHelper.h"
 #include "game/battle/board/GameEngine.h"
-#include "game/battle/board/OptionalManager.h"
 #include "game/battle/combat/GameCharacter.h"
 #include "game/content/CharacterData.h"
 #include "game/content/GameDataManager.h"
@@ -34,6 +33,7 @@
 #include "game/presentation/FlyingIconManager.h"
 #include "game/presentation/IconInText.h"
 #include "game/sequencing/AnimationManager.h"
+#include "game/sequencing/OptionalManager.h"
 #include "game/tutorials/TutorialManager.h"
 #include "game/tutorials/TutorialTrigger.h"
 

@@ -9,7 +9,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/battle/board/GameEngine.h"
-#include "game/battle/board/OptionalManager.h"
 #include "game/content/SpriteReferencesManager.h"
 #include "game/menus/CurrencyDropDown.h"
 #include "game/menus/SparePart.h"
@@ -20,6 +19,7 @@
 #include "game/presentation/EffectsManager.h"
 #include "game/presentation/FlyingIconManager.h"
 #include "game/sequencing/AnimationManager.h"
+#include "game/sequencing/OptionalManager.h"
 
 using engine::Handle;
 using engine::Object;

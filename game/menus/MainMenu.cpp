@@ -16,7 +16,6 @@
 #include "engine/ui/UiTweens.h"
 #include "game/battle/board/GameEngine.h"
 #include "game/battle/board/MouseManager.h"
-#include "game/battle/board/OptionalManager.h"
 #include "game/battle/combat/LevelData.h"
 #include "game/battle/combat/LevelManager.h"
 #include "game/content/GameData.h"
@@ -33,6 +32,7 @@
 #include "game/presentation/FlyingIconManager.h"
 #include "game/presentation/MovieManager.h"
 #include "game/sequencing/AnimationManager.h"
+#include "game/sequencing/OptionalManager.h"
 #include "game/tutorials/TutorialManager.h"
 #include "game/tutorials/TutorialTrigger.h"
 

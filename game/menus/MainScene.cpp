@@ -11,7 +11,6 @@
 #include "engine/ui/SpriteLibrary.h"
 #include "engine/ui/Surface.h"
 #include "game/battle/board/GameEngine.h"
-#include "game/battle/board/OptionalManager.h"
 #include "game/battle/combat/AutoPlayer.h"
 #include "game/battle/combat/BattleScene.h"
 #include "game/battle/combat/LevelData.h"
@@ -29,6 +28,7 @@
 #include "game/presentation/KeepAlive.h"
 #include "game/presentation/MovieManager.h"
 #include "game/presentation/PresentationTemplates.h"
+#include "game/sequencing/OptionalManager.h"
 
 using engine::Object;
 

@@ -4,7 +4,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/battle/board/OptionalManager.h"
 #include "game/menus/AlertBadge.h"
 #include "game/menus/BookTemplates.h"
 #include "game/menus/HomeTemplates.h"
@@ -18,6 +17,7 @@
 #include "game/menus/StoryTemplates.h"
 #include "game/menus/TeamTemplates.h"
 #include "game/presentation/TemplateParts.h"
+#include "game/sequencing/OptionalManager.h"
 
 using engine::Color;
 using engine::Object;

@@ -8,11 +8,11 @@
 #include "engine/ui/Group.h"
 #include "engine/ui/Text.h"
 #include "game/battle/board/GameEngine.h"
-#include "game/battle/board/OptionalManager.h"
 #include "game/menus/MainMenu.h"
 #include "game/player/TimeManager.h"
 #include "game/player/UserData.h"
 #include "game/player/UserDataManager.h"
+#include "game/sequencing/OptionalManager.h"
 #include "game/tutorials/TutorialManager.h"
 
 namespace {

@@ -8,7 +8,6 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Group.h"
 #include "engine/ui/Surface.h"
-#include "game/battle/board/OptionalManager.h"
 #include "game/content/BodyData.h"
 #include "game/content/GameDataManager.h"
 #include "game/menus/MainMenu.h"
@@ -20,6 +19,7 @@
 #include "game/presentation/DialogManager.h"
 #include "game/presentation/FlyingIconManager.h"
 #include "game/sequencing/AnimationManager.h"
+#include "game/sequencing/OptionalManager.h"
 #include "game/tutorials/TutorialManager.h"
 
 using engine::Object;

@@ -7,9 +7,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
-#include "game/battle/board/OptionalManager.h"
 #include "game/menus/MainMenu.h"
 #include "game/player/UserDataManager.h"
+#include "game/sequencing/OptionalManager.h"
 
 using engine::Handle;
 

@@ -1,9 +1,9 @@
 #include "game/menus/PreLevelView.h"
 
 #include "engine/core/Log.h"
-#include "game/battle/board/OptionalManager.h"
 #include "game/battle/combat/LevelData.h"
 #include "game/menus/MainMenu.h"
+#include "game/sequencing/OptionalManager.h"
 
 void PreLevelView::Load(LevelData* level) {
     levelData = level;

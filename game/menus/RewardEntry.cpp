@@ -6,7 +6,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/battle/board/ColorEnumHelper.h"
-#include "game/battle/board/OptionalManager.h"
 #include "game/content/CharacterData.h"
 #include "game/content/GameDataManager.h"
 #include "game/menus/MainMenu.h"
@@ -14,6 +13,7 @@
 #include "game/player/UserDataManager.h"
 #include "game/player/UserLootData.h"
 #include "game/presentation/AudioManager.h"
+#include "game/sequencing/OptionalManager.h"
 #include "game/tutorials/TutorialManager.h"
 
 void RewardEntry::RefreshUI() {

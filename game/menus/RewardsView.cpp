@@ -15,7 +15,6 @@
 #include "engine/ui/UiTweens.h"
 #include "game/battle/board/GameEngine.h"
 #include "game/battle/board/Grid.h"
-#include "game/battle/board/OptionalManager.h"
 #include "game/battle/combat/BattleScene.h"
 #include "game/battle/combat/LevelData.h"
 #include "game/battle/combat/LevelManager.h"
@@ -43,6 +42,7 @@
 #include "game/presentation/FlyingIconManager.h"
 #include "game/presentation/TemplateParts.h"
 #include "game/sequencing/AnimationManager.h"
+#include "game/sequencing/OptionalManager.h"
 #include "game/tutorials/Tutorial.h"
 #include "game/tutorials/TutorialManager.h"
 

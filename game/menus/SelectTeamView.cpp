@@ -4,7 +4,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
-#include "game/battle/board/OptionalManager.h"
 #include "game/menus/MainMenu.h"
 #include "game/menus/PreLevelView.h"
 #include "game/menus/TeamBox.h"
@@ -12,6 +11,7 @@
 #include "game/player/UserDataManager.h"
 #include "game/presentation/Dialog.h"
 #include "game/presentation/DialogManager.h"
+#include "game/sequencing/OptionalManager.h"
 #include "game/tutorials/Tutorial.h"
 #include "game/tutorials/TutorialManager.h"
 #include "game/tutorials/TutorialTrigger.h"

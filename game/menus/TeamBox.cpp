@@ -5,7 +5,6 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/battle/board/OptionalManager.h"
 #include "game/menus/SelectTeamView.h"
 #include "game/menus/TeamBoxEntry.h"
 #include "game/menus/TeamSums.h"
@@ -14,6 +13,7 @@
 #include "game/player/UserHeroData.h"
 #include "game/player/UserTeamData.h"
 #include "game/presentation/IconInText.h"
+#include "game/sequencing/OptionalManager.h"
 #include "game/tutorials/TutorialManager.h"
 #include "game/tutorials/TutorialTrigger.h"
 

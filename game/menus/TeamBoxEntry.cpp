@@ -3,10 +3,10 @@
 #include "engine/core/Object.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
-#include "game/battle/board/OptionalManager.h"
 #include "game/player/UserData.h"
 #include "game/player/UserDataManager.h"
 #include "game/player/UserHeroData.h"
+#include "game/sequencing/OptionalManager.h"
 
 void TeamBoxEntry::RefreshUI() {
     HeroEntry::RefreshUI();

@@ -1,9 +1,9 @@
 #include "game/menus/TopBar.h"
 
 #include "engine/core/Object.h"
-#include "game/battle/board/OptionalManager.h"
 #include "game/menus/MainMenu.h"
 #include "game/menus/PlayerXPCircleBar.h"
+#include "game/sequencing/OptionalManager.h"
 
 void TopBar::RefreshUI() {
     engine::Object* ring = xpBar.Get();

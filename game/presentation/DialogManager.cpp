@@ -15,7 +15,6 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
 #include "game/battle/board/GameEngine.h"
-#include "game/battle/board/OptionalManager.h"
 #include "game/menus/HomeView.h"
 #include "game/menus/MainMenu.h"
 #include "game/menus/SettingsView.h"
@@ -26,6 +25,7 @@
 #include "game/presentation/FlyingIconManager.h"
 #include "game/presentation/IconInText.h"
 #include "game/presentation/ReferenceGuide.h"
+#include "game/sequencing/OptionalManager.h"
 #include "game/tutorials/TutorialManager.h"
 
 // ---- the dimmer

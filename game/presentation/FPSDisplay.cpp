@@ -5,9 +5,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/core/Screen.h"
-#include "game/player/MetricsManager.h"
-#include "game/battle/board/OptionalManager.h"
 #include "game/menus/MainMenu.h"
+#include "game/player/MetricsManager.h"
+#include "game/sequencing/OptionalManager.h"
 
 void FPSDisplay::Start() {
     styleFontSize = engine::Screen::Current().height() * 2 / 100;

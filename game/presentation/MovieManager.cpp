@@ -1,11 +1,11 @@
 #include "game/presentation/MovieManager.h"
 
 #include "engine/core/Object.h"
-#include "game/battle/board/OptionalManager.h"
 #include "game/menus/MainMenu.h"
 #include "game/player/UserDataManager.h"
 #include "game/presentation/AudioManager.h"
 #include "game/presentation/FlyingIconManager.h"
+#include "game/sequencing/OptionalManager.h"
 
 void MovieManager::PlayIntroMovie() {
     if (MainMenu* menu = OptionalManager<MainMenu>()) menu->HideAllViews();

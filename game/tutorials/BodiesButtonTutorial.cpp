@@ -2,10 +2,10 @@
 
 #include "engine/core/Object.h"
 #include "engine/particles/ParticleRenderer.h"
-#include "game/battle/board/OptionalManager.h"
 #include "game/menus/MainMenu.h"
 #include "game/menus/MapView.h"
 #include "game/presentation/DialogManager.h"
+#include "game/sequencing/OptionalManager.h"
 #include "game/tutorials/TutorialManager.h"
 
 namespace {

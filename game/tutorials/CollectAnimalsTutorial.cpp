@@ -3,13 +3,13 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Group.h"
 #include "engine/ui/Text.h"
-#include "game/battle/board/OptionalManager.h"
 #include "game/battle/combat/LevelData.h"
 #include "game/menus/MainMenu.h"
 #include "game/menus/RewardEntry.h"
 #include "game/menus/RewardsView.h"
 #include "game/presentation/EffectsManager.h"
 #include "game/presentation/FocusArrow.h"
+#include "game/sequencing/OptionalManager.h"
 #include "game/tutorials/TutorialManager.h"
 
 namespace {

@@ -3,7 +3,6 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/battle/board/OptionalManager.h"
 #include "game/menus/ChangeTeamEntry.h"
 #include "game/menus/ChangeTeamView.h"
 #include "game/menus/MainMenu.h"
@@ -13,6 +12,7 @@
 #include "game/presentation/DialogManager.h"
 #include "game/presentation/EffectsManager.h"
 #include "game/presentation/FocusArrow.h"
+#include "game/sequencing/OptionalManager.h"
 #include "game/tutorials/TutorialManager.h"
 
 namespace {

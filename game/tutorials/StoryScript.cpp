@@ -3,12 +3,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/tween/Tween.h"
-#include "game/battle/board/OptionalManager.h"
 #include "game/content/GameDataManager.h"
 #include "game/menus/FullscreenStoryView.h"
 #include "game/menus/MainMenu.h"
 #include "game/menus/PickBodyView.h"
 #include "game/presentation/FlyingIconManager.h"
+#include "game/sequencing/OptionalManager.h"
 #include "game/tutorials/TutorialManager.h"
 
 namespace {

@@ -15,7 +15,6 @@
 #include "game/abilities/AbilityUser.h"
 #include "game/battle/board/GameEngine.h"
 #include "game/battle/board/Grid.h"
-#include "game/battle/board/OptionalManager.h"
 #include "game/battle/combat/Hero.h"
 #include "game/battle/combat/HeroManager.h"
 #include "game/content/CharacterData.h"
@@ -29,6 +28,7 @@
 #include "game/presentation/EffectsManager.h"
 #include "game/presentation/FlyingIconManager.h"
 #include "game/presentation/IconInText.h"
+#include "game/sequencing/OptionalManager.h"
 #include "game/tutorials/TutorialBattle.h"
 #include "game/tutorials/TutorialManager.h"
 

@@ -5,10 +5,10 @@
 #include "engine/ui/Text.h"
 #include "game/battle/board/GameEngine.h"
 #include "game/battle/board/Grid.h"
-#include "game/battle/board/OptionalManager.h"
 #include "game/battle/combat/Health.h"
 #include "game/battle/combat/HeroManager.h"
 #include "game/presentation/FocusArrow.h"
+#include "game/sequencing/OptionalManager.h"
 #include "game/tutorials/TutorialBattle.h"
 
 namespace {

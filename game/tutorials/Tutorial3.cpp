@@ -9,11 +9,11 @@
 #include "game/abilities/AbilityUser.h"
 #include "game/battle/board/GameEngine.h"
 #include "game/battle/board/Grid.h"
-#include "game/battle/board/OptionalManager.h"
 #include "game/battle/combat/Enemy.h"
 #include "game/battle/combat/Hero.h"
 #include "game/battle/combat/HeroManager.h"
 #include "game/presentation/FocusArrow.h"
+#include "game/sequencing/OptionalManager.h"
 #include "game/tutorials/TutorialBattle.h"
 
 namespace {

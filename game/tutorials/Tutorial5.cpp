@@ -2,7 +2,7 @@
 
 #include "game/battle/board/GameEngine.h"
 #include "game/battle/board/Grid.h"
-#include "game/battle/board/OptionalManager.h"
+#include "game/sequencing/OptionalManager.h"
 #include "game/tutorials/TutorialBattle.h"
 #include "game/tutorials/TutorialManager.h"
 

@@ -3,12 +3,12 @@
 #include "engine/core/Object.h"
 #include "game/battle/board/GameEngine.h"
 #include "game/battle/board/Grid.h"
-#include "game/battle/board/OptionalManager.h"
 #include "game/battle/combat/Enemy.h"
 #include "game/battle/combat/LevelData.h"
 #include "game/battle/combat/LevelManager.h"
 #include "game/player/UserData.h"
 #include "game/player/UserDataManager.h"
+#include "game/sequencing/OptionalManager.h"
 #include "game/tutorials/TutorialBattle.h"
 
 namespace {

@@ -4,7 +4,6 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Surface.h"
-#include "game/battle/board/OptionalManager.h"
 #include "game/menus/ChangeTeamView.h"
 #include "game/menus/InfoTemplates.h"
 #include "game/menus/InfoView.h"
@@ -15,6 +14,7 @@
 #include "game/presentation/Dialog.h"
 #include "game/presentation/DialogManager.h"
 #include "game/presentation/SwipeListener.h"
+#include "game/sequencing/OptionalManager.h"
 #include "game/tutorials/TutorialManager.h"
 
 namespace {

@@ -14,11 +14,11 @@
 #include "game/battle/board/Grid.h"
 #include "game/battle/board/Line.h"
 #include "game/battle/board/LinkTestDisplay.h"
-#include "game/battle/board/OptionalManager.h"
 #include "game/battle/combat/HeroManager.h"
 #include "game/presentation/AudioManager.h"
 #include "game/presentation/EffectsManager.h"
 #include "game/sequencing/AnimationManager.h"
+#include "game/sequencing/OptionalManager.h"
 #include "game/tutorials/TutorialManager.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #include "game/battle/board/BonusDisplayMouseState.h"
 
 #include "engine/core/Object.h"
-#include "game/battle/board/OptionalManager.h"
 #include "game/battle/combat/Enemy.h"
 #include "game/battle/combat/LevelManager.h"
+#include "game/sequencing/OptionalManager.h"
 
 void BonusDisplayMouseState::ProcessDown(engine::Object* object) {
     if (Enemy* enemy = object ? object->GetComponent<Enemy>() : nullptr)

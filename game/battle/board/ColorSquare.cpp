@@ -10,8 +10,8 @@
 #include "game/battle/board/Grid.h"
 #include "game/battle/board/GridSquare.h"
 #include "game/battle/board/Line.h"
-#include "game/battle/board/OptionalManager.h"
 #include "game/content/SpriteReferencesManager.h"
+#include "game/sequencing/OptionalManager.h"
 
 const std::vector<ColorEnum>& ColorSquare::gridSquareColorsList() {
     static const std::vector<ColorEnum> list(gridSquareColors.begin(), gridSquareColors.end());

@@ -19,13 +19,13 @@
 #include "game/battle/board/LinkTestDisplay.h"
 #include "game/battle/board/MouseManager.h"
 #include "game/battle/board/NumberHighlight.h"
-#include "game/battle/board/OptionalManager.h"
 #include "game/battle/combat/Enemy.h"
 #include "game/battle/combat/LevelManager.h"
 #include "game/presentation/AudioManager.h"
 #include "game/presentation/EffectsManager.h"
 #include "game/presentation/FlyingIconManager.h"
 #include "game/sequencing/AnimationManager.h"
+#include "game/sequencing/OptionalManager.h"
 #include "game/tutorials/TutorialManager.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "game/battle/board/Grid.h"
 #include "game/battle/board/GridSquare.h"
 #include "game/battle/board/MouseManager.h"
-#include "game/battle/board/OptionalManager.h"
+#include "game/sequencing/OptionalManager.h"
 
 namespace {
 

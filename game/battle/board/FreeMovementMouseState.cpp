@@ -10,8 +10,8 @@
 #include "game/battle/board/GameEngine.h"
 #include "game/battle/board/Grid.h"
 #include "game/battle/board/GridSquare.h"
-#include "game/battle/board/OptionalManager.h"
 #include "game/sequencing/AnimationManager.h"
+#include "game/sequencing/OptionalManager.h"
 
 void FreeMovementMouseState::ProcessDown(engine::Object* object) {
     GridSquare* square = object ? object->GetComponent<GridSquare>() : nullptr;

@@ -36,7 +36,6 @@
 #include "game/battle/board/MatchHighlight.h"
 #include "game/battle/board/MouseManager.h"
 #include "game/battle/board/NumberHighlight.h"
-#include "game/battle/board/OptionalManager.h"
 #include "game/battle/combat/Enemy.h"
 #include "game/battle/combat/EnemyShieldData.h"
 #include "game/battle/combat/GameCharacter.h"
@@ -61,6 +60,7 @@
 #include "game/presentation/MovieManager.h"
 #include "game/presentation/PauseDialog.h"
 #include "game/sequencing/AnimationManager.h"
+#include "game/sequencing/OptionalManager.h"
 #include "game/sequencing/Timer.h"
 #include "game/tutorials/TutorialManager.h"
 

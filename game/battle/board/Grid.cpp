@@ -15,7 +15,6 @@
 #include "game/battle/board/GameEngine.h"
 #include "game/battle/board/GridSquare.h"
 #include "game/battle/board/Line.h"
-#include "game/battle/board/OptionalManager.h"
 #include "game/battle/combat/Enemy.h"
 #include "game/battle/combat/GameCharacter.h"
 #include "game/battle/combat/Hero.h"
@@ -27,6 +26,7 @@
 #include "game/presentation/FlyingIconManager.h"
 #include "game/presentation/RaycastMask.h"
 #include "game/sequencing/AnimationManager.h"
+#include "game/sequencing/OptionalManager.h"
 
 void Grid::PreStartGame() {
     rows = rowSpaces;

@@ -16,11 +16,11 @@
 #include "game/battle/board/MatchHighlight.h"
 #include "game/battle/board/MouseManager.h"
 #include "game/battle/board/NumberHighlight.h"
-#include "game/battle/board/OptionalManager.h"
 #include "game/battle/combat/LevelData.h"
 #include "game/battle/combat/LevelManager.h"
 #include "game/player/MetricsManager.h"
 #include "game/presentation/FlyingIconManager.h"
+#include "game/sequencing/OptionalManager.h"
 #include "game/tutorials/TutorialManager.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "game/battle/board/MouseTarget.h"
 
 #include "game/battle/board/MouseManager.h"
-#include "game/battle/board/OptionalManager.h"
+#include "game/sequencing/OptionalManager.h"
 
 namespace {
 

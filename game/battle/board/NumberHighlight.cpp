@@ -9,9 +9,9 @@
 #include "engine/ui/Text.h"
 #include "game/battle/board/GameEngine.h"
 #include "game/battle/board/Grid.h"
-#include "game/battle/board/OptionalManager.h"
 #include "game/presentation/EffectsManager.h"
 #include "game/sequencing/AnimationManager.h"
+#include "game/sequencing/OptionalManager.h"
 
 namespace {
 

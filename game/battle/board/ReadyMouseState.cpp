@@ -7,12 +7,12 @@
 #include "game/battle/board/GameEngine.h"
 #include "game/battle/board/GridSquare.h"
 #include "game/battle/board/MouseManager.h"
-#include "game/battle/board/OptionalManager.h"
 #include "game/battle/combat/Enemy.h"
 #include "game/battle/combat/GameCharacter.h"
 #include "game/battle/combat/Hero.h"
 #include "game/battle/combat/LevelManager.h"
 #include "game/presentation/FlyingIconManager.h"
+#include "game/sequencing/OptionalManager.h"
 
 void ReadyMouseState::ProcessDown(engine::Object* object) {
     if (!object) return;

@@ -4,7 +4,7 @@
 #include "engine/ui/Text.h"
 #include "game/battle/board/ColorSquare.h"
 #include "game/battle/board/GameEngine.h"
-#include "game/battle/board/OptionalManager.h"
+#include "game/sequencing/OptionalManager.h"
 
 engine::Object* CreateColorSquareIcon(ColorEnum color, float size, const std::string& text) {
     GameEngine* battle = OptionalManager<GameEngine>();

@@ -16,7 +16,6 @@
 #include "game/battle/board/ColorSquare.h"
 #include "game/battle/board/GameEngine.h"
 #include "game/battle/board/Grid.h"
-#include "game/battle/board/OptionalManager.h"
 #include "game/battle/combat/EnemyShieldData.h"
 #include "game/battle/combat/GameCharacter.h"
 #include "game/battle/combat/Health.h"
@@ -32,6 +31,7 @@
 #include "game/presentation/EffectsManager.h"
 #include "game/presentation/FlyingIconManager.h"
 #include "game/sequencing/AnimationManager.h"
+#include "game/sequencing/OptionalManager.h"
 
 namespace {
 

@@ -6,12 +6,12 @@
 #include "game/battle/board/ColorEnumHelper.h"
 #include "game/battle/board/Grid.h"
 #include "game/battle/board/Line.h"
-#include "game/battle/board/OptionalManager.h"
 #include "game/battle/combat/Enemy.h"
 #include "game/battle/combat/Hero.h"
 #include "game/battle/combat/HeroManager.h"
 #include "game/battle/combat/StatusEffect.h"
 #include "game/presentation/AudioManager.h"
+#include "game/sequencing/OptionalManager.h"
 
 namespace {
 

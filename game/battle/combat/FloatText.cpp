@@ -1,7 +1,7 @@
 #include "game/battle/combat/FloatText.h"
 
-#include "game/battle/board/OptionalManager.h"
 #include "game/presentation/FlyingIconManager.h"
+#include "game/sequencing/OptionalManager.h"
 
 void FloatText(engine::Vec3 position, const std::string& message, int fontSize) {
     FlyingIconManager* flying = OptionalManager<FlyingIconManager>();

@@ -16,7 +16,6 @@
 #include "game/battle/board/ColorEnumHelper.h"
 #include "game/battle/board/ColorSquare.h"
 #include "game/battle/board/GameEngine.h"
-#include "game/battle/board/OptionalManager.h"
 #include "game/battle/combat/ColorSquareIcon.h"
 #include "game/battle/combat/Enemy.h"
 #include "game/battle/combat/FloatText.h"
@@ -31,6 +30,7 @@
 #include "game/presentation/EffectsManager.h"
 #include "game/presentation/FlyingIconManager.h"
 #include "game/sequencing/AnimationManager.h"
+#include "game/sequencing/OptionalManager.h"
 
 namespace {
 

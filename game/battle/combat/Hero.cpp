@@ -24,7 +24,6 @@
 #include "game/abilities/AbilityUser.h"
 #include "game/battle/board/ColorEnumHelper.h"
 #include "game/battle/board/GameEngine.h"
-#include "game/battle/board/OptionalManager.h"
 #include "game/battle/combat/ColorSquareIcon.h"
 #include "game/battle/combat/Enemy.h"
 #include "game/battle/combat/GameCharacter.h"
@@ -40,6 +39,7 @@
 #include "game/presentation/EffectsManager.h"
 #include "game/presentation/FlyingIconManager.h"
 #include "game/sequencing/AnimationManager.h"
+#include "game/sequencing/OptionalManager.h"
 
 namespace {
 

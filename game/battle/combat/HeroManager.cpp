@@ -17,7 +17,6 @@
 #include "game/abilities/AbilityUser.h"
 #include "game/battle/board/GameEngine.h"
 #include "game/battle/board/Grid.h"
-#include "game/battle/board/OptionalManager.h"
 #include "game/battle/combat/Enemy.h"
 #include "game/battle/combat/FloatText.h"
 #include "game/battle/combat/GameCharacter.h"
@@ -38,6 +37,7 @@
 #include "game/presentation/EffectsManager.h"
 #include "game/presentation/FlyingIconManager.h"
 #include "game/sequencing/AnimationManager.h"
+#include "game/sequencing/OptionalManager.h"
 #include "game/tutorials/Tutorial.h"
 
 namespace {

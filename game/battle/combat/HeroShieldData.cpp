@@ -1,12 +1,12 @@
 #include "game/battle/combat/HeroShieldData.h"
 
 #include "engine/core/Object.h"
-#include "game/battle/board/OptionalManager.h"
 #include "game/battle/combat/FloatText.h"
 #include "game/battle/combat/Health.h"
 #include "game/battle/combat/HeroManager.h"
 #include "game/battle/combat/StatusEffect.h"
 #include "game/presentation/EffectsManager.h"
+#include "game/sequencing/OptionalManager.h"
 
 namespace {
 

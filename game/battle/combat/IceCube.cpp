@@ -9,10 +9,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/UiTweens.h"
 #include "game/battle/board/GameEngine.h"
-#include "game/battle/board/OptionalManager.h"
 #include "game/battle/combat/IceWall.h"
 #include "game/content/SpriteReferencesManager.h"
 #include "game/presentation/EffectsManager.h"
+#include "game/sequencing/OptionalManager.h"
 
 using engine::Tweens;
 

@@ -9,10 +9,10 @@
 #include "engine/core/Random.h"
 #include "engine/ui/Image.h"
 #include "game/battle/board/GameEngine.h"
-#include "game/battle/board/OptionalManager.h"
 #include "game/battle/combat/IceCube.h"
 #include "game/presentation/AudioManager.h"
 #include "game/presentation/EffectsManager.h"
+#include "game/sequencing/OptionalManager.h"
 
 namespace {
 

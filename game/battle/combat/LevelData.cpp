@@ -14,7 +14,6 @@
 #include "engine/ui/Image.h"
 #include "game/battle/board/ColorEnumHelper.h"
 #include "game/battle/board/GameEngine.h"
-#include "game/battle/board/OptionalManager.h"
 #include "game/battle/combat/Enemy.h"
 #include "game/battle/combat/GameCharacter.h"
 #include "game/battle/combat/LevelManager.h"
@@ -24,6 +23,7 @@
 #include "game/content/OrganTypeData.h"
 #include "game/player/LogError.h"
 #include "game/player/UserDataManager.h"
+#include "game/sequencing/OptionalManager.h"
 #include "game/tutorials/TutorialManager.h"
 
 namespace {

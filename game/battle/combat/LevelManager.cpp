@@ -14,7 +14,6 @@
 #include "engine/ui/UiTweens.h"
 #include "game/abilities/AbilityUser.h"
 #include "game/battle/board/GameEngine.h"
-#include "game/battle/board/OptionalManager.h"
 #include "game/battle/combat/Enemy.h"
 #include "game/battle/combat/GameCharacter.h"
 #include "game/battle/combat/Health.h"
@@ -26,6 +25,7 @@
 #include "game/presentation/EffectsManager.h"
 #include "game/presentation/FlyingIconManager.h"
 #include "game/sequencing/AnimationManager.h"
+#include "game/sequencing/OptionalManager.h"
 #include "game/tutorials/Tutorial.h"
 #include "game/tutorials/TutorialManager.h"
 

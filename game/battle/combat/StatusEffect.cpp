@@ -15,11 +15,11 @@
 #include "game/abilities/Ability.h"
 #include "game/abilities/AbilityUser.h"
 #include "game/battle/board/GameEngine.h"
-#include "game/battle/board/OptionalManager.h"
 #include "game/battle/combat/Enemy.h"
 #include "game/content/SpriteReferencesManager.h"
 #include "game/presentation/FlyingIconManager.h"
 #include "game/presentation/IconInText.h"
+#include "game/sequencing/OptionalManager.h"
 #include "game/tutorials/TutorialManager.h"
 
 namespace {

@@ -5,12 +5,12 @@
 
 #include "engine/core/Random.h"
 #include "game/battle/board/GameEngine.h"
-#include "game/battle/board/OptionalManager.h"
 #include "game/battle/combat/LevelData.h"
 #include "game/battle/combat/LevelManager.h"
 #include "game/content/CharacterData.h"
 #include "game/content/GameDataManager.h"
 #include "game/player/UserData.h"
+#include "game/sequencing/OptionalManager.h"
 
 namespace {
 

@@ -5,13 +5,13 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Template.h"
-#include "game/battle/board/OptionalManager.h"
 #include "game/battle/combat/LevelData.h"
 #include "game/content/CharacterData.h"
 #include "game/content/GameDataManager.h"
 #include "game/menus/MainMenu.h"
 #include "game/player/MetricsManager.h"
 #include "game/player/UserData.h"
+#include "game/sequencing/OptionalManager.h"
 
 ProgressSimulator::ProgressSimulator()
     : BalanceSimulator({"Levels", "UserLevel", "Parts", "Common", "Uncommon", "Rare", "Epic", "Team Score",
