@@ -19,8 +19,8 @@
 #include "game/presentation/AudioManager.h"
 #include "game/presentation/EffectsManager.h"
 #include "game/sequencing/AnimationManager.h"
+#include "game/sequencing/LessonEvents.h"
 #include "game/sequencing/OptionalManager.h"
-#include "game/tutorials/TutorialManager.h"
 
 namespace {
 
@@ -266,8 +266,7 @@ bool Ability::TryExecuteActive(const PendingActionPtr& invoker) {
                 landed->liftsAway = 0;
                 if (auto* surface = landed->GetComponent<engine::Surface>()) engine::Object::Destroy(surface);
             }
-            if (TutorialManager* tutorials = OptionalManager<TutorialManager>())
-                tutorials->TriggerTutorialStep(TutorialTrigger::AFTER_ABILITY_ANIMATION);
+            NotifyLesson(TutorialTrigger::AFTER_ABILITY_ANIMATION);
         });
     });
     invoker->AddAction([self](PendingActionPtr step) { self->AfterExecuteActive(step); });

@@ -18,8 +18,8 @@
 #include "game/presentation/IconInText.h"
 #include "game/presentation/TemplateParts.h"
 #include "game/sequencing/AnimationManager.h"
+#include "game/sequencing/LessonEvents.h"
 #include "game/sequencing/OptionalManager.h"
-#include "game/tutorials/TutorialManager.h"
 
 namespace {
 
@@ -119,8 +119,7 @@ void AbilityTip::Show(AbilityUser* user) {
     tip->abilityUser = user;
     tip->RefreshUI();
     currentTip = tip;
-    if (TutorialManager* tutorials = OptionalManager<TutorialManager>())
-        tutorials->TriggerTutorialStep(TutorialTrigger::VIEW_ABILITY);
+    NotifyLesson(TutorialTrigger::VIEW_ABILITY);
 
     if (engine::Object* parent = tip->heroParent.Get()) {
         std::map<const engine::Object*, engine::Object*> copies;
@@ -169,8 +168,7 @@ void AbilityTip::Use() {
         for (const AbilityPtr& ability : user->activeAbilities)
             root->AddAction([ability](PendingActionPtr step) { ability->TryExecuteActive(step); });
     Hide();
-    if (TutorialManager* tutorials = OptionalManager<TutorialManager>())
-        tutorials->TriggerTutorialStep(TutorialTrigger::USE_ABILITY);
+    NotifyLesson(TutorialTrigger::USE_ABILITY);
     if (GameEngine* battle = OptionalManager<GameEngine>()) battle->abilitiesUsed += 1;
 }
 

@@ -22,8 +22,8 @@
 #include "game/presentation/DialogManager.h"
 #include "game/presentation/ObjectPool.h"
 #include "game/presentation/ObjectPoolEntry.h"
+#include "game/sequencing/LessonEvents.h"
 #include "game/sequencing/OptionalManager.h"
-#include "game/tutorials/TutorialManager.h"
 #include "game/tutorials/TutorialTrigger.h"
 
 namespace {
@@ -141,8 +141,7 @@ void BookView::Load() {
     for (const std::shared_ptr<UserHeroData>& hero : sortedUserHeroes) infoViewList.push_back(hero.get());
     ReleaseAll();
     RefreshRealEntries(0);
-    if (TutorialManager* tutorials = OptionalManager<TutorialManager>())
-        tutorials->TriggerTutorialStep(TutorialTrigger::NAV_BOOK);
+    NotifyLesson(TutorialTrigger::NAV_BOOK);
 }
 
 void BookView::ReleaseGroup(const std::string& key) {

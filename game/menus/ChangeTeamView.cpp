@@ -18,6 +18,7 @@
 #include "game/menus/BookView.h"
 #include "game/menus/ChangeTeamEntry.h"
 #include "game/menus/MainMenu.h"
+#include "game/menus/MenuLessonHook.h"
 #include "game/menus/NavBar.h"
 #include "game/menus/TeamSums.h"
 #include "game/player/MetricsManager.h"
@@ -29,8 +30,9 @@
 #include "game/presentation/IconInText.h"
 #include "game/presentation/ObjectPool.h"
 #include "game/presentation/ObjectPoolEntry.h"
+#include "game/sequencing/Hook.h"
+#include "game/sequencing/LessonEvents.h"
 #include "game/sequencing/OptionalManager.h"
-#include "game/tutorials/TutorialManager.h"
 #include "game/tutorials/TutorialTrigger.h"
 
 namespace {
@@ -43,11 +45,6 @@ UserData* Record() {
 void Save(bool saveToServerImmediately) {
     if (UserDataManager* users = OptionalManager<UserDataManager>())
         users->SaveUser(saveToServerImmediately, false);
-}
-
-void Trigger(TutorialTrigger trigger) {
-    if (TutorialManager* tutorials = OptionalManager<TutorialManager>())
-        tutorials->TriggerTutorialStep(trigger);
 }
 
 template <class T>
@@ -180,7 +177,7 @@ void ChangeTeamView::RefreshAll() {
 }
 
 void ChangeTeamView::OnClose() {
-    Trigger(TutorialTrigger::CLOSE_TEAM);
+    NotifyLesson(TutorialTrigger::CLOSE_TEAM);
     if (!madeAnEdit) return;
     const UserData* record = Record();
     MetricsManager* metrics = OptionalManager<MetricsManager>();
@@ -205,9 +202,8 @@ void ChangeTeamView::ChangeStat(StatType type) {
     if (engine::Text* label = sortLabel.Get()) label->SetText(StatLabel(type));
     ReleaseAll();
     RefreshAllHeroes();
-    Trigger(TutorialTrigger::TAP_STAT);
-    if (TutorialManager* tutorials = OptionalManager<TutorialManager>())
-        tutorials->CheckAndStartMetagameTutorial();
+    NotifyLesson(TutorialTrigger::TAP_STAT);
+    if (MenuLessonHook* lessons = Hook<MenuLessonHook>()) lessons->MenuSettled();
 }
 
 void ChangeTeamView::ToggleStat() {
@@ -289,7 +285,7 @@ void ChangeTeamView::HandleClick(ChangeTeamEntry* changeTeamEntry) {
     changeTeamEntry->RefreshUI();
     focusedEntry = changeTeamEntry;
     UpdateSelectionImage();
-    Trigger(TutorialTrigger::TAP_ANIMAL);
+    NotifyLesson(TutorialTrigger::TAP_ANIMAL);
 }
 
 void ChangeTeamView::Unfocus() {
@@ -350,7 +346,7 @@ void ChangeTeamView::HandleUseClick(ChangeTeamEntry* changeTeamEntry) {
 engine::Routine ChangeTeamView::FinishLift() {
     co_await engine::WaitForSeconds(0.1f);
     animatingStartOfUse = false;
-    Trigger(TutorialTrigger::TAP_USE_ANIMAL);
+    NotifyLesson(TutorialTrigger::TAP_USE_ANIMAL);
 }
 
 bool ChangeTeamView::InTeam(const UserHeroData* heroData) const {
@@ -447,7 +443,7 @@ void ChangeTeamView::AfterReplace() {
             dialogs->ShowSmall("<b>Team weight .ic. too high!</b>\nLevel up to increase your allowed weight.",
                                "Okay", "", true, true, nullptr, false);
     }
-    Trigger(TutorialTrigger::SWAP_ANIMAL);
+    NotifyLesson(TutorialTrigger::SWAP_ANIMAL);
 }
 
 engine::Routine ChangeTeamView::SortForBonus() {
@@ -470,7 +466,7 @@ void ChangeTeamView::HandleInfoClick(ChangeTeamEntry* changeTeamEntry) {
         datas.push_back(page.get());
     }
     if (MainMenu* menu = OptionalManager<MainMenu>()) menu->ShowInfoView(datas, start, {}, {}, 0, 0);
-    Trigger(TutorialTrigger::TAP_INFO);
+    NotifyLesson(TutorialTrigger::TAP_INFO);
 }
 
 // ---- guided modes

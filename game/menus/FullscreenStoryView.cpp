@@ -5,8 +5,8 @@
 #include "engine/ui/Text.h"
 #include "game/content/SpriteReferencesManager.h"
 #include "game/presentation/EffectsManager.h"
+#include "game/sequencing/LessonEvents.h"
 #include "game/sequencing/OptionalManager.h"
-#include "game/tutorials/TutorialManager.h"
 
 using engine::Object;
 
@@ -63,6 +63,5 @@ void FullscreenStoryView::HideSpeech() {
 }
 
 void FullscreenStoryView::HandleClick() {
-    if (TutorialManager* tutorials = OptionalManager<TutorialManager>())
-        tutorials->TriggerTutorialStep(TutorialTrigger::TAP_ANYWHERE_TO_CLOSE);
+    NotifyLesson(TutorialTrigger::TAP_ANYWHERE_TO_CLOSE);
 }

@@ -5,12 +5,13 @@
 #include "engine/tween/Tween.h"
 #include "game/battle/combat/LevelManager.h"
 #include "game/menus/InfoViewPage.h"
+#include "game/menus/MenuLessonHook.h"
 #include "game/menus/PagedList.h"
 #include "game/player/UserData.h"
 #include "game/player/UserDataManager.h"
 #include "game/player/UserHeroData.h"
+#include "game/sequencing/Hook.h"
 #include "game/sequencing/OptionalManager.h"
-#include "game/tutorials/TutorialManager.h"
 
 namespace {
 
@@ -50,9 +51,10 @@ void InfoView::Load(const std::vector<UserHeroDataInfoViewContainer*>& items, in
             static_cast<int>(datas.size()));
         pager->GotoItemIndex(startIndex);
     }
-    const TutorialManager* tutorials = OptionalManager<TutorialManager>();
+    const MenuLessonHook* lessons = Hook<MenuLessonHook>();
     const UserData* record = Record();
-    if ((!tutorials || !tutorials->tutorial) && datas.size() >= 2 && record && !record->HasFlag(FLAG_SWIPE))
+    if ((!lessons || !lessons->IsLessonRunning()) && datas.size() >= 2 && record &&
+        !record->HasFlag(FLAG_SWIPE))
         ShowArrows();
 }
 

@@ -14,6 +14,7 @@
 #include "game/battle/combat/GameCharacter.h"
 #include "game/content/CharacterData.h"
 #include "game/content/GameDataManager.h"
+#include "game/content/LessonGates.h"
 #include "game/content/SpriteReferencesManager.h"
 #include "game/menus/InfoView.h"
 #include "game/menus/Loot.h"
@@ -33,8 +34,8 @@
 #include "game/presentation/FlyingIconManager.h"
 #include "game/presentation/IconInText.h"
 #include "game/sequencing/AnimationManager.h"
+#include "game/sequencing/LessonEvents.h"
 #include "game/sequencing/OptionalManager.h"
-#include "game/tutorials/TutorialManager.h"
 #include "game/tutorials/TutorialTrigger.h"
 
 namespace {
@@ -46,11 +47,6 @@ UserData* Record() {
 
 void Save() {
     if (UserDataManager* users = OptionalManager<UserDataManager>()) users->SaveUser(false, false);
-}
-
-void Report(TutorialTrigger trigger) {
-    if (TutorialManager* tutorials = OptionalManager<TutorialManager>())
-        tutorials->TriggerTutorialStep(trigger);
 }
 
 void SetText(const engine::Handle<engine::Text>& text, const std::string& value) {
@@ -143,7 +139,7 @@ void InfoViewPage::Load(PendingActionPtr blocking, UserHeroData* userHeroData, b
         button->SetActive(level <= LAST_UPGRADEABLE_LEVEL && !rewardsShown);
         if (upgradeMode)
             Show(button->parent(), record && static_cast<int>(record->levelsCompleted.size()) >=
-                                                 TutorialManager::NO_UPGRADE_AGAIN_BUTTON_UNTIL_AFTER_LEVEL);
+                                                 LessonGates::NO_UPGRADE_AGAIN_BUTTON_UNTIL_AFTER_LEVEL);
     }
 
     if (upgradeMode) {
@@ -164,7 +160,7 @@ void InfoViewPage::Load(PendingActionPtr blocking, UserHeroData* userHeroData, b
         ShowStats(*character, level);
         UpdateAbilityText();
         if (!newNanobotMode && record && heroData->CanLevelUp(*record, true) && OnPagersCurrentPage())
-            Report(TutorialTrigger::TAP_UPGRADEABLE_ANIMAL);
+            NotifyLesson(TutorialTrigger::TAP_UPGRADEABLE_ANIMAL);
     }
 
     BindCloseButton();
@@ -321,7 +317,7 @@ void InfoViewPage::AfterSpendFlight() {
         menu->HideInfoView();
         menu->ShowUpgradeView(bot);
     }
-    Report(TutorialTrigger::UPGRADE);
+    NotifyLesson(TutorialTrigger::UPGRADE);
     animatingCurrencySpend = false;
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "game/battle/board/LessonRules.h"
 #include "game/battle/combat/LevelData.h"
 #include "game/content/CharacterData.h"
 #include "game/content/SpriteReferencesManager.h"
@@ -21,7 +22,6 @@
 #include "game/player/UserLevelData.h"
 #include "game/presentation/Dialog.h"
 #include "game/presentation/DialogManager.h"
-#include "game/tutorials/Tutorial.h"
 
 namespace {
 
@@ -162,7 +162,7 @@ void LevelPreviewDialog::HandlePlay() {
         map->HideLevelPreviewDialog();
     }
 
-    Tutorial* tutorial = levelData->GetTutorial();
+    const LessonRules* tutorial = levelData->GetTutorial();
     if (!tutorial || !tutorial->hideTeamSelection) {
         if (MainMenu* menu = MainMenu::instance()) menu->ShowPreLevelView(levelData);
         return;

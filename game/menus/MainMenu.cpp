@@ -20,6 +20,7 @@
 #include "game/battle/combat/LevelManager.h"
 #include "game/content/GameData.h"
 #include "game/content/GameDataManager.h"
+#include "game/menus/MenuLessonHook.h"
 #include "game/menus/NavBar.h"
 #include "game/menus/PagedList.h"
 #include "game/player/MetricsManager.h"
@@ -32,8 +33,9 @@
 #include "game/presentation/FlyingIconManager.h"
 #include "game/presentation/MovieManager.h"
 #include "game/sequencing/AnimationManager.h"
+#include "game/sequencing/Hook.h"
+#include "game/sequencing/LessonEvents.h"
 #include "game/sequencing/OptionalManager.h"
-#include "game/tutorials/TutorialManager.h"
 #include "game/tutorials/TutorialTrigger.h"
 
 namespace {
@@ -326,8 +328,7 @@ void MainMenu::HideNewNanobotView() {
     }
     SetNavInteractable(true);
     UndimFor(newNanobotViewBlur_);
-    if (TutorialManager* tutorials = OptionalManager<TutorialManager>())
-        tutorials->TriggerTutorialStep(TutorialTrigger::AFTER_FIRST_NEW_NANOBOT_CLOSE);
+    NotifyLesson(TutorialTrigger::AFTER_FIRST_NEW_NANOBOT_CLOSE);
 }
 
 void MainMenu::ShowLevelUpView(PendingActionPtr blockingAction, int level) {
@@ -400,12 +401,7 @@ void MainMenu::StartGame(LevelData* levelData, int teamIndex, int eventLevelDiff
         MainMenu* menu = self.Get();
         if (!menu) return;
         menu->SwitchActiveView(menu->gameView.Get());
-        // A replayed level's tutorial starts afresh.
-        if (Tutorial* tutorial = levelData->GetTutorial())
-            if (TutorialManager* tutorials = OptionalManager<TutorialManager>()) {
-                tutorials->StopTutorial();
-                tutorials->StartTutorial(tutorial);
-            }
+        if (MenuLessonHook* lessons = Hook<MenuLessonHook>()) lessons->LevelChosen(*levelData);
         if (GameEngine* battle = GameEngine::instance())
             battle->StartGame(levelData, teamIndex, eventLevelDifficulty);
     };
@@ -420,7 +416,7 @@ void MainMenu::OnQuitGame(bool showEndOfLevel, bool wasAWin) {
     engine::Log::Debug(std::string("OnQuitGame ") + (showEndOfLevel ? "true" : "false") + " " +
                        (wasAWin ? "true" : "false"));
     engine::PublishingService::Current().SetIconSize(IconSize::Large);
-    if (TutorialManager* tutorials = OptionalManager<TutorialManager>()) tutorials->StopTutorial();
+    if (LessonEvents* lessons = Hook<LessonEvents>()) lessons->StopLesson();
     PutPointerInMenuState();
     FlyingIconManager::DestroyAll();
     // The battle's help guide goes with the battle: left open it would lie over the map and take its taps.

@@ -20,6 +20,7 @@
 #include "game/menus/LevelEntry.h"
 #include "game/menus/LevelPreviewDialog.h"
 #include "game/menus/MainMenu.h"
+#include "game/menus/MenuLessonHook.h"
 #include "game/menus/NavBar.h"
 #include "game/menus/OrganEntry.h"
 #include "game/player/UserData.h"
@@ -28,8 +29,9 @@
 #include "game/presentation/DialogManager.h"
 #include "game/presentation/EffectsManager.h"
 #include "game/sequencing/AnimationManager.h"
+#include "game/sequencing/Hook.h"
+#include "game/sequencing/LessonEvents.h"
 #include "game/sequencing/OptionalManager.h"
-#include "game/tutorials/TutorialManager.h"
 
 namespace {
 
@@ -54,7 +56,7 @@ const LevelData* LastLevelOf(const BodyData* body) {
 
 void MapView::ReportToTutorial(TutorialTrigger trigger) {
     engine::Log::Debug("map: tutorial event " + std::to_string(static_cast<int>(trigger)));
-    if (TutorialManager* tutorials = TutorialManager::instance()) tutorials->TriggerTutorialStep(trigger);
+    NotifyLesson(trigger);
 }
 
 engine::ScrollView* MapView::scrollView() const {
@@ -294,8 +296,7 @@ void MapView::PostScrollAnimations() {
         const int levelNum = justFinishedLevelData->GetInUseLevelNum();
         if (levelNum != -1) {
             engine::Log::Debug("starting story for " + std::to_string(levelNum));
-            if (TutorialManager* tutorials = TutorialManager::instance())
-                tutorials->CheckAndStartStoryMoment(levelNum);
+            if (MenuLessonHook* lessons = Hook<MenuLessonHook>()) lessons->StartStoryMoment(levelNum);
         }
     }
 
@@ -364,8 +365,8 @@ void MapView::PostAnimations() {
     currentlyAnimating = false;
     MainMenu* menu = Menu();
     if (menu && menu->currentView.Get() == this) ReportToTutorial(TutorialTrigger::MAP_LOAD_DONE);
-    TutorialManager* tutorials = TutorialManager::instance();
-    if (tutorials && !tutorials->tutorial) tutorials->CheckAndStartMetagameTutorial();
+    MenuLessonHook* lessons = Hook<MenuLessonHook>();
+    if (lessons && !lessons->IsLessonRunning()) lessons->MenuSettled();
 }
 
 void MapView::LoadLevelPreviewDialog(LevelData* levelData) {

@@ -8,12 +8,12 @@
 #include "engine/ui/Group.h"
 #include "engine/ui/Text.h"
 #include "game/battle/board/GameEngine.h"
+#include "game/content/LessonGates.h"
 #include "game/menus/MainMenu.h"
 #include "game/player/TimeManager.h"
 #include "game/player/UserData.h"
 #include "game/player/UserDataManager.h"
 #include "game/sequencing/OptionalManager.h"
-#include "game/tutorials/TutorialManager.h"
 
 namespace {
 
@@ -104,7 +104,7 @@ void NavBar::HideForTutorial(engine::Object* buttonTransform, bool hide) {
 void NavBar::HideAllForTutorial(bool hide) {
     const UserDataManager* users = OptionalManager<UserDataManager>();
     const int completed = users ? static_cast<int>(users->userData->levelsCompleted.size()) : 0;
-    HideForTutorial(teamButtonTransform.Get(), completed < TutorialManager::ENABLE_EDITING_AFTER_LEVEL);
+    HideForTutorial(teamButtonTransform.Get(), completed < LessonGates::ENABLE_EDITING_AFTER_LEVEL);
     if (hide)
         DeselectAll(true);
     else

@@ -6,8 +6,8 @@
 #include "engine/ui/Text.h"
 #include "game/presentation/EffectsManager.h"
 #include "game/sequencing/AnimationManager.h"
+#include "game/sequencing/LessonEvents.h"
 #include "game/sequencing/OptionalManager.h"
-#include "game/tutorials/TutorialManager.h"
 
 using engine::Handle;
 using engine::Object;
@@ -139,6 +139,5 @@ void NewscastView::ShowInterviewee(int index, const std::string& message) {
 }
 
 void NewscastView::HandleClick() {
-    if (TutorialManager* tutorials = OptionalManager<TutorialManager>())
-        tutorials->TriggerTutorialStep(TutorialTrigger::TAP_ANYWHERE_TO_CLOSE);
+    NotifyLesson(TutorialTrigger::TAP_ANYWHERE_TO_CLOSE);
 }

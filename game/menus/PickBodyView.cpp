@@ -11,6 +11,7 @@
 #include "game/content/BodyData.h"
 #include "game/content/GameDataManager.h"
 #include "game/menus/MainMenu.h"
+#include "game/menus/MenuLessonHook.h"
 #include "game/menus/PagedList.h"
 #include "game/menus/PickBodyEntry.h"
 #include "game/player/UserDataManager.h"
@@ -19,8 +20,9 @@
 #include "game/presentation/DialogManager.h"
 #include "game/presentation/FlyingIconManager.h"
 #include "game/sequencing/AnimationManager.h"
+#include "game/sequencing/Hook.h"
+#include "game/sequencing/LessonEvents.h"
 #include "game/sequencing/OptionalManager.h"
-#include "game/tutorials/TutorialManager.h"
 
 using engine::Object;
 using engine::Tweens;
@@ -31,11 +33,6 @@ namespace {
 int CompletedLevels() {
     UserDataManager* users = OptionalManager<UserDataManager>();
     return users ? static_cast<int>(users->userData->levelsCompleted.size()) : 0;
-}
-
-void Report(TutorialTrigger trigger) {
-    if (TutorialManager* tutorials = OptionalManager<TutorialManager>())
-        tutorials->TriggerTutorialStep(trigger);
 }
 
 }  // namespace
@@ -89,8 +86,7 @@ void PickBodyView::Load(int bodyIndex) {
         justFinishedBody = false;
         DoJustFinishedBodyAnimation(bodyIndex);
     } else {
-        if (TutorialManager* tutorials = OptionalManager<TutorialManager>())
-            tutorials->CheckAndStartMetagameTutorial();
+        if (MenuLessonHook* lessons = Hook<MenuLessonHook>()) lessons->MenuSettled();
     }
 }
 
@@ -116,7 +112,7 @@ void PickBodyView::DoJustFinishedBodyAnimation(int) {
     PendingActionPtr root = AnimationManager::GetNewRootAction();
     root->AddPause(CELEBRATION_PAUSE);
     // The body's closing story waits for this.
-    root->AddAction([](PendingActionPtr) { Report(TutorialTrigger::MAP_LOAD_DONE); });
+    root->AddAction([](PendingActionPtr) { NotifyLesson(TutorialTrigger::MAP_LOAD_DONE); });
 }
 
 void PickBodyView::OnDragBodies() {
@@ -177,7 +173,7 @@ void PickBodyView::OnDisable() {
 void PickBodyView::HandleClick(BodyData* bodyData) {
     if (swipeDialog || blockBodyEntering) return;
     if (Object* hint = swipeHelper.Get(); hint && hint->activeInHierarchy()) return;
-    Report(TutorialTrigger::PICK_BODY);
+    NotifyLesson(TutorialTrigger::PICK_BODY);
     if (delayBodyEntering > 0) {
         const float delay = delayBodyEntering;
         delayBodyEntering = 0;

@@ -13,8 +13,8 @@
 #include "game/player/UserDataManager.h"
 #include "game/player/UserLootData.h"
 #include "game/presentation/AudioManager.h"
+#include "game/sequencing/LessonEvents.h"
 #include "game/sequencing/OptionalManager.h"
-#include "game/tutorials/TutorialManager.h"
 
 void RewardEntry::RefreshUI() {
     if (!characterData && lootData && lootData->characterID && !lootData->characterID->empty()) {
@@ -36,8 +36,7 @@ void RewardEntry::PlaySound() {
 
 void RewardEntry::HandleClick() {
     if (!canClick) return;
-    if (TutorialManager* tutorials = OptionalManager<TutorialManager>())
-        tutorials->TriggerTutorialStep(TutorialTrigger::TAP_ANIMAL);
+    NotifyLesson(TutorialTrigger::TAP_ANIMAL);
     MainMenu* menu = OptionalManager<MainMenu>();
     RewardsView* rewards = menu ? menu->rewardsView.Get() : nullptr;
     if (rewards && rewards->blockingAction) {

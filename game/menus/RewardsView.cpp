@@ -15,15 +15,18 @@
 #include "engine/ui/UiTweens.h"
 #include "game/battle/board/GameEngine.h"
 #include "game/battle/board/Grid.h"
+#include "game/battle/board/LessonRules.h"
 #include "game/battle/combat/BattleScene.h"
 #include "game/battle/combat/LevelData.h"
 #include "game/battle/combat/LevelManager.h"
 #include "game/content/CharacterData.h"
 #include "game/content/GameDataManager.h"
+#include "game/content/LessonGates.h"
 #include "game/menus/CurrencyDropDown.h"
 #include "game/menus/InfoViewPage.h"
 #include "game/menus/Loot.h"
 #include "game/menus/MainMenu.h"
+#include "game/menus/MenuLessonHook.h"
 #include "game/menus/MenuWidgetTemplates.h"
 #include "game/menus/NavBar.h"
 #include "game/menus/PlayerXPCircleBar.h"
@@ -42,9 +45,9 @@
 #include "game/presentation/FlyingIconManager.h"
 #include "game/presentation/TemplateParts.h"
 #include "game/sequencing/AnimationManager.h"
+#include "game/sequencing/Hook.h"
+#include "game/sequencing/LessonEvents.h"
 #include "game/sequencing/OptionalManager.h"
-#include "game/tutorials/Tutorial.h"
-#include "game/tutorials/TutorialManager.h"
 
 using engine::Object;
 using engine::Tweens;
@@ -66,17 +69,12 @@ void Metric(const std::string& category, int value, const std::string& sc, const
         metrics->LogUserMetric(category, value, sc, ssc, false);
 }
 
-void Trigger(TutorialTrigger trigger) {
-    if (TutorialManager* tutorials = OptionalManager<TutorialManager>())
-        tutorials->TriggerTutorialStep(trigger);
-}
-
 void Play(AudioClipData AudioManager::*clip) {
     if (AudioManager* audio = AudioManager::instance.Get()) audio->PlayEffect(audio->*clip);
 }
 
-const Tutorial* RewardTutorial(const LevelData* level) {
-    const Tutorial* tutorial = level ? level->GetTutorial() : nullptr;
+const LessonRules* RewardTutorial(const LevelData* level) {
+    const LessonRules* tutorial = level ? level->GetTutorial() : nullptr;
     return tutorial && tutorial->setRewardAnimals ? tutorial : nullptr;
 }
 
@@ -161,7 +159,7 @@ void RewardsView::Load() {
     clickedOnCrate = false;
     maxCrates = 3;
     foundBoss = false;
-    const Tutorial* tutorial = RewardTutorial(justFinishedLevelData);
+    const LessonRules* tutorial = RewardTutorial(justFinishedLevelData);
     if (tutorial) {
         maxCrates =
             tutorial->threeRewardsInOneCrate ? 1 : static_cast<int>(tutorial->setRewardAnimals->size());
@@ -299,7 +297,7 @@ void RewardsView::Load() {
 void RewardsView::DecideCrates() {
     outcomes.clear();
     UserData* user = Record();
-    const Tutorial* tutorial = RewardTutorial(justFinishedLevelData);
+    const LessonRules* tutorial = RewardTutorial(justFinishedLevelData);
     if (!user) return;
     // A three-bot choice is a live pick, granted when made; but when the crate's own bot is owned already
     // the crate gives its spare parts and offers no choice.
@@ -374,8 +372,7 @@ void RewardsView::OnStarsDone() {
             group->SetAlpha(1);
         }
         view->StartConveyor();
-        if (TutorialManager* tutorials = OptionalManager<TutorialManager>())
-            tutorials->CheckAndStartMetagameTutorial();
+        if (MenuLessonHook* lessons = Hook<MenuLessonHook>()) lessons->MenuSettled();
         if (Object* button = view->doneButton.Get()) button->SetActive(view->cratesLeftToClick <= 0);
         if (DialogManager* dialogs = OptionalManager<DialogManager>())
             dialogs->CheckAndShowRatingsDialog(13, 29);
@@ -442,7 +439,7 @@ void RewardsView::OnAllCratesDone(PendingActionPtr invoker) {
                     }
                 }
                 card->transform.SetPosition(live->transform.position());
-                Trigger(TutorialTrigger::AFTER_HIDING_BOSS_ANIMATION);
+                NotifyLesson(TutorialTrigger::AFTER_HIDING_BOSS_ANIMATION);
                 step->AddPause(1);
             });
         } else {
@@ -472,7 +469,7 @@ void RewardsView::OnAllCratesDone(PendingActionPtr invoker) {
         RewardsView* view = self.Get();
         if (!view) return;
         engine::Log::Debug("DONE");
-        if (TutorialManager* tutorials = OptionalManager<TutorialManager>()) tutorials->StopTutorial();
+        if (LessonEvents* lessons = Hook<LessonEvents>()) lessons->StopLesson();
         MainMenu* menu = OptionalManager<MainMenu>();
         if (view->autoPlayNextLevel) {
             GameDataManager* content = OptionalManager<GameDataManager>();
@@ -628,7 +625,7 @@ void RewardsView::OnCrateClick(Object* crate) {
         RewardsView* view = self.Get();
         Object* live = held.Get();
         if (!view || !live) return;
-        Trigger(TutorialTrigger::TAP_CRATE);
+        NotifyLesson(TutorialTrigger::TAP_CRATE);
         if (view->conveyorTween) view->conveyorTween->Pause();
         if (engine::Image* image = CrateImage(live)) image->SetEnabled(false);
         const int i = view->maxCrates - view->cratesLeftToClick;
@@ -636,7 +633,7 @@ void RewardsView::OnCrateClick(Object* crate) {
         if (EffectsManager* effects = OptionalManager<EffectsManager>())
             effects->OpenCrateExplosion(live->transform.position() - Vec3{0, 0.5f, 0}, engine::Color::White(),
                                         true);
-        const Tutorial* tutorial = RewardTutorial(view->justFinishedLevelData);
+        const LessonRules* tutorial = RewardTutorial(view->justFinishedLevelData);
         if (tutorial && tutorial->threeRewardsInOneCrate && view->outcomes.empty()) {
             if (UserData* user = Record()) {
                 const std::string id = view->droppedLoot[0]->characterID.value_or("");
@@ -679,12 +676,12 @@ void RewardsView::OnCrateClick(Object* crate) {
         if (view->cratesLeftToClick > 0) {
             if (view->conveyorTween) view->conveyorTween->Play();
         } else if (view->justFinishedLevelData && view->justFinishedLevelData->GetInUseLevelNum() <
-                                                      TutorialManager::NO_HIDING_BOSS_UNTIL_LEVEL) {
+                                                      LessonGates::NO_HIDING_BOSS_UNTIL_LEVEL) {
             if (Object* belt = view->cratesParent.Get()) belt->SetActive(false);
         }
         if (Object* card = view->currentRewardEntry.Get())
             if (auto* entry = card->GetComponent<RewardEntry>()) {
-                Trigger(TutorialTrigger::AFTER_NEW_NANOBOT_CLOSE);
+                NotifyLesson(TutorialTrigger::AFTER_NEW_NANOBOT_CLOSE);
                 entry->canClick = true;
                 entry->RefreshUI();
             }
@@ -824,7 +821,7 @@ void RewardsView::AnimateBotChoice(PendingActionPtr invoker, std::shared_ptr<Use
         }
     }));
     if (index != 2) return;
-    Trigger(TutorialTrigger::AFTER_TAP_CRATE_AND_CHOICES_POP_OUT);
+    NotifyLesson(TutorialTrigger::AFTER_TAP_CRATE_AND_CHOICES_POP_OUT);
     engine::Handle<RewardsView> self(this);
     invoker->AddAction([self](PendingActionPtr step) {
         if (RewardsView* view = self.Get()) view->blockingAction = step->AddBlocking();
@@ -925,7 +922,7 @@ void RewardsView::AnimateLoot(PendingActionPtr invoker, const CrateOutcome& outc
             }
         });
     invoker->AddAction([self](PendingActionPtr) {
-        Trigger(TutorialTrigger::AFTER_LOOT_ANIMATE);
+        NotifyLesson(TutorialTrigger::AFTER_LOOT_ANIMATE);
         if (RewardsView* view = self.Get()) view->currentRewardEntry = {};
     });
 }

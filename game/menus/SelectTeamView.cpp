@@ -5,15 +5,16 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "game/menus/MainMenu.h"
+#include "game/menus/MenuLessonHook.h"
 #include "game/menus/PreLevelView.h"
 #include "game/menus/TeamBox.h"
 #include "game/player/UserData.h"
 #include "game/player/UserDataManager.h"
 #include "game/presentation/Dialog.h"
 #include "game/presentation/DialogManager.h"
+#include "game/sequencing/Hook.h"
+#include "game/sequencing/LessonEvents.h"
 #include "game/sequencing/OptionalManager.h"
-#include "game/tutorials/Tutorial.h"
-#include "game/tutorials/TutorialManager.h"
 #include "game/tutorials/TutorialTrigger.h"
 
 void SelectTeamView::Load() {
@@ -34,8 +35,7 @@ void SelectTeamView::Load() {
             if (auto* teamBox = box->GetComponent<TeamBox>()) teamBox->Load(i);
         }
     }
-    if (TutorialManager* tutorials = OptionalManager<TutorialManager>())
-        tutorials->TriggerTutorialStep(TutorialTrigger::NAV_TEAMS);
+    NotifyLesson(TutorialTrigger::NAV_TEAMS);
 }
 
 // Inside the pre-level overlay, which draws on the dialogs' layer, a message goes above the overlay.
@@ -79,8 +79,8 @@ void SelectTeamView::HandleClick(TeamBox* teamBox) {
                 true, nullptr, false));
         return;
     }
-    TutorialManager* tutorials = OptionalManager<TutorialManager>();
-    if (dialogs && tutorials && tutorials->ShouldPromptUpgrade(teamIndex)) {
+    MenuLessonHook* lessons = Hook<MenuLessonHook>();
+    if (dialogs && lessons && lessons->ShouldOfferUpgradeLesson(teamIndex)) {
         engine::Handle<PreLevelView> held(preLevel);
         Raise(dialogs->ShowSmall(
             "One of these nanobots can be <b>UPGRADED</b>. Learn how?", {"Later", "Yes"}, "", false, true,
@@ -89,8 +89,7 @@ void SelectTeamView::HandleClick(TeamBox* teamBox) {
                 if (dialog->buttonClicked == 1) {
                     if (DialogManager* dialogs = OptionalManager<DialogManager>()) dialogs->Unblur();
                     if (MainMenu* menu = OptionalManager<MainMenu>()) menu->ChangeTeamView(teamIndex);
-                    if (TutorialManager* tutorials = OptionalManager<TutorialManager>())
-                        tutorials->StartTutorial(tutorials->upgradeTutorial.get());
+                    if (MenuLessonHook* lessons = Hook<MenuLessonHook>()) lessons->StartUpgradeLesson();
                     return;
                 }
                 if (dialog->buttonClicked == 0)

@@ -13,8 +13,8 @@
 #include "game/player/UserHeroData.h"
 #include "game/player/UserTeamData.h"
 #include "game/presentation/IconInText.h"
+#include "game/sequencing/LessonEvents.h"
 #include "game/sequencing/OptionalManager.h"
-#include "game/tutorials/TutorialManager.h"
 #include "game/tutorials/TutorialTrigger.h"
 
 namespace {
@@ -87,6 +87,5 @@ bool TeamBox::IsValidTeam() const {
 void TeamBox::HandleClick() {
     if (SelectTeamView* teams = gameObject()->GetComponentInParent<SelectTeamView>())
         teams->HandleClick(this);
-    if (TutorialManager* tutorials = OptionalManager<TutorialManager>())
-        tutorials->TriggerTutorialStep(TutorialTrigger::TAP_TEAM);
+    NotifyLesson(TutorialTrigger::TAP_TEAM);
 }

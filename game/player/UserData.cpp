@@ -17,19 +17,17 @@
 #include "game/menus/FreeGiftUI.h"
 #include "game/menus/MainMenu.h"
 #include "game/menus/TopBar.h"
+#include "game/player/MenuLessonIds.h"
 #include "game/player/MetricsManager.h"
 #include "game/player/ShopManager.h"
 #include "game/player/TimeManager.h"
 #include "game/presentation/AudioManager.h"
 #include "game/sequencing/AnimationManager.h"
+#include "game/sequencing/Hook.h"
+#include "game/sequencing/LessonEvents.h"
 #include "game/sequencing/OptionalManager.h"
 #include "game/tools/simulators/EconomySimulator.h"
 #include "game/tools/simulators/ProgressSimulator.h"
-#include "game/tutorials/CollectAnimalsTutorial.h"
-#include "game/tutorials/EditTeamTutorial.h"
-#include "game/tutorials/PlayTutorialLevelsTutorial.h"
-#include "game/tutorials/TutorialManager.h"
-#include "game/tutorials/UpgradeTutorial.h"
 
 namespace {
 
@@ -599,13 +597,13 @@ void UserData::FinishTutorial() {
             AddXP(LevelData::GetLevelXP(static_cast<int>(slot) + 1));
         }
     }
-    for (const char* id : {CollectAnimalsTutorial::ID, PlayTutorialLevelsTutorial::ID, EditTeamTutorial::ID,
-                           UpgradeTutorial::ID})
+    for (const char* id : {MenuLessonIds::COLLECT_ANIMALS, MenuLessonIds::PLAY_TUTORIAL_LEVELS,
+                           MenuLessonIds::EDIT_TEAM, MenuLessonIds::UPGRADE})
         AddFlag(std::string(USERFLAG_TUTORIAL_) + id);
     for (const char* id : {"1_CC_gremillion_purple", "3_UC1_gremillion_green", "1_CC_retrobot_green",
                            "1_CC_sentinel_red", "1_CC_verdant_ltblue"})
         AddHero(std::make_shared<UserHeroData>(id));
-    if (TutorialManager* tutorials = OptionalManager<TutorialManager>()) tutorials->StopTutorial();
+    if (LessonEvents* lessons = Hook<LessonEvents>()) lessons->StopLesson();
 }
 
 int UserData::GetOrganStars(const OrganData* organData) const {

@@ -17,10 +17,11 @@
 #include "game/player/TimeManager.h"
 #include "game/presentation/AudioManager.h"
 #include "game/presentation/MovieManager.h"
+#include "game/sequencing/Hook.h"
+#include "game/sequencing/LessonEvents.h"
 #include "game/sequencing/OptionalManager.h"
 #include "game/tools/simulators/EconomySimulator.h"
 #include "game/tools/simulators/ProgressSimulator.h"
-#include "game/tutorials/TutorialManager.h"
 
 namespace {
 
@@ -323,7 +324,7 @@ void UserDataManager::ResetUser() {
     // The file holds the new, not yet initialised record; the load initialises and saves it again.
     SaveUser(true, false);
     LoadUser();
-    if (TutorialManager* tutorials = OptionalManager<TutorialManager>()) tutorials->StopTutorial();
+    if (LessonEvents* lessons = Hook<LessonEvents>()) lessons->StopLesson();
     if (MainMenu* menu = OptionalManager<MainMenu>()) {
         if (MapView* map = menu->mapView.Get()) map->bodyData = nullptr;
         menu->LoadFirstView();

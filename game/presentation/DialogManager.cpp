@@ -15,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
 #include "game/battle/board/GameEngine.h"
+#include "game/content/LessonGates.h"
 #include "game/menus/HomeView.h"
 #include "game/menus/MainMenu.h"
 #include "game/menus/SettingsView.h"
@@ -25,8 +26,8 @@
 #include "game/presentation/FlyingIconManager.h"
 #include "game/presentation/IconInText.h"
 #include "game/presentation/ReferenceGuide.h"
+#include "game/sequencing/LessonEvents.h"
 #include "game/sequencing/OptionalManager.h"
-#include "game/tutorials/TutorialManager.h"
 
 // ---- the dimmer
 
@@ -230,7 +231,7 @@ Dialog* DialogManager::ShowStory(const std::string& content, bool dimBackground,
                                  DialogCallback onSubmit) {
     UserDataManager* users = UserDataManager::instance();
     size_t completed = users ? users->userData->levelsCompleted.size() : 0;
-    bool plain = TutorialManager::LESS_STORY || completed < static_cast<size_t>(MASKED_STORY_FROM_LEVELS);
+    bool plain = LessonGates::LESS_STORY || completed < static_cast<size_t>(MASKED_STORY_FROM_LEVELS);
     Dialog* dialog = Place(plain ? dialogStoryPrefab : dialogStoryMaskedPrefab);
     if (!dialog) return nullptr;
     PopPanel(dialog, DIALOG_POP_X, DIALOG_POP_Y);
@@ -498,8 +499,7 @@ void DialogManager::ShowReferenceGuide(int page) {
                               HELP_PULSE_DURATION)
             ->SetLoops(-1, engine::LoopType::Yoyo);
     }
-    if (TutorialManager* tutorials = OptionalManager<TutorialManager>())
-        tutorials->TriggerTutorialStep(TutorialTrigger::VIEW_HELP);
+    NotifyLesson(TutorialTrigger::VIEW_HELP);
 }
 
 void DialogManager::ShowMetaReferenceGuide(int) {

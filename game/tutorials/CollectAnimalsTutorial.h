@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/core/Handle.h"
+#include "game/player/MenuLessonIds.h"
 #include "game/tutorials/Tutorial.h"
 
 namespace engine {
@@ -12,7 +13,7 @@ class Object;
 
 class CollectAnimalsTutorial : public Tutorial {
 public:
-    static constexpr const char* ID = "CollectAnimalsTutorial";
+    static constexpr const char* ID = MenuLessonIds::COLLECT_ANIMALS;
     // Revealed cards pulse to this scale while the player chooses a leader.
     static constexpr float CHOICE_PULSE = 1.05f;
 

@@ -7,13 +7,14 @@
 #include <optional>
 
 #include "engine/core/Math.h"
+#include "game/player/MenuLessonIds.h"
 #include "game/tutorials/Tutorial.h"
 
 class UserHeroData;
 
 class EditTeamTutorial : public Tutorial {
 public:
-    static constexpr const char* ID = "EditTeamTutorial";
+    static constexpr const char* ID = MenuLessonIds::EDIT_TEAM;
     // Where the dialogs stand above the navigation bar.
     static constexpr float BAR_DIALOG_Y = 570;
     static constexpr float EDITOR_DIALOG_Y = 1750;

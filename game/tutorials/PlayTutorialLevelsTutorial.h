@@ -11,6 +11,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
+#include "game/player/MenuLessonIds.h"
 #include "game/tutorials/Tutorial.h"
 
 namespace engine {
@@ -22,7 +23,7 @@ class UserHeroData;
 
 class PlayTutorialLevelsTutorial : public Tutorial {
 public:
-    static constexpr const char* ID = "PlayTutorialLevelsTutorial";
+    static constexpr const char* ID = MenuLessonIds::PLAY_TUTORIAL_LEVELS;
     static constexpr const char* ONBOARDING_COMPLETE_EVENT = "onboarding.complete";
     // Where the dialogs stand above the navigation bar.
     static constexpr float INTRO_DIALOG_Y = 800;

@@ -11,6 +11,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "game/battle/board/ColorEnum.h"
+#include "game/battle/board/LessonRules.h"
 #include "game/menus/FullscreenStoryView.h"
 #include "game/tutorials/TutorialStep.h"
 
@@ -21,7 +22,8 @@ class Template;
 }  // namespace engine
 class FocusArrow;
 
-class Tutorial {
+// A level tutorial sets its level's rules (rewards, team choice) in the base.
+class Tutorial : public LessonRules {
 public:
     // The word scripts use in their instructions and on their pointer arrows.
     static constexpr const char* TAP = "TAP";
@@ -49,12 +51,6 @@ public:
     // steps appended meanwhile place their dialog beside the object when they start.
     engine::Handle<engine::Object> relativeTarget;
     engine::Vec2 relativeOffset{0, 0};
-    // A level tutorial: character ids that replace the level's reward drops; none keeps the drops.
-    std::optional<std::vector<std::string>> setRewardAnimals;
-    // A level tutorial: the rewards screen shows the listed rewards in one crate.
-    bool threeRewardsInOneCrate = false;
-    // A level tutorial: the player does not choose a team; the line-up is the first owned bots.
-    bool hideTeamSelection = false;
     // Every step appended while set gets the mistake-feedback action.
     bool addContentMistakeActionToAllSteps = false;
     // Every step appended while set pauses the action trees while it runs.

@@ -305,6 +305,18 @@ Tutorial* TutorialManager::GetTutorial(int levelNum) const {
     return found == tutorialsByLevelNum.end() ? nullptr : found->second.get();
 }
 
+Tutorial* TutorialManager::LessonOfLevel(const LevelData& level) const {
+    return level.isEvent ? nullptr : GetTutorial(level.GetLevelNum(0));
+}
+
+void TutorialManager::LevelChosen(const LevelData& level) {
+    // A replayed level's tutorial starts afresh.
+    if (Tutorial* lesson = LessonOfLevel(level)) {
+        StopTutorial();
+        StartTutorial(lesson);
+    }
+}
+
 bool TutorialManager::CheckAndStartStoryMoment(int overallLevelNum) {
     auto found = storyMomentsByLevelNum.find(overallLevelNum);
     if (found == storyMomentsByLevelNum.end() || !found->second) return false;
@@ -668,6 +680,23 @@ void TutorialManager::SetCurrentDialogContentText(const std::string& content) {
 }
 
 // ---- mistakes and hints
+
+std::string TutorialManager::LessonTag() const {
+    return tutorial ? tutorial->id + tutorial->extraIDForMetrics : "";
+}
+
+int TutorialManager::StepsLeft() const {
+    return tutorial ? static_cast<int>(tutorial->tutorialSteps.size()) : 0;
+}
+
+void TutorialManager::MoreMatchesAsked(Line* line, const std::string& request) {
+    SetCurrentDialogContentText(request);
+    HandleMistake(line, TeachError::NONE, "");
+}
+
+void TutorialManager::PointerDown() {
+    if (tutorial && currentStep && currentStep->mouseDownAction) currentStep->mouseDownAction();
+}
 
 void TutorialManager::HandleMistake(Line* line, TeachError teachError, const std::string& errorText) {
     if (line && !errorText.empty())

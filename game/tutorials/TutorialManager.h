@@ -37,12 +37,17 @@
 
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
+#include "game/battle/board/BattleLessonHook.h"
+#include "game/content/LessonGates.h"
+#include "game/menus/MenuLessonHook.h"
+#include "game/sequencing/LessonEvents.h"
 #include "game/sequencing/Singleton.h"
 #include "game/tutorials/TeachError.h"
 #include "game/tutorials/Tutorial.h"
 #include "game/tutorials/TutorialTrigger.h"
 
 class Dialog;
+class LevelData;
 class FocusArrow;
 class UserData;
 class GridSquare;
@@ -50,21 +55,20 @@ class Line;
 class LinkTestDisplay;
 class PracticeLinksDialog;
 
-class TutorialManager : public Singleton<TutorialManager> {
+class TutorialManager : public Singleton<TutorialManager>,
+                        public LessonEvents,
+                        public BattleLessonHook,
+                        public MenuLessonHook {
 public:
     static constexpr const char* SINGLETON_NAME = "TutorialManager";
-    // Levels numbered below this get half the base bonus time per link.
-    static constexpr int LESS_BONUS_TIME_BEFORE_LEVEL = 5;
-    // After the last crate of a level numbered below this, the rewards screen hides the crate row.
-    static constexpr int NO_HIDING_BOSS_UNTIL_LEVEL = 7;
-    // The navigation bar hides its team button while fewer levels than this are completed.
-    static constexpr int ENABLE_EDITING_AFTER_LEVEL = 5;
-    // The onboarding tutorial runs only while fewer levels than this are completed.
-    static constexpr int NO_NAVBAR_UNTIL_AFTER_LEVEL = 3;
-    // The bot page in upgrade mode shows its upgrade row once this many levels are completed.
-    static constexpr int NO_UPGRADE_AGAIN_BUTTON_UNTIL_AFTER_LEVEL = 6;
-    // A shortened story: story dialogs then always use the plain template. Nothing turns it on.
-    static inline bool LESS_STORY = false;
+    // The lessons' gates, kept with the content so that lower layers read them too.
+    static constexpr int LESS_BONUS_TIME_BEFORE_LEVEL = LessonGates::LESS_BONUS_TIME_BEFORE_LEVEL;
+    static constexpr int NO_HIDING_BOSS_UNTIL_LEVEL = LessonGates::NO_HIDING_BOSS_UNTIL_LEVEL;
+    static constexpr int ENABLE_EDITING_AFTER_LEVEL = LessonGates::ENABLE_EDITING_AFTER_LEVEL;
+    static constexpr int NO_NAVBAR_UNTIL_AFTER_LEVEL = LessonGates::NO_NAVBAR_UNTIL_AFTER_LEVEL;
+    static constexpr int NO_UPGRADE_AGAIN_BUTTON_UNTIL_AFTER_LEVEL =
+        LessonGates::NO_UPGRADE_AGAIN_BUTTON_UNTIL_AFTER_LEVEL;
+    static inline bool& LESS_STORY = LessonGates::LESS_STORY;
     // A story script plays after the win of overall level (body - 1) * 15 + level.
     static constexpr int LEVELS_PER_BODY = 15;
 
@@ -172,11 +176,34 @@ public:
     void ShowPracticeLinksDialog(float yOffset);
     void HidePracticeLinksDialog();
 
+    // ---- what the layers below tell and ask (see the interfaces)
+    void Notify(TutorialTrigger trigger) override { TriggerTutorialStep(trigger); }
+    void StopLesson() override { StopTutorial(); }
+    bool IsTeaching() const override { return tutorial != nullptr; }
+    std::string LessonTag() const override;
+    int StepsLeft() const override;
+    void Mistake(Line* line, TeachError error, const std::string& errorText) override {
+        HandleMistake(line, error, errorText);
+    }
+    void MoreMatchesAsked(Line* line, const std::string& request) override;
+    void PointerDown() override;
+    void BeforeBattleStart() override { PreStartGame(); }
+    LinkTestDisplay* LinkStrip() const override { return linkTestDisplay.Get(); }
+    const LessonRules* LevelLesson(const LevelData& level) const override { return LessonOfLevel(level); }
+    bool IsLessonRunning() const override { return tutorial != nullptr; }
+    void MenuSettled() override { CheckAndStartMetagameTutorial(); }
+    void LevelChosen(const LevelData& level) override;
+    bool ShouldOfferUpgradeLesson(int teamIndex) override { return ShouldPromptUpgrade(teamIndex); }
+    void StartUpgradeLesson() override { StartTutorial(upgradeTutorial.get()); }
+    void StartStoryMoment(int overallLevelNum) override { CheckAndStartStoryMoment(overallLevelNum); }
+
 protected:
     void Awake() override;
     void Start() override;
 
 private:
+    // The level tutorial or tip of a campaign level; event levels have none.
+    Tutorial* LessonOfLevel(const LevelData& level) const;
     // Every script the game has, each as a new instance.
     void RegisterScripts();
     // The reward bot of the level tutorial of `completed`, the experience of the levels completed and the

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/core/Handle.h"
+#include "game/player/MenuLessonIds.h"
 #include "game/tutorials/Tutorial.h"
 
 namespace engine {
@@ -14,7 +15,7 @@ class SwipeListener;
 
 class UpgradeTutorial : public Tutorial {
 public:
-    static constexpr const char* ID = "UpgradeTutorial";
+    static constexpr const char* ID = MenuLessonIds::UPGRADE;
     // The dialogs stand this far above the navigation bar.
     static constexpr float EDITOR_DIALOG_Y = 350;
     static constexpr float PAGE_DIALOG_Y = 1250;

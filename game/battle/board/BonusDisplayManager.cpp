@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/battle/board/BattleLessonHook.h"
 #include "game/battle/board/GameEngine.h"
 #include "game/battle/board/Grid.h"
 #include "game/battle/board/Line.h"
@@ -19,7 +20,6 @@
 #include "game/presentation/EffectsManager.h"
 #include "game/sequencing/AnimationManager.h"
 #include "game/sequencing/OptionalManager.h"
-#include "game/tutorials/TutorialManager.h"
 
 namespace {
 
@@ -94,8 +94,7 @@ int BonusDisplayManager::WordBurstCount(int wordIndex) {
 void BonusDisplayManager::AnimateBonusDisplay(const PendingActionPtr& invoker) {
     animationDoneEnoughToNotBeWorthSkipping = false;
     skipBonusAnimation = false;
-    if (TutorialManager* tutorials = OptionalManager<TutorialManager>())
-        if (LinkTestDisplay* strip = tutorials->linkTestDisplay.Get()) strip->gameObject()->SetActive(false);
+    if (LinkTestDisplay* strip = LessonLinkStrip()) strip->gameObject()->SetActive(false);
     if (engine::Object* panel = bonusDisplay.Get()) panel->SetActive(true);
 
     int byMatches[5] = {};

@@ -10,6 +10,7 @@
 #include "engine/ui/Group.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/battle/board/BattleLessonHook.h"
 #include "game/battle/board/ColorSquare.h"
 #include "game/battle/board/DrawParticle.h"
 #include "game/battle/board/GameEngine.h"
@@ -25,8 +26,8 @@
 #include "game/presentation/EffectsManager.h"
 #include "game/presentation/FlyingIconManager.h"
 #include "game/sequencing/AnimationManager.h"
+#include "game/sequencing/Hook.h"
 #include "game/sequencing/OptionalManager.h"
-#include "game/tutorials/TutorialManager.h"
 
 namespace {
 
@@ -44,11 +45,6 @@ float Now() {
 DrawParticle* Trail() {
     GameEngine* battle = OptionalManager<GameEngine>();
     return battle ? battle->drawParticle.Get() : nullptr;
-}
-
-LinkTestDisplay* TestStrip() {
-    TutorialManager* tutorials = OptionalManager<TutorialManager>();
-    return tutorials ? tutorials->linkTestDisplay.Get() : nullptr;
 }
 
 // The turn timer has not started and the turn's time is not over: the turn's first link is still to come.
@@ -113,9 +109,7 @@ void DrawMouseState::ProcessDown(engine::Object* object) {
     if (battle && (battle->showingMistake || battle->showingMistakeLine)) battle->FinishShowingMistake(true);
     ShowFeedbackText(false);
     FlyingIconManager::DestroyKeptErrors();
-    if (TutorialManager* tutorials = OptionalManager<TutorialManager>())
-        if (tutorials->tutorial && tutorials->currentStep && tutorials->currentStep->mouseDownAction)
-            tutorials->currentStep->mouseDownAction();
+    if (BattleLessonHook* lessons = Hook<BattleLessonHook>()) lessons->PointerDown();
     if (Grid* grid = OptionalManager<Grid>()) grid->HideHint();
 
     clickedGridSquare = square;
@@ -319,7 +313,7 @@ void DrawMouseState::HandOver(const LinePtr& line) {
         if (grid) grid->ClearHint();
     }
     line->AddToGrid();
-    if (LinkTestDisplay* strip = TestStrip()) strip->OnGoodLink(*line);
+    if (LinkTestDisplay* strip = LessonLinkStrip()) strip->OnGoodLink(*line);
     if (Switches().doNumberHighlighting) NumberHighlight::GetReady();
     if (grid && grid->hasBlockers) HitBlockers(*line);
     FirePoison(*line);
@@ -330,7 +324,7 @@ void DrawMouseState::HandOver(const LinePtr& line) {
 void DrawMouseState::Reject(const LinePtr& line) {
     if (!Switches().delayLinkClear)
         if (DrawParticle* trail = Trail()) trail->Stop();
-    if (LinkTestDisplay* strip = TestStrip()) strip->OnBadLink();
+    if (LinkTestDisplay* strip = LessonLinkStrip()) strip->OnBadLink();
     line->RemoveFromGrid();
     if (AudioManager* audio = AudioManager::instance.Get()) audio->PlayEffect(audio->clipBadLink);
     if (Grid* grid = OptionalManager<Grid>()) grid->ShowHint();

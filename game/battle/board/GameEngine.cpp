@@ -25,6 +25,7 @@
 #include "game/abilities/Ability.h"
 #include "game/abilities/AbilityTip.h"
 #include "game/abilities/AbilityUser.h"
+#include "game/battle/board/BattleLessonHook.h"
 #include "game/battle/board/BonusDisplayManager.h"
 #include "game/battle/board/ColorEnumHelper.h"
 #include "game/battle/board/ColorSquare.h"
@@ -60,9 +61,10 @@
 #include "game/presentation/MovieManager.h"
 #include "game/presentation/PauseDialog.h"
 #include "game/sequencing/AnimationManager.h"
+#include "game/sequencing/Hook.h"
+#include "game/sequencing/LessonEvents.h"
 #include "game/sequencing/OptionalManager.h"
 #include "game/sequencing/Timer.h"
-#include "game/tutorials/TutorialManager.h"
 
 void GameEngine::Start() {
     if (engine::Image* bar = timerBarFill.Get()) {
@@ -139,8 +141,7 @@ void GameEngine::TriggerAbilities(const PendingActionPtr& invoker, AbilityTrigge
 namespace {
 
 void Tell(TutorialTrigger trigger) {
-    if (TutorialManager* tutorials = OptionalManager<TutorialManager>())
-        tutorials->TriggerTutorialStep(trigger);
+    NotifyLesson(trigger);
 }
 
 void PlayClip(const AudioClipData AudioManager::*clip) {
@@ -308,9 +309,9 @@ void GameEngine::ReadyStep() {
     UpdateStartTimerPosition();
     Tell(TutorialTrigger::READY_TURN);
 
-    TutorialManager* tutorials = OptionalManager<TutorialManager>();
+    BattleLessonHook* lessons = Hook<BattleLessonHook>();
     const LevelManager* level = OptionalManager<LevelManager>();
-    if (tutorials && tutorials->tutorial && level && level->levelData &&
+    if (lessons && lessons->IsTeaching() && level && level->levelData &&
         level->currentWave == level->levelData->realNumWaves() - 1)
         if (HeroManager* team = OptionalManager<HeroManager>())
             for (const engine::Handle<Hero>& member : team->heroes) {
@@ -324,8 +325,7 @@ void GameEngine::ReadyStep() {
     if (!supressHints)
         if (Timer* timer = OptionalManager<Timer>())
             hintAction = timer->Schedule(2, [this] { OnHintTime(); });
-    if (tutorials)
-        if (LinkTestDisplay* strip = tutorials->linkTestDisplay.Get()) strip->gameObject()->SetActive(true);
+    if (LinkTestDisplay* strip = LessonLinkStrip()) strip->gameObject()->SetActive(true);
 }
 
 void GameEngine::OnHintTime() {
@@ -730,7 +730,7 @@ void GameEngine::StartGame(LevelData* levelData, int teamIndex, int eventLevelDi
 
     Grid* grid = OptionalManager<Grid>();
     if (grid) grid->PreStartGame();
-    if (TutorialManager* tutorials = OptionalManager<TutorialManager>()) tutorials->PreStartGame();
+    if (BattleLessonHook* lessons = Hook<BattleLessonHook>()) lessons->BeforeBattleStart();
     if (IceWall* ice = OptionalManager<IceWall>()) ice->PreStartGame();
     if (Health* wall = Wall()) wall->PreStartGame();
     if (grid) grid->StartGame();

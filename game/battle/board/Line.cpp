@@ -9,6 +9,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Text.h"
+#include "game/battle/board/BattleLessonHook.h"
 #include "game/battle/board/GameEngine.h"
 #include "game/battle/board/Grid.h"
 #include "game/battle/board/GridSquare.h"
@@ -18,10 +19,11 @@
 #include "game/battle/board/NumberHighlight.h"
 #include "game/battle/combat/LevelData.h"
 #include "game/battle/combat/LevelManager.h"
+#include "game/content/LessonGates.h"
 #include "game/player/MetricsManager.h"
 #include "game/presentation/FlyingIconManager.h"
+#include "game/sequencing/Hook.h"
 #include "game/sequencing/OptionalManager.h"
-#include "game/tutorials/TutorialManager.h"
 
 namespace {
 
@@ -60,8 +62,7 @@ void Line::AddGridSquareState(const GridSquareState& state) {
     gridSquareStates.push_back(state);
     if (GridSquare* square = state.GridSquare()) square->SetLine(weak_from_this().lock(), true);
 
-    if (TutorialManager* tutorials = OptionalManager<TutorialManager>())
-        if (LinkTestDisplay* strip = tutorials->linkTestDisplay.Get()) strip->SetSquare(state.color);
+    if (LinkTestDisplay* strip = LessonLinkStrip()) strip->SetSquare(state.color);
     GameEngine* battle = OptionalManager<GameEngine>();
     if (!battle) return;
     const size_t count = gridSquareStates.size();
@@ -124,19 +125,18 @@ bool Line::IsValid() {
         EachNumberMarker(battle, [](NumberHighlight& marker) { marker.Hide(); });
     }
 
-    TutorialManager* tutorials = OptionalManager<TutorialManager>();
-    Tutorial* tutorial = tutorials ? tutorials->tutorial : nullptr;
-    if (level && *level <= 2 && tutorial && (kind == TeachError::NO_TAP || !errorText.empty())) {
+    BattleLessonHook* lessons = Hook<BattleLessonHook>();
+    const bool lessonRuns = lessons && lessons->IsTeaching();
+    if (level && *level <= 2 && lessonRuns && (kind == TeachError::NO_TAP || !errorText.empty())) {
         if (MetricsManager* metrics = MetricsManager::instance())
-            metrics->LogUserMetric(MetricsManager::USER_EVENT_BadLink,
-                                   static_cast<int>(tutorial->tutorialSteps.size()),
-                                   tutorial->id + tutorial->extraIDForMetrics,
-                                   kind == TeachError::NO_TAP ? "No Tap" : errorText, false);
+            metrics->LogUserMetric(MetricsManager::USER_EVENT_BadLink, lessons->StepsLeft(),
+                                   lessons->LessonTag(), kind == TeachError::NO_TAP ? "No Tap" : errorText,
+                                   false);
     }
 
     if (kind != TeachError::NONE && battle && battle->delayLinkClear) battle->DrawMistakeLine(this, kind);
 
-    bool teaching = battle && battle->teachOnMistake && tutorials;
+    bool teaching = battle && battle->teachOnMistake && lessons;
     if (!teaching || kind == TeachError::NONE || battle->timeDone) {
         if (!errorText.empty()) {
             FloatErrorText(errorText, count - 1);
@@ -150,14 +150,12 @@ bool Line::IsValid() {
             return true;
         }
         // Well formed, but the lesson asks for more matching symbols.
-        if (tutorials) {
-            tutorials->SetCurrentDialogContentText("Good! But find a link with <b>" +
-                                                   std::to_string(minMatches) + "</b> identical symbols!");
-            tutorials->HandleMistake(this, TeachError::NONE, "");
-        }
+        if (lessons)
+            lessons->MoreMatchesAsked(this, "Good! But find a link with <b>" + std::to_string(minMatches) +
+                                                "</b> identical symbols!");
         return false;
     }
-    tutorials->HandleMistake(this, kind, errorText);
+    lessons->Mistake(this, kind, errorText);
     return false;
 }
 
@@ -231,7 +229,7 @@ float Line::GetPartialScore(int index) {
 
 float Line::GetBonusTime() const {
     std::optional<int> level = LevelNumber();
-    float bonus = level && *level < TutorialManager::LESS_BONUS_TIME_BEFORE_LEVEL ? 0.5f : 1.0f;
+    float bonus = level && *level < LessonGates::LESS_BONUS_TIME_BEFORE_LEVEL ? 0.5f : 1.0f;
     // Later links of a busy turn add less.
     Grid* grid = Grid::instance();
     size_t links = grid ? grid->lines.size() : 0;

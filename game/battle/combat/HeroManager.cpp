@@ -17,6 +17,7 @@
 #include "game/abilities/AbilityUser.h"
 #include "game/battle/board/GameEngine.h"
 #include "game/battle/board/Grid.h"
+#include "game/battle/board/LessonRules.h"
 #include "game/battle/combat/Enemy.h"
 #include "game/battle/combat/FloatText.h"
 #include "game/battle/combat/GameCharacter.h"
@@ -38,7 +39,6 @@
 #include "game/presentation/FlyingIconManager.h"
 #include "game/sequencing/AnimationManager.h"
 #include "game/sequencing/OptionalManager.h"
-#include "game/tutorials/Tutorial.h"
 
 namespace {
 
@@ -67,7 +67,7 @@ engine::Vec3 PositionOf(const engine::Object* object, const engine::Transform& f
 
 bool HidesTeamSelection() {
     LevelManager* levels = OptionalManager<LevelManager>();
-    Tutorial* tutorial = levels && levels->levelData ? levels->levelData->GetTutorial() : nullptr;
+    const LessonRules* tutorial = levels && levels->levelData ? levels->levelData->GetTutorial() : nullptr;
     return tutorial && tutorial->hideTeamSelection;
 }
 

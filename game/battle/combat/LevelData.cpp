@@ -12,6 +12,7 @@
 #include "engine/core/Template.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
+#include "game/battle/board/BattleLessonHook.h"
 #include "game/battle/board/ColorEnumHelper.h"
 #include "game/battle/board/GameEngine.h"
 #include "game/battle/combat/Enemy.h"
@@ -23,8 +24,8 @@
 #include "game/content/OrganTypeData.h"
 #include "game/player/LogError.h"
 #include "game/player/UserDataManager.h"
+#include "game/sequencing/Hook.h"
 #include "game/sequencing/OptionalManager.h"
-#include "game/tutorials/TutorialManager.h"
 
 namespace {
 
@@ -182,10 +183,9 @@ bool LevelData::HasRandomWaves() const {
     return false;
 }
 
-Tutorial* LevelData::GetTutorial() const {
-    if (isEvent) return nullptr;
-    TutorialManager* tutorials = OptionalManager<TutorialManager>();
-    return tutorials ? tutorials->GetTutorial(GetLevelNum(0)) : nullptr;
+const LessonRules* LevelData::GetTutorial() const {
+    const BattleLessonHook* lessons = Hook<BattleLessonHook>();
+    return lessons ? lessons->LevelLesson(*this) : nullptr;
 }
 
 int LevelData::GetDropLevel(CharacterRarity) const {

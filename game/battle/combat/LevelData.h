@@ -13,7 +13,7 @@
 
 class CharacterData;
 class Enemy;
-class Tutorial;
+struct LessonRules;
 
 class LevelData {
 public:
@@ -91,8 +91,8 @@ public:
     // Whether some wave from 0 to realNumWaves - 1 has no authored wave and is drawn at random.
     bool HasRandomWaves() const;
 
-    // The level's tutorial script; none for an event level.
-    Tutorial* GetTutorial() const;
+    // The rules of the level's tutorial script, when the scene has lessons; none for an event level.
+    const LessonRules* GetTutorial() const;
     // Level of every bot this level drops (the rarity does not change it).
     int GetDropLevel(CharacterRarity rarity) const;
     // Levels below 6 keep their enemies at the wall: they start at 1 turn left and stay there.

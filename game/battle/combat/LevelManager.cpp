@@ -14,6 +14,7 @@
 #include "engine/ui/UiTweens.h"
 #include "game/abilities/AbilityUser.h"
 #include "game/battle/board/GameEngine.h"
+#include "game/battle/board/LessonRules.h"
 #include "game/battle/combat/Enemy.h"
 #include "game/battle/combat/GameCharacter.h"
 #include "game/battle/combat/Health.h"
@@ -25,9 +26,8 @@
 #include "game/presentation/EffectsManager.h"
 #include "game/presentation/FlyingIconManager.h"
 #include "game/sequencing/AnimationManager.h"
+#include "game/sequencing/LessonEvents.h"
 #include "game/sequencing/OptionalManager.h"
-#include "game/tutorials/Tutorial.h"
-#include "game/tutorials/TutorialManager.h"
 
 namespace {
 
@@ -37,8 +37,7 @@ void RaiseTrigger(const PendingActionPtr& node, AbilityTrigger trigger, engine::
 }
 
 void TriggerTutorial(TutorialTrigger trigger) {
-    if (TutorialManager* tutorials = OptionalManager<TutorialManager>())
-        tutorials->TriggerTutorialStep(trigger);
+    NotifyLesson(trigger);
 }
 
 // A floating word over an enemy ("Taunt!", "Silence!").
@@ -414,7 +413,7 @@ std::vector<std::shared_ptr<UserLootData>> LevelManager::EnemiesKilledToDroppedL
     const UserData* userData, const LevelData* level, const EnemiesKilled& tally) {
     std::vector<std::shared_ptr<UserLootData>> drops;
     if (level)
-        if (Tutorial* tutorial = level->GetTutorial(); tutorial && tutorial->setRewardAnimals) {
+        if (const LessonRules* tutorial = level->GetTutorial(); tutorial && tutorial->setRewardAnimals) {
             for (const std::string& id : *tutorial->setRewardAnimals)
                 drops.push_back(EnemyKilledToDroppedLoot(userData, id, level, CharacterRarity::COMMON));
             return drops;

@@ -19,8 +19,8 @@
 #include "game/content/SpriteReferencesManager.h"
 #include "game/presentation/FlyingIconManager.h"
 #include "game/presentation/IconInText.h"
+#include "game/sequencing/LessonEvents.h"
 #include "game/sequencing/OptionalManager.h"
-#include "game/tutorials/TutorialManager.h"
 
 namespace {
 
@@ -181,8 +181,7 @@ void StatusEffect::HandleClick() {
         return;
     }
     if (battle) battle->ToggleAllOverlayTips(true);
-    if (TutorialManager* tutorials = OptionalManager<TutorialManager>())
-        tutorials->TriggerTutorialStep(TutorialTrigger::TAP_STATUS_EFFECT);
+    NotifyLesson(TutorialTrigger::TAP_STATUS_EFFECT);
 }
 
 void StatusEffect::Awake() {

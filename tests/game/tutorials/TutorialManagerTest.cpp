@@ -8,6 +8,7 @@
 #include "game/battle/board/MouseManager.h"
 #include "game/player/UserData.h"
 #include "game/player/UserDataManager.h"
+#include "game/sequencing/Hook.h"
 #include "tests/game/tutorials/TutorialFixture.h"
 
 namespace {
@@ -423,6 +424,44 @@ TEST_F(TutorialManagerTest, AStepActionThatStopsOrReplacesItsScriptLeavesNothing
         EXPECT_EQ(users->userData->HasFlag("Tutorial_CollectAnimalsTutorial"), c.saved) << c.what;
         tutorials->StopTutorial();
     }
+}
+
+// The board, the menus and the save reach the manager only through these; a base lost from the manager
+// would leave every lesson waiting for news that never comes.
+TEST_F(TutorialManagerTest, TheLayersBelowReachTheRunningLessonThroughTheirHooks) {
+    ASSERT_EQ(Hook<LessonEvents>(), static_cast<LessonEvents*>(tutorials));
+    ASSERT_EQ(Hook<BattleLessonHook>(), static_cast<BattleLessonHook*>(tutorials));
+    ASSERT_EQ(Hook<MenuLessonHook>(), static_cast<MenuLessonHook*>(tutorials));
+
+    auto lesson = std::make_shared<ScriptedTutorial>("Tutorial4", [](ScriptedTutorial& s) {
+        s.AddTutorialStep(std::nullopt, T::START_GAME, T::AFTER_LINK);
+        s.AddTutorialStep(std::nullopt, T::AFTER_PREVIOUS, T::NONE);
+    });
+    lesson->extraIDForMetrics = "_b";
+    tutorials->tutorialsByLevelNum[4] = lesson;
+    MenuLessonHook& menus = *Hook<MenuLessonHook>();
+    EXPECT_FALSE(menus.IsLessonRunning());
+    tutorials->tutorialsByLevelNum.erase(3);
+    menus.LevelChosen(*campaign[2]);
+    EXPECT_FALSE(menus.IsLessonRunning()) << "level 3 has no lesson here";
+
+    menus.LevelChosen(*campaign[3]);
+    ASSERT_EQ(tutorials->tutorial, lesson.get());
+    NotifyLesson(T::START_GAME);
+    ASSERT_NE(tutorials->currentStep, nullptr);
+    const BattleLessonHook& battleSide = *Hook<BattleLessonHook>();
+    EXPECT_TRUE(battleSide.IsTeaching());
+    EXPECT_EQ(battleSide.LessonTag(), "Tutorial4_b");
+    EXPECT_EQ(battleSide.StepsLeft(), 1);
+    // Chosen again (a replay), the lesson starts afresh, its step undone.
+    menus.LevelChosen(*campaign[3]);
+    EXPECT_EQ(lesson->setups, 2);
+    EXPECT_EQ(tutorials->currentStep, nullptr);
+    EXPECT_EQ(battleSide.StepsLeft(), 2);
+
+    Hook<LessonEvents>()->StopLesson();
+    EXPECT_FALSE(battleSide.IsTeaching());
+    EXPECT_EQ(battleSide.LessonTag(), "");
 }
 
 }  // namespace
