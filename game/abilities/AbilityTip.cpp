@@ -119,6 +119,7 @@ void AbilityTip::Show(AbilityUser* user) {
     tip->abilityUser = user;
     tip->RefreshUI();
     currentTip = tip;
+    CharacterAbilities::openTip = popup;
     if (TutorialManager* tutorials = OptionalManager<TutorialManager>())
         tutorials->TriggerTutorialStep(TutorialTrigger::VIEW_ABILITY);
 
@@ -139,7 +140,7 @@ void AbilityTip::Show(AbilityUser* user) {
 }
 
 void AbilityTip::Hide() {
-    if (AbilityTip* tip = currentTip.Get()) engine::Object::Destroy(tip->gameObject());
+    CharacterAbilities::HideTip();
     currentTip.Reset();
 }
 

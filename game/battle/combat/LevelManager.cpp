@@ -12,8 +12,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiTweens.h"
-#include "game/abilities/AbilityUser.h"
 #include "game/battle/board/GameEngine.h"
+#include "game/battle/combat/CharacterAbilities.h"
 #include "game/battle/combat/Enemy.h"
 #include "game/battle/combat/GameCharacter.h"
 #include "game/battle/combat/Health.h"
@@ -102,7 +102,7 @@ void LevelManager::CheckForNewWave(const PendingActionPtr& invoker, bool trigger
             node->AddAction([spawned](PendingActionPtr step) {
                 Enemy* e = spawned.Get();
                 if (!e) return;
-                if (auto* user = e->GetComponent<AbilityUser>()) user->OnEnemySpawned(step);
+                if (auto* user = e->GetComponent<CharacterAbilities>()) user->OnEnemySpawned(step);
                 RaiseTrigger(step, AbilityTrigger::AFTER_THIS_ENEMY_SPAWN, e->gameObject());
             });
         });
