@@ -73,6 +73,11 @@ GameCharacter* Ability::gameCharacter() const {
     return object ? object->GetComponent<GameCharacter>() : nullptr;
 }
 
+engine::Object* Ability::statusEffectsParent() const {
+    AbilityUser* user = owner.Get();
+    return user ? user->statusEffectsParent() : nullptr;
+}
+
 engine::Object* Ability::OwnerObject() const {
     AbilityUser* user = owner.Get();
     return user ? user->gameObject() : nullptr;

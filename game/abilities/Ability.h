@@ -23,6 +23,7 @@
 #include "game/abilities/AbilityDataFieldListElement.h"
 #include "game/abilities/AbilityTrigger.h"
 #include "game/battle/board/ColorEnum.h"
+#include "game/battle/combat/CharacterAbility.h"
 #include "game/sequencing/PendingAction.h"
 
 namespace engine {
@@ -35,7 +36,7 @@ class GameCharacter;
 class Hero;
 class StatusEffect;
 
-class Ability : public std::enable_shared_from_this<Ability> {
+class Ability : public CharacterAbility, public std::enable_shared_from_this<Ability> {
 public:
     // Charge points per charge unit of a record.
     static constexpr int CHARGE_SCALE_FACTOR = 20;
@@ -52,8 +53,6 @@ public:
     AbilityTrigger reactivateTrigger = AbilityTrigger::NONE;
     int reactivateCount = 0;
     bool reactivating = false;
-    // The leader's lasting "Bonus" icon for this passive ability; none otherwise.
-    engine::Handle<StatusEffect> teamBonusStatusEffect;
     // The triggerer of the last trigger that passed the owner filter.
     engine::Handle<engine::Object> currentTriggerer;
     // The trigger of the execution under way; NONE during a use from the popup. Kept between executions.
@@ -66,7 +65,7 @@ public:
     // The owner's GameCharacter; none once the owner is gone.
     GameCharacter* gameCharacter() const;
     // Remaining charge in charge points; 0 means ready.
-    int chargeNeeded() const { return _chargeNeeded; }
+    int chargeNeeded() const override { return _chargeNeeded; }
     // Stores the value (0 for a negative one; there is no upper bound), then refreshes the owner hero's
     // display and the owner's charge bar.
     void SetChargeNeeded(int value);
@@ -88,9 +87,12 @@ public:
     // Per-turn reset; the hero's reset calls it for each of its active abilities.
     virtual void Reset() {}
     // The tooltip of the ability's status icons.
-    virtual std::string statusEffectDescription() const { return description; }
+    std::string statusEffectDescription() const override { return description; }
     // Whether the leader gets a "Bonus" icon for this passive ability.
-    virtual bool AddPassiveStatusIcon() const { return true; }
+    bool AddPassiveStatusIcon() const override { return true; }
+    // Where the owner's status icons go: its enemy's own row, else the battle's shared row.
+    engine::Object* statusEffectsParent() const override;
+    std::weak_ptr<CharacterAbility> weakSelf() override { return weak_from_this(); }
     // The owner enemy has entered the field.
     virtual void OnEnemySpawned(const PendingActionPtr& invoker) { (void)invoker; }
     // Builds description from the record's values and the owner's stats at creation.

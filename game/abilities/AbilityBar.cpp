@@ -90,3 +90,8 @@ void AbilityBar::OnDoneUseAbility() {
 void AbilityBar::OnGameEnd() {
     StopGlow();
 }
+
+void AbilityBar::StartRecordingDelta() {
+    if (DeltaSlider* strip = deltaGainSlider.Get()) strip->StartRecordingDelta();
+    if (DeltaSlider* strip = deltaLoseSlider.Get()) strip->StartRecordingDelta();
+}

@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "game/battle/combat/ChargeBar.h"
 
 namespace engine {
 class Object;
@@ -16,7 +16,7 @@ class Slider;
 class Ability;
 class DeltaSlider;
 
-class AbilityBar : public engine::Component {
+class AbilityBar : public ChargeBar {
 public:
     static constexpr const char* READY_TEXT = "Ready!";
     static constexpr int READY_FONT_SIZE = 48;
@@ -42,7 +42,8 @@ public:
     void RefreshUI();
     void OnUseAbility();
     void OnDoneUseAbility();
-    void OnGameEnd();
+    void OnGameEnd() override;
+    void StartRecordingDelta() override;
 
 private:
     void StopGlow();

@@ -137,6 +137,10 @@ constexpr std::array<AbilityRegistry::Entry, 52> ENTRIES = {{
 
 }  // namespace
 
+std::vector<AbilityDataFieldListElement> AbilityRegistry::Entry::DataFields() const {
+    return create()->GetDataFieldList2();
+}
+
 const AbilityRegistry::Entry* AbilityRegistry::Find(std::string_view className) {
     for (const Entry& entry : ENTRIES)
         if (className == entry.className) return &entry;

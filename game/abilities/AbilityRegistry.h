@@ -7,15 +7,12 @@
 #include <memory>
 #include <span>
 #include <string_view>
+#include <vector>
+
+#include "game/abilities/AbilityDataFieldListElement.h"
+#include "game/abilities/AbilityList.h"
 
 class Ability;
-
-// The three lists of a bot's ability holder, as flags.
-enum class AbilityList : uint8_t {
-    ACTIVE = 1,
-    PASSIVE = 2,
-    ENEMY = 4,
-};
 
 class AbilityRegistry {
 public:
@@ -29,6 +26,8 @@ public:
         uint8_t lists;
 
         bool Allows(AbilityList list) const { return (lists & static_cast<uint8_t>(list)) != 0; }
+        // The class's authoring schema: the values it reads from its record.
+        std::vector<AbilityDataFieldListElement> DataFields() const;
     };
 
     // The entry of that class name (exact, case-sensitive), or none.

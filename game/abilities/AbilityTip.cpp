@@ -119,6 +119,7 @@ void AbilityTip::Show(AbilityUser* user) {
     tip->abilityUser = user;
     tip->RefreshUI();
     currentTip = tip;
+    CharacterAbilities::openTip = popup;
     NotifyLesson(TutorialTrigger::VIEW_ABILITY);
 
     if (engine::Object* parent = tip->heroParent.Get()) {
@@ -138,7 +139,7 @@ void AbilityTip::Show(AbilityUser* user) {
 }
 
 void AbilityTip::Hide() {
-    if (AbilityTip* tip = currentTip.Get()) engine::Object::Destroy(tip->gameObject());
+    CharacterAbilities::HideTip();
     currentTip.Reset();
 }
 

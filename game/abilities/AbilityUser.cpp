@@ -3,11 +3,16 @@
 #include "engine/core/Object.h"
 #include "game/abilities/AbilityBar.h"
 #include "game/abilities/AbilityData.h"
+#include "game/abilities/AbilityTip.h"
 #include "game/battle/board/GameEngine.h"
 #include "game/battle/combat/Enemy.h"
 #include "game/battle/combat/GameCharacter.h"
 #include "game/content/CharacterData.h"
 #include "game/sequencing/OptionalManager.h"
+
+CharacterAbilities* CharacterAbilities::AddTo(engine::Object& object) {
+    return object.AddComponent<AbilityUser>();
+}
 
 engine::Object* AbilityUser::statusEffectsParent() const {
     if (Enemy* enemy = GetComponent<Enemy>()) return enemy->statusEffectsParent.Get();
@@ -52,4 +57,37 @@ void AbilityUser::OnEnemySpawned(const PendingActionPtr& invoker) {
     // A hook may summon or change abilities; walk the instances as they stood.
     std::vector<AbilityPtr> abilities = enemyAbilities;
     for (const AbilityPtr& ability : abilities) ability->OnEnemySpawned(invoker);
+}
+
+void AbilityUser::AddTriggeredSteps(const PendingActionPtr& node, AbilityList list, AbilityTrigger trigger,
+                                    const engine::Handle<engine::Object>& raisedBy) const {
+    const std::vector<AbilityPtr>& abilities = list == AbilityList::ACTIVE    ? activeAbilities
+                                               : list == AbilityList::PASSIVE ? passiveAbilities
+                                                                              : enemyAbilities;
+    for (const AbilityPtr& ability : abilities)
+        node->AddAction([ability, trigger, raisedBy](PendingActionPtr step) {
+            ability->TryExecuteTriggered(step, trigger, raisedBy.Get());
+        });
+}
+
+std::vector<std::shared_ptr<CharacterAbility>> AbilityUser::TeamBonuses() const {
+    return {passiveAbilities.begin(), passiveAbilities.end()};
+}
+
+void AbilityUser::ResetActiveAbilities() {
+    for (const AbilityPtr& ability : activeAbilities) ability->Reset();
+}
+
+void AbilityUser::ShowTip() {
+    AbilityTip::Show(this);
+}
+
+ChargeBar* AbilityUser::chargeBar() const {
+    return abilityBar.Get();
+}
+
+ChargeBar* AbilityUser::BuildChargeBar(engine::Object& object) {
+    AbilityBar* bar = AbilityBar::Build(object);
+    abilityBar = bar;
+    return bar;
 }

@@ -10,6 +10,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "game/abilities/Ability.h"
+#include "game/battle/combat/CharacterAbilities.h"
 #include "game/sequencing/PendingAction.h"
 
 namespace engine {
@@ -18,7 +19,7 @@ class Object;
 
 class AbilityBar;
 
-class AbilityUser : public engine::Component {
+class AbilityUser : public CharacterAbilities {
 public:
     std::vector<AbilityPtr> passiveAbilities;
     std::vector<AbilityPtr> activeAbilities;
@@ -32,7 +33,7 @@ public:
     int liftsAway = 0;
 
     // The only ability that is charged and shown on the bar; none without active abilities.
-    Ability* firstActiveAbility() const {
+    Ability* firstActiveAbility() const override {
         return activeAbilities.empty() ? nullptr : activeAbilities.front().get();
     }
     // Where this bot's ability status icons go: its enemy's own row, else the battle's shared row.
@@ -40,16 +41,24 @@ public:
 
     // Fresh instances from the character record of the GameCharacter on this object, in record order;
     // then the bar shows the first active one. Earlier instances are dropped.
-    void StartGame();
+    void StartGame() override;
     // The descriptions of one list joined by ". ".
     std::string GetActiveDescription() const { return GetDescription(activeAbilities); }
     std::string GetPassiveDescription() const { return GetDescription(passiveAbilities); }
     std::string GetEnemyDescription() const { return GetDescription(enemyAbilities); }
     // Adds `value` charge points to the first active ability.
-    void ChargeAbility(int value);
+    void ChargeAbility(int value) override;
     // The owner enemy entered the field: the spawn hook of each enemy ability, unless enemy abilities
     // are off.
-    void OnEnemySpawned(const PendingActionPtr& invoker);
+    void OnEnemySpawned(const PendingActionPtr& invoker) override;
+
+    void AddTriggeredSteps(const PendingActionPtr& node, AbilityList list, AbilityTrigger trigger,
+                           const engine::Handle<engine::Object>& raisedBy) const override;
+    std::vector<std::shared_ptr<CharacterAbility>> TeamBonuses() const override;
+    void ResetActiveAbilities() override;
+    void ShowTip() override;
+    ChargeBar* chargeBar() const override;
+    ChargeBar* BuildChargeBar(engine::Object& object) override;
 
 private:
     // Each description after the first text is preceded by ". ", so an empty description between two

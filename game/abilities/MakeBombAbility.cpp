@@ -7,7 +7,6 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "game/abilities/AbilityData.h"
-#include "game/battle/board/Grid.h"
 #include "game/battle/board/GridSquare.h"
 #include "game/battle/board/GridSquareAttachment.h"
 #include "game/battle/combat/Enemy.h"
@@ -20,10 +19,6 @@
 
 namespace {
 
-// The square shakes this long and hard before its bomb flies.
-constexpr float EXPLOSION_SHAKE_TIME = 0.5f;
-constexpr float EXPLOSION_SHAKE_STRENGTH = 28;
-constexpr int EXPLOSION_SHAKE_VIBRATO = 20;
 // A bomb's flight from the enemy's hand, and the height of its arc (two world units of the phone layout).
 constexpr float THROW_TIME = AnimationManager::FLYING_ICON_DURATION * 1.25f;
 constexpr float THROW_HEIGHT = 200;
@@ -121,31 +116,5 @@ void MakeBombAbility::SetDataFields2(std::vector<AbilityDataFieldListElement>& f
 
 void MakeBombAbility::Explode(const PendingActionPtr& invoker, GridSquare* gridSquare,
                               GridSquareAttachment* attachment) {
-    if (!gridSquare) return;
-    PendingActionPtr steps = invoker ? invoker : AnimationManager::GetNewRootAction();
-    engine::Transform& place = gridSquare->transform();
-    steps->AddTween(engine::Tweens::ShakePosition(place, EXPLOSION_SHAKE_TIME, EXPLOSION_SHAKE_STRENGTH,
-                                                  EXPLOSION_SHAKE_VIBRATO, 90, false, false));
-    if (EffectsManager* effects = OptionalManager<EffectsManager>())
-        effects->SmallSmoke(place.position(), ColorEnum::Bomb);
-
-    engine::Handle<GridSquare> square(gridSquare);
-    engine::Handle<GridSquareAttachment> badge(attachment);
-    steps->AddAction([square, badge](PendingActionPtr node) {
-        GridSquare* bombSquare = square.Get();
-        if (!bombSquare) return;
-        GridSquareAttachment* counter = badge.Get();
-        const int damage = counter ? counter->damage : 0;
-        const engine::Vec3 from =
-            counter ? counter->transform().position() : bombSquare->transform().position();
-
-        // The projectile is a bomb symbol at half a square's size; the attack makes one per cube it hits.
-        Grid* grid = OptionalManager<Grid>();
-        const engine::Template bomb = Enemy::SymbolProjectile(
-            ColorEnum::Bomb, grid ? grid->CalculateGridSquareSize() * 0.5f : engine::Vec2{});
-        Enemy::DoAttack(node, &bomb, from, damage, ColorEnum::None, nullptr, 0);
-
-        bombSquare->ChangeColor(ColorEnum::None);
-        bombSquare->replaceMe = true;
-    });
+    if (gridSquare) gridSquare->Explode(invoker, attachment);
 }

@@ -17,9 +17,7 @@ public:
     // Smoke plumes on the enemy as it arrives: one, or two when "smokeOffsetX2" is not 0.
     void OnEnemySpawned(const PendingActionPtr& invoker) override;
 
-    // The square shakes, smoke rises from it, then a small bomb flies from the badge to the wall and deals
-    // the badge's damage, and the square is emptied and marked for the next refill. Steps of invoker. A
-    // missing badge deals no damage.
+    // The bomb on gridSquare goes off (GridSquare::Explode); nothing without a square.
     static void Explode(const PendingActionPtr& invoker, GridSquare* gridSquare,
                         GridSquareAttachment* attachment);
     // The smoke plume on a bomb and on the enemy that throws them.

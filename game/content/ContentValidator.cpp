@@ -9,7 +9,6 @@
 
 #include "engine/audio/SoundBank.h"
 #include "engine/render/SpriteArt.h"
-#include "game/abilities/Ability.h"
 #include "game/abilities/AbilityRegistry.h"
 #include "game/battle/board/ColorEnumHelper.h"
 #include "game/battle/combat/LevelData.h"
@@ -196,7 +195,7 @@ private:
     static void CheckAbilityFields(const AbilityData& ability, const AbilityRegistry::Entry& entry,
                                    const std::string& record) {
         const char* file = ContentLoader::CHARACTERS_FILE;
-        const std::vector<AbilityDataFieldListElement> declared = entry.create()->GetDataFieldList2();
+        const std::vector<AbilityDataFieldListElement> declared = entry.DataFields();
         if (!declared.empty() && ability.fields.empty())
             Fail(file, record, Quoted(ability.className) + " " + ContentValidator::RULE_ABILITY_FIELDS);
         std::set<std::string> seen;

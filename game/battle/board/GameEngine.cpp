@@ -22,9 +22,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
-#include "game/abilities/Ability.h"
-#include "game/abilities/AbilityTip.h"
-#include "game/abilities/AbilityUser.h"
 #include "game/battle/board/BattleLessonHook.h"
 #include "game/battle/board/BonusDisplayManager.h"
 #include "game/battle/board/ColorEnumHelper.h"
@@ -37,6 +34,8 @@
 #include "game/battle/board/MatchHighlight.h"
 #include "game/battle/board/MouseManager.h"
 #include "game/battle/board/NumberHighlight.h"
+#include "game/battle/combat/CharacterAbilities.h"
+#include "game/battle/combat/CharacterAbility.h"
 #include "game/battle/combat/Enemy.h"
 #include "game/battle/combat/EnemyShieldData.h"
 #include "game/battle/combat/GameCharacter.h"
@@ -102,16 +101,17 @@ void CentreWaveBannerOnView(engine::Vec2& centre) {
 
 // One step per owner that, when it runs and the owner still exists, appends one step per ability of one
 // of its lists.
-template <class Owner, class MakeStep>
+template <class Owner>
 void AppendStepsPerOwner(const PendingActionPtr& invoker, const std::vector<engine::Handle<Owner>>& owners,
-                         std::vector<AbilityPtr> AbilityUser::*list, const MakeStep& stepFor) {
+                         AbilityList list, AbilityTrigger trigger,
+                         const engine::Handle<engine::Object>& raisedBy) {
     for (const engine::Handle<Owner>& member : owners) {
         engine::Handle<Owner> owner = member;
-        invoker->AddAction([owner, list, stepFor](PendingActionPtr node) {
+        invoker->AddAction([owner, list, trigger, raisedBy](PendingActionPtr node) {
             Owner* live = owner.Get();
-            auto* user = live ? live->template GetComponent<AbilityUser>() : nullptr;
+            auto* user = live ? live->template GetComponent<CharacterAbilities>() : nullptr;
             if (!user) return;
-            for (const AbilityPtr& ability : user->*list) node->AddAction(stepFor(ability));
+            user->AddTriggeredSteps(node, list, trigger, raisedBy);
         });
     }
 }
@@ -121,21 +121,16 @@ void AppendStepsPerOwner(const PendingActionPtr& invoker, const std::vector<engi
 void GameEngine::TriggerAbilities(const PendingActionPtr& invoker, AbilityTrigger trigger,
                                   engine::Object* triggerer) {
     if (gameOver || !invoker) return;
-    engine::Handle<engine::Object> raisedBy(triggerer);
     // The triggerer is read when each ability step runs; one destroyed meanwhile reads as none.
-    auto stepFor = [trigger, raisedBy](const AbilityPtr& ability) {
-        return [ability, trigger, raisedBy](PendingActionPtr step) {
-            ability->TryExecuteTriggered(step, trigger, raisedBy.Get());
-        };
-    };
+    engine::Handle<engine::Object> raisedBy(triggerer);
     if (HeroManager* team = OptionalManager<HeroManager>()) {
         if (Hero* leader = team->teamBonusHero.Get())
-            if (auto* user = leader->GetComponent<AbilityUser>())
-                for (const AbilityPtr& ability : user->passiveAbilities) invoker->AddAction(stepFor(ability));
-        AppendStepsPerOwner(invoker, team->heroes, &AbilityUser::activeAbilities, stepFor);
+            if (auto* user = leader->GetComponent<CharacterAbilities>())
+                user->AddTriggeredSteps(invoker, AbilityList::PASSIVE, trigger, raisedBy);
+        AppendStepsPerOwner(invoker, team->heroes, AbilityList::ACTIVE, trigger, raisedBy);
     }
     if (LevelManager* level = OptionalManager<LevelManager>())
-        AppendStepsPerOwner(invoker, level->enemies, &AbilityUser::enemyAbilities, stepFor);
+        AppendStepsPerOwner(invoker, level->enemies, AbilityList::ENEMY, trigger, raisedBy);
 }
 
 namespace {
@@ -315,8 +310,8 @@ void GameEngine::ReadyStep() {
         level->currentWave == level->levelData->realNumWaves() - 1)
         if (HeroManager* team = OptionalManager<HeroManager>())
             for (const engine::Handle<Hero>& member : team->heroes) {
-                const auto* user = member ? member->GetComponent<AbilityUser>() : nullptr;
-                const Ability* ability = user ? user->firstActiveAbility() : nullptr;
+                const auto* user = member ? member->GetComponent<CharacterAbilities>() : nullptr;
+                const CharacterAbility* ability = user ? user->firstActiveAbility() : nullptr;
                 if (ability && ability->chargeNeeded() <= 0)
                     Tell(TutorialTrigger::READY_TURN_WITH_ABILITY_CHARGED);
             }
@@ -800,7 +795,7 @@ void GameEngine::OnGameEnd() {
     FlyingIconManager::DestroyAll();
     FinishShowingMistake(false);
     if (Grid* grid = OptionalManager<Grid>()) grid->ClearHint();
-    AbilityTip::Hide();
+    CharacterAbilities::HideTip();
     if (Timer* timer = OptionalManager<Timer>()) timer->ClearActions();
     timerAction.reset();
     hintAction.reset();

@@ -10,19 +10,26 @@
 #include "engine/core/Template.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/tween/Tween.h"
-#include "game/abilities/MakeBombAbility.h"
 #include "game/battle/board/ColorSquare.h"
 #include "game/battle/board/GameEngine.h"
 #include "game/battle/board/Grid.h"
 #include "game/battle/board/GridSquareAttachment.h"
 #include "game/battle/board/Line.h"
+#include "game/battle/combat/Enemy.h"
+#include "game/presentation/EffectsManager.h"
 #include "game/sequencing/AnimationManager.h"
+#include "game/sequencing/OptionalManager.h"
 
 namespace {
 
 Grid* Board() {
     return Grid::instance();
 }
+
+// A bomb's square shakes this long and hard before its bomb flies.
+constexpr float BOMB_SHAKE_TIME = 0.5f;
+constexpr float BOMB_SHAKE_STRENGTH = 28;
+constexpr int BOMB_SHAKE_VIBRATO = 20;
 
 }  // namespace
 
@@ -188,12 +195,41 @@ void GridSquare::Reset(const PendingActionPtr& invoker) {
     if (!badge) {
         // Without its badge the bomb could never count down; it goes off at once, harmlessly.
         engine::Log::Warning("the bomb on " + key() + " has no badge; it goes off without damage");
-        MakeBombAbility::Explode(invoker, this, nullptr);
+        Explode(invoker, nullptr);
         return;
     }
     --badge->countsLeft;
     badge->RefreshUI();
-    if (badge->countsLeft <= 0) MakeBombAbility::Explode(invoker, this, badge);
+    if (badge->countsLeft <= 0) Explode(invoker, badge);
+}
+
+void GridSquare::Explode(const PendingActionPtr& invoker, GridSquareAttachment* attachment) {
+    PendingActionPtr steps = invoker ? invoker : AnimationManager::GetNewRootAction();
+    engine::Transform& place = transform();
+    steps->AddTween(engine::Tweens::ShakePosition(place, BOMB_SHAKE_TIME, BOMB_SHAKE_STRENGTH,
+                                                  BOMB_SHAKE_VIBRATO, 90, false, false));
+    if (EffectsManager* effects = OptionalManager<EffectsManager>())
+        effects->SmallSmoke(place.position(), ColorEnum::Bomb);
+
+    engine::Handle<GridSquare> square(this);
+    engine::Handle<GridSquareAttachment> badge(attachment);
+    steps->AddAction([square, badge](PendingActionPtr node) {
+        GridSquare* bombSquare = square.Get();
+        if (!bombSquare) return;
+        GridSquareAttachment* counter = badge.Get();
+        const int damage = counter ? counter->damage : 0;
+        const engine::Vec3 from =
+            counter ? counter->transform().position() : bombSquare->transform().position();
+
+        // The projectile is a bomb symbol at half a square's size; the attack makes one per cube it hits.
+        Grid* grid = OptionalManager<Grid>();
+        const engine::Template bomb = Enemy::SymbolProjectile(
+            ColorEnum::Bomb, grid ? grid->CalculateGridSquareSize() * 0.5f : engine::Vec2{});
+        Enemy::DoAttack(node, &bomb, from, damage, ColorEnum::None, nullptr, 0);
+
+        bombSquare->ChangeColor(ColorEnum::None);
+        bombSquare->replaceMe = true;
+    });
 }
 
 void GridSquare::SetPositionFromKey(const std::string& key) {

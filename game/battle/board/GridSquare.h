@@ -74,6 +74,10 @@ public:
     // The bomb's countdown at the turn start, when the square still is a bomb: one turn off its badge,
     // and at 0 it goes off as steps of invoker.
     void Reset(const PendingActionPtr& invoker);
+    // The bomb goes off: the square shakes, smoke rises from it, then a small bomb flies from the badge
+    // to the wall and deals the badge's damage, and the square is emptied and marked for the next refill.
+    // Steps of invoker. A missing badge deals no damage.
+    void Explode(const PendingActionPtr& invoker, GridSquareAttachment* badge);
     // Reads a key ("2_5") into the position; a malformed key leaves the position as it was.
     void SetPositionFromKey(const std::string& key);
 

@@ -2,11 +2,10 @@
 
 #include "engine/core/Object.h"
 #include "engine/ui/Text.h"
-#include "game/abilities/AbilityTip.h"
-#include "game/abilities/AbilityUser.h"
 #include "game/battle/board/GameEngine.h"
 #include "game/battle/board/GridSquare.h"
 #include "game/battle/board/MouseManager.h"
+#include "game/battle/combat/CharacterAbilities.h"
 #include "game/battle/combat/Enemy.h"
 #include "game/battle/combat/GameCharacter.h"
 #include "game/battle/combat/Hero.h"
@@ -52,7 +51,7 @@ void ReadyMouseState::ProcessDown(engine::Object* object) {
             return;
         }
         GameEngine* battle = GameEngine::instance();
-        auto* user = hero->GetComponent<AbilityUser>();
-        if (user && user->firstActiveAbility() && battle && !battle->noAbilities) AbilityTip::Show(user);
+        auto* user = hero->GetComponent<CharacterAbilities>();
+        if (user && user->firstActiveAbility() && battle && !battle->noAbilities) user->ShowTip();
     }
 }

@@ -11,11 +11,11 @@
 #include "engine/ui/Group.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/abilities/AbilityUser.h"
 #include "game/battle/board/ColorEnumHelper.h"
 #include "game/battle/board/ColorSquare.h"
 #include "game/battle/board/GameEngine.h"
 #include "game/battle/board/Grid.h"
+#include "game/battle/combat/CharacterAbilities.h"
 #include "game/battle/combat/EnemyShieldData.h"
 #include "game/battle/combat/GameCharacter.h"
 #include "game/battle/combat/Health.h"
@@ -100,7 +100,7 @@ int Enemy::damage() const {
 // both kinds use up the same random numbers.
 void Enemy::StartGame() {
     StartHealth();
-    if (auto* user = GetComponent<AbilityUser>()) user->StartGame();
+    if (auto* user = GetComponent<CharacterAbilities>()) user->StartGame();
     int countdown = TemplateCooldown(*this);
     float r = engine::Random::Value();
     if (!isStatic)
@@ -239,7 +239,7 @@ bool Enemy::IsCurrentlyShielded() const {
     return shield && !shield->broken();
 }
 
-void Enemy::GainShield(Ability* ability, std::shared_ptr<EnemyShieldData> newShield,
+void Enemy::GainShield(CharacterAbility* ability, std::shared_ptr<EnemyShieldData> newShield,
                        engine::Object* newShieldImage) {
     if (!newShield) return;
     if (shield) GameEngine::DestroyChildren(shieldParent.Get());
@@ -273,49 +273,49 @@ void Enemy::GainShield(Ability* ability, std::shared_ptr<EnemyShieldData> newShi
     shield->CreateStatusEffects(ability, this);
 }
 
-StatusEffect* Enemy::AddStatusEffect(Ability* ability, const std::string& iconText) {
+StatusEffect* Enemy::AddStatusEffect(CharacterAbility* ability, const std::string& iconText) {
     return StatusEffect::CreateStatusEffect(ability, "", iconText, this);
 }
 
-void Enemy::StartDarkness(Ability* ability) {
+void Enemy::StartDarkness(CharacterAbility* ability) {
     darkness = true;
     AddStatusEffect(ability, DARK_TEXT);
     if (Grid* grid = OptionalManager<Grid>()) grid->CacheDarkness();
 }
 
-void Enemy::StartTaunting(Ability* ability) {
+void Enemy::StartTaunting(CharacterAbility* ability) {
     taunting = true;
     AddStatusEffect(ability, TAUNT_TEXT);
 }
 
-void Enemy::StartSilenceHeroes(Ability* ability) {
+void Enemy::StartSilenceHeroes(CharacterAbility* ability) {
     silenceHeroes = true;
     AddStatusEffect(ability, SILENCE_TEXT);
 }
 
-void Enemy::StartFrozen(Ability* ability) {
+void Enemy::StartFrozen(CharacterAbility* ability) {
     frozen = true;
     if (!FindStatusEffect(FROZEN_TEXT)) AddStatusEffect(ability, FROZEN_TEXT);
     if (engine::Animator* a = animator.Get()) a->speed = 0;
 }
 
-void Enemy::StartReprogrammed(Ability* ability, int turns) {
+void Enemy::StartReprogrammed(CharacterAbility* ability, int turns) {
     if (reprogrammedTurns == 0) AddStatusEffect(ability, REPROGRAMMED_TEXT);
     reprogrammedTurns += turns;
 }
 
-void Enemy::StartPoisoned(Ability* ability, int damage) {
+void Enemy::StartPoisoned(CharacterAbility* ability, int damage) {
     poisonedDamage += damage;
     AddStatusEffect(ability, POISONED_TEXT);
 }
 
-void Enemy::GainExtraDamage(Ability* ability, int gained) {
+void Enemy::GainExtraDamage(CharacterAbility* ability, int gained) {
     extraDamage += gained;
     if (!FindStatusEffect(EXTRA_DAMAGE_TEXT)) AddStatusEffect(ability, EXTRA_DAMAGE_TEXT);
     RefreshDangerText();
 }
 
-void Enemy::StartStealingTime(Ability* ability, int seconds) {
+void Enemy::StartStealingTime(CharacterAbility* ability, int seconds) {
     stealingTimeSeconds = static_cast<float>(seconds);
     const std::string text = "-" + std::to_string(seconds) + "s Time";
     if (StatusEffect* icon = stealingTimeStatusEffect.Get()) {

@@ -29,7 +29,7 @@ class Object;
 class Text;
 }  // namespace engine
 
-class Ability;
+class CharacterAbility;
 class EnemyShieldData;
 class GameCharacter;
 struct IceWallHitSpot;
@@ -152,25 +152,25 @@ public:
     bool IsCurrentlyShielded() const;
     // Attaches a shield with its picture, in place of the shield before: its step icons and its picture
     // go.
-    void GainShield(Ability* ability, std::shared_ptr<EnemyShieldData> newShield,
+    void GainShield(CharacterAbility* ability, std::shared_ptr<EnemyShieldData> newShield,
                     engine::Object* newShieldImage);
 
     // ---- status effects, each started by the ability that causes it (none for a tutorial or a test)
     // Darkens the board from now on.
-    void StartDarkness(Ability* ability);
-    void StartTaunting(Ability* ability);
-    void StartSilenceHeroes(Ability* ability);
+    void StartDarkness(CharacterAbility* ability);
+    void StartTaunting(CharacterAbility* ability);
+    void StartSilenceHeroes(CharacterAbility* ability);
     // Stops the enemy, animation included, until it takes damage. One "Frozen" icon however often.
-    void StartFrozen(Ability* ability);
+    void StartFrozen(CharacterAbility* ability);
     // Adds the turns; the icon comes with the first.
-    void StartReprogrammed(Ability* ability, int turns);
+    void StartReprogrammed(CharacterAbility* ability, int turns);
     // Adds the damage per turn, with an icon for each poisoning.
-    void StartPoisoned(Ability* ability, int damage);
+    void StartPoisoned(CharacterAbility* ability, int damage);
     // Adds to the next attack. One "Rawr" icon however often, until the attack.
-    void GainExtraDamage(Ability* ability, int extraDamage);
+    void GainExtraDamage(CharacterAbility* ability, int extraDamage);
     // Takes that many seconds off each turn while it lives, replacing what it took before; its one icon
     // tells the seconds.
-    void StartStealingTime(Ability* ability, int seconds);
+    void StartStealingTime(CharacterAbility* ability, int seconds);
     // The ends of the status effects that a turn or a hit brings.
     void RemoveFrozen();
     void RemoveReprogrammed();
@@ -195,7 +195,7 @@ private:
     engine::Handle<StatusEffect> stealingTimeStatusEffect;
 
     // A new status icon on this enemy for the ability.
-    StatusEffect* AddStatusEffect(Ability* ability, const std::string& iconText);
+    StatusEffect* AddStatusEffect(CharacterAbility* ability, const std::string& iconText);
 
     // The point a shot or poison tick starts from: the status icon with that text, else the icon holder.
     engine::Vec3 StatusIconPosition(const std::string& text) const;

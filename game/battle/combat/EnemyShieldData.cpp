@@ -35,7 +35,7 @@ float LineBonus() {
 
 }  // namespace
 
-void EnemyShieldData::CreateStatusEffects(Ability* ability, Enemy* targetEnemy) {
+void EnemyShieldData::CreateStatusEffects(CharacterAbility* ability, Enemy* targetEnemy) {
     engine::Object* holder = targetEnemy ? targetEnemy->shieldParent.Get() : nullptr;
     for (EnemyShieldStep& step : steps) {
         StatusEffect* icon = StatusEffect::CreateStatusEffect(ability, "", "", targetEnemy);

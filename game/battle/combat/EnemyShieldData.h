@@ -22,7 +22,7 @@ namespace engine {
 class Object;
 }
 
-class Ability;
+class CharacterAbility;
 class Enemy;
 class Line;
 
@@ -45,7 +45,7 @@ public:
 
     // Each step's icon, in step order, under the enemy's shield holder; the tooltips tell the ability's
     // status text until the break instructions replace it.
-    void CreateStatusEffects(Ability* ability, Enemy* targetEnemy);
+    void CreateStatusEffects(CharacterAbility* ability, Enemy* targetEnemy);
     // One valid link of the turn.
     void OnAddLine(const Line& line);
     // The current step is done; the last one breaks the shield.

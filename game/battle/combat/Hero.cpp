@@ -19,11 +19,11 @@
 #include "engine/ui/SpriteLibrary.h"
 #include "engine/ui/Surface.h"
 #include "engine/ui/Text.h"
-#include "game/abilities/Ability.h"
-#include "game/abilities/AbilityBar.h"
-#include "game/abilities/AbilityUser.h"
 #include "game/battle/board/ColorEnumHelper.h"
 #include "game/battle/board/GameEngine.h"
+#include "game/battle/combat/CharacterAbilities.h"
+#include "game/battle/combat/CharacterAbility.h"
+#include "game/battle/combat/ChargeBar.h"
 #include "game/battle/combat/ColorSquareIcon.h"
 #include "game/battle/combat/Enemy.h"
 #include "game/battle/combat/GameCharacter.h"
@@ -76,9 +76,11 @@ void SetTrigger(const engine::Handle<engine::Animator>& animator, const std::str
 void PopLeaderIcon() {
     HeroManager* team = OptionalManager<HeroManager>();
     Hero* leader = team ? team->teamBonusHero.Get() : nullptr;
-    AbilityUser* user = leader ? leader->GetComponent<AbilityUser>() : nullptr;
-    if (!user || user->passiveAbilities.empty()) return;
-    if (StatusEffect* icon = user->passiveAbilities.front()->teamBonusStatusEffect.Get())
+    CharacterAbilities* user = leader ? leader->GetComponent<CharacterAbilities>() : nullptr;
+    const std::vector<std::shared_ptr<CharacterAbility>> bonuses =
+        user ? user->TeamBonuses() : std::vector<std::shared_ptr<CharacterAbility>>{};
+    if (bonuses.empty()) return;
+    if (StatusEffect* icon = bonuses.front()->teamBonusStatusEffect.Get())
         EffectsManager::FastPop(nullptr, icon->gameObject());
 }
 
@@ -147,7 +149,7 @@ void Hero::StartGame() {
     colorOverride = ColorEnum::None;
     colorOverrideTurns = 0;
 
-    auto* user = GetComponent<AbilityUser>();
+    auto* user = GetComponent<CharacterAbilities>();
     if (user) user->StartGame();
 
     GameCharacter* character = gameCharacter.Get();
@@ -159,10 +161,7 @@ void Hero::StartGame() {
     RefreshUI();
     RefreshColorSprites();
 
-    if (AbilityBar* bar = user ? user->abilityBar.Get() : nullptr) {
-        if (DeltaSlider* strip = bar->deltaGainSlider.Get()) strip->StartRecordingDelta();
-        if (DeltaSlider* strip = bar->deltaLoseSlider.Get()) strip->StartRecordingDelta();
-    }
+    if (ChargeBar* bar = user ? user->chargeBar() : nullptr) bar->StartRecordingDelta();
 
     if (const CharacterData* record = character ? character->characterData : nullptr)
         CropHeroImage(record->cropHeight, record->cropXOffset, record->cropYOffset, record->cropScale);
@@ -193,8 +192,7 @@ void Hero::SetColorOverride(ColorEnum newOverride, int turns) {
 }
 
 void Hero::Reset() {
-    if (auto* user = GetComponent<AbilityUser>())
-        for (const AbilityPtr& ability : user->activeAbilities) ability->Reset();
+    if (auto* user = GetComponent<CharacterAbilities>()) user->ResetActiveAbilities();
     if (GameCharacter* character = gameCharacter.Get(); character && character->stunnedTurns() > 0)
         character->SetStunnedTurns(character->stunnedTurns() - 1);
     if (colorOverrideTurns > 0) {
@@ -275,7 +273,8 @@ void Hero::ApplyAbilityCharge(const PendingActionPtr& invoker, bool bonusCharge,
             PopLeaderIcon();
         }
         const float amount = chargeOverride != 0 ? static_cast<float>(chargeOverride) : charge;
-        if (auto* user = hero->GetComponent<AbilityUser>()) user->ChargeAbility(engine::FloorToInt(amount));
+        if (auto* user = hero->GetComponent<CharacterAbilities>())
+            user->ChargeAbility(engine::FloorToInt(amount));
     });
 }
 
@@ -485,7 +484,7 @@ engine::Template Hero::Prefab() {
         root.transform.SetSizeDelta({201, 201});
         auto* character = root.AddComponent<GameCharacter>();
         auto* hero = root.AddComponent<Hero>();
-        auto* user = root.AddComponent<AbilityUser>();
+        CharacterAbilities* user = CharacterAbilities::AddTo(root);
         root.AddComponent<HeroCropHelper>();
         hero->gameCharacter = character;
 
@@ -520,7 +519,7 @@ engine::Template Hero::Prefab() {
         own->SetSortingOrder(1);
         hero->damageText = damage;
 
-        user->abilityBar = AbilityBar::Build(*Part(&root, "AbilityBar", {0, -125}, {190, 28}));
+        user->BuildChargeBar(*Part(&root, "AbilityBar", {0, -125}, {190, 28}));
 
         hero->abilityEffectSource = Part(&root, "AbilityEffectSource", {0, 40}, {10, 10});
         auto* sparks = engine::Object::Create("GetPower", &root)->AddComponent<engine::ParticleSystem>();

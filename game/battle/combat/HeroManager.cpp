@@ -12,12 +12,12 @@
 #include "engine/ui/Surface.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
-#include "game/abilities/Ability.h"
-#include "game/abilities/AbilityBar.h"
-#include "game/abilities/AbilityUser.h"
 #include "game/battle/board/GameEngine.h"
 #include "game/battle/board/Grid.h"
 #include "game/battle/board/LessonRules.h"
+#include "game/battle/combat/CharacterAbilities.h"
+#include "game/battle/combat/CharacterAbility.h"
+#include "game/battle/combat/ChargeBar.h"
 #include "game/battle/combat/Enemy.h"
 #include "game/battle/combat/FloatText.h"
 #include "game/battle/combat/GameCharacter.h"
@@ -227,8 +227,8 @@ Hero* HeroManager::CreateGameHero(const PendingActionPtr& invoker, const std::st
         invoker->AddAction([entering, home](PendingActionPtr step) {
             Hero* h = entering.Get();
             if (!h) return;
-            AbilityUser* user = h->GetComponent<AbilityUser>();
-            AbilityBar* bar = user ? user->abilityBar.Get() : nullptr;
+            CharacterAbilities* user = h->GetComponent<CharacterAbilities>();
+            ChargeBar* bar = user ? user->chargeBar() : nullptr;
             engine::Vec3 textAt = bar ? bar->transform().position() : h->transform().position();
             if (FlyingIconManager* flying = OptionalManager<FlyingIconManager>())
                 if (engine::Object* text =
@@ -265,14 +265,14 @@ void HeroManager::ChooseLeader(const PendingActionPtr& invoker) {
         }
     }
     Hero* leader = teamBonusHero.Get();
-    AbilityUser* user = leader ? leader->GetComponent<AbilityUser>() : nullptr;
+    CharacterAbilities* user = leader ? leader->GetComponent<CharacterAbilities>() : nullptr;
     if (!user) return;
     FlyingIconManager* flying = OptionalManager<FlyingIconManager>();
     GameEngine* battle = OptionalManager<GameEngine>();
     engine::Object* row = battle ? battle->statusEffectsParent.Get() : nullptr;
     const engine::Vec3 from = leader->transform().position();
     const engine::Vec3 to = row ? row->transform.position() : from;
-    for (const AbilityPtr& ability : user->passiveAbilities) {
+    for (const std::shared_ptr<CharacterAbility>& ability : user->TeamBonuses()) {
         if (!ability->AddPassiveStatusIcon()) continue;
         // The copy flies now, side by side with the others; the lasting icon follows its landing.
         if (StatusEffect* copy =
@@ -342,8 +342,8 @@ void HeroManager::OnGameEnd() {
     for (const engine::Handle<Hero>& member : heroes) {
         Hero* hero = member.Get();
         if (!hero) continue;
-        if (auto* user = hero->GetComponent<AbilityUser>())
-            if (AbilityBar* bar = user->abilityBar.Get()) bar->OnGameEnd();
+        if (auto* user = hero->GetComponent<CharacterAbilities>())
+            if (ChargeBar* bar = user->chargeBar()) bar->OnGameEnd();
         if (engine::Text* label = hero->damageText.Get())
             if (auto* own = label->GetComponent<engine::Surface>()) engine::Object::Destroy(own);
     }

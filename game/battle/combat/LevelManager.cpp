@@ -12,9 +12,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiTweens.h"
-#include "game/abilities/AbilityUser.h"
 #include "game/battle/board/GameEngine.h"
 #include "game/battle/board/LessonRules.h"
+#include "game/battle/combat/CharacterAbilities.h"
 #include "game/battle/combat/Enemy.h"
 #include "game/battle/combat/GameCharacter.h"
 #include "game/battle/combat/Health.h"
@@ -101,7 +101,7 @@ void LevelManager::CheckForNewWave(const PendingActionPtr& invoker, bool trigger
             node->AddAction([spawned](PendingActionPtr step) {
                 Enemy* e = spawned.Get();
                 if (!e) return;
-                if (auto* user = e->GetComponent<AbilityUser>()) user->OnEnemySpawned(step);
+                if (auto* user = e->GetComponent<CharacterAbilities>()) user->OnEnemySpawned(step);
                 RaiseTrigger(step, AbilityTrigger::AFTER_THIS_ENEMY_SPAWN, e->gameObject());
             });
         });

@@ -12,9 +12,8 @@
 #include "engine/ui/SpriteLibrary.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
-#include "game/abilities/Ability.h"
-#include "game/abilities/AbilityUser.h"
 #include "game/battle/board/GameEngine.h"
+#include "game/battle/combat/CharacterAbility.h"
 #include "game/battle/combat/Enemy.h"
 #include "game/content/SpriteReferencesManager.h"
 #include "game/presentation/FlyingIconManager.h"
@@ -84,7 +83,7 @@ engine::Object* MakeTooltip(engine::Object& root, const char* name, engine::Vec2
 
 }  // namespace
 
-StatusEffect* StatusEffect::CreateStatusEffect(Ability* ability, const std::string& spriteKey,
+StatusEffect* StatusEffect::CreateStatusEffect(CharacterAbility* ability, const std::string& spriteKey,
                                                const std::string& iconText, Enemy* targetEnemy) {
     FlyingIconManager* flying = OptionalManager<FlyingIconManager>();
     if (!flying || flying->statusEffectPrefab.empty()) {
@@ -100,16 +99,13 @@ StatusEffect* StatusEffect::CreateStatusEffect(Ability* ability, const std::stri
     return effect;
 }
 
-void StatusEffect::InitFromAbility(Ability* newAbility, Enemy* newTargetEnemy) {
+void StatusEffect::InitFromAbility(CharacterAbility* newAbility, Enemy* newTargetEnemy) {
     if (newAbility || newTargetEnemy) {
-        engine::Object* row = nullptr;
-        if (newTargetEnemy)
-            row = newTargetEnemy->statusEffectsParent.Get();
-        else if (AbilityUser* owner = newAbility->owner.Get())
-            row = owner->statusEffectsParent();
+        engine::Object* row =
+            newTargetEnemy ? newTargetEnemy->statusEffectsParent.Get() : newAbility->statusEffectsParent();
         if (row) gameObject()->SetParent(row, false);
     }
-    ability = newAbility ? newAbility->weak_from_this() : std::weak_ptr<Ability>();
+    ability = newAbility ? newAbility->weakSelf() : std::weak_ptr<CharacterAbility>();
     targetEnemy = newTargetEnemy;
     if (newAbility) {
         const std::string tip = newAbility->statusEffectDescription();

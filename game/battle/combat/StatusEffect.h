@@ -16,7 +16,7 @@ class Object;
 class Text;
 }  // namespace engine
 
-class Ability;
+class CharacterAbility;
 class Enemy;
 
 class StatusEffect : public engine::Component {
@@ -36,7 +36,7 @@ public:
     // The tooltip below an enemy's icon; it holds a text.
     engine::Handle<engine::Object> botTooltipParent;
     // The ability the icon stands for; none for icons of no ability.
-    std::weak_ptr<Ability> ability;
+    std::weak_ptr<CharacterAbility> ability;
     // The enemy the icon is on; none for an icon of the team, the wall or a text.
     engine::Handle<Enemy> targetEnemy;
     // The short text; also the key for finding the icon again.
@@ -50,9 +50,9 @@ public:
     // the row of the ability's owner, its tooltips telling the ability's status text. Any argument may be
     // none; with neither an ability nor an enemy the icon stays where it was made (an inline badge). None
     // when there is no template to make it from.
-    static StatusEffect* CreateStatusEffect(Ability* ability, const std::string& spriteKey,
+    static StatusEffect* CreateStatusEffect(CharacterAbility* ability, const std::string& spriteKey,
                                             const std::string& iconText, Enemy* targetEnemy);
-    void InitFromAbility(Ability* ability, Enemy* targetEnemy);
+    void InitFromAbility(CharacterAbility* ability, Enemy* targetEnemy);
     // Shows iconText (refreshIcons parses its inline icons anew) and puts the sprite on the picture.
     void RefreshUI(bool refreshIcons);
     // Both tooltips show `tip`.
