@@ -15,7 +15,6 @@
 #include "engine/ui/UiTweens.h"
 #include "game/battle/board/GameEngine.h"
 #include "game/battle/board/Grid.h"
-#include "game/battle/combat/BattleScene.h"
 #include "game/battle/combat/LevelData.h"
 #include "game/battle/combat/LevelManager.h"
 #include "game/content/CharacterData.h"
@@ -40,6 +39,7 @@
 #include "game/presentation/DialogManager.h"
 #include "game/presentation/EffectsManager.h"
 #include "game/presentation/FlyingIconManager.h"
+#include "game/presentation/SortingLayerNames.h"
 #include "game/presentation/TemplateParts.h"
 #include "game/sequencing/AnimationManager.h"
 #include "game/sequencing/OptionalManager.h"
@@ -133,7 +133,7 @@ void RewardsView::Load() {
     // lies behind the screen, which draws over it.
     if (DialogManager* dialogs = OptionalManager<DialogManager>(); dialogs && !dialogs->blurStack.empty()) {
         DialogManager::BlurData& victory = dialogs->blurStack.back();
-        victory.layer = BattleScene::BACKGROUND_LAYER;
+        victory.layer = SortingLayerNames::BACKGROUND;
         victory.duration = 0;
         victory.Activate();
     }
