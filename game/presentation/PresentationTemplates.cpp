@@ -21,7 +21,6 @@
 #include "game/battle/board/ColorEnum.h"
 #include "game/battle/board/ColorEnumHelper.h"
 #include "game/battle/board/ColorSquare.h"
-#include "game/battle/board/GameEngine.h"
 #include "game/menus/SettingsView.h"
 #include "game/presentation/DialogTemplates.h"
 #include "game/presentation/IconInText.h"
@@ -33,6 +32,7 @@
 #include "game/presentation/PracticeLinksDialog.h"
 #include "game/presentation/ReferenceGuide.h"
 #include "game/presentation/ReferenceSquare.h"
+#include "game/presentation/SceneTemplates.h"
 #include "game/presentation/SwipeListener.h"
 #include "game/presentation/TemplateParts.h"
 
@@ -391,7 +391,7 @@ engine::Template PresentationTemplates::IntroMovie() {
     });
 }
 
-void PresentationTemplates::AssignTo(GameEngine& battle) {
+void PresentationTemplates::AssignTo(SceneTemplates& battle) {
     battle.pauseDialogPrefab = PauseDialog();
     battle.referenceGuidePrefab = ReferenceGuide();
     battle.metaReferenceGuidePrefab = MetaReferenceGuide();
