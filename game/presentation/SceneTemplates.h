@@ -11,12 +11,18 @@ namespace engine {
 class Object;
 }
 
+class SymbolVisual;
+
 struct SceneTemplates {
     // The line of a scene without its battle engine, as the engine's own lookup writes it.
     static constexpr const char* NO_BATTLE_ENGINE =
         "An instance of GameEngine is needed in the scene, but there is none.";
 
     virtual ~SceneTemplates() = default;
+
+    // Puts the board's symbol visual on `root`, for a help-guide square to draw on; none when the scene
+    // makes none.
+    virtual SymbolVisual* AddSymbolVisual(engine::Object& root) = 0;
 
     // The scene's templates, or none with the error line of a scene that lacks its battle engine.
     static SceneTemplates* Lookup();

@@ -21,4 +21,7 @@ public:
     virtual engine::Image* NumberBackground() const = 0;
     // The number on the badge, or none.
     virtual engine::Text* NumberText() const = 0;
+    // The images and text it draws with, made by whoever builds the object.
+    virtual void SetParts(engine::Image* symbol, engine::Image* lit, engine::Image* badge,
+                          engine::Text* number) = 0;
 };

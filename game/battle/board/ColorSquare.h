@@ -51,6 +51,8 @@ public:
     engine::Image* SymbolImage() const override { return bgImage.Get(); }
     engine::Image* NumberBackground() const override { return textBG.Get(); }
     engine::Text* NumberText() const override { return text.Get(); }
+    void SetParts(engine::Image* symbol, engine::Image* lit, engine::Image* badge,
+                  engine::Text* number) override;
     // Sets the symbol and redraws at once.
     void SetColor(ColorEnum value);
     // Chooses the look from the board state; immediately skips the fades.

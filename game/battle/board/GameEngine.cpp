@@ -1010,6 +1010,10 @@ void GameEngine::ReturnToMenus(bool showEndOfLevel, bool wasAWin) {
                          (showEndOfLevel ? "true" : "false") + " " + (wasAWin ? "true" : "false"));
 }
 
+SymbolVisual* GameEngine::AddSymbolVisual(engine::Object& root) {
+    return root.AddComponent<ColorSquare>();
+}
+
 const LevelData* GameEngine::PausedLevel() const {
     const LevelManager* levels = OptionalManager<LevelManager>();
     return levels ? levels->levelData : nullptr;

@@ -261,6 +261,8 @@ public:
     float TotalTeamBonus() const override { return totalTeamBonusForGame; }
     float LowestHealthPercent() const override { return lowestHealthPercent; }
     void QuitPausedLevel() override { OnQuit(); }
+    // The board's own symbol visual (SceneTemplates), for the help guide's squares.
+    SymbolVisual* AddSymbolVisual(engine::Object& root) override;
     // Stops everything of the battle that still runs and sets gameOver.
     void OnGameEnd();
     // "LevelEnd", "LevelTurns", "LevelTeamBonus" and "LevelWallHealth", each with the end's kind.
