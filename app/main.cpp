@@ -37,8 +37,8 @@
 #include "engine/render/Window.h"
 #include "engine/services/Browser.h"
 #include "engine/services/PublishingService.h"
-#include "game/battle/combat/BattleScene.h"
-#include "game/menus/MainScene.h"
+#include "game/scenes/BattleScene.h"
+#include "game/scenes/MainScene.h"
 
 namespace {
 

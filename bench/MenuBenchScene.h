@@ -16,10 +16,10 @@
 #include "engine/render/Renderer.h"
 #include "game/battle/combat/LevelData.h"
 #include "game/menus/MainMenu.h"
-#include "game/menus/MainScene.h"
 #include "game/menus/MapView.h"
 #include "game/player/UserData.h"
 #include "game/player/UserDataManager.h"
+#include "game/scenes/MainScene.h"
 
 namespace menu_bench {
 

@@ -10,8 +10,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "game/scenes/SimulatorScene.h"
 #include "game/tools/simulators/ProgressSimulator.h"
-#include "game/tools/simulators/SimulatorScene.h"
 
 namespace {
 

@@ -23,9 +23,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "game/scenes/SimulatorScene.h"
 #include "game/tools/simulators/EconomySimulator.h"
 #include "game/tools/simulators/ProgressSimulator.h"
-#include "game/tools/simulators/SimulatorScene.h"
 
 #ifndef NANOLINK_CONTENT_DIR
 #define NANOLINK_CONTENT_DIR "assets/content"

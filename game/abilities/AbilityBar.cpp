@@ -5,11 +5,11 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Surface.h"
 #include "game/abilities/Ability.h"
-#include "game/battle/combat/BattleScene.h"
 #include "game/presentation/AudioManager.h"
 #include "game/presentation/DeltaSlider.h"
 #include "game/presentation/FlyingIconManager.h"
 #include "game/presentation/ParticleTemplates.h"
+#include "game/presentation/SortingLayerNames.h"
 #include "game/sequencing/OptionalManager.h"
 
 namespace {
@@ -25,7 +25,7 @@ AbilityBar* AbilityBar::Build(engine::Object& object) {
     // The bar hangs below the portrait over the board's rim: it draws above the board.
     auto* above = object.AddComponent<engine::Surface>();
     above->SetOverrideSorting(true);
-    above->SetSortingLayerName(BattleScene::BOARD_LAYER);
+    above->SetSortingLayerName(SortingLayerNames::BOARD);
     above->SetSortingOrder(BAR_SORTING_ORDER);
     const DeltaSlider::MarkedBar parts =
         DeltaSlider::BuildBar(&object, "enemyHealthBarFill_ltblue", Color::FromBytes(20, 20, 30, 200));

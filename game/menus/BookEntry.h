@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/core/Handle.h"
+#include "game/battle/combat/HeroCropTarget.h"
 #include "game/menus/HeroEntry.h"
 
 namespace engine {
@@ -11,7 +12,7 @@ class Object;
 class Text;
 }  // namespace engine
 
-class BookEntry : public HeroEntry {
+class BookEntry : public HeroEntry, public HeroCropTarget {
 public:
     // The portrait's size at crop scale 1.
     static constexpr float PORTRAIT_SIZE = 420;
@@ -28,7 +29,8 @@ public:
     // Draws the cell from its own fields; the base card's refresh is not used.
     void RefreshUI() override;
     // Places the portrait at (xOffset, yOffset) at PORTRAIT_SIZE times the scale.
-    void OldCrop(float xOffset, float yOffset, float scale);
+    void OldCrop(float xOffset, float yOffset, float scale) override;
+    const CharacterData* CroppedRecord() const override { return characterData; }
     // A tap: handed to the book above the cell.
     void HandleClick();
 };

@@ -8,6 +8,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
+#include "game/battle/combat/HeroCropTarget.h"
 #include "game/menus/HeroEntry.h"
 
 namespace engine {
@@ -18,7 +19,7 @@ class Text;
 
 class ChangeTeamView;
 
-class ChangeTeamEntry : public HeroEntry {
+class ChangeTeamEntry : public HeroEntry, public HeroCropTarget {
 public:
     // The colour of the keylines of bots outside the edited team.
     static constexpr engine::Color darkKeylineColor = engine::Color::FromBytes(80, 80, 80, 255);
@@ -49,7 +50,8 @@ public:
 
     void RefreshUI() override;
     // Places the portrait at (xOffset, yOffset) at PORTRAIT_SIZE times the scale.
-    void OldCrop(float xOffset, float yOffset, float scale);
+    void OldCrop(float xOffset, float yOffset, float scale) override;
+    const CharacterData* CroppedRecord() const override { return characterData; }
     // The row's tap area and buttons: each hands the row to the editor above it.
     void HandleClick();
     void HandleUseClick();

@@ -7,7 +7,6 @@
 #include "engine/core/Screen.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/Renderer.h"
-#include "engine/services/Browser.h"
 #include "engine/services/PublishingService.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Graphic.h"
@@ -23,6 +22,7 @@
 #include "game/menus/MenuLessonHook.h"
 #include "game/menus/NavBar.h"
 #include "game/menus/PagedList.h"
+#include "game/menus/SettingsView.h"
 #include "game/player/MetricsManager.h"
 #include "game/player/UserData.h"
 #include "game/player/UserDataManager.h"
@@ -31,7 +31,9 @@
 #include "game/presentation/DialogManager.h"
 #include "game/presentation/EffectsManager.h"
 #include "game/presentation/FlyingIconManager.h"
+#include "game/presentation/GamePages.h"
 #include "game/presentation/MovieManager.h"
+#include "game/presentation/NavigationMetric.h"
 #include "game/sequencing/AnimationManager.h"
 #include "game/sequencing/Hook.h"
 #include "game/sequencing/LessonEvents.h"
@@ -67,14 +69,6 @@ void ReleaseBlocking(PendingActionPtr& blockingAction) {
     if (!blockingAction) return;
     blockingAction->Unblock();
     blockingAction.reset();
-}
-
-// Whether the address is one of the game's own web pages: an authored http(s) address.
-bool IsOpenableAddress(const std::string& url) {
-    const bool web = url.rfind("https://", 0) == 0 || url.rfind("http://", 0) == 0;
-    if (!web || url.find_first_of(" \t\r\n\"'`\\") != std::string::npos) return false;
-    const DialogManager* dialogs = OptionalManager<DialogManager>();
-    return dialogs && dialogs->IsAuthoredAddress(url);
 }
 
 }  // namespace
@@ -461,11 +455,7 @@ void MainMenu::RefreshTargetFrameRate() {
 }
 
 void MainMenu::CheckAndLogNavigationMetric(engine::Object* view) {
-    if (!view) return;
-    const int completed = CompletedLevels();
-    if (completed > NAVIGATION_METRIC_MAX_LEVELS) return;
-    if (MetricsManager* metrics = OptionalManager<MetricsManager>())
-        metrics->LogUserMetric("Navigate", completed, view->name);
+    NavigationMetric::Log(view);
 }
 
 bool MainMenu::CheatMode() {
@@ -483,10 +473,38 @@ std::string MainMenu::GraphicsDeviceTypeName() {
 }
 
 void MainMenu::OpenPage(const std::string& url) {
-    engine::Log::Debug("open page " + url);
-    if (!IsOpenableAddress(url)) {
-        engine::Log::Warning("Not opening " + url + ": only the game's own web pages open");
-        return;
+    GamePages::Open(url);
+}
+
+// ---- the shell that presentation and the battle reach
+
+void MainMenu::RefreshShownSettings() {
+    if (::HomeView* home = homeView.Get(); home && currentView.Get() == home)
+        if (SettingsView* settings = home->settingsView.Get()) settings->RefreshUI();
+}
+
+bool MainMenu::BattleViewShown() const {
+    const ::GameView* view = gameView.Get();
+    return view && view->gameObject()->activeInHierarchy();
+}
+
+std::optional<engine::Rect> MainMenu::BattleViewArea() const {
+    const ::GameView* view = gameView.Get();
+    if (!view) return std::nullopt;
+    return view->gameObject()->transform.rect();
+}
+
+void MainMenu::ForgetLevelEndAnimations() {
+    if (::MapView* map = mapView.Get()) {
+        map->starsIndicesToAnimate.reset();
+        map->finishedLevelForFirstTime = false;
     }
-    engine::Browser::Current().Open(url);
+}
+
+void MainMenu::AnimateLevelEnd(const std::vector<int>& freshStars, bool firstCompletion) {
+    InstantiateViewIfNecessary(mapView, mapViewPrefab);
+    if (::MapView* map = mapView.Get()) {
+        if (!freshStars.empty()) map->starsIndicesToAnimate = freshStars;
+        if (firstCompletion) map->finishedLevelForFirstTime = true;
+    }
 }

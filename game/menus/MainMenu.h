@@ -42,6 +42,8 @@
 #include "game/menus/SelectTeamView.h"
 #include "game/menus/TopBar.h"
 #include "game/menus/UpgradeView.h"
+#include "game/presentation/AppShell.h"
+#include "game/presentation/NavigationMetric.h"
 #include "game/sequencing/PendingAction.h"
 #include "game/sequencing/Singleton.h"
 
@@ -55,7 +57,9 @@ class NavBar;
 class UserHeroData;
 class UserHeroDataInfoViewContainer;
 
-class MainMenu : public Singleton<MainMenu> {
+class MainMenu : public Singleton<MainMenu>,
+                 // What the dialogs, the intro and the battle ask of the menus.
+                 public AppShell {
 public:
     static constexpr const char* SINGLETON_NAME = "MainMenu";
     static constexpr float IPHONEX_NOTCH_HEIGHT = 100.0f;
@@ -63,7 +67,7 @@ public:
     static constexpr int SCALE_POLL_CHECKS = 50;
     static constexpr float SCALE_POLL_INTERVAL = 0.1f;
     // "Navigate" is recorded up to this many completed levels.
-    static constexpr int NAVIGATION_METRIC_MAX_LEVELS = 5;
+    static constexpr int NAVIGATION_METRIC_MAX_LEVELS = NavigationMetric::MAX_LEVELS;
     // The interstitial shown before levels 2 to 4.
     static constexpr const char* AD_START_LEVEL = "{pelloran:ad.startlevel}";
     static constexpr int FIRST_LEVEL_WITH_AD = 2;
@@ -131,17 +135,21 @@ public:
     // ---- view openers: each makes its view on first use, shows it, loads it and selects its button
     void MapView(BodyData* bodyData, bool leaveIfDone, bool forceReload);
     void MapViewFromNav() { MapView(nullptr, false, false); }
-    void HomeView();
+    void HomeView() override;
     void SelectTeamView();
     void BookView();
     void ChangeTeamView(int teamIndex);
     void RewardsView();
-    void PickBodyView();
+    void PickBodyView() override;
     void NewscastView();
     void FullscreenStoryView();
     void FinalCelebrationView();
     void GameView();
-    void HideAllViews() { SwitchActiveView(nullptr); }
+    void HideAllViews() override { SwitchActiveView(nullptr); }
+    // The home view's settings shown again, when the home view is the current view.
+    void RefreshShownSettings() override;
+    bool BattleViewShown() const override;
+    std::optional<engine::Rect> BattleViewArea() const override;
 
     // ---- overlays, over the current view; each open overlay owns one dimmer entry
     void ShowInfoView(const std::vector<UserHeroDataInfoViewContainer*>& datas, int startIndex,
@@ -159,8 +167,12 @@ public:
 
     // ---- a level's start and end
     // Starts the level on the battle view; levels 2 to 4 wait for the interstitial first.
-    void StartGame(LevelData* levelData, int teamIndex, int eventLevelDifficulty);
-    void OnQuitGame(bool showEndOfLevel, bool wasAWin);
+    void StartGame(LevelData* levelData, int teamIndex, int eventLevelDifficulty) override;
+    void OnQuitGame(bool showEndOfLevel, bool wasAWin) override;
+    // The map's animations of a level's end: forgotten when a level starts, set when one is won (the map
+    // made here when the menus have not made it yet, as for a maintainer's --level).
+    void ForgetLevelEndAnimations() override;
+    void AnimateLevelEnd(const std::vector<int>& freshStars, bool firstCompletion) override;
 
     // The map for a player with progress, else the intro (then the body picker).
     void LoadFirstView();

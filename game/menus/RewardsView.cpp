@@ -16,7 +16,6 @@
 #include "game/battle/board/GameEngine.h"
 #include "game/battle/board/Grid.h"
 #include "game/battle/board/LessonRules.h"
-#include "game/battle/combat/BattleScene.h"
 #include "game/battle/combat/LevelData.h"
 #include "game/battle/combat/LevelManager.h"
 #include "game/content/CharacterData.h"
@@ -43,6 +42,7 @@
 #include "game/presentation/DialogManager.h"
 #include "game/presentation/EffectsManager.h"
 #include "game/presentation/FlyingIconManager.h"
+#include "game/presentation/SortingLayerNames.h"
 #include "game/presentation/TemplateParts.h"
 #include "game/sequencing/AnimationManager.h"
 #include "game/sequencing/Hook.h"
@@ -131,7 +131,7 @@ void RewardsView::Load() {
     // lies behind the screen, which draws over it.
     if (DialogManager* dialogs = OptionalManager<DialogManager>(); dialogs && !dialogs->blurStack.empty()) {
         DialogManager::BlurData& victory = dialogs->blurStack.back();
-        victory.layer = BattleScene::BACKGROUND_LAYER;
+        victory.layer = SortingLayerNames::BACKGROUND;
         victory.duration = 0;
         victory.Activate();
     }

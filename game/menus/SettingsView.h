@@ -5,13 +5,16 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "game/presentation/SettingsPanel.h"
 
 namespace engine {
 class Text;
 }
 class OnOffButton;
 
-class SettingsView : public engine::Component {
+class SettingsView : public engine::Component,
+                     // The pause dialog loads it when it opens.
+                     public SettingsPanel {
 public:
     static constexpr const char* RESET_QUESTION =
         "<b>This will reset all your data!\nAre you sure you want to start over?</b>";
@@ -33,7 +36,7 @@ public:
     engine::Handle<OnOffButton> batterySaverButton;
 
     // Connects the switches to their settings and shows the record's values.
-    void Load();
+    void Load() override;
     // Shows the record's values, id and name.
     void RefreshUI();
 

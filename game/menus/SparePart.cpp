@@ -14,6 +14,7 @@
 #include "game/content/SpriteReferencesManager.h"
 #include "game/player/UserLootData.h"
 #include "game/presentation/DialogManager.h"
+#include "game/presentation/InlineIconMakers.h"
 
 namespace {
 
@@ -100,3 +101,16 @@ void SparePart::RefreshUI(ColorEnum color, CharacterSpecies species) {
 void SparePart::HandleClick() {
     if (DialogManager* dialogs = DialogManager::instance()) dialogs->ShowMetaReferenceGuide(0);
 }
+
+namespace {
+
+// The spare part of a text's ".dSC." code: the species' letter, then the colour's.
+engine::Object* InlineSparePart(const std::string& payload) {
+    if (payload.size() < 2) return nullptr;
+    return SparePart::Create(ColorEnumHelper::CharToColorEnum(payload.substr(1, 1)),
+                             CharacterData::CharToSpecies(payload.substr(0, 1)));
+}
+
+[[maybe_unused]] const bool INLINE_SPARE_PART = InlineIconMakers::Register('d', InlineSparePart);
+
+}  // namespace

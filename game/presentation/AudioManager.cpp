@@ -4,9 +4,9 @@
 
 #include "engine/audio/SoundBank.h"
 #include "engine/core/Log.h"
-#include "game/battle/board/GameEngine.h"
 #include "game/player/UserData.h"
 #include "game/player/UserDataManager.h"
+#include "game/sequencing/Shuffle.h"
 
 namespace {
 
@@ -114,7 +114,7 @@ void AudioManager::LoadNextAssetBundle() {
     if (directlyIncludedMusic.empty()) return;
     // A new player hears the tracks in their authored order.
     const UserData* record = SaveRecord();
-    if (record && !record->levelsCompleted.empty()) GameEngine::Shuffle(directlyIncludedMusic);
+    if (record && !record->levelsCompleted.empty()) Shuffle(directlyIncludedMusic);
     _musicClips.insert(_musicClips.end(), directlyIncludedMusic.begin(), directlyIncludedMusic.end());
     if (_musicShouldBePlaying) StartMusic();
 }

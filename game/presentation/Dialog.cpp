@@ -15,9 +15,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/Text.h"
-#include "game/menus/MainMenu.h"
 #include "game/player/MetricsManager.h"
 #include "game/presentation/DialogManager.h"
+#include "game/presentation/GamePages.h"
 #include "game/presentation/IconInText.h"
 #include "game/presentation/PointerDownHandler.h"
 
@@ -209,7 +209,7 @@ void Dialog::AddLinkToButton(engine::Button* buttonToModify, const std::string& 
             engine::Log::Error("Not opening " + url + ": not one of the game's pages");
             return;
         }
-        MainMenu::OpenPage(url);
+        GamePages::Open(url);
         if (metricCat)
             if (MetricsManager* metrics = MetricsManager::instance()) metrics->LogUserMetric(*metricCat, 1);
         Dialog* dialog = self.Get();

@@ -14,18 +14,17 @@
 #include "engine/ui/Surface.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
-#include "game/battle/board/GameEngine.h"
 #include "game/content/LessonGates.h"
-#include "game/menus/HomeView.h"
-#include "game/menus/MainMenu.h"
-#include "game/menus/SettingsView.h"
 #include "game/player/LogError.h"
 #include "game/player/MetricsManager.h"
 #include "game/player/UserDataManager.h"
+#include "game/presentation/AppShell.h"
 #include "game/presentation/EffectsManager.h"
 #include "game/presentation/FlyingIconManager.h"
 #include "game/presentation/IconInText.h"
 #include "game/presentation/ReferenceGuide.h"
+#include "game/presentation/SceneTemplates.h"
+#include "game/sequencing/Hook.h"
 #include "game/sequencing/LessonEvents.h"
 #include "game/sequencing/OptionalManager.h"
 
@@ -456,9 +455,7 @@ void DialogManager::ShowUsernameDialog() {
                          users->userData->SetPlayOnline(true);
                          users->SaveUser(true, false);
                      }
-                     if (MainMenu* menu = OptionalManager<MainMenu>())
-                         if (HomeView* home = menu->homeView.Get(); home && menu->currentView.Get() == home)
-                             if (SettingsView* settings = home->settingsView.Get()) settings->RefreshUI();
+                     if (AppShell* menu = Hook<AppShell>()) menu->RefreshShownSettings();
                      answered->ManualDestroy();
                  });
     dialog->noAutoDestroy = true;
@@ -490,7 +487,7 @@ bool DialogManager::ShowReferenceGuide(const engine::Template& prefab, int page)
 }
 
 void DialogManager::ShowReferenceGuide(int page) {
-    GameEngine* battle = GameEngine::instance();
+    SceneTemplates* battle = SceneTemplates::Lookup();
     if (!battle || !ShowReferenceGuide(battle->referenceGuidePrefab, page)) return;
     if (engine::Object* help = battle->helpButton.Get()) {
         engine::Vec3 scale = help->transform.localScale();
@@ -503,7 +500,7 @@ void DialogManager::ShowReferenceGuide(int page) {
 }
 
 void DialogManager::ShowMetaReferenceGuide(int) {
-    GameEngine* battle = GameEngine::instance();
+    SceneTemplates* battle = SceneTemplates::Lookup();
     if (!battle || !ShowReferenceGuide(battle->metaReferenceGuidePrefab, 0)) return;
     auto* guide = referenceGuide->GetComponent<ReferenceGuide>();
     const int entry = Blur(DIALOG_LAYER, nullptr, DIALOG_SORTING_ORDER, DIALOG_DIMMER_OPACITY, 0);
@@ -520,7 +517,7 @@ void DialogManager::HideReferenceGuide() {
     referenceGuide.Reset();
     if (dimmed) return;
     // The battle guide: the help button stops pulsing.
-    if (GameEngine* battle = OptionalManager<GameEngine>())
+    if (SceneTemplates* battle = SceneTemplates::Find())
         if (engine::Object* help = battle->helpButton.Get()) {
             engine::Tweens::Kill(help->transform);
             engine::Vec3 scale = help->transform.localScale();

@@ -9,10 +9,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/UiTweens.h"
 #include "game/battle/board/ColorEnumHelper.h"
-#include "game/battle/board/GameEngine.h"
 #include "game/presentation/FlyingIconManager.h"
 #include "game/presentation/ObjectPool.h"
 #include "game/presentation/ParticleTemplates.h"
+#include "game/presentation/SceneTemplates.h"
 #include "game/sequencing/AnimationManager.h"
 
 using engine::Color;
@@ -47,9 +47,10 @@ engine::MinMaxGradient BoardColorsOverLifetime(ColorEnum color) {
 // ---- pools ------------------------------------------------------------------------------------
 
 void EffectsManager::Start() {
-    GameEngine* battle = GameEngine::instance();
+    SceneTemplates* battle = SceneTemplates::Lookup();
     if (!battle) return;
-    for (engine::Template GameEngine::*field : ParticleTemplates::FIELDS) CreateObjectPool(battle->*field);
+    for (engine::Template SceneTemplates::*field : ParticleTemplates::FIELDS)
+        CreateObjectPool(battle->*field);
 }
 
 void EffectsManager::CreateObjectPool(const engine::Template& prefab) {
@@ -105,7 +106,7 @@ void EffectsManager::ReleaseAfter(ObjectPoolEntry* entry, float duration) {
 // ---- particle effects -------------------------------------------------------------------------
 
 void EffectsManager::HitExplosion(Vec3 pos, Color color, float damageRatio) {
-    GameEngine* battle = GameEngine::instance();
+    SceneTemplates* battle = SceneTemplates::Lookup();
     if (!battle) return;
     damageRatio = std::clamp(damageRatio, 0.25f, 1.0f);
     // From 6 particles (a quarter of the health or less) to 21 (all of it).
@@ -124,7 +125,7 @@ void EffectsManager::HitExplosion(Vec3 pos, Color color, float damageRatio) {
 }
 
 void EffectsManager::OpenCrateExplosion(Vec3 pos, Color color, bool crateOnly) {
-    GameEngine* battle = GameEngine::instance();
+    SceneTemplates* battle = SceneTemplates::Lookup();
     if (!battle) return;
     if (!crateOnly) {
         PlayAtLocation(battle->crateExplosionPrefab, pos);
@@ -142,11 +143,12 @@ void EffectsManager::SmallSmoke(Vec3 pos, ColorEnum color) {
 }
 
 void EffectsManager::SmallSmoke(Vec3 pos, Color color) {
-    if (GameEngine* battle = GameEngine::instance()) Smoke(battle->smallSmokeParticlePrefab, pos, color);
+    if (SceneTemplates* battle = SceneTemplates::Lookup())
+        Smoke(battle->smallSmokeParticlePrefab, pos, color);
 }
 
 void EffectsManager::TinySmoke(Vec3 pos, Color color) {
-    if (GameEngine* battle = GameEngine::instance()) Smoke(battle->tinySmokeParticlePrefab, pos, color);
+    if (SceneTemplates* battle = SceneTemplates::Lookup()) Smoke(battle->tinySmokeParticlePrefab, pos, color);
 }
 
 void EffectsManager::Smoke(const engine::Template& prefab, Vec3 pos, Color color) {
@@ -159,7 +161,7 @@ void EffectsManager::Smoke(const engine::Template& prefab, Vec3 pos, Color color
 }
 
 void EffectsManager::Burst(Vec3 pos, ColorEnum color, int16_t particleCount) {
-    GameEngine* battle = GameEngine::instance();
+    SceneTemplates* battle = SceneTemplates::Lookup();
     engine::ParticleSystem* emitter = battle ? RequestEmitter(battle->particleBurstPrefab) : nullptr;
     if (!emitter) return;
     emitter->colorOverLifetime.enabled = true;
@@ -169,7 +171,7 @@ void EffectsManager::Burst(Vec3 pos, ColorEnum color, int16_t particleCount) {
 }
 
 void EffectsManager::Glow(Vec3 pos, ColorEnum color) {
-    GameEngine* battle = GameEngine::instance();
+    SceneTemplates* battle = SceneTemplates::Lookup();
     engine::ParticleSystem* emitter = battle ? RequestEmitter(battle->particleGlowPrefab) : nullptr;
     if (!emitter) return;
     emitter->colorOverLifetime.enabled = true;
@@ -189,7 +191,7 @@ void EffectsManager::StopAllGlows() {
 
 engine::Object* EffectsManager::Trail(engine::Object& follow, float duration, ColorEnum color,
                                       float startDelay) {
-    GameEngine* battle = GameEngine::instance();
+    SceneTemplates* battle = SceneTemplates::Lookup();
     engine::ParticleSystem* emitter = battle ? RequestEmitter(battle->particleTrailPrefab) : nullptr;
     if (!emitter) return nullptr;
     emitter->main.duration = duration;

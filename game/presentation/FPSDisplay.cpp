@@ -5,9 +5,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/core/Screen.h"
-#include "game/menus/MainMenu.h"
 #include "game/player/MetricsManager.h"
-#include "game/sequencing/OptionalManager.h"
+#include "game/presentation/AppShell.h"
+#include "game/sequencing/Hook.h"
 
 void FPSDisplay::Start() {
     styleFontSize = engine::Screen::Current().height() * 2 / 100;
@@ -22,9 +22,8 @@ void FPSDisplay::Update() {
 }
 
 bool FPSDisplay::BattleOnScreen() {
-    const MainMenu* menu = OptionalManager<MainMenu>();
-    const GameView* view = menu ? menu->gameView.Get() : nullptr;
-    return view && view->gameObject()->activeInHierarchy();
+    const AppShell* menu = Hook<AppShell>();
+    return menu && menu->BattleViewShown();
 }
 
 engine::Routine FPSDisplay::Sample() {

@@ -9,11 +9,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
-#include "game/battle/board/ColorSquare.h"
 #include "game/content/SpriteReferencesManager.h"
 #include "game/presentation/EffectsManager.h"
 #include "game/presentation/FocusArrow.h"
 #include "game/presentation/ObjectPoolEntry.h"
+#include "game/presentation/SymbolVisual.h"
 #include "game/sequencing/AnimationManager.h"
 
 using engine::Tweens;
@@ -176,8 +176,8 @@ void FlyingIconManager::Move(PendingActionPtr invoker, engine::Object* object, V
 
     engine::Handle<ObjectPoolEntry> trail;
     if (!noTrail) {
-        auto* square = object->GetComponent<ColorSquare>();
-        ColorEnum color = square ? square->color() : ColorEnum::White;
+        const auto* square = object->GetComponent<SymbolVisual>();
+        ColorEnum color = square ? square->SymbolColor() : ColorEnum::White;
         EffectsManager* effects = EffectsManager::instance();
         if (engine::Object* streak =
                 effects ? effects->Trail(*object, moveDuration, color, startDelay) : nullptr)

@@ -5,17 +5,14 @@
 #include "engine/core/Object.h"
 #include "engine/core/Template.h"
 #include "engine/tween/Tween.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Surface.h"
 #include "engine/ui/Text.h"
 #include "game/battle/board/ColorEnumHelper.h"
-#include "game/battle/board/GameEngine.h"
-#include "game/battle/combat/StatusEffect.h"
-#include "game/content/CharacterData.h"
 #include "game/content/SpriteReferencesManager.h"
-#include "game/menus/SparePart.h"
 #include "game/player/LogError.h"
+#include "game/presentation/InlineIconMakers.h"
+#include "game/presentation/SceneTemplates.h"
 
 namespace {
 
@@ -34,22 +31,12 @@ const std::map<std::string, std::string>& ItemSpriteKeys() {
 
 // The battle engine's plain icon showing the sprite of `spriteKey`.
 engine::Object* PlainIcon(const std::string& spriteKey) {
-    GameEngine* battle = GameEngine::instance();
+    SceneTemplates* battle = SceneTemplates::Lookup();
     if (!battle) return nullptr;
     engine::Object* icon = engine::Instantiate(battle->iconPrefab);
     if (auto* image = icon->GetComponentInChildren<engine::Image>(true))
         SpriteReferencesManager::SetSprite(spriteKey, *image);
     return icon;
-}
-
-// A status badge as a picture only: the icon without its status behaviour and its button.
-engine::Object* StatusBadge(const std::string& iconText) {
-    StatusEffect* effect = StatusEffect::CreateStatusEffect(nullptr, "", iconText, nullptr);
-    if (!effect) return nullptr;
-    engine::Object* badge = effect->gameObject();
-    if (auto* button = badge->GetComponent<engine::Button>()) engine::Object::Destroy(button);
-    engine::Object::Destroy(effect);
-    return badge;
 }
 
 void Replace(std::string& text, const std::string& from, const std::string& to) {
@@ -86,16 +73,16 @@ engine::Object* IconInText::CreateIcon(char kind, const std::string& payload) {
             // The repair symbol of a text is the recovery picture, not the board's heart.
             return PlainIcon(payload == "h" ? "recovery" : ColorEnumHelper::CharToSpriteKey(payload));
         case 'd':
-            if (payload.size() < 2) return nullptr;
-            return SparePart::Create(ColorEnumHelper::CharToColorEnum(payload.substr(1, 1)),
-                                     CharacterData::CharToSpecies(payload.substr(0, 1)));
+            // A spare part: the species' letter, then the colour's.
+            return InlineIconMakers::Make(kind, payload);
         case 'i': {
             const auto& keys = ItemSpriteKeys();
             auto found = keys.find(payload);
             return found == keys.end() ? nullptr : PlainIcon(found->second);
         }
         case 's':
-            return payload == "r" ? StatusBadge("Repair") : nullptr;
+            // A status badge: "r" the repair badge.
+            return InlineIconMakers::Make(kind, payload);
         default:
             return nullptr;
     }

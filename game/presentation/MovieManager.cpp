@@ -1,14 +1,16 @@
 #include "game/presentation/MovieManager.h"
 
 #include "engine/core/Object.h"
-#include "game/menus/MainMenu.h"
 #include "game/player/UserDataManager.h"
+#include "game/presentation/AppShell.h"
 #include "game/presentation/AudioManager.h"
 #include "game/presentation/FlyingIconManager.h"
+#include "game/presentation/NavigationMetric.h"
+#include "game/sequencing/Hook.h"
 #include "game/sequencing/OptionalManager.h"
 
 void MovieManager::PlayIntroMovie() {
-    if (MainMenu* menu = OptionalManager<MainMenu>()) menu->HideAllViews();
+    if (AppShell* menu = Hook<AppShell>()) menu->HideAllViews();
     StopIntroMovie();
     if (AudioManager* audio = AudioManager::instance.Get()) audio->StopMusic();
     FlyingIconManager* flying = FlyingIconManager::instance();
@@ -16,7 +18,7 @@ void MovieManager::PlayIntroMovie() {
     // Drawn above the menus.
     engine::Object* intro = engine::Instantiate(introMoviePrefab, parent, false);
     introMovie = intro;
-    MainMenu::CheckAndLogNavigationMetric(intro);
+    NavigationMetric::Log(intro);
 }
 
 void MovieManager::StopIntroMovie() {
@@ -25,7 +27,7 @@ void MovieManager::StopIntroMovie() {
     engine::Object::Destroy(intro);
     introMovie.Reset();
     if (AudioManager* audio = AudioManager::instance.Get()) audio->CheckAndStartOrStopMusic();
-    MainMenu* menu = OptionalManager<MainMenu>();
+    AppShell* menu = Hook<AppShell>();
     if (!menu) return;
     UserDataManager* users = OptionalManager<UserDataManager>();
     if (users && !users->userData->levelsCompleted.empty())

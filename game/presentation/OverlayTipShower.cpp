@@ -5,8 +5,8 @@
 #include "engine/core/Template.h"
 #include "engine/ui/Raycaster.h"
 #include "engine/ui/Surface.h"
-#include "game/battle/board/GameEngine.h"
 #include "game/presentation/OverlayTip.h"
+#include "game/presentation/SceneTemplates.h"
 
 void OverlayTipShower::SetIsShowing(bool value) {
     _isShowing = value;
@@ -16,7 +16,7 @@ void OverlayTipShower::SetIsShowing(bool value) {
         return;
     }
     if (!tip) {
-        GameEngine* battle = GameEngine::instance();
+        SceneTemplates* battle = SceneTemplates::Lookup();
         if (!battle) return;
         engine::Object* object = engine::Instantiate(battle->overlayTipPrefab, gameObject(), false);
         tip = object->GetComponent<OverlayTip>();

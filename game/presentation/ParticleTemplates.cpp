@@ -391,7 +391,7 @@ ParticleSystem* ParticleTemplates::AbilityBurst(engine::Object* parent) {
     return &e;
 }
 
-void ParticleTemplates::AssignTo(GameEngine& battle) {
+void ParticleTemplates::AssignTo(SceneTemplates& battle) {
     for (size_t i = 0; i < FIELDS.size(); ++i) battle.*FIELDS[i] = Make(static_cast<int>(i));
     battle.tutorialPathDrawer = TutorialPath();
 }

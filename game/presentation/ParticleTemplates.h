@@ -1,11 +1,12 @@
 // The game's particle effect templates: what each of the effect service's pooled effects looks like.
-// AssignTo fills the battle engine's template fields with them when the scene is put together.
+// AssignTo fills the scene's template fields (held by the battle engine) with them when the scene is put
+// together.
 #pragma once
 
 #include <array>
 
 #include "engine/core/Template.h"
-#include "game/battle/board/GameEngine.h"
+#include "game/presentation/SceneTemplates.h"
 
 namespace engine {
 class Object;
@@ -15,33 +16,33 @@ class ParticleSystem;
 class ParticleTemplates {
 public:
     // The battle engine's particle template fields, in the order the effect service makes their pools.
-    static constexpr std::array<engine::Template GameEngine::*, 22> FIELDS = {
-        &GameEngine::particleTrailPrefab,
-        &GameEngine::particleFireworksPrefab,
-        &GameEngine::lootFireworksPrefab,
-        &GameEngine::particleGlowPrefab,
-        &GameEngine::particleBurstPrefab,
-        &GameEngine::hitExplosionPrefab,
-        &GameEngine::hitExplosionPrefab1,
-        &GameEngine::hitExplosionPrefab2,
-        &GameEngine::crateExplosionPrefab,
-        &GameEngine::crateExplosionPrefab2,
-        &GameEngine::crateExplosionPrefab3,
-        &GameEngine::fourOfAKindParticlePrefab,
-        &GameEngine::wallExplosionPrefab,
-        &GameEngine::wallExplosionDropPrefab,
-        &GameEngine::wallHealPrefab,
-        &GameEngine::landingDustPrefab,
-        &GameEngine::landingDustSmallPrefab,
-        &GameEngine::smallSmokeParticlePrefab,
-        &GameEngine::tinySmokeParticlePrefab,
-        &GameEngine::enemyAbilitySmallParticlePrefab,
-        &GameEngine::enemyAbilityParticlePrefab,
-        &GameEngine::abilityFireworksPrefab,
+    static constexpr std::array<engine::Template SceneTemplates::*, 22> FIELDS = {
+        &SceneTemplates::particleTrailPrefab,
+        &SceneTemplates::particleFireworksPrefab,
+        &SceneTemplates::lootFireworksPrefab,
+        &SceneTemplates::particleGlowPrefab,
+        &SceneTemplates::particleBurstPrefab,
+        &SceneTemplates::hitExplosionPrefab,
+        &SceneTemplates::hitExplosionPrefab1,
+        &SceneTemplates::hitExplosionPrefab2,
+        &SceneTemplates::crateExplosionPrefab,
+        &SceneTemplates::crateExplosionPrefab2,
+        &SceneTemplates::crateExplosionPrefab3,
+        &SceneTemplates::fourOfAKindParticlePrefab,
+        &SceneTemplates::wallExplosionPrefab,
+        &SceneTemplates::wallExplosionDropPrefab,
+        &SceneTemplates::wallHealPrefab,
+        &SceneTemplates::landingDustPrefab,
+        &SceneTemplates::landingDustSmallPrefab,
+        &SceneTemplates::smallSmokeParticlePrefab,
+        &SceneTemplates::tinySmokeParticlePrefab,
+        &SceneTemplates::enemyAbilitySmallParticlePrefab,
+        &SceneTemplates::enemyAbilityParticlePrefab,
+        &SceneTemplates::abilityFireworksPrefab,
     };
 
     // Sets all 22 template fields of the battle engine, and the tutorial drag finger's trail.
-    static void AssignTo(GameEngine& battle);
+    static void AssignTo(SceneTemplates& battle);
     // The streak behind a tutorial's drag finger; not pooled, each hint makes its own.
     static engine::Template TutorialPath();
     // The template for one field, in the order of FIELDS.

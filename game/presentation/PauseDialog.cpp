@@ -1,18 +1,20 @@
 #include "game/presentation/PauseDialog.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Template.h"
 #include "engine/services/PublishingService.h"
 #include "engine/tween/TweenRunner.h"
 #include "engine/ui/Text.h"
-#include "game/battle/board/GameEngine.h"
-#include "game/battle/board/Grid.h"
 #include "game/battle/combat/LevelData.h"
-#include "game/battle/combat/LevelManager.h"
-#include "game/menus/SettingsView.h"
 #include "game/presentation/DialogManager.h"
 #include "game/presentation/FlyingIconManager.h"
+#include "game/presentation/PausedBattle.h"
+#include "game/presentation/SceneTemplates.h"
+#include "game/presentation/SettingsPanel.h"
 #include "game/sequencing/AnimationManager.h"
+#include "game/sequencing/BonusText.h"
+#include "game/sequencing/Hook.h"
 #include "game/sequencing/OptionalManager.h"
 #include "game/sequencing/Timer.h"
 
@@ -31,7 +33,7 @@ void SetText(const engine::Handle<engine::Text>& text, const std::string& value)
 
 void PauseDialog::Show() {
     if (currentDialog) return;
-    GameEngine* battle = GameEngine::instance();
+    SceneTemplates* battle = SceneTemplates::Lookup();
     DialogManager* dialogs = DialogManager::instance();
     if (!battle || !dialogs) return;
     AnimationManager* animations = OptionalManager<AnimationManager>();
@@ -56,7 +58,7 @@ void PauseDialog::Show() {
     if (!dialog) dialog = object->AddComponent<PauseDialog>();
     currentDialog = dialog;
     dialog->RefreshUI();
-    if (auto* settings = object->GetComponentInChildren<SettingsView>(true)) settings->Load();
+    if (auto* settings = object->GetComponentInChildren<SettingsPanel>(true)) settings->Load();
     _dimmerEntry = dialogs->Blur(
         DialogManager::DIALOG_LAYER, [] { Hide(); }, DIMMER_SORTING_ORDER,
         DialogManager::DIALOG_DIMMER_OPACITY, 0);
@@ -98,14 +100,14 @@ void PauseDialog::Help() {
 namespace {
 
 void QuitLevel() {
-    if (GameEngine* battle = OptionalManager<GameEngine>()) battle->OnQuit();
+    if (PausedBattle* battle = Hook<PausedBattle>()) battle->QuitPausedLevel();
 }
 
 }  // namespace
 
 void PauseDialog::Quit() {
-    LevelManager* levels = OptionalManager<LevelManager>();
-    const LevelData* level = levels ? levels->levelData : nullptr;
+    const PausedBattle* battle = Hook<PausedBattle>();
+    const LevelData* level = battle ? battle->PausedLevel() : nullptr;
     if (!level || !level->isEvent) {
         Hide();
         QuitLevel();
@@ -126,23 +128,26 @@ void PauseDialog::Quit() {
 }
 
 std::string PauseDialog::PercentText(float factor) {
-    std::string text = Grid::LineBonusToText(factor);
+    std::string text = BonusPercentText(factor);
     return text.empty() ? "0%" : text;
 }
 
 void PauseDialog::RefreshUI() {
-    LevelManager* levels = OptionalManager<LevelManager>();
-    const LevelData* level = levels ? levels->levelData : nullptr;
+    PausedBattle* battle = Hook<PausedBattle>();
+    const LevelData* level = battle ? battle->PausedLevel() : nullptr;
     if (level)
         SetText(levelName,
                 level->isEvent ? level->displayName : "Level " + std::to_string(level->GetInUseLevelNum()));
 
-    GameEngine* battle = GameEngine::instance();
-    if (!battle) return;
+    if (!battle) {
+        // The battle engine is what this dialog pauses: its lookup's line.
+        engine::Log::Error(SceneTemplates::NO_BATTLE_ENGINE);
+        return;
+    }
     // Before the first turn has ended there is no average.
-    const float bonus =
-        battle->turnsTaken > 0 ? battle->totalTeamBonusForGame / static_cast<float>(battle->turnsTaken) : 0;
+    const int turns = battle->TurnsTaken();
+    const float bonus = turns > 0 ? battle->TotalTeamBonus() / static_cast<float>(turns) : 0;
     SetText(bonusText, PercentText(bonus + 1));
-    SetText(wallHealthText, PercentText(battle->lowestHealthPercent + 1));
-    SetText(turnCountText, std::to_string(battle->turnsTaken));
+    SetText(wallHealthText, PercentText(battle->LowestHealthPercent() + 1));
+    SetText(turnCountText, std::to_string(turns));
 }

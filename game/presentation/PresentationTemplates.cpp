@@ -20,8 +20,6 @@
 #include "engine/ui/Text.h"
 #include "game/battle/board/ColorEnum.h"
 #include "game/battle/board/ColorEnumHelper.h"
-#include "game/battle/board/ColorSquare.h"
-#include "game/battle/board/GameEngine.h"
 #include "game/menus/SettingsView.h"
 #include "game/presentation/DialogTemplates.h"
 #include "game/presentation/IconInText.h"
@@ -33,7 +31,9 @@
 #include "game/presentation/PracticeLinksDialog.h"
 #include "game/presentation/ReferenceGuide.h"
 #include "game/presentation/ReferenceSquare.h"
+#include "game/presentation/SceneTemplates.h"
 #include "game/presentation/SwipeListener.h"
+#include "game/presentation/SymbolVisual.h"
 #include "game/presentation/TemplateParts.h"
 
 using engine::Alignment;
@@ -241,20 +241,20 @@ engine::Template PresentationTemplates::MetaReferenceGuide() {
 engine::Template PresentationTemplates::ReferenceSquare() {
     return engine::Template("ReferenceSquare", [](Object& root) {
         root.transform.SetSizeDelta({150, 150});
-        auto* visual = root.AddComponent<ColorSquare>();
+        // The board's own symbol visual, which the battle engine makes.
+        SceneTemplates* scene = SceneTemplates::Find();
+        SymbolVisual* visual = scene ? scene->AddSymbolVisual(root) : nullptr;
         engine::Image* symbol = Parts::Picture(Parts::Fill(&root, "Symbol"), nullptr);
         symbol->SetRaycastTarget(false);
-        visual->bgImage = symbol;
         engine::Image* lit = Parts::Picture(Parts::Fill(&root, "Lit"), nullptr);
         lit->SetAlpha(0);
         lit->SetRaycastTarget(false);
-        visual->colorImage = lit;
         Object* badge = Parts::Place(&root, "Badge", {1, 0}, {0.5f, 0.5f}, {-12, 12}, {64, 64});
         engine::Image* badgeImage = Parts::Picture(badge, "circle", Color::FromBytes(16, 20, 36));
         badgeImage->SetRaycastTarget(false);
-        visual->textBG = badgeImage;
-        visual->text = Parts::Words(Parts::Fill(badge, "Number"), 30, Alignment::MiddleCenter, Color::White(),
-                                    FontStyle::Bold);
+        engine::Text* number = Parts::Words(Parts::Fill(badge, "Number"), 30, Alignment::MiddleCenter,
+                                            Color::White(), FontStyle::Bold);
+        if (visual) visual->SetParts(symbol, lit, badgeImage, number);
         badge->SetActive(false);
         root.AddComponent<::ReferenceSquare>();
     });
@@ -391,7 +391,7 @@ engine::Template PresentationTemplates::IntroMovie() {
     });
 }
 
-void PresentationTemplates::AssignTo(GameEngine& battle) {
+void PresentationTemplates::AssignTo(SceneTemplates& battle) {
     battle.pauseDialogPrefab = PauseDialog();
     battle.referenceGuidePrefab = ReferenceGuide();
     battle.metaReferenceGuidePrefab = MetaReferenceGuide();

@@ -5,7 +5,7 @@
 
 #include "engine/core/Template.h"
 
-class GameEngine;
+struct SceneTemplates;
 class MovieManager;
 
 class PresentationTemplates {
@@ -25,6 +25,6 @@ public:
 
     // Fills the battle engine's pause, guide, tip and practice templates and the intro of the movie
     // manager.
-    static void AssignTo(GameEngine& battle);
+    static void AssignTo(SceneTemplates& battle);
     static void AssignTo(MovieManager& movies);
 };

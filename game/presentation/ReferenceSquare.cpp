@@ -7,17 +7,17 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/battle/board/ColorEnumHelper.h"
-#include "game/battle/board/ColorSquare.h"
 #include "game/content/SpriteReferencesManager.h"
+#include "game/presentation/SymbolVisual.h"
 
-ColorSquare* ReferenceSquare::visual() const {
-    return GetComponent<ColorSquare>();
+SymbolVisual* ReferenceSquare::visual() const {
+    return GetComponent<SymbolVisual>();
 }
 
 void ReferenceSquare::RefreshUI() {
     if (color == ColorEnum::None) return;
-    ColorSquare* square = visual();
-    engine::Image* image = square ? square->bgImage.Get() : nullptr;
+    SymbolVisual* square = visual();
+    engine::Image* image = square ? square->SymbolImage() : nullptr;
     if (image) {
         SpriteReferencesManager::SetSprite(ColorEnumHelper::ColorEnumToSpriteKey(color), *image);
         float alpha;
@@ -29,8 +29,9 @@ void ReferenceSquare::RefreshUI() {
         image->SetColor(engine::Color(1, 1, 1, alpha));
     }
     if (number <= 0) {
-        if (square && square->textBG) square->textBG->gameObject()->SetActive(false);
-        if (square && square->text) square->text->SetText("");
+        if (engine::Image* badge = square ? square->NumberBackground() : nullptr)
+            badge->gameObject()->SetActive(false);
+        if (engine::Text* text = square ? square->NumberText() : nullptr) text->SetText("");
     } else {
         ShowNumber(number);
     }
@@ -45,10 +46,10 @@ void ReferenceSquare::RefreshUI() {
 }
 
 void ReferenceSquare::ShowNumber(int shown) {
-    ColorSquare* square = visual();
+    SymbolVisual* square = visual();
     if (!square) return;
-    if (square->textBG) square->textBG->gameObject()->SetActive(true);
-    engine::Text* text = square->text.Get();
+    if (engine::Image* badge = square->NumberBackground()) badge->gameObject()->SetActive(true);
+    engine::Text* text = square->NumberText();
     if (!text) return;
     text->gameObject()->SetActive(true);
     text->SetText(std::to_string(shown));

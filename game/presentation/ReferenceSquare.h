@@ -6,7 +6,7 @@
 #include "engine/core/Component.h"
 #include "game/battle/board/ColorEnum.h"
 
-class ColorSquare;
+class SymbolVisual;
 
 class ReferenceSquare : public engine::Component {
 public:
@@ -33,5 +33,5 @@ protected:
     void Start() override { RefreshUI(); }
 
 private:
-    ColorSquare* visual() const;
+    SymbolVisual* visual() const;
 };

@@ -196,3 +196,11 @@ ColorEnum ColorSquare::GetRandomColor() {
     grid->GetValidColors(colors);
     return colors[engine::Random::Range(0, static_cast<int>(colors.size()))];
 }
+
+void ColorSquare::SetParts(engine::Image* symbol, engine::Image* lit, engine::Image* badge,
+                           engine::Text* number) {
+    bgImage = symbol;
+    colorImage = lit;
+    textBG = badge;
+    text = number;
+}

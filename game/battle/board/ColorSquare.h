@@ -15,6 +15,7 @@
 #include "engine/core/Handle.h"
 #include "engine/tween/Tween.h"
 #include "game/battle/board/ColorEnum.h"
+#include "game/presentation/SymbolVisual.h"
 
 namespace engine {
 class Image;
@@ -23,7 +24,9 @@ class Text;
 
 class GridSquare;
 
-class ColorSquare : public engine::Component {
+class ColorSquare : public engine::Component,
+                    // What the flights and the help guide read of a symbol.
+                    public SymbolVisual {
 public:
     // The six colours the board drops, in table order.
     static constexpr std::array<ColorEnum, 6> gridSquareColors = {ColorEnum::Ltblue, ColorEnum::Green,
@@ -44,6 +47,12 @@ public:
     bool alwaysLit = false;
 
     ColorEnum color() const { return _color; }
+    ColorEnum SymbolColor() const override { return _color; }
+    engine::Image* SymbolImage() const override { return bgImage.Get(); }
+    engine::Image* NumberBackground() const override { return textBG.Get(); }
+    engine::Text* NumberText() const override { return text.Get(); }
+    void SetParts(engine::Image* symbol, engine::Image* lit, engine::Image* badge,
+                  engine::Text* number) override;
     // Sets the symbol and redraws at once.
     void SetColor(ColorEnum value);
     // Chooses the look from the board state; immediately skips the fades.

@@ -48,10 +48,10 @@
 #include "game/battle/combat/StatusEffect.h"
 #include "game/content/CharacterData.h"
 #include "game/content/GameDataManager.h"
-#include "game/menus/MainMenu.h"
 #include "game/player/MetricsManager.h"
 #include "game/player/UserData.h"
 #include "game/player/UserDataManager.h"
+#include "game/presentation/AppShell.h"
 #include "game/presentation/AudioManager.h"
 #include "game/presentation/Dialog.h"
 #include "game/presentation/DialogManager.h"
@@ -92,11 +92,10 @@ namespace {
 // as it was outside the game's menus. Taken again before each banner, since the window may have been
 // resized since the level started.
 void CentreWaveBannerOnView(engine::Vec2& centre) {
-    const MainMenu* menu = OptionalManager<MainMenu>();
-    const GameView* view = menu ? menu->gameView.Get() : nullptr;
-    if (!view) return;
-    const engine::Rect area = view->gameObject()->transform.rect();
-    centre = {area.width / 2, -area.height / 2};
+    const AppShell* menu = Hook<AppShell>();
+    const std::optional<engine::Rect> area = menu ? menu->BattleViewArea() : std::nullopt;
+    if (!area) return;
+    centre = {area->width / 2, -area->height / 2};
 }
 
 // One step per owner that, when it runs and the owner still exists, appends one step per ability of one
@@ -683,14 +682,11 @@ void GameEngine::StartGame(LevelData* levelData, int teamIndex, int eventLevelDi
 
     if (engine::Text* banner = waveText.Get()) banner->SetText("");
     Hide(bossSign.Get());
-    MainMenu* menu = OptionalManager<MainMenu>();
+    AppShell* menu = Hook<AppShell>();
     CentreWaveBannerOnView(waveCenterPos);
     Hide(fadeToBlackImage.Get());
     if (AnimationManager* animations = OptionalManager<AnimationManager>()) animations->paused = false;
-    if (MapView* map = menu ? menu->mapView.Get() : nullptr) {
-        map->starsIndicesToAnimate.reset();
-        map->finishedLevelForFirstTime = false;
-    }
+    if (menu) menu->ForgetLevelEndAnimations();
     if (BonusDisplayManager* panel = OptionalManager<BonusDisplayManager>()) {
         if (engine::Object* shown = panel->bonusDisplay.Get()) shown->SetActive(false);
         panel->HideBonusDisplay(false);
@@ -856,12 +852,7 @@ void GameEngine::OnWin() {
                         metricSubCat);
             // The map takes these for its post-level animations; a level started without the menus'
             // map (a maintainer's --level) has it made here.
-            MainMenu* menu = OptionalManager<MainMenu>();
-            if (menu) menu->InstantiateViewIfNecessary(menu->mapView, menu->mapViewPrefab);
-            if (MapView* map = menu ? menu->mapView.Get() : nullptr) {
-                if (!fresh.empty()) map->starsIndicesToAnimate = fresh;
-                if (!completedBefore) map->finishedLevelForFirstTime = true;
-            }
+            if (AppShell* menu = Hook<AppShell>()) menu->AnimateLevelEnd(fresh, !completedBefore);
             record->AddCompletedLevel(levelData->name, fulfilled);
         }
         LogLevelEndMetrics(false, true);
@@ -998,19 +989,28 @@ void GameEngine::OnLoseDialog(int buttonClicked) {
     const HeroManager* team = OptionalManager<HeroManager>();
     if (!level || !level->levelData) return;
     const int teamIndex = team ? team->teamIndex : 0;
-    if (MainMenu* menu = OptionalManager<MainMenu>())
+    if (AppShell* menu = Hook<AppShell>())
         menu->StartGame(level->levelData, teamIndex, level->eventLevelDifficulty);
     else
         StartGame(level->levelData, teamIndex, level->eventLevelDifficulty);
 }
 
 void GameEngine::ReturnToMenus(bool showEndOfLevel, bool wasAWin) {
-    if (MainMenu* menu = OptionalManager<MainMenu>()) {
+    if (AppShell* menu = Hook<AppShell>()) {
         menu->OnQuitGame(showEndOfLevel, wasAWin);
         return;
     }
     engine::Log::Warning(std::string("No main menu to go back to: OnQuitGame ") +
                          (showEndOfLevel ? "true" : "false") + " " + (wasAWin ? "true" : "false"));
+}
+
+SymbolVisual* GameEngine::AddSymbolVisual(engine::Object& root) {
+    return root.AddComponent<ColorSquare>();
+}
+
+const LevelData* GameEngine::PausedLevel() const {
+    const LevelManager* levels = OptionalManager<LevelManager>();
+    return levels ? levels->levelData : nullptr;
 }
 
 void GameEngine::OnQuit() {

@@ -56,8 +56,11 @@
 #include "game/battle/board/GameEngineLevelState.h"
 #include "game/content/CharacterSpecies.h"
 #include "game/player/LootType.h"
+#include "game/presentation/PausedBattle.h"
+#include "game/presentation/SceneTemplates.h"
 #include "game/sequencing/PendingAction.h"
 #include "game/sequencing/ScheduledAction.h"
+#include "game/sequencing/Shuffle.h"
 #include "game/sequencing/Singleton.h"
 #include "game/tutorials/TeachError.h"
 
@@ -77,7 +80,12 @@ class MatchHighlight;
 class NumberHighlight;
 
 // The per-level switches and statistics are the fields of GameEngineLevelState.
-class GameEngine : public Singleton<GameEngine>, public GameEngineLevelState {
+class GameEngine : public Singleton<GameEngine>,
+                   public GameEngineLevelState,
+                   // The templates and the help button that presentation instantiates and reads.
+                   public SceneTemplates,
+                   // What the pause dialog shows of the battle and how it quits it.
+                   public PausedBattle {
 public:
     static constexpr const char* SINGLETON_NAME = "GameEngine";
 
@@ -123,49 +131,21 @@ public:
     engine::Vec2 waveCenterPos{565, -377};
     engine::Vec2 waveLeftPos{135, -60};
 
-    // ---- object templates, authored; held here for the parts that instantiate them
+    // ---- object templates, authored; held here for the parts that instantiate them (presentation's own
+    // are those of SceneTemplates)
     engine::Template colorSquarePrefab;
     engine::Template gridSquareAttachmentPrefab;
     engine::Template multiAttackImage;
     engine::Template victoryImagePrefab;
     engine::Template flyingHeroPrefab;
     engine::Template abilityTipPrefab;
-    engine::Template pauseDialogPrefab;
-    engine::Template overlayTipPrefab;
-    engine::Template referenceGuidePrefab;
-    engine::Template metaReferenceGuidePrefab;
     engine::Template linkTestDisplayPrefab;
     engine::Template linkTestDisplaySmallPrefab;
-    engine::Template practiceLinksDialogPrefab;
     engine::Template lootPrefab;
     engine::Template sparePartsPrefab;
     engine::Template currencyDropDownPrefab;
     engine::Template alertBadgePrefab;
-    engine::Template iconPrefab;
     engine::Template enemyHitPrefab;
-    // Particle effects, pooled by the effects manager.
-    engine::Template particleTrailPrefab;
-    engine::Template particleFireworksPrefab;
-    engine::Template abilityFireworksPrefab;
-    engine::Template lootFireworksPrefab;
-    engine::Template particleBurstPrefab;
-    engine::Template particleGlowPrefab;
-    engine::Template wallExplosionPrefab;
-    engine::Template wallExplosionDropPrefab;
-    engine::Template wallHealPrefab;
-    engine::Template hitExplosionPrefab;
-    engine::Template hitExplosionPrefab1;
-    engine::Template hitExplosionPrefab2;
-    engine::Template crateExplosionPrefab;
-    engine::Template crateExplosionPrefab2;
-    engine::Template crateExplosionPrefab3;
-    engine::Template landingDustPrefab;
-    engine::Template landingDustSmallPrefab;
-    engine::Template enemyAbilityParticlePrefab;
-    engine::Template enemyAbilitySmallParticlePrefab;
-    engine::Template fourOfAKindParticlePrefab;
-    engine::Template smallSmokeParticlePrefab;
-    engine::Template tinySmokeParticlePrefab;
     // Unused.
     engine::Handle<engine::Object> abilityUserLight;
 
@@ -189,10 +169,7 @@ public:
     engine::Handle<MatchHighlight> squareHighlight1;
     engine::Handle<MatchHighlight> squareHighlight2;
     std::vector<engine::Handle<NumberHighlight>> numberHighlights;
-    // The trail behind a tutorial's drag finger (a particle system on the template's root or below).
-    engine::Template tutorialPathDrawer;
     engine::Handle<engine::Image> gridBG;
-    engine::Handle<engine::Object> helpButton;
     // The older mistake display's dialog, or none.
     engine::Handle<Dialog> mistakeDialog;
     // The levels' background templates, found by the name a level gives.
@@ -206,12 +183,10 @@ public:
     // end of the frame, so the loop would never end otherwise.
     static void DestroyChildren(engine::Object* parent);
 
-    // Shuffles in place: each position from the first swaps with one drawn uniformly from itself to the
-    // last.
+    // Shuffles in place, as the game's one shuffle does.
     template <class T>
     static void Shuffle(std::vector<T>& list) {
-        const int count = static_cast<int>(list.size());
-        for (int i = 0; i < count; ++i) std::swap(list[i], list[engine::Random::Range(i, count)]);
+        ::Shuffle(list);
     }
 
     // Raises an ability trigger: unless the game is over, appends one step per ability of the leader's
@@ -280,6 +255,14 @@ public:
     // The player left the level: the quit metrics, the clean-up and the menus at once. Ignored once the
     // level is over, so a quit after a win or a loss sends nothing twice.
     void OnQuit();
+    // ---- what the pause dialog reads (PausedBattle): the level manager's level, this level's figures
+    const LevelData* PausedLevel() const override;
+    int TurnsTaken() const override { return turnsTaken; }
+    float TotalTeamBonus() const override { return totalTeamBonusForGame; }
+    float LowestHealthPercent() const override { return lowestHealthPercent; }
+    void QuitPausedLevel() override { OnQuit(); }
+    // The board's own symbol visual (SceneTemplates), for the help guide's squares.
+    SymbolVisual* AddSymbolVisual(engine::Object& root) override;
     // Stops everything of the battle that still runs and sets gameOver.
     void OnGameEnd();
     // "LevelEnd", "LevelTurns", "LevelTeamBonus" and "LevelWallHealth", each with the end's kind.

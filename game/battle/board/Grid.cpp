@@ -26,6 +26,7 @@
 #include "game/presentation/FlyingIconManager.h"
 #include "game/presentation/RaycastMask.h"
 #include "game/sequencing/AnimationManager.h"
+#include "game/sequencing/BonusText.h"
 #include "game/sequencing/OptionalManager.h"
 
 void Grid::PreStartGame() {
@@ -687,13 +688,7 @@ float Grid::GetLineBonus() const {
 }
 
 std::string Grid::LineBonusToText(float lineBonus) {
-    if (!(lineBonus > 1)) return "";
-    double percent = static_cast<double>((lineBonus - 1) * 100);
-    // A half goes to the even neighbour.
-    double rounded = std::floor(percent);
-    double fraction = percent - rounded;
-    if (fraction > 0.5 || (fraction == 0.5 && std::fmod(rounded, 2) != 0)) rounded += 1;
-    return std::to_string(std::max(1, static_cast<int>(rounded))) + "%";
+    return BonusPercentText(lineBonus);
 }
 
 void Grid::OnEndTurn() {

@@ -2,9 +2,8 @@
 
 #include "game/battle/combat/GameCharacter.h"
 #include "game/battle/combat/Hero.h"
+#include "game/battle/combat/HeroCropTarget.h"
 #include "game/content/CharacterData.h"
-#include "game/menus/BookEntry.h"
-#include "game/menus/ChangeTeamEntry.h"
 
 void HeroCropHelper::StartGame() {
     GameCharacter* character = GetComponent<GameCharacter>();
@@ -18,8 +17,8 @@ void HeroCropHelper::StartGame() {
 
 void HeroCropHelper::LoadChangeTeam() {
     // A team-editor or collection-book card; both show a record.
-    const HeroEntry* card = GetComponent<HeroEntry>();
-    const CharacterData* record = card ? card->characterData : nullptr;
+    const HeroCropTarget* card = GetComponent<HeroCropTarget>();
+    const CharacterData* record = card ? card->CroppedRecord() : nullptr;
     if (!record) return;
     // The cards take the battle crop's offsets and scale as their own.
     teamCropXOffset = record->cropXOffset;
@@ -32,10 +31,6 @@ void HeroCropHelper::Crop() {
         hero->CropHeroImage(cropHeight, cropXOffset, cropYOffset, cropScale);
         return;
     }
-    if (auto* card = GetComponent<ChangeTeamEntry>()) {
-        card->OldCrop(teamCropXOffset, teamCropYOffset, teamCropScale);
-        return;
-    }
-    if (auto* card = GetComponent<BookEntry>())
+    if (auto* card = GetComponent<HeroCropTarget>())
         card->OldCrop(teamCropXOffset, teamCropYOffset, teamCropScale);
 }

@@ -18,6 +18,7 @@
 #include "game/content/SpriteReferencesManager.h"
 #include "game/presentation/FlyingIconManager.h"
 #include "game/presentation/IconInText.h"
+#include "game/presentation/InlineIconMakers.h"
 #include "game/sequencing/LessonEvents.h"
 #include "game/sequencing/OptionalManager.h"
 
@@ -219,3 +220,21 @@ engine::Template StatusEffect::Prefab() {
             MakeTooltip(root, "BotTooltip", {0.5f, 0}, {0.5f, 1}, {0, BOTTOM_TOOLTIP_OFFSET});
     });
 }
+
+namespace {
+
+// The repair badge of a text's ".sr." code, as a picture only: the icon without its status behaviour and
+// its button.
+engine::Object* InlineStatusBadge(const std::string& payload) {
+    if (payload != "r") return nullptr;
+    StatusEffect* effect = StatusEffect::CreateStatusEffect(nullptr, "", "Repair", nullptr);
+    if (!effect) return nullptr;
+    engine::Object* badge = effect->gameObject();
+    if (auto* button = badge->GetComponent<engine::Button>()) engine::Object::Destroy(button);
+    engine::Object::Destroy(effect);
+    return badge;
+}
+
+[[maybe_unused]] const bool INLINE_STATUS_BADGE = InlineIconMakers::Register('s', InlineStatusBadge);
+
+}  // namespace

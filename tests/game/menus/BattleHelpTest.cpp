@@ -5,7 +5,7 @@
 #include "engine/ui/UiSystem.h"
 #include "game/presentation/ReferenceGuide.h"
 #include "game/tutorials/TutorialManager.h"
-#include "tests/game/battle/combat/BattleSceneFixture.h"
+#include "tests/game/scenes/BattleSceneFixture.h"
 
 namespace {
 

@@ -56,11 +56,11 @@
 #include "game/tutorials/PlayTutorialLevelsTutorial.h"
 #include "game/tutorials/Tutorial1.h"
 #include "game/tutorials/TutorialManager.h"
-#include "tests/game/battle/combat/BattleSceneFixture.h"
 #include "tests/game/menus/BookPlay.h"
 #include "tests/game/menus/MapPlay.h"
 #include "tests/game/menus/OnboardingPlay.h"
 #include "tests/game/menus/RewardsPlay.h"
+#include "tests/game/scenes/BattleSceneFixture.h"
 #include "tests/support/SourceTree.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "engine/render/Renderer.h"
 #include "game/menus/MapView.h"
 #include "game/presentation/PauseDialog.h"
-#include "tests/game/battle/combat/BattleSceneFixture.h"
+#include "tests/game/scenes/BattleSceneFixture.h"
 
 namespace {
 

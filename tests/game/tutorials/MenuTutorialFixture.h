@@ -23,7 +23,6 @@
 #include "game/battle/combat/LevelManager.h"
 #include "game/content/GameDataManager.h"
 #include "game/menus/MainMenu.h"
-#include "game/menus/MainScene.h"
 #include "game/player/TimeManager.h"
 #include "game/player/UserData.h"
 #include "game/player/UserDataManager.h"
@@ -33,6 +32,7 @@
 #include "game/presentation/FlyingIconManager.h"
 #include "game/presentation/FocusArrow.h"
 #include "game/presentation/PresentationTemplates.h"
+#include "game/scenes/MainScene.h"
 #include "game/tutorials/TutorialManager.h"
 #include "tests/support/EngineTest.h"
 

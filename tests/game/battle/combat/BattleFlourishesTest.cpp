@@ -18,7 +18,7 @@
 #include "game/presentation/CustomScaler.h"
 #include "game/presentation/DeltaSlider.h"
 #include "game/tutorials/TutorialManager.h"
-#include "tests/game/battle/combat/BattleSceneFixture.h"
+#include "tests/game/scenes/BattleSceneFixture.h"
 
 namespace {
 

@@ -19,9 +19,9 @@
 #include "game/battle/board/ColorSquare.h"
 #include "game/battle/board/VictoryImage.h"
 #include "game/battle/combat/Enemy.h"
-#include "game/battle/combat/Health.h"
 #include "game/battle/combat/EnemyShieldData.h"
 #include "game/battle/combat/EnemyShieldStep.h"
+#include "game/battle/combat/Health.h"
 #include "game/battle/combat/IceWall.h"
 #include "game/content/SpriteReferencesManager.h"
 #include "game/menus/NavBar.h"
@@ -30,7 +30,7 @@
 #include "game/presentation/OverlayTip.h"
 #include "game/presentation/OverlayTipShower.h"
 #include "game/tutorials/TutorialManager.h"
-#include "tests/game/battle/combat/BattleSceneFixture.h"
+#include "tests/game/scenes/BattleSceneFixture.h"
 #include "tests/support/LayoutCheck.h"
 
 namespace {

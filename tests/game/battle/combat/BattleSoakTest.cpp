@@ -37,7 +37,7 @@
 #include "game/tutorials/StoryScript.h"
 #include "game/tutorials/TutorialManager.h"
 #include "game/tutorials/UpgradeTutorial.h"
-#include "tests/game/battle/combat/BattleSceneFixture.h"
+#include "tests/game/scenes/BattleSceneFixture.h"
 
 namespace {
 

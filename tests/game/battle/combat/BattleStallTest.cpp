@@ -14,7 +14,7 @@
 #include "game/player/UserHeroData.h"
 #include "game/player/UserTeamData.h"
 #include "game/tutorials/TutorialManager.h"
-#include "tests/game/battle/combat/BattleSceneFixture.h"
+#include "tests/game/scenes/BattleSceneFixture.h"
 
 namespace {
 

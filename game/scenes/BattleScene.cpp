@@ -1,4 +1,4 @@
-#include "game/battle/combat/BattleScene.h"
+#include "game/scenes/BattleScene.h"
 
 #include <memory>
 #include <string>

@@ -1,4 +1,4 @@
-#include "game/tools/simulators/SimulatorScene.h"
+#include "game/scenes/SimulatorScene.h"
 
 #include "engine/core/Object.h"
 #include "game/battle/board/GameEngine.h"

@@ -1,4 +1,4 @@
-#include "game/menus/MainScene.h"
+#include "game/scenes/MainScene.h"
 
 #include <cstdlib>
 
@@ -11,8 +11,6 @@
 #include "engine/ui/SpriteLibrary.h"
 #include "engine/ui/Surface.h"
 #include "game/battle/board/GameEngine.h"
-#include "game/battle/combat/AutoPlayer.h"
-#include "game/battle/combat/BattleScene.h"
 #include "game/battle/combat/LevelData.h"
 #include "game/content/GameDataManager.h"
 #include "game/content/SpriteReferencesManager.h"
@@ -28,6 +26,8 @@
 #include "game/presentation/KeepAlive.h"
 #include "game/presentation/MovieManager.h"
 #include "game/presentation/PresentationTemplates.h"
+#include "game/scenes/AutoPlayer.h"
+#include "game/scenes/BattleScene.h"
 #include "game/sequencing/OptionalManager.h"
 
 using engine::Object;

@@ -3,9 +3,9 @@
 // for (the hero, its "Use", a badbot), until the level is won.
 #include <gtest/gtest.h>
 
-#include "game/battle/combat/AutoPlayer.h"
 #include "game/battle/combat/Health.h"
 #include "game/battle/combat/LevelManager.h"
+#include "game/scenes/AutoPlayer.h"
 #include "tests/game/tutorials/LessonSceneFixture.h"
 
 namespace {

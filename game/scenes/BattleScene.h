@@ -16,6 +16,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
+#include "game/presentation/SortingLayerNames.h"
 
 namespace engine {
 class Button;
@@ -38,9 +39,9 @@ class UserDataManager;
 class BattleScene : public engine::Component {
 public:
     // The sorting layers of the battle, from the bottom.
-    static constexpr const char* BACKGROUND_LAYER = "Background";
-    static constexpr const char* BOARD_LAYER = "Board";
-    static constexpr const char* FLYING_ICONS_LAYER = "FlyingIcons";
+    static constexpr const char* BACKGROUND_LAYER = SortingLayerNames::BACKGROUND;
+    static constexpr const char* BOARD_LAYER = SortingLayerNames::BOARD;
+    static constexpr const char* FLYING_ICONS_LAYER = SortingLayerNames::FLYING_ICONS;
 
     // Where the board's centre sits, and its size: six squares of 170 units each way.
     static constexpr engine::Vec2 BOARD_CENTRE{0, -470};

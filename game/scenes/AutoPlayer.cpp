@@ -1,4 +1,4 @@
-#include "game/battle/combat/AutoPlayer.h"
+#include "game/scenes/AutoPlayer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,7 +15,6 @@
 #include "game/battle/board/Grid.h"
 #include "game/battle/board/GridSquare.h"
 #include "game/battle/board/MouseManager.h"
-#include "game/battle/combat/BattleScene.h"
 #include "game/battle/combat/Enemy.h"
 #include "game/battle/combat/EnemyShieldData.h"
 #include "game/battle/combat/Hero.h"
@@ -24,6 +23,7 @@
 #include "game/battle/combat/StatusEffect.h"
 #include "game/presentation/Dialog.h"
 #include "game/presentation/DialogManager.h"
+#include "game/scenes/BattleScene.h"
 #include "game/sequencing/Timer.h"
 #include "game/tutorials/TutorialBattle.h"
 #include "game/tutorials/TutorialManager.h"

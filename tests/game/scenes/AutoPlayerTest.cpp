@@ -8,7 +8,7 @@
 #include "engine/ui/Text.h"
 #include "game/battle/board/Line.h"
 #include "game/tutorials/TutorialManager.h"
-#include "tests/game/battle/combat/BattleSceneFixture.h"
+#include "tests/game/scenes/BattleSceneFixture.h"
 
 namespace {
 
