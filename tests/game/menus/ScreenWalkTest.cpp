@@ -400,6 +400,8 @@ TEST_P(StoryWalkTest, EveryStoryIsPlayedToItsEndByTapsWithEachLineWholeOnTheScre
     TutorialManager* tutorials = TutorialManager::instance();
     const GameData& data = scene->content->gameData;
     int told = 0;
+    // Only the screens looked at are drawn.
+    NotDrawing offBetweenTheLooks;
     for (const auto& [levelNumber, script] : tutorials->storyMomentsByLevelNum) {
         if (levelNumber < GetParam().first || levelNumber > GetParam().last) continue;
         SCOPED_TRACE(script->id);
@@ -411,10 +413,7 @@ TEST_P(StoryWalkTest, EveryStoryIsPlayedToItsEndByTapsWithEachLineWholeOnTheScre
         // Between two stories the player plays levels: a level's start clears the flying layer.
         FlyingIconManager::DestroyAll();
         menu->MapView(data.GetBodyDataForLevelIndex(levelNumber - 1), false, true);
-        {
-            NotDrawing offWhileTheMapSettles;
-            Seconds(1);
-        }
+        Seconds(1);
         MapView* map = menu->mapView.Get();
         ASSERT_NE(map, nullptr);
         map->justFinishedLevelData = data.GetLevelDataForLevelIndex(levelNumber - 1);
@@ -433,7 +432,6 @@ TEST_P(StoryWalkTest, EveryStoryIsPlayedToItsEndByTapsWithEachLineWholeOnTheScre
                 !script->tutorialSteps.empty() &&
                 script->tutorialSteps.front()->trigger == TutorialTrigger::TAP_ANYWHERE_TO_CLOSE;
             if (!step && !tapWaits) {
-                NotDrawing offWhileTheNextLineComes;
                 Seconds(0.25);
                 waited += 0.25;
                 continue;
