@@ -14,6 +14,7 @@
 #include "game/menus/NewscastView.h"
 #include "game/presentation/MovieManager.h"
 #include "game/presentation/PauseDialog.h"
+#include "game/tutorials/TutorialManager.h"
 #include "tests/game/battle/combat/BattleSceneFixture.h"
 
 namespace {
@@ -105,9 +106,9 @@ TEST_P(QuickDrawingTest, ABattleALinkItsPauseDialogAndTheMapLookAsDrawnThePlainW
 // A frame drawn after a long stretch laid out undrawn shows what the same frame drawn in a run shows: no
 // copy, fade or picture waits on frames being drawn. The newscast's banner, its newscaster and a speech.
 TEST_P(QuickDrawingTest, AFrameDrawnAfterFramesLaidOutUndrawnShowsWhatOneDrawnInARunShows) {
-    StartTheGame();
     ASSERT_NE(menu, nullptr);
     if (MovieManager* movies = MovieManager::instance()) movies->StopIntroMovie();
+    TutorialManager::instance()->StopTutorial();
     Seconds(1);
     menu->NewscastView();
     NewscastView* news = menu->newscastView.Get();
@@ -125,6 +126,8 @@ TEST_P(QuickDrawingTest, AFrameDrawnAfterFramesLaidOutUndrawnShowsWhatOneDrawnIn
         const engine::Pixmap afterUndrawn = renderer.ReadFrame();
         Seconds(2);
         const engine::Pixmap inARun = renderer.ReadFrame();
+        if (const char* folder = std::getenv("NANOLINK_SCREENSHOTS"); folder && *folder)
+            inARun.SavePNG(std::string(folder) + "/newscast_" + std::to_string(GetParam().width) + ".png");
         ASSERT_EQ(afterUndrawn.width(), inARun.width());
         ASSERT_EQ(afterUndrawn.height(), inARun.height());
         long off = 0;
