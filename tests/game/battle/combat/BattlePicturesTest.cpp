@@ -499,6 +499,8 @@ TEST_F(BattlePicturesTest, InABossWaveOfThreeATapAtEachBadbotsMiddleAimsAtThatBa
         ASSERT_TRUE(UntilReady());
         Seconds(1);
     }
+    Frames(1);
+    SaveShot("boss_wave_of_three");
     const std::vector<engine::Handle<Enemy>> wave = scene->levels->GetLiveEnemies();
     ASSERT_EQ(wave.size(), 3u);
     for (const engine::Handle<Enemy>& enemy : wave) {
