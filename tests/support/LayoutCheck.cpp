@@ -438,6 +438,8 @@ private:
         if (texts_.empty()) return;
         engine::Renderer& renderer = engine::Renderer::Current();
         if (!renderer.device()) return;
+        // Drawn even where frames are laid out undrawn: the last drawn frame may be long gone.
+        const DrawingOn drawn;
         // The frame without its texts.
         std::vector<std::pair<engine::Text*, engine::Color>> hidden;
         for (const Drawn& d : drawn_)
@@ -509,6 +511,13 @@ std::string Problem::ToString() const {
     static const char* const names[] = {"cut text", "off screen", "covered button", "text over text",
                                         "low contrast"};
     return std::string(names[static_cast<int>(kind)]) + ": " + what;
+}
+
+DrawingOn::DrawingOn() : was_(engine::Renderer::Current().drawing) {
+    engine::Renderer::Current().drawing = true;
+}
+DrawingOn::~DrawingOn() {
+    engine::Renderer::Current().drawing = was_;
 }
 
 float ContrastRatio(float r1, float g1, float b1, float r2, float g2, float b2) {

@@ -45,8 +45,20 @@ struct Options {
 };
 
 // Checks the frame drawn last. To see what lies behind the texts, it draws the frame once more without
-// them, then again as it was.
+// them, then again as it was, also while frames are laid out undrawn.
 std::vector<Problem> Check(const Options& options = {});
+
+// Frames are drawn while one of these lives, also inside a stretch laid out undrawn.
+class DrawingOn {
+public:
+    DrawingOn();
+    ~DrawingOn();
+    DrawingOn(const DrawingOn&) = delete;
+    DrawingOn& operator=(const DrawingOn&) = delete;
+
+private:
+    bool was_;
+};
 
 // The contrast ratio of two colours given as 0..1 red, green and blue (1 to 21).
 float ContrastRatio(float r1, float g1, float b1, float r2, float g2, float b2);

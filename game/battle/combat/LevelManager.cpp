@@ -199,13 +199,18 @@ int LevelManager::PositionIndexToEnemyIndex(int positionIndex) const {
     }
 }
 
-// Layout: cells H wide (H the holder's height), overlapping by 210 and centred in the holder; each enemy
-// stands in the cell of its slot at its countdown's distance, with its health bar, its colour badge at the
-// bar's left end and its status row above it.
+// Layout: cells H wide (H the holder's height), overlapping and centred in the holder; each enemy stands in
+// the cell of its slot at its countdown's distance, with its health bar, its colour badge at the bar's left
+// end and its status row above it. Neighbouring cells overlap by a third of a cell, by no more than 210:
+// a neighbour's portrait, drawn over an enemy's, stops a sixth of a cell short of its middle, which takes
+// the taps meant for it. A row wider than the holder overlaps as far as it needs to fit.
 void LevelManager::RefreshEnemyPositions() {
     engine::Object* holder = enemiesParent.Get();
     const float H = holder ? holder->transform.rect().height : 0;
+    const float W = holder ? holder->transform.rect().width : 0;
     const float n = static_cast<float>(numEnemiesInCurrentWave);
+    float overlap = std::min(ENEMY_OVERLAP, H / 3);
+    if (n > 1) overlap = std::max(overlap, (n * H - W) / (n - 1));
     ForEachEnemy(GetLiveEnemies(), [&](Enemy& enemy) {
         engine::Transform& place = enemy.transform();
         place.SetSize({H, H});
@@ -213,7 +218,7 @@ void LevelManager::RefreshEnemyPositions() {
         if (character && character->image) character->image->transform().SetSize({H, H});
         LayOutHealthBar(enemy, H);
         const float k = static_cast<float>(PositionIndexToEnemyIndex(enemy.enemyPositionIndex));
-        place.SetLocalPosition({H / 2 - (n * H - 210 * (n - 1)) / 2 + (H - 210) * k, 0, 0});
+        place.SetLocalPosition({H / 2 - (n * H - overlap * (n - 1)) / 2 + (H - overlap) * k, 0, 0});
         if (engine::Object* status = enemy.statusEffectsParent.Get()) {
             const CharacterData* record = character ? character->characterData : nullptr;
             const float lift = record ? CharacterData::RarityToStatusEffectHeightOffset(record->rarity) : 0;

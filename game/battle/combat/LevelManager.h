@@ -47,6 +47,8 @@ public:
                                                      CharacterRarity::UNCOMMON, CharacterRarity::COMMON};
     // The reward bots a finished level offers.
     static constexpr int REWARD_COUNT = 3;
+    // How far neighbouring enemies' cells overlap, at most.
+    static constexpr float ENEMY_OVERLAP = 210;
 
     // The enemy object, instantiated for every enemy.
     engine::Template enemyTemplate;

@@ -244,6 +244,24 @@ TEST_F(LayoutCheckTest, APanelsTextIsJudgedByItsWordsNotItsBox) {
     EXPECT_EQ(problems.front().kind, Kind::OffScreen) << Listed(problems);
 }
 
+// A walk that lays frames out undrawn still has its texts judged against what is behind them now: the
+// caption moved from a light panel onto the dark backdrop reads well, though the last drawn frame had
+// it on the panel.
+TEST_F(LayoutCheckTest, TextsAreJudgedOnTheFrameAsItStandsAfterFramesLaidOutUndrawn) {
+    engine::Image* panel = MakeImage(surface->gameObject(), "panel", {0, 100}, {380, 80}, "white",
+                                     Color(0.95f, 0.95f, 0.95f, 1));
+    panel->SetRaycastTarget(false);
+    panel->gameObject()->SetSiblingIndex(1);
+    caption->SetColor(Color(0.1f, 0.1f, 0.1f, 1));
+    EXPECT_EQ(Listed(Problems()), "");
+    engine::Renderer::Current().drawing = false;
+    panel->gameObject()->SetActive(false);
+    caption->SetColor(Color::White());
+    Frames(2);
+    EXPECT_EQ(Listed(layout_check::Check()), "");
+    engine::Renderer::Current().drawing = true;
+}
+
 TEST(ContrastRatioTest, RunsFromOneForEqualColoursToTwentyOneForBlackOnWhite) {
     EXPECT_NEAR(layout_check::ContrastRatio(0.2f, 0.3f, 0.4f, 0.2f, 0.3f, 0.4f), 1, 1e-4);
     EXPECT_NEAR(layout_check::ContrastRatio(0, 0, 0, 1, 1, 1), 21, 1e-3);

@@ -11,7 +11,10 @@
 #include "engine/render/HeadlessDevice.h"
 #include "engine/render/Renderer.h"
 #include "game/menus/MapView.h"
+#include "game/menus/NewscastView.h"
+#include "game/presentation/MovieManager.h"
 #include "game/presentation/PauseDialog.h"
+#include "game/tutorials/TutorialManager.h"
 #include "tests/game/scenes/BattleSceneFixture.h"
 
 namespace {
@@ -98,6 +101,43 @@ TEST_P(QuickDrawingTest, ABattleALinkItsPauseDialogAndTheMapLookAsDrawnThePlainW
     Frames(120);
     ASSERT_EQ(menu->currentView.Get(), menu->mapView.Get());
     ExpectTheSamePicture("map");
+}
+
+// A frame drawn after a long stretch laid out undrawn shows what the same frame drawn in a run shows: no
+// copy, fade or picture waits on frames being drawn. The newscast's banner, its newscaster and a speech.
+TEST_P(QuickDrawingTest, AFrameDrawnAfterFramesLaidOutUndrawnShowsWhatOneDrawnInARunShows) {
+    ASSERT_NE(menu, nullptr);
+    if (MovieManager* movies = MovieManager::instance()) movies->StopIntroMovie();
+    TutorialManager::instance()->StopTutorial();
+    Seconds(1);
+    menu->NewscastView();
+    NewscastView* news = menu->newscastView.Get();
+    ASSERT_NE(news, nullptr);
+    news->breakingNewsText->SetText("Badbots seen near the lab");
+    engine::Renderer& renderer = engine::Renderer::Current();
+    for (const char* words : {"Good evening.", "Nanobots fight back!"}) {
+        SCOPED_TRACE(words);
+        news->ShowSpeechBubble(words);
+        {
+            NotDrawing offForAWhile;
+            Seconds(2);
+        }
+        Frames(1);
+        const engine::Pixmap afterUndrawn = renderer.ReadFrame();
+        Seconds(2);
+        const engine::Pixmap inARun = renderer.ReadFrame();
+        if (const char* folder = std::getenv("NANOLINK_SCREENSHOTS"); folder && *folder)
+            inARun.SavePNG(std::string(folder) + "/newscast_" + std::to_string(GetParam().width) + ".png");
+        ASSERT_EQ(afterUndrawn.width(), inARun.width());
+        ASSERT_EQ(afterUndrawn.height(), inARun.height());
+        long off = 0;
+        for (int y = 0; y < inARun.height(); ++y)
+            for (int x = 0; x < inARun.width(); ++x) {
+                const engine::Rgba a = afterUndrawn.At(x, y), b = inARun.At(x, y);
+                off += std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > 2;
+            }
+        EXPECT_EQ(off, 0) << "pixels differ";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, QuickDrawingTest, ::testing::Values(Size{576, 1024}, Size{1152, 2048}),

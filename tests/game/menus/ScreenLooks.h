@@ -21,7 +21,12 @@
 class ScreenLooks {
 public:
     // What the screen shows is a battle: its pictures that take no taps may draw over its buttons.
+    // Where frames were laid out undrawn, the screen as it stands now is drawn first.
     std::vector<std::string> Look(const std::string& screen, bool battle = false) {
+        if (!engine::Renderer::Current().drawing) {
+            const layout_check::DrawingOn drawn;
+            engine::Renderer::Current().DrawFrame();
+        }
         layout_check::Options options;
         options.untappableMayCover = battle;
         engine::Engine& engine = engine::Engine::Current();

@@ -86,8 +86,13 @@ protected:
         Frames(1);
         looks.Look(Named(screenName), battle);
     }
+    // Frames laid out but not drawn, for the plays between the looks.
+    void Undrawn(int count) {
+        NotDrawing offBetweenLooks;
+        Frames(count);
+    }
     std::function<void(int)> frames() {
-        return [this](int count) { Frames(count); };
+        return [this](int count) { Undrawn(count); };
     }
     bool WaitFor(const std::function<bool()>& done, double seconds) {
         NotDrawing offWhileWaiting;
@@ -117,7 +122,7 @@ protected:
         ASSERT_NE(object, nullptr);
         ASSERT_TRUE(object->activeInHierarchy()) << object->name << " is not shown";
         engine::Pointer::Tap(Middle(object));
-        Frames(frameCount);
+        Undrawn(frameCount);
     }
     // A dialog a lesson or story shows, once it has come up; none when none is up.
     const Dialog* LessonDialog() const {
@@ -133,7 +138,7 @@ protected:
     void ThroughTheRewards(const std::string& level) {
         bool crates = false, page = false, levelUp = false;
         rewards_play::PlayThrough(*menu, [&](int count) {
-            Frames(count);
+            Undrawn(count);
             RewardsView* rewards = menu->rewardsView.Get();
             if (!crates && rewards->cratesLeftToClick > 0 && !rewards->clickedOnCrate) {
                 for (const RewardEntry* card :
@@ -153,6 +158,7 @@ protected:
     }
     void PlayAndWin(const std::string& name) {
         SCOPED_TRACE(name);
+        NotDrawing offUntilTheBattleIsReady;
         ASSERT_TRUE(map_play::PlayNextLevel(*menu, frames(), MainScene::FindLevel(name)));
         ASSERT_TRUE(WaitFor([this, &name] { return !BetweenLevels() && LevelName() == name; }, 10));
         ASSERT_TRUE(UntilReady());
@@ -204,7 +210,10 @@ TEST_P(ScreenWalkTest, EveryScreenOfTheFirstLevelsShowsWholeAndReadable) {
     LookAt("intro", 3);
 
     // The body picker and the doctor's greeting, each line looked at, and the gift bot's page.
-    Seconds(PresentationTemplates::INTRO_LENGTH);
+    {
+        NotDrawing offWhileTheIntroPlays;
+        Seconds(PresentationTemplates::INTRO_LENGTH);
+    }
     ASSERT_EQ(menu->currentView.Get(), menu->pickBodyView.Get());
     PickBodyEntry* card = menu->pickBodyView->CurrentEntry();
     ASSERT_NE(card, nullptr);
@@ -213,9 +222,10 @@ TEST_P(ScreenWalkTest, EveryScreenOfTheFirstLevelsShowsWholeAndReadable) {
     EXPECT_EQ(onboarding_play::Follow(
                   *menu, *card,
                   [&](int count) {
-                      Frames(count);
+                      Undrawn(count);
                       if (const Dialog* dialog = LessonDialog(); dialog && dialog != greeted && count >= 20) {
                           greeted = dialog;
+                          Frames(1);
                           looks.Look(Named("greeting_" + std::to_string(++line)));
                       }
                   },
@@ -259,7 +269,7 @@ TEST_P(ScreenWalkTest, EveryScreenOfTheFirstLevelsShowsWholeAndReadable) {
     TapMiddle(pause->gameObject()->FindChild("Panel/Help"));
     LookAt("help_guide", 0.8, true);
     scene->dialogs->HideReferenceGuide();
-    Seconds(0.5);
+    Undrawn(30);
     WinTheBattle();
     if (HasFatalFailure()) return;
     ThroughTheRewards("2");
@@ -390,6 +400,8 @@ TEST_P(StoryWalkTest, EveryStoryIsPlayedToItsEndByTapsWithEachLineWholeOnTheScre
     TutorialManager* tutorials = TutorialManager::instance();
     const GameData& data = scene->content->gameData;
     int told = 0;
+    // Only the screens looked at are drawn.
+    NotDrawing offBetweenTheLooks;
     for (const auto& [levelNumber, script] : tutorials->storyMomentsByLevelNum) {
         if (levelNumber < GetParam().first || levelNumber > GetParam().last) continue;
         SCOPED_TRACE(script->id);
@@ -401,10 +413,7 @@ TEST_P(StoryWalkTest, EveryStoryIsPlayedToItsEndByTapsWithEachLineWholeOnTheScre
         // Between two stories the player plays levels: a level's start clears the flying layer.
         FlyingIconManager::DestroyAll();
         menu->MapView(data.GetBodyDataForLevelIndex(levelNumber - 1), false, true);
-        {
-            NotDrawing offWhileTheMapSettles;
-            Seconds(1);
-        }
+        Seconds(1);
         MapView* map = menu->mapView.Get();
         ASSERT_NE(map, nullptr);
         map->justFinishedLevelData = data.GetLevelDataForLevelIndex(levelNumber - 1);
@@ -423,7 +432,6 @@ TEST_P(StoryWalkTest, EveryStoryIsPlayedToItsEndByTapsWithEachLineWholeOnTheScre
                 !script->tutorialSteps.empty() &&
                 script->tutorialSteps.front()->trigger == TutorialTrigger::TAP_ANYWHERE_TO_CLOSE;
             if (!step && !tapWaits) {
-                NotDrawing offWhileTheNextLineComes;
                 Seconds(0.25);
                 waited += 0.25;
                 continue;
@@ -547,8 +555,6 @@ std::string SizeName(const testing::TestParamInfo<WindowSize>& size) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, MenuWalkTest, BOTH_SIZES, SizeName);
-// Off in the suite while the layout check still finds problems on the first levels' screens
-// (scripts/screens lists them): the battle's health numbers.
-INSTANTIATE_TEST_SUITE_P(DISABLED_Sizes, ScreenWalkTest, BOTH_SIZES, SizeName);
+INSTANTIATE_TEST_SUITE_P(Sizes, ScreenWalkTest, BOTH_SIZES, SizeName);
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The battle's pictures and motion on the real scene, headless on real frames: the victory picture's
 // animation and its sounds, the heroes' animation states, the ice wall's posts, the tips a tap opens,
-// the first lesson's hidden badbots, a projectile's bounce off a shield, and the wall's and the badbots'
-// numbers, readable.
+// the first lesson's hidden badbots, a projectile's bounce off a shield, the wall's and the badbots'
+// numbers, readable, and each badbot of a crowded wave taking the taps at its middle.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -13,6 +13,7 @@
 #include "engine/animator/Animator.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/SilentAudio.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/SpriteLibrary.h"
@@ -29,6 +30,7 @@
 #include "game/player/UserHeroData.h"
 #include "game/presentation/OverlayTip.h"
 #include "game/presentation/OverlayTipShower.h"
+#include "game/tutorials/TutorialBattle.h"
 #include "game/tutorials/TutorialManager.h"
 #include "tests/game/scenes/BattleSceneFixture.h"
 #include "tests/support/LayoutCheck.h"
@@ -482,3 +484,32 @@ TEST_F(BattlePicturesTest, TheWallsNumberAndTheBadbotsNumbersStandOutFromWhatIsB
 }
 
 }  // namespace
+
+TEST_F(BattlePicturesTest, InABossWaveOfThreeATapAtEachBadbotsMiddleAimsAtThatBadbot) {
+    // The last wave of the last level: a big boss between two badbots.
+    engine::Random::Seed(1);
+    ASSERT_TRUE(Open("Level_7_3_5"));
+    ASSERT_TRUE(UntilReady());
+    scene->levels->CheatSkipToLastWave();
+    {
+        NotDrawing offWhileTheWaveComes;
+        for (int frame = 0; frame < 600 && scene->levels->GetLiveEnemies().size() < 3; ++frame) Frames(1);
+        if (TutorialManager* lessons = TutorialManager::instance(); lessons && lessons->tutorial)
+            lessons->StopTutorial();
+        ASSERT_TRUE(UntilReady());
+        Seconds(1);
+    }
+    Frames(1);
+    SaveShot("boss_wave_of_three");
+    const std::vector<engine::Handle<Enemy>> wave = scene->levels->GetLiveEnemies();
+    ASSERT_EQ(wave.size(), 3u);
+    for (const engine::Handle<Enemy>& enemy : wave) {
+        const std::string name = enemy->gameCharacter->characterData->name;
+        scene->levels->SetCurrentTarget(nullptr, false);
+        engine::Vec3 corners[4];
+        TutorialBattle::PictureOf(enemy.Get())->transform.GetWorldCorners(corners);
+        engine::Pointer::Tap({(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[1].y) / 2});
+        Frames(2);
+        EXPECT_EQ(scene->levels->currentTarget(), enemy.Get()) << "a tap at the middle of " << name;
+    }
+}

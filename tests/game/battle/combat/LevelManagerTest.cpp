@@ -24,17 +24,22 @@ protected:
 };
 
 TEST_F(LevelManagerTest, SlotMapAndLayoutForOneTwoAndThreeEnemies) {
+    // Cells 400 wide overlap by a third of theirs, or as far as a row needs to fit a narrow holder.
     struct Case {
         int size;
+        float holderWidth;
         std::vector<int> slots;
         std::vector<float> x;
     } cases[] = {
-        {1, {2}, {0}},
-        {2, {1, 3}, {-95, 95}},
-        {3, {0, 2, 4}, {-190, 0, 190}},
+        {1, 1000, {2}, {0}},
+        {2, 1000, {1, 3}, {-400.f / 3, 400.f / 3}},
+        {3, 1000, {0, 2, 4}, {-800.f / 3, 0, 800.f / 3}},
+        {2, 600, {1, 3}, {-100, 100}},
+        {3, 600, {0, 2, 4}, {-100, 0, 100}},
     };
     LevelData* level = campaign[6];
     for (const Case& c : cases) {
+        holder->transform.SetSize({c.holderWidth, HOLDER_HEIGHT});
         StaticWaveData& wave = level->AddStaticWave(0);
         for (int i = 0; i < c.size; ++i) wave.enemyInstances.emplace_back(Bot("1_CC_sentinel_red"));
         StartLevel(level);
@@ -44,7 +49,7 @@ TEST_F(LevelManagerTest, SlotMapAndLayoutForOneTwoAndThreeEnemies) {
             EXPECT_EQ(enemies[i]->enemyPositionIndex, c.slots[i]) << c.size;
             EXPECT_EQ(levels->PositionIndexToEnemyIndex(c.slots[i]), i) << c.size;
             engine::Vec3 at = enemies[i]->transform().localPosition();
-            EXPECT_FLOAT_EQ(at.x, c.x[i]) << c.size;
+            EXPECT_NEAR(at.x, c.x[i], 0.01) << c.size << " in " << c.holderWidth;
             // At its countdown's distance above its slot.
             EXPECT_FLOAT_EQ(at.y, 18.0f * static_cast<float>(enemies[i]->turnsLeft())) << c.size;
             EXPECT_EQ(enemies[i]->transform().size(), (engine::Vec2{400, 400}));
