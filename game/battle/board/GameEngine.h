@@ -54,6 +54,7 @@
 #include "game/abilities/AbilityTrigger.h"
 #include "game/battle/board/ColorEnum.h"
 #include "game/battle/board/GameEngineLevelState.h"
+#include "game/content/BattleInPlay.h"
 #include "game/content/CharacterSpecies.h"
 #include "game/player/LootType.h"
 #include "game/sequencing/PendingAction.h"
@@ -77,7 +78,7 @@ class MatchHighlight;
 class NumberHighlight;
 
 // The per-level switches and statistics are the fields of GameEngineLevelState.
-class GameEngine : public Singleton<GameEngine>, public GameEngineLevelState {
+class GameEngine : public Singleton<GameEngine>, public GameEngineLevelState, public BattleInPlay {
 public:
     static constexpr const char* SINGLETON_NAME = "GameEngine";
 
@@ -114,6 +115,15 @@ public:
 
     // The team's summed strength score minus the strongest wave's score; set once per level start.
     int pScoreAdvantage = 0;
+    int ScoreAdvantage() const override { return pScoreAdvantage; }
+    float LootMultiplier() const override { return lootMultiplier; }
+    void CountForStarGoals(StarData::Battle& battle) const override {
+        battle.turnsTaken = turnsTaken;
+        battle.totalTeamBonusForGame = totalTeamBonusForGame;
+        battle.lowestHealthPercent = lowestHealthPercent;
+        battle.abilitiesUsed = abilitiesUsed;
+        battle.didLinkRepair = didLinkRepair;
+    }
     // Engine time at level start.
     float startTime = 0;
     // "New" or "Repeat": the sub-category of every level metric.

@@ -22,6 +22,7 @@
 #include "game/battle/combat/LevelData.h"
 #include "game/battle/combat/LevelManager.h"
 #include "game/battle/combat/StatusEffect.h"
+#include "game/content/LineBonusText.h"
 #include "game/player/UserDataManager.h"
 #include "game/presentation/FlyingIconManager.h"
 #include "game/presentation/RaycastMask.h"
@@ -687,13 +688,7 @@ float Grid::GetLineBonus() const {
 }
 
 std::string Grid::LineBonusToText(float lineBonus) {
-    if (!(lineBonus > 1)) return "";
-    double percent = static_cast<double>((lineBonus - 1) * 100);
-    // A half goes to the even neighbour.
-    double rounded = std::floor(percent);
-    double fraction = percent - rounded;
-    if (fraction > 0.5 || (fraction == 0.5 && std::fmod(rounded, 2) != 0)) rounded += 1;
-    return std::to_string(std::max(1, static_cast<int>(rounded))) + "%";
+    return LineBonusText(lineBonus);
 }
 
 void Grid::OnEndTurn() {
