@@ -1,44 +1,35 @@
 #include "game/content/AchievementData.h"
 
-#include "game/player/UserData.h"
-#include "game/player/UserDataManager.h"
+#include "game/content/PlayerRecord.h"
+#include "game/content/RecordInUse.h"
+#include "game/sequencing/Hook.h"
 
 namespace {
 
-const UserData& CurrentUser() {
-    static const UserData none;
-    UserDataManager* users = UserDataManager::instance();
-    return users ? *users->userData : none;
+const PlayerRecord* CurrentUser() {
+    RecordInUse* users = Hook<RecordInUse>();
+    return users ? users->PlayerRecordInUse() : nullptr;
 }
 
 }  // namespace
 
 bool AchievementData::IsActive() const {
-    return IsActive(CurrentUser());
+    const PlayerRecord* record = CurrentUser();
+    // Without a record nothing is collected yet.
+    return record ? IsActive(*record) : !steps.empty();
 }
 
-bool AchievementData::IsActive(const UserData& userData) const {
+bool AchievementData::IsActive(const PlayerRecord& userData) const {
     return userData.GetCurrentAchievementStep(id) < static_cast<int>(steps.size());
 }
 
 int AchievementData::progress() const {
-    return progress(CurrentUser());
+    const PlayerRecord* record = CurrentUser();
+    return record ? progress(*record) : 0;
 }
 
-int AchievementData::progress(const UserData& userData) const {
-    switch (type) {
-        case AchievementType::UPGRADE_NANOBOTS:
-            return userData.TotalUpgradesDone();
-        case AchievementType::COMPLETE_LEVEL:
-            return static_cast<int>(userData.levelsCompleted.size());
-        case AchievementType::COLLECT_NANOBOTS:
-            return static_cast<int>(userData.heroes.size());
-        case AchievementType::WIN_EVENTS:
-            return static_cast<int>(userData.eventLevelsCompleted.size());
-        case AchievementType::COLLECT_STARS:
-            return userData.TotalStarsCollected();
-    }
-    return 0;
+int AchievementData::progress(const PlayerRecord& userData) const {
+    return userData.AchievementProgress(type);
 }
 
 int AchievementData::GetPriorProgress(int stepIndex) const {

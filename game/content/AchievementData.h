@@ -7,7 +7,7 @@
 
 #include "game/content/AchievementStep.h"
 
-class UserData;
+class PlayerRecord;
 
 // What an achievement counts. Stored as a 32-bit integer.
 enum class AchievementType : int32_t {
@@ -36,6 +36,6 @@ public:
     std::string GetName(int stepIndex) const;
 
     // The same, on a given record.
-    bool IsActive(const UserData& userData) const;
-    int progress(const UserData& userData) const;
+    bool IsActive(const PlayerRecord& userData) const;
+    int progress(const PlayerRecord& userData) const;
 };

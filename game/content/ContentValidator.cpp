@@ -22,7 +22,6 @@
 #include "game/content/OrganData.h"
 #include "game/content/OrganTypeData.h"
 #include "game/content/StoryTextSteps.h"
-#include "game/presentation/AudioManager.h"
 
 namespace {
 
@@ -477,8 +476,8 @@ private:
                 if (!clip.field.empty() && !fields.insert(clip.field).second)
                     Fail(ContentLoader::SOUNDS_FILE, record, ContentValidator::RULE_UNIQUE_ID);
                 if (list == &content_.soundClips &&
-                    std::none_of(AudioManager::CLIP_FIELDS.begin(), AudioManager::CLIP_FIELDS.end(),
-                                 [&](const auto& entry) { return clip.field == entry.first; }))
+                    std::none_of(SoundClipRecord::FIELDS.begin(), SoundClipRecord::FIELDS.end(),
+                                 [&](std::string_view field) { return clip.field == field; }))
                     Fail(ContentLoader::SOUNDS_FILE, record, ContentValidator::RULE_SOUND_FIELD);
                 if (!engine::SoundBank::Has(clip.clip))
                     Fail(ContentLoader::SOUNDS_FILE, record,

@@ -13,8 +13,8 @@
 #include "game/content/CharacterTemplateData.h"
 #include "game/content/OrganData.h"
 #include "game/content/OrganTypeData.h"
+#include "game/content/PlayerRecord.h"
 #include "game/player/LogError.h"
-#include "game/player/UserData.h"
 #include "game/player/UserLootData.h"
 
 namespace {
@@ -315,7 +315,7 @@ int GameData::GetNumAppearances(const CharacterData* cData, bool considerColor) 
     return static_cast<int>(std::ceil(weighted)) + authored;
 }
 
-std::shared_ptr<UserLootData> GameData::GetRandomUncommonRareEpicDrop(const UserData& userData) const {
+std::shared_ptr<UserLootData> GameData::GetRandomUncommonRareEpicDrop(const PlayerRecord& userData) const {
     constexpr CharacterRarity DRAWN[] = {CharacterRarity::EPIC, CharacterRarity::RARE,
                                          CharacterRarity::UNCOMMON};
     float total = 0;
@@ -332,7 +332,7 @@ std::shared_ptr<UserLootData> GameData::GetRandomUncommonRareEpicDrop(const User
         r -= rate;
     }
     // A player who has not built a bot yet gets an uncommon red one.
-    bool firstBot = !userData.builtANanobotAlready;
+    bool firstBot = !userData.BuiltABotAlready();
     if (firstBot) rarity = CharacterRarity::UNCOMMON;
     std::vector<std::string> ids = GetAllCharacterIDsOfRarity(rarity);
     if (ids.empty()) {

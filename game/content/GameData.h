@@ -19,7 +19,7 @@ class CharacterTemplateData;
 class LevelData;
 class OrganData;
 class OrganTypeData;
-class UserData;
+class PlayerRecord;
 class UserLootData;
 
 class GameData {
@@ -121,7 +121,7 @@ public:
     // A random bot reward of rarity UNCOMMON or above (UNCOMMON and red until the player has built a bot),
     // at the drop level of the player's next level. None, with an error, when the content has no bot of
     // the rarity drawn.
-    std::shared_ptr<UserLootData> GetRandomUncommonRareEpicDrop(const UserData& userData) const;
+    std::shared_ptr<UserLootData> GetRandomUncommonRareEpicDrop(const PlayerRecord& userData) const;
 
 private:
     // The bot's base id equals that of a character the level brings.

@@ -4,9 +4,10 @@
 #include "game/content/ContentError.h"
 #include "game/content/ContentLoader.h"
 #include "game/content/PrefabReferences.h"
+#include "game/content/SoundClipsEvents.h"
 #include "game/content/SpriteReferencesManager.h"
 #include "game/player/LogError.h"
-#include "game/presentation/AudioManager.h"
+#include "game/sequencing/Hook.h"
 
 CharacterData* GameDataManager::GetCharacterDataById(const std::string& id) {
     GameDataManager* content = instance();
@@ -31,7 +32,7 @@ void GameDataManager::Install(AuthoredContent content) {
     gameData.InitDictionary();
     soundClips = std::move(content.soundClips);
     music = std::move(content.music);
-    if (AudioManager* audio = AudioManager::instance.Get()) audio->AssignClips(soundClips, music);
+    if (SoundClipsEvents* audio = Hook<SoundClipsEvents>()) audio->AssignClips(soundClips, music);
     SpriteReferencesManager::Init();
     if (SpriteReferencesManager::hasInstance()) {
         SpriteReferencesManager* sprites = SpriteReferencesManager::instance();

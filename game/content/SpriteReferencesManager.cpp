@@ -4,10 +4,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/ui/SpriteLibrary.h"
-#include "game/battle/board/Grid.h"
-#include "game/battle/combat/Hero.h"
-#include "game/battle/combat/HeroManager.h"
+#include "game/content/GridSquareSize.h"
+#include "game/content/TeamInBattle.h"
 #include "game/player/LogError.h"
+#include "game/sequencing/Hook.h"
 
 namespace {
 
@@ -105,13 +105,14 @@ void SpriteReferencesManager::SetSize(engine::Transform& transform, SpriteSize s
             }
             break;
         case SpriteSize::GridSquare:
-            if (Grid* grid = Grid::instance()) transform.SetSize(grid->CalculateGridSquareSize());
+            if (GridSquareSize* grid = Hook<GridSquareSize>())
+                transform.SetSize(grid->CalculateGridSquareSize());
             break;
         case SpriteSize::Hero: {
-            HeroManager* team = HeroManager::instance();
-            Hero* first = team && !team->heroes.empty() ? team->heroes.front().Get() : nullptr;
-            if (first)
-                transform.SetSize(first->transform().size());
+            TeamInBattle* team = Hook<TeamInBattle>();
+            std::optional<engine::Vec2> hero = team ? team->FirstHeroSize() : std::nullopt;
+            if (hero)
+                transform.SetSize(*hero);
             else
                 engine::Log::Warning("an image sized as a hero, with no hero in battle, keeps its size");
             break;

@@ -1,19 +1,17 @@
 #include "game/content/StarData.h"
 
 #include "game/battle/board/ColorEnumHelper.h"
-#include "game/battle/board/GameEngine.h"
-#include "game/battle/board/Grid.h"
-#include "game/battle/combat/GameCharacter.h"
-#include "game/battle/combat/Hero.h"
-#include "game/battle/combat/HeroManager.h"
+#include "game/content/BattleInPlay.h"
 #include "game/content/CharacterData.h"
-#include "game/sequencing/OptionalManager.h"
+#include "game/content/TeamInBattle.h"
+#include "game/sequencing/BonusText.h"
+#include "game/sequencing/Hook.h"
 
 namespace {
 
 // The percent text of an extra bonus: 0.5 reads "50%".
 std::string BonusText(float extra) {
-    return Grid::LineBonusToText(extra + 1);
+    return BonusPercentText(extra + 1);
 }
 
 // The average extra bonus per turn; 0 before any turn has ended.
@@ -32,19 +30,8 @@ int StarData::Battle::TeamCost() const {
 
 StarData::Battle StarData::CurrentBattle() {
     Battle battle;
-    if (GameEngine* engine = GameEngine::instance()) {
-        battle.turnsTaken = engine->turnsTaken;
-        battle.totalTeamBonusForGame = engine->totalTeamBonusForGame;
-        battle.lowestHealthPercent = engine->lowestHealthPercent;
-        battle.abilitiesUsed = engine->abilitiesUsed;
-        battle.didLinkRepair = engine->didLinkRepair;
-    }
-    if (HeroManager* team = OptionalManager<HeroManager>())
-        for (const engine::Handle<Hero>& member : team->heroes) {
-            const Hero* hero = member.Get();
-            const GameCharacter* character = hero ? hero->gameCharacter.Get() : nullptr;
-            if (character && character->characterData) battle.team.push_back(character->characterData);
-        }
+    if (BattleInPlay* engine = Hook<BattleInPlay>()) engine->CountForStarGoals(battle);
+    if (TeamInBattle* team = Hook<TeamInBattle>()) battle.team = team->TeamRecords();
     return battle;
 }
 

@@ -19,6 +19,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Template.h"
 #include "engine/tween/Tween.h"
+#include "game/player/UserData.h"
 #include "game/sequencing/PendingAction.h"
 
 namespace engine {
@@ -31,7 +32,7 @@ class UserHeroData;
 class FreeGiftUI : public engine::Component {
 public:
     // Seconds from one gift to the next.
-    static constexpr int GIFT_WAIT_SECONDS = 14400;
+    static constexpr int GIFT_WAIT_SECONDS = UserData::GIFT_WAIT_SECONDS;
     // Bots at this level or below are offered, at most this many candidates, at most three shown.
     static constexpr int MAX_CANDIDATE_LEVEL = 10;
     static constexpr int MAX_CANDIDATES = 6;

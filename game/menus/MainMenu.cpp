@@ -23,6 +23,7 @@
 #include "game/menus/NavBar.h"
 #include "game/menus/PagedList.h"
 #include "game/menus/SettingsView.h"
+#include "game/player/FrameRate.h"
 #include "game/player/MetricsManager.h"
 #include "game/player/UserData.h"
 #include "game/player/UserDataManager.h"
@@ -445,13 +446,13 @@ void MainMenu::OnQuitGame(bool showEndOfLevel, bool wasAWin) {
 
 // ---- others
 
+void MainMenu::ProgressReset() {
+    if (::MapView* map = mapView.Get()) map->bodyData = nullptr;
+    LoadFirstView();
+}
+
 void MainMenu::RefreshTargetFrameRate() {
-    const UserData* record = Record();
-    const int rate =
-        record && record->loaded && record->batterySaverEnabled ? BATTERY_SAVER_FRAME_RATE : FRAME_RATE;
-    engine::Engine& engine = engine::Engine::Current();
-    engine.SetTargetFrameRate(rate);
-    engine::Log::Debug("frame rate: " + std::to_string(engine.targetFrameRate()));
+    FrameRate::Refresh();
 }
 
 void MainMenu::CheckAndLogNavigationMetric(engine::Object* view) {

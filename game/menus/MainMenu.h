@@ -42,6 +42,7 @@
 #include "game/menus/SelectTeamView.h"
 #include "game/menus/TopBar.h"
 #include "game/menus/UpgradeView.h"
+#include "game/player/RecordEvents.h"
 #include "game/presentation/AppShell.h"
 #include "game/presentation/NavigationMetric.h"
 #include "game/sequencing/PendingAction.h"
@@ -59,7 +60,9 @@ class UserHeroDataInfoViewContainer;
 
 class MainMenu : public Singleton<MainMenu>,
                  // What the dialogs, the intro and the battle ask of the menus.
-                 public AppShell {
+                 public AppShell,
+                 // The player's record reset or replaced under the menus.
+                 public RecordEvents {
 public:
     static constexpr const char* SINGLETON_NAME = "MainMenu";
     static constexpr float IPHONEX_NOTCH_HEIGHT = 100.0f;
@@ -72,9 +75,6 @@ public:
     static constexpr const char* AD_START_LEVEL = "{pelloran:ad.startlevel}";
     static constexpr int FIRST_LEVEL_WITH_AD = 2;
     static constexpr int LAST_LEVEL_WITH_AD = 4;
-    // Frames per second, and with the battery saver.
-    static constexpr int FRAME_RATE = 60;
-    static constexpr int BATTERY_SAVER_FRAME_RATE = 30;
 
     // Where lazily made views are placed.
     engine::Handle<engine::Object> mainViewsParent;
@@ -176,6 +176,11 @@ public:
 
     // The map for a player with progress, else the intro (then the body picker).
     void LoadFirstView();
+    // A reset record starts on a fresh map, from the first view.
+    void ProgressReset() override;
+    void RecordReplaced(bool leaveIfDone, bool forceReload) override {
+        MapView(nullptr, leaveIfDone, forceReload);
+    }
     // 30 frames per second with the battery saver of a loaded save record, else 60.
     static void RefreshTargetFrameRate();
     bool IsIPhoneX() const { return false; }

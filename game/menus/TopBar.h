@@ -4,13 +4,14 @@
 
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
+#include "game/player/WalletEvents.h"
 #include "game/sequencing/Singleton.h"
 
 namespace engine {
 class Object;
 }
 
-class TopBar : public Singleton<TopBar> {
+class TopBar : public Singleton<TopBar>, public WalletEvents {
 public:
     static constexpr const char* SINGLETON_NAME = "TopBar";
     // Where the bar rests below the top edge; lower by the notch on a screen with one.
@@ -23,6 +24,7 @@ public:
     void RefreshUI();
     // RefreshUI of the scene's top bar, when there is one (tools and tests run without).
     static void RefreshIfPresent();
+    void WalletChanged() override { RefreshUI(); }
 
 protected:
     // The first time the bar is shown it takes its resting place.

@@ -3,11 +3,12 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
-#include "game/battle/board/GameEngine.h"
 #include "game/battle/combat/LevelData.h"
-#include "game/battle/combat/LevelManager.h"
+#include "game/content/BattleInPlay.h"
+#include "game/player/LevelInPlay.h"
+#include "game/player/SimulationFlags.h"
 #include "game/player/UserDataManager.h"
-#include "game/tools/simulators/EconomySimulator.h"
+#include "game/sequencing/Hook.h"
 
 namespace {
 
@@ -30,14 +31,15 @@ void FillCommonFields(MetricsEvent& event, const std::string& category, int valu
 }
 
 void FillLevelFields(LevelMetricsEvent& event) {
-    LevelManager* levels = LevelManager::instance();
-    if (!levels || !levels->levelData) return;
-    LevelData& level = *levels->levelData;
+    LevelInPlay* levels = Hook<LevelInPlay>();
+    LevelData* played = levels ? levels->PlayedLevel() : nullptr;
+    if (!played) return;
+    LevelData& level = *played;
     event.levelNum = level.GetInUseLevelNum();
-    GameEngine* battle = GameEngine::instance();
-    event.difficulty = battle ? battle->pScoreAdvantage : 0;
+    BattleInPlay* battle = Hook<BattleInPlay>();
+    event.difficulty = battle ? battle->ScoreAdvantage() : 0;
     event.levelName = level.name;
-    event.eventDifficulty = level.isEvent ? levels->eventLevelDifficulty : -1;
+    event.eventDifficulty = level.isEvent ? levels->PlayedEventDifficulty() : -1;
 }
 
 bool IsStartUpEvent(const std::string& category) {
@@ -50,7 +52,7 @@ bool IsStartUpEvent(const std::string& category) {
 void MetricsManager::LogUserMetric(const std::string& category, int value, const std::string& sc,
                                    const std::string& ssc, bool levelMetric) {
     // The economy simulator plays thousands of sessions; none of them is the player's.
-    if (EconomySimulator::SIMULATING) return;
+    if (SimulationFlags::economy) return;
 
     int returnDay = GetReturnDay();
     LevelMetricsEvent levelEvent;

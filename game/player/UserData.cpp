@@ -8,31 +8,34 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "game/battle/board/ColorEnumHelper.h"
-#include "game/battle/board/GameEngine.h"
 #include "game/battle/combat/LevelData.h"
+#include "game/content/BattleInPlay.h"
 #include "game/content/BodyData.h"
 #include "game/content/CharacterData.h"
 #include "game/content/GameDataManager.h"
 #include "game/content/OrganData.h"
-#include "game/menus/FreeGiftUI.h"
-#include "game/menus/MainMenu.h"
-#include "game/menus/TopBar.h"
+#include "game/player/AudioSettingsEvents.h"
+#include "game/player/FrameRate.h"
 #include "game/player/MenuLessonIds.h"
 #include "game/player/MetricsManager.h"
 #include "game/player/ShopManager.h"
+#include "game/player/SimulationFlags.h"
 #include "game/player/TimeManager.h"
-#include "game/presentation/AudioManager.h"
+#include "game/player/WalletEvents.h"
 #include "game/sequencing/AnimationManager.h"
 #include "game/sequencing/Hook.h"
 #include "game/sequencing/LessonEvents.h"
 #include "game/sequencing/OptionalManager.h"
-#include "game/tools/simulators/EconomySimulator.h"
-#include "game/tools/simulators/ProgressSimulator.h"
 
 namespace {
 
 bool Simulating() {
-    return EconomySimulator::SIMULATING || ProgressSimulator::SIMULATING;
+    return SimulationFlags::Any();
+}
+
+// The top bar shows the wallet and the experience again; nothing without one.
+void RefreshWallet() {
+    if (WalletEvents* wallet = Hook<WalletEvents>()) wallet->WalletChanged();
 }
 
 int32_t Now() {
@@ -208,7 +211,7 @@ int UserData::RepairFigures(int32_t now) {
     within(xp, 0, MAX_XP, "the experience");
     within(currentWrenches, 0, MAX_HELD_WRENCHES, "the wrenches");
     within(nextWrenchTime, 0, INT32_MAX, "the next wrench time");
-    wait(nextFreeGiftTime, FreeGiftUI::GIFT_WAIT_SECONDS, "the free gift's time");
+    wait(nextFreeGiftTime, GIFT_WAIT_SECONDS, "the free gift's time");
     within(created, 0, INT32_MAX, "the creation time");
     within(sessionNum, 0, INT32_MAX, "the session count");
     for (const auto& hero : heroes)
@@ -247,12 +250,12 @@ int UserData::RepairFigures(int32_t now) {
 void UserData::SetAudio(bool music, bool sfx) {
     musicEnabled = music;
     sfxEnabled = sfx;
-    if (AudioManager* audio = AudioManager::instance.Get()) audio->CheckAndStartOrStopMusic();
+    if (AudioSettingsEvents* audio = Hook<AudioSettingsEvents>()) audio->AudioSettingsChanged();
 }
 
 void UserData::SetBatterySaver(bool enabled) {
     batterySaverEnabled = enabled;
-    MainMenu::RefreshTargetFrameRate();
+    FrameRate::Refresh();
 }
 
 void UserData::UpdateAvgBonus(float newValue) {
@@ -292,7 +295,7 @@ void UserData::AddXP(int amount) {
     lastXPGain = gain;
     // A damaged or hand-written file can hold experience near the limit.
     xp = Saturated(int64_t{xp} + gain);
-    if (!Simulating()) TopBar::RefreshIfPresent();
+    if (!Simulating()) RefreshWallet();
 }
 
 // ---- owned bots and teams
@@ -480,14 +483,14 @@ void UserData::AddLootQuantity(int amount, LootType type, const std::optional<st
     if (refreshTopBarDelay >= 0 && !Simulating()) {
         PendingActionPtr refresh = AnimationManager::GetNewRootAction();
         refresh->AddPause(refreshTopBarDelay);
-        refresh->AddAction([](PendingActionPtr) { TopBar::RefreshIfPresent(); });
+        refresh->AddAction([](PendingActionPtr) { RefreshWallet(); });
     }
 }
 
 std::vector<std::shared_ptr<UserLootData>> UserData::HealedAnimalToLootData(
     const UserData* /*userData*/, const UserLootData& healedAnimalLootData) {
-    GameEngine* battle = GameEngine::instance();
-    float multiplier = battle ? battle->lootMultiplier : 1;
+    BattleInPlay* battle = Hook<BattleInPlay>();
+    float multiplier = battle ? battle->LootMultiplier() : 1;
     float bonus = ShopManager::lootForRepairMultiplier();
     const CharacterData& character = Character(healedAnimalLootData.characterID.value_or(""));
     auto parts = std::make_shared<UserLootData>();
@@ -584,6 +587,22 @@ int UserData::GetCurrentAchievementStep(const std::string& achievementID) const 
     // number cannot run past the largest one.
     int64_t next = static_cast<int64_t>(record->stepCollected) + 1;
     return static_cast<int>(std::clamp<int64_t>(next, 0, INT32_MAX));
+}
+
+int UserData::AchievementProgress(AchievementType type) const {
+    switch (type) {
+        case AchievementType::UPGRADE_NANOBOTS:
+            return TotalUpgradesDone();
+        case AchievementType::COMPLETE_LEVEL:
+            return static_cast<int>(levelsCompleted.size());
+        case AchievementType::COLLECT_NANOBOTS:
+            return static_cast<int>(heroes.size());
+        case AchievementType::WIN_EVENTS:
+            return static_cast<int>(eventLevelsCompleted.size());
+        case AchievementType::COLLECT_STARS:
+            return TotalStarsCollected();
+    }
+    return 0;
 }
 
 // ---- development operations

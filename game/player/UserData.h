@@ -11,6 +11,7 @@
 #include "engine/io/NrbfRecord.h"
 #include "game/battle/board/ColorEnum.h"
 #include "game/content/CharacterSpecies.h"
+#include "game/content/PlayerRecord.h"
 #include "game/player/LootType.h"
 #include "game/player/UserAchievementData.h"
 #include "game/player/UserEventLevelData.h"
@@ -26,7 +27,7 @@ class OrganData;
 
 // The saved fields keep their save-file names and types; their declaration order is the file's order,
 // so new fields go in at their own place, not at the end.
-class UserData {
+class UserData : public PlayerRecord {
 public:
     // The wrench limit and the time for one wrench, in seconds; nothing reads them.
     static constexpr int maxWrenches = 6;
@@ -43,6 +44,8 @@ public:
     static constexpr const char* STARTER_BOT = "1_CC_sentinel_ltblue";
     // The largest team that new bots join by themselves.
     static constexpr int MAX_TEAM_SIZE = 5;
+    // Seconds from one free gift to the next.
+    static constexpr int GIFT_WAIT_SECONDS = 14400;
     // The most experience a record read from a file may hold: far beyond play, where a level won gives
     // some 20 to 200.
     static constexpr int32_t MAX_XP = 10'000'000;
@@ -221,14 +224,16 @@ public:
     int EventLevelTriesLeft(const std::string& levelID) const;
     // The next campaign level to play; past the last one (or at one that is not configured), the last
     // one played when returnLastIfNoMore is set, else none.
-    LevelData* GetNextLevelData(bool returnLastIfNoMore) const;
+    LevelData* GetNextLevelData(bool returnLastIfNoMore) const override;
     // The body holding the next campaign level; the last body once every level is won.
     BodyData* currentBody() const;
     int TotalStarsCollected() const;
     std::shared_ptr<UserAchievementData> GetUserAchievementData(const std::string& achievementID) const;
     void UpdateUserAchievementData(const std::string& achievementID, int stepCollected);
     // The index of the next step to collect.
-    int GetCurrentAchievementStep(const std::string& achievementID) const;
+    int GetCurrentAchievementStep(const std::string& achievementID) const override;
+    // The count an achievement of the type measures.
+    int AchievementProgress(AchievementType type) const override;
 
     // ---- development operations, and operations the game never calls
     // Marks the tutorial part of the game as done on a fresh record.
@@ -236,6 +241,7 @@ public:
     int GetOrganStars(const OrganData* organData) const;
     void RemoveLastCompletedLevel();
     void SetBuiltANanobotAlready() { builtANanobotAlready = true; }
+    bool BuiltABotAlready() const override { return builtANanobotAlready; }
     void DoOnlineBackupConfirmationFlow() {}
 };
 

@@ -9,19 +9,21 @@
 #include "engine/io/NrbfCodec.h"
 #include "engine/io/NrbfError.h"
 #include "game/battle/combat/LevelData.h"
-#include "game/battle/combat/LevelManager.h"
 #include "game/content/CharacterData.h"
 #include "game/content/GameDataManager.h"
-#include "game/menus/MainMenu.h"
+#include "game/player/AudioSettingsEvents.h"
+#include "game/player/FrameRate.h"
+#include "game/player/LessonsFinishedEvents.h"
+#include "game/player/LevelInPlay.h"
+#include "game/player/LevelSimulation.h"
 #include "game/player/LogError.h"
+#include "game/player/RecordEvents.h"
+#include "game/player/SessionSimulation.h"
+#include "game/player/SimulationFlags.h"
 #include "game/player/TimeManager.h"
-#include "game/presentation/AudioManager.h"
-#include "game/presentation/MovieManager.h"
 #include "game/sequencing/Hook.h"
 #include "game/sequencing/LessonEvents.h"
 #include "game/sequencing/OptionalManager.h"
-#include "game/tools/simulators/EconomySimulator.h"
-#include "game/tools/simulators/ProgressSimulator.h"
 
 namespace {
 
@@ -202,7 +204,7 @@ void UserDataManager::SaveUser(bool saveToServerImmediately, bool noServerSave) 
     // Only a file known to be good becomes the backup; a damaged one stays as the copy kept aside.
     if (WriteRecord(filename, saveFileIsGood)) saveFileIsGood = true;
     // The server save sends nothing; it only waits, and saves meanwhile start no second one.
-    bool simulating = EconomySimulator::SIMULATING || ProgressSimulator::SIMULATING;
+    bool simulating = SimulationFlags::Any();
     if (userData->playOnline && !noServerSave && !simulating && !saveToServerImmediately &&
         !serverSaveRoutine)
         serverSaveRoutine = StartRoutine(ServerSave());
@@ -313,8 +315,8 @@ void UserDataManager::LoadUser() {
         if (repaired) SaveUser(true, false);
     }
     userData->loaded = true;
-    if (AudioManager* audio = AudioManager::instance.Get()) audio->CheckAndStartOrStopMusic();
-    MainMenu::RefreshTargetFrameRate();
+    if (AudioSettingsEvents* audio = Hook<AudioSettingsEvents>()) audio->AudioSettingsChanged();
+    FrameRate::Refresh();
 }
 
 void UserDataManager::ResetUser() {
@@ -325,10 +327,7 @@ void UserDataManager::ResetUser() {
     SaveUser(true, false);
     LoadUser();
     if (LessonEvents* lessons = Hook<LessonEvents>()) lessons->StopLesson();
-    if (MainMenu* menu = OptionalManager<MainMenu>()) {
-        if (MapView* map = menu->mapView.Get()) map->bodyData = nullptr;
-        menu->LoadFirstView();
-    }
+    if (RecordEvents* menus = Hook<RecordEvents>()) menus->ProgressReset();
     SaveUser(true, false);
 }
 
@@ -341,7 +340,7 @@ namespace {
 
 // The map again after the record changed under it; nothing without the menus.
 void RefreshMapView(bool leaveIfDone, bool forceReload) {
-    if (MainMenu* menu = OptionalManager<MainMenu>()) menu->MapView(nullptr, leaveIfDone, forceReload);
+    if (RecordEvents* menus = Hook<RecordEvents>()) menus->RecordReplaced(leaveIfDone, forceReload);
 }
 
 }  // namespace
@@ -370,7 +369,7 @@ void UserDataManager::LoadUserFromAltBackup() {
 
 void UserDataManager::FinishTutorial() {
     ResetUser();
-    if (MovieManager* movies = OptionalManager<MovieManager>()) movies->StopIntroMovie();
+    if (LessonsFinishedEvents* movies = Hook<LessonsFinishedEvents>()) movies->LessonsFinished();
     userData->FinishTutorial();
     RefreshMapView(false, true);
     SaveUser(true, false);
@@ -379,7 +378,7 @@ void UserDataManager::FinishTutorial() {
 void UserDataManager::SkipNextLevel() {
     LevelData* level = userData->GetNextLevelData(false);
     if (!level) return;
-    if (LevelManager* levels = LevelManager::instance()) levels->levelData = level;
+    if (LevelInPlay* levels = Hook<LevelInPlay>()) levels->SetPlayedLevel(level);
     userData->AddXP(level->GetLevelXP());
     std::vector<int32_t> stars;
     for (size_t i = 0; i < level->stars.size(); ++i) stars.push_back(static_cast<int32_t>(i));
@@ -389,15 +388,15 @@ void UserDataManager::SkipNextLevel() {
 }
 
 void UserDataManager::SimulateSessions(int sessions) {
-    if (EconomySimulator* simulator = EconomySimulator::instance())
-        simulator->SimulateSessions(userData, sessions, EconomySimulator::OUTPUT_TYPE::NONE);
+    if (SessionSimulation* simulator = Hook<SessionSimulation>())
+        simulator->FastForwardSessions(userData, sessions);
     RefreshMapView(false, true);
     SaveUser(true, false);
 }
 
 void UserDataManager::SkipLevels(int numLevels, bool spendLoot) {
-    if (ProgressSimulator* simulator = ProgressSimulator::instance())
-        simulator->SimulateLevels(userData, numLevels, ProgressSimulator::OUTPUT_TYPE::NONE, spendLoot);
+    if (LevelSimulation* simulator = Hook<LevelSimulation>())
+        simulator->FastForwardLevels(userData, numLevels, spendLoot);
     RefreshMapView(false, true);
     SaveUser(true, false);
 }

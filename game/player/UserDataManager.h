@@ -9,10 +9,11 @@
 #include <vector>
 
 #include "engine/core/Routine.h"
+#include "game/content/RecordInUse.h"
 #include "game/player/UserData.h"
 #include "game/sequencing/Singleton.h"
 
-class UserDataManager : public Singleton<UserDataManager> {
+class UserDataManager : public Singleton<UserDataManager>, public RecordInUse {
 public:
     static constexpr const char* SINGLETON_NAME = "UserDataManager";
     // The code library the record classes are saved from; every class record of the file names it.
@@ -28,6 +29,7 @@ public:
 
     // The record in use; every subsystem reads it here. A load or a reset replaces it.
     std::shared_ptr<UserData> userData = std::make_shared<UserData>();
+    const PlayerRecord* PlayerRecordInUse() const override { return userData.get(); }
 
     // Writes the whole record to the save file, atomically: a save that fails is logged and leaves the
     // previous file as it was. The file it replaces becomes the backup when it was good (read whole or

@@ -1,6 +1,7 @@
 #include "game/presentation/AudioManager.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "engine/audio/SoundBank.h"
 #include "engine/core/Log.h"
@@ -18,9 +19,8 @@ AudioClipData FromRecord(const SoundClipRecord& record) {
     return {engine::SoundBank::Get(record.clip), record.volume};
 }
 
-}  // namespace
-
-const std::array<std::pair<const char*, AudioClipData AudioManager::*>, 36> AudioManager::CLIP_FIELDS = {{
+// The fields behind the authored names; the content check knows the same names.
+constexpr std::array<std::pair<const char*, AudioClipData AudioManager::*>, 36> CLIP_FIELD_TABLE = {{
     {"clipHitEnemy", &AudioManager::clipHitEnemy},
     {"clipHitWall", &AudioManager::clipHitWall},
     {"clipBonusWord", &AudioManager::clipBonusWord},
@@ -58,6 +58,13 @@ const std::array<std::pair<const char*, AudioClipData AudioManager::*>, 36> Audi
     {"clipOpenEmptyCrate", &AudioManager::clipOpenEmptyCrate},
     {"clipGetLoot", &AudioManager::clipGetLoot},
 }};
+static_assert(std::ranges::equal(CLIP_FIELD_TABLE | std::views::keys, SoundClipRecord::FIELDS),
+              "every authored clip field has its place in the audio manager, in the same order");
+
+}  // namespace
+
+const std::array<std::pair<const char*, AudioClipData AudioManager::*>, 36> AudioManager::CLIP_FIELDS =
+    CLIP_FIELD_TABLE;
 
 void AudioManager::AssignClips(const std::vector<SoundClipRecord>& clips,
                                const std::vector<SoundClipRecord>& music) {

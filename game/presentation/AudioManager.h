@@ -14,11 +14,13 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
 #include "game/content/SoundClipRecord.h"
+#include "game/content/SoundClipsEvents.h"
+#include "game/player/AudioSettingsEvents.h"
 #include "game/presentation/AudioClipData.h"
 
 class UserData;
 
-class AudioManager : public engine::Component {
+class AudioManager : public engine::Component, public AudioSettingsEvents, public SoundClipsEvents {
 public:
     // A one-at-a-time sound does not start again within this many seconds of its last start.
     static constexpr float ONE_AT_A_TIME_WINDOW = 0.15f;
@@ -91,7 +93,8 @@ public:
 
     // Fills the clip fields named by the authored records and the authored music tracks. A record naming
     // no clip field is logged and skipped.
-    void AssignClips(const std::vector<SoundClipRecord>& clips, const std::vector<SoundClipRecord>& music);
+    void AssignClips(const std::vector<SoundClipRecord>& clips,
+                     const std::vector<SoundClipRecord>& music) override;
 
     // Plays one effect unless the sound switch is off or it is a one-at-a-time sound started within the
     // window; requests inside the window are dropped, not delayed.
@@ -108,6 +111,7 @@ public:
     void StopMusic();
     // The music follows the save record's music switch.
     void CheckAndStartOrStopMusic();
+    void AudioSettingsChanged() override { CheckAndStartOrStopMusic(); }
     // The music source takes the playlist's track after its current one (the first after the last, or
     // when the current one is not in the list).
     void SwitchMusicClip();

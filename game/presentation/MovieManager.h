@@ -8,13 +8,14 @@
 
 #include "engine/core/Handle.h"
 #include "engine/core/Template.h"
+#include "game/player/LessonsFinishedEvents.h"
 #include "game/sequencing/Singleton.h"
 
 namespace engine {
 class Object;
 }
 
-class MovieManager : public Singleton<MovieManager> {
+class MovieManager : public Singleton<MovieManager>, public LessonsFinishedEvents {
 public:
     static constexpr const char* SINGLETON_NAME = "MovieManager";
 
@@ -25,4 +26,5 @@ public:
     void PlayIntroMovie();
     // Ends the running intro; nothing when none runs.
     void StopIntroMovie();
+    void LessonsFinished() override { StopIntroMovie(); }
 };

@@ -54,6 +54,7 @@
 #include "game/abilities/AbilityTrigger.h"
 #include "game/battle/board/ColorEnum.h"
 #include "game/battle/board/GameEngineLevelState.h"
+#include "game/content/BattleInPlay.h"
 #include "game/content/CharacterSpecies.h"
 #include "game/player/LootType.h"
 #include "game/presentation/PausedBattle.h"
@@ -85,7 +86,9 @@ class GameEngine : public Singleton<GameEngine>,
                    // The templates and the help button that presentation instantiates and reads.
                    public SceneTemplates,
                    // What the pause dialog shows of the battle and how it quits it.
-                   public PausedBattle {
+                   public PausedBattle,
+                   // What the star goals, the metrics and the repair loot read of the battle in play.
+                   public BattleInPlay {
 public:
     static constexpr const char* SINGLETON_NAME = "GameEngine";
 
@@ -122,6 +125,15 @@ public:
 
     // The team's summed strength score minus the strongest wave's score; set once per level start.
     int pScoreAdvantage = 0;
+    int ScoreAdvantage() const override { return pScoreAdvantage; }
+    float LootMultiplier() const override { return lootMultiplier; }
+    void CountForStarGoals(StarData::Battle& battle) const override {
+        battle.turnsTaken = turnsTaken;
+        battle.totalTeamBonusForGame = totalTeamBonusForGame;
+        battle.lowestHealthPercent = lowestHealthPercent;
+        battle.abilitiesUsed = abilitiesUsed;
+        battle.didLinkRepair = didLinkRepair;
+    }
     // Engine time at level start.
     float startTime = 0;
     // "New" or "Repeat": the sub-category of every level metric.

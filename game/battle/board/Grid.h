@@ -20,6 +20,7 @@
 #include "engine/tween/Tween.h"
 #include "game/battle/board/ColorDropRestriction.h"
 #include "game/battle/board/ColorEnum.h"
+#include "game/content/GridSquareSize.h"
 #include "game/sequencing/PendingAction.h"
 #include "game/sequencing/Singleton.h"
 
@@ -32,7 +33,7 @@ class GridSquare;
 class Line;
 using LinePtr = std::shared_ptr<Line>;
 
-class Grid : public Singleton<Grid> {
+class Grid : public Singleton<Grid>, public GridSquareSize {
 public:
     static constexpr const char* SINGLETON_NAME = "Grid";
 
@@ -123,7 +124,7 @@ public:
     std::vector<GridSquare*> GetAbove(const GridSquare& square) const;
     void RefreshGridSquaresByKey();
     // One layout cell: the board rectangle divided into 6 by 6.
-    engine::Vec2 CalculateGridSquareSize() const;
+    engine::Vec2 CalculateGridSquareSize() const override;
     engine::Vec3 LocalToGlobal(engine::Vec3 position) const;
     // World y of the lowest active square's cell centre plus localOffset (board units). With
     // orHighestIfTooLow, a lowest square in row 0 gives FindHighestPos(-localOffset) instead.

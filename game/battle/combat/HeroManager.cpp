@@ -351,12 +351,24 @@ void HeroManager::OnGameEnd() {
 
 int HeroManager::GetTeamCost() const {
     int cost = 0;
+    for (const CharacterData* record : TeamRecords()) cost += record->cost;
+    return cost;
+}
+
+std::vector<const CharacterData*> HeroManager::TeamRecords() const {
+    std::vector<const CharacterData*> records;
     for (const engine::Handle<Hero>& member : heroes) {
         const Hero* hero = member.Get();
         const GameCharacter* character = hero ? hero->gameCharacter.Get() : nullptr;
-        if (character && character->characterData) cost += character->characterData->cost;
+        if (character && character->characterData) records.push_back(character->characterData);
     }
-    return cost;
+    return records;
+}
+
+std::optional<engine::Vec2> HeroManager::FirstHeroSize() const {
+    const Hero* first = heroes.empty() ? nullptr : heroes.front().Get();
+    if (!first) return std::nullopt;
+    return first->transform().size();
 }
 
 Health* HeroManager::health() const {

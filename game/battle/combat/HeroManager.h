@@ -12,6 +12,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "engine/core/Template.h"
 #include "game/battle/board/ColorEnum.h"
 #include "game/battle/combat/HeroShieldData.h"
+#include "game/content/TeamInBattle.h"
 #include "game/sequencing/PendingAction.h"
 #include "game/sequencing/Singleton.h"
 
@@ -31,7 +33,7 @@ class Hero;
 class UserData;
 class UserHeroData;
 
-class HeroManager : public Singleton<HeroManager> {
+class HeroManager : public Singleton<HeroManager>, public TeamInBattle {
 public:
     static constexpr const char* SINGLETON_NAME = "HeroManager";
     // How long after the first cube drops a hit from no enemy reaches the wall's number.
@@ -97,6 +99,8 @@ public:
     void OnGameEnd();
     // The summed weight of the heroes.
     int GetTeamCost() const;
+    std::vector<const CharacterData*> TeamRecords() const override;
+    std::optional<engine::Vec2> FirstHeroSize() const override;
 
     // Runs a hit through the shields and, unless calculateOnly, takes the floor of the rest off the
     // wall. Returns that floor.

@@ -23,6 +23,7 @@
 #include "engine/core/Template.h"
 #include "game/battle/board/ColorEnum.h"
 #include "game/content/CharacterRarity.h"
+#include "game/player/LevelInPlay.h"
 #include "game/sequencing/PendingAction.h"
 #include "game/sequencing/Singleton.h"
 
@@ -39,7 +40,7 @@ class UserLootData;
 // Character ids of killed enemies under their rarity; a rarity has an entry once one of it is killed.
 using EnemiesKilled = std::map<CharacterRarity, std::vector<std::string>>;
 
-class LevelManager : public Singleton<LevelManager> {
+class LevelManager : public Singleton<LevelManager>, public LevelInPlay {
 public:
     static constexpr const char* SINGLETON_NAME = "LevelManager";
     // The rarities in the order the reward drops walk them: the rarest first.
@@ -60,6 +61,9 @@ public:
     LevelData* levelData = nullptr;
     // The event difficulty being played: 0 "Normal", 1 "Hard", 2 "Feverish".
     int eventLevelDifficulty = 0;
+    LevelData* PlayedLevel() const override { return levelData; }
+    int PlayedEventDifficulty() const override { return eventLevelDifficulty; }
+    void SetPlayedLevel(LevelData* level) override { levelData = level; }
     // Every enemy of the level not yet removed, dying ones included, in creation order.
     std::vector<engine::Handle<Enemy>> enemies;
     // The members of enemies that are not destroyed, in the same order.

@@ -15,14 +15,18 @@
 #include <memory>
 #include <string>
 
+#include "game/player/SessionSimulation.h"
+#include "game/player/SimulationFlags.h"
 #include "game/sequencing/Singleton.h"
 #include "game/tools/simulators/BalanceSimulator.h"
 
-class EconomySimulator : public Singleton<EconomySimulator>, public BalanceSimulator {
+class EconomySimulator : public Singleton<EconomySimulator>,
+                         public BalanceSimulator,
+                         public SessionSimulation {
 public:
     static constexpr const char* SINGLETON_NAME = "EconomySimulator";
     // True while a simulation runs; nothing is recorded as a usage event meanwhile.
-    static inline bool SIMULATING = false;
+    static inline bool& SIMULATING = SimulationFlags::economy;
     // The tables are "Simulation" + a suffix + ".csv".
     static constexpr const char* FILE_STEM = "Simulation";
     // Wrenches after every session and every player level-up.
@@ -74,6 +78,9 @@ public:
     std::shared_ptr<UserData> InitUserData();
     // One run on the given record. NONE changes the record only: the fast-forward of the player's own.
     void SimulateSessions(const std::shared_ptr<UserData>& userData, int numSessions, OUTPUT_TYPE outputType);
+    void FastForwardSessions(const std::shared_ptr<UserData>& userData, int sessions) override {
+        SimulateSessions(userData, sessions, OUTPUT_TYPE::NONE);
+    }
 
     // ---- the steps of a run
     void SimulateSession();

@@ -16,6 +16,8 @@
 #include <string>
 
 #include "engine/core/Handle.h"
+#include "game/player/LevelSimulation.h"
+#include "game/player/SimulationFlags.h"
 #include "game/sequencing/Singleton.h"
 #include "game/tools/simulators/BalanceSimulator.h"
 
@@ -23,11 +25,13 @@ namespace engine {
 class Object;
 }
 
-class ProgressSimulator : public Singleton<ProgressSimulator>, public BalanceSimulator {
+class ProgressSimulator : public Singleton<ProgressSimulator>,
+                          public BalanceSimulator,
+                          public LevelSimulation {
 public:
     static constexpr const char* SINGLETON_NAME = "ProgressSimulator";
     // True while a simulation runs.
-    static inline bool SIMULATING = false;
+    static inline bool& SIMULATING = SimulationFlags::progress;
     // The tables are "ProgressSimulation" + a suffix + ".csv".
     static constexpr const char* FILE_STEM = "ProgressSimulation";
 
@@ -65,6 +69,10 @@ public:
     // One run on the given record. NONE changes the record only: the fast-forward of the player's own.
     void SimulateLevels(const std::shared_ptr<UserData>& userData, int numLevels, OUTPUT_TYPE outputType,
                         bool spendLoot);
+    void FastForwardLevels(const std::shared_ptr<UserData>& userData, int numLevels,
+                           bool spendLoot) override {
+        SimulateLevels(userData, numLevels, OUTPUT_TYPE::NONE, spendLoot);
+    }
 
     // ---- the steps of a run
     void SimulateLevel();

@@ -23,7 +23,10 @@
 #include "game/content/BodyData.h"
 #include "game/menus/MainMenu.h"
 #include "game/menus/MenuTemplates.h"
+#include "game/presentation/MovieManager.h"
+#include "game/presentation/PresentationTemplates.h"
 #include "game/tutorials/TutorialManager.h"
+#include "game/tutorials/UpgradeTutorial.h"
 #include "tests/game/player/SaveRecordFixture.h"
 #include "tests/game/tutorials/ScriptedTutorial.h"
 #include "tests/support/SourceTree.h"
@@ -352,6 +355,24 @@ TEST_F(UserDataManagerTest, ResetStartsOverKeepingOnlyTheLastChangeID) {
     EXPECT_EQ(menu->mapView->bodyData, nullptr);
     EXPECT_TRUE(menu->pickBodyView);
     EXPECT_EQ(menu->currentView.Get(), menu->pickBodyView.Get());
+}
+
+// A maintainer's shortcut past every lesson: the record starts over, which opens a new player's intro,
+// and the intro ends at once, the lessons done and the map shown.
+TEST_F(UserDataManagerTest, FinishingTheLessonsEndsTheIntroAndShowsTheMap) {
+    auto* movies = engine::Object::Create("MovieManager")->AddComponent<MovieManager>();
+    PresentationTemplates::AssignTo(*movies);
+    auto* menu = engine::Object::Create("MainMenu")->AddComponent<MainMenu>();
+    menu->startUpOnStart = false;
+    MenuTemplates::AssignTo(*menu);
+    for (const char* bot :
+         {"3_UC1_gremillion_green", "1_CC_retrobot_green", "1_CC_sentinel_red", "1_CC_verdant_ltblue"})
+        AddBot(bot);
+    users->FinishTutorial();
+    EXPECT_TRUE(engine::Log::Contains("Logged metric: Navigate IntroMovie"));
+    EXPECT_FALSE(movies->introMovie);
+    EXPECT_TRUE(users->userData->HasFlag(std::string(UserData::USERFLAG_TUTORIAL_) + UpgradeTutorial::ID));
+    EXPECT_EQ(menu->currentView.Get(), menu->mapView.Get());
 }
 
 TEST_F(UserDataManagerTest, TheAlternateBackupRestoresARecordKeepingTheChangeIDs) {

@@ -150,6 +150,17 @@ TEST_F(AudioManagerTest, AuthoredRecordsFillTheClipFieldsAndThePlaylist) {
     EXPECT_EQ(audio->directlyIncludedMusic[1].clip->name, "music2");
 }
 
+// The save record tells the music of its switch when the player flips it.
+TEST_F(AudioManagerTest, TheRecordsMusicSwitchReachesTheMusic) {
+    AuthorTracks(3, 60);
+    audio->InitPostUserLoad();
+    audio->StartMusic();
+    users->userData->SetAudio(false, true);
+    EXPECT_FALSE(audio->musicSource->isPlaying());
+    users->userData->SetAudio(true, true);
+    EXPECT_TRUE(audio->musicSource->isPlaying());
+}
+
 TEST_F(AudioManagerTest, TheShippedContentFillsEverySoundFieldWhenItIsInstalled) {
     auto* content = engine::Object::Create("Content")->AddComponent<GameDataManager>();
     ASSERT_TRUE(content->LoadContent(ContentFolder()));
