@@ -7,6 +7,7 @@
 #include "game/presentation/Dialog.h"
 #include "game/presentation/DialogManager.h"
 #include "game/presentation/OnOffButton.h"
+#include "game/presentation/TemplateParts.h"
 
 namespace {
 
@@ -25,6 +26,13 @@ void SettingsView::Bind(OnOffButton* button, void (SettingsView::*handler)(), co
             if (SettingsView* view = self.Get()) (view->*handler)();
         },
         title, value);
+}
+
+void SettingsView::AddTo(engine::Object& area) {
+    auto* view = area.AddComponent<SettingsView>();
+    view->soundButton = TemplateParts::SettingSwitch(&area, "SOUND", 130);
+    view->musicButton = TemplateParts::SettingSwitch(&area, "MUSIC", 0);
+    view->batterySaverButton = TemplateParts::SettingSwitch(&area, "BATTERY SAVER", -130);
 }
 
 void SettingsView::Load() {

@@ -35,6 +35,10 @@ public:
     engine::Handle<OnOffButton> backupButton;
     engine::Handle<OnOffButton> batterySaverButton;
 
+    // The pause dialog's settings: the sound, music and battery-saver switches in `area`, with the view
+    // that runs them.
+    static void AddTo(engine::Object& area);
+
     // Connects the switches to their settings and shows the record's values.
     void Load() override;
     // Shows the record's values, id and name.

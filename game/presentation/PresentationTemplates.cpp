@@ -20,7 +20,6 @@
 #include "engine/ui/Text.h"
 #include "game/battle/board/ColorEnum.h"
 #include "game/battle/board/ColorEnumHelper.h"
-#include "game/menus/SettingsView.h"
 #include "game/presentation/DialogTemplates.h"
 #include "game/presentation/IconInText.h"
 #include "game/presentation/IntroMovie.h"
@@ -195,8 +194,8 @@ const char* const BOT_SPECIES[] = {"retrobot", "wingspanner", "decimator", "grem
 
 }  // namespace
 
-engine::Template PresentationTemplates::PauseDialog() {
-    return engine::Template("PauseDialog", [](Object& root) {
+engine::Template PresentationTemplates::PauseDialog(SettingsMaker settingsMaker) {
+    return engine::Template("PauseDialog", [settingsMaker](Object& root) {
         Parts::FullScreen(root);
         auto* dialog = root.AddComponent<::PauseDialog>();
         engine::Handle<::PauseDialog> self(dialog);
@@ -214,10 +213,7 @@ engine::Template PresentationTemplates::PauseDialog() {
         StatRow(stats, "Turns taken", -80, dialog->turnCountText);
 
         Object* settings = Parts::Place(panel, "Settings", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -20}, {760, 400});
-        auto* settingsView = settings->AddComponent<SettingsView>();
-        settingsView->soundButton = Parts::SettingSwitch(settings, "SOUND", 130);
-        settingsView->musicButton = Parts::SettingSwitch(settings, "MUSIC", 0);
-        settingsView->batterySaverButton = Parts::SettingSwitch(settings, "BATTERY SAVER", -130);
+        if (settingsMaker) settingsMaker(*settings);
 
         auto call = [self](void (::PauseDialog::*action)()) {
             return [self, action] {
@@ -391,8 +387,8 @@ engine::Template PresentationTemplates::IntroMovie() {
     });
 }
 
-void PresentationTemplates::AssignTo(SceneTemplates& battle) {
-    battle.pauseDialogPrefab = PauseDialog();
+void PresentationTemplates::AssignTo(SceneTemplates& battle, SettingsMaker settings) {
+    battle.pauseDialogPrefab = PauseDialog(settings);
     battle.referenceGuidePrefab = ReferenceGuide();
     battle.metaReferenceGuidePrefab = MetaReferenceGuide();
     battle.overlayTipPrefab = OverlayTip();

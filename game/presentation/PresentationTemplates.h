@@ -5,12 +5,20 @@
 
 #include "engine/core/Template.h"
 
+namespace engine {
+class Object;
+}
+
 struct SceneTemplates;
 class MovieManager;
 
 class PresentationTemplates {
 public:
-    static engine::Template PauseDialog();
+    // Builds the switches of the settings into the pause dialog's settings area; the menus own them.
+    using SettingsMaker = void (*)(engine::Object& area);
+
+    // Without a settings maker the pause dialog's settings area stays empty.
+    static engine::Template PauseDialog(SettingsMaker settings = nullptr);
     static engine::Template ReferenceGuide();
     static engine::Template MetaReferenceGuide();
     // One square of a guide diagram: a symbol visual with its number badge.
@@ -25,6 +33,6 @@ public:
 
     // Fills the battle engine's pause, guide, tip and practice templates and the intro of the movie
     // manager.
-    static void AssignTo(SceneTemplates& battle);
+    static void AssignTo(SceneTemplates& battle, SettingsMaker settings = nullptr);
     static void AssignTo(MovieManager& movies);
 };

@@ -58,6 +58,7 @@
 #include "game/content/SpriteReferencesManager.h"
 #include "game/menus/MenuWidgetTemplates.h"
 #include "game/menus/RewardTemplates.h"
+#include "game/menus/SettingsView.h"
 #include "game/player/EventLevelManager.h"
 #include "game/player/MetricsManager.h"
 #include "game/player/TimeManager.h"
@@ -562,7 +563,7 @@ void BuildOverlays(BattleScene& scene, Object* canvas, Object* overlays) {
     battle.abilityTipPrefab = AbilityTip::Prefab();
     battle.iconPrefab = DialogTemplates::Icon();
     ParticleTemplates::AssignTo(battle);
-    PresentationTemplates::AssignTo(battle);
+    PresentationTemplates::AssignTo(battle, &SettingsView::AddTo);
     MenuWidgetTemplates::AssignTo(battle);
     RewardTemplates::AssignTo(battle);
 

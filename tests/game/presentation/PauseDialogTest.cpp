@@ -17,6 +17,7 @@
 #include "game/content/BodyData.h"
 #include "game/content/GameDataManager.h"
 #include "game/content/OrganData.h"
+#include "game/menus/SettingsView.h"
 #include "game/presentation/OnOffButton.h"
 #include "game/presentation/PauseDialog.h"
 #include "game/presentation/PresentationTemplates.h"
@@ -32,7 +33,7 @@ protected:
     PauseDialogTest() {
         PauseDialog::currentDialog.Reset();
         PauseDialog::pausedTweens.clear();
-        PresentationTemplates::AssignTo(*battle);
+        PresentationTemplates::AssignTo(*battle, &SettingsView::AddTo);
         timer = Object::Create("Timer")->AddComponent<Timer>();
         levels = Object::Create("LevelManager")->AddComponent<LevelManager>();
         content = Object::Create("GameDataManager")->AddComponent<GameDataManager>();
