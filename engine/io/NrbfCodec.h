@@ -139,6 +139,15 @@ size_t TypeSlot() {
     return slot;
 }
 
+// A number per C++ type for comparing types, without the guard a function's static costs at each call:
+// the address of a variable of the type's own.
+template <class T>
+inline char typeTagOf = 0;
+template <class T>
+size_t TypeTag() {
+    return reinterpret_cast<size_t>(&typeTagOf<T>);
+}
+
 // The .NET list's growth rule: empty, then 4, doubling whenever it is full.
 inline size_t ListCapacity(size_t count) {
     if (count == 0) return 0;
@@ -880,7 +889,7 @@ public:
         shared_.assign(graph.objects.size(), Shared{});
         if (bindings_.size() < graph.classes.size()) bindings_.resize(graph.classes.size());
         for (size_t i = 0; i < graph.classes.size(); ++i) {
-            bindings_[i].typeSlot = std::numeric_limits<size_t>::max();
+            bindings_[i].typeTag = std::numeric_limits<size_t>::max();
             bindings_[i].members.clear();
             bindings_[i].complete = false;
         }
@@ -919,8 +928,7 @@ public:
             if (value.isNull()) {
                 field.clear();
             } else {
-                std::string_view text = graph_.texts[ObjectOf(value, NrbfObject::Kind::String, where).first];
-                field = std::string(text);
+                field.assign(graph_.texts[ObjectOf(value, NrbfObject::Kind::String, where).first]);
             }
         } else if constexpr (IsOptional<M>::value) {
             if (value.isNull()) {
@@ -942,12 +950,12 @@ public:
             Shared& known = shared_[value.object];
             if (known.holder) {
                 // Records of two types of one class name cannot share one object of the stream.
-                if (known.typeSlot != TypeSlot<T>()) Mismatch(where, "a record of its type");
+                if (known.typeTag != TypeTag<T>()) Mismatch(where, "a record of its type");
                 field = *static_cast<const M*>(known.holder);
                 return;
             }
             field = NewRecord<T>();
-            known = {&field, TypeSlot<T>()};
+            known = {&field, TypeTag<T>()};
             Record(object, *field);
         } else if constexpr (NrbfBoundEnum<M>) {
             const Object& object = ObjectOf(value, NrbfObject::Kind::Class, where);
@@ -1011,7 +1019,7 @@ private:
     // members it declares as (member of the class, member of the record) in the class's order; a list
     // keeps its `_items` and `_size`; an enumeration its `value__`.
     struct Binding {
-        size_t typeSlot = std::numeric_limits<size_t>::max();
+        size_t typeTag = std::numeric_limits<size_t>::max();
         std::vector<std::pair<uint32_t, uint32_t>> members;
         // A record's: every member it declares is among `members`, so each is set as it is read.
         bool complete = false;
@@ -1034,12 +1042,12 @@ private:
     template <class T, class Make>
     const Binding& Bind(const Object& object, Make bind) {
         Binding& binding = bindings_[object.type];
-        if (binding.typeSlot != TypeSlot<T>()) {
-            binding.typeSlot = std::numeric_limits<size_t>::max();
+        if (binding.typeTag != TypeTag<T>()) {
+            binding.typeTag = std::numeric_limits<size_t>::max();
             binding.members.clear();
             binding.complete = false;
             bind(graph_.classOf(object), binding);
-            binding.typeSlot = TypeSlot<T>();
+            binding.typeTag = TypeTag<T>();
         }
         return binding;
     }
@@ -1102,7 +1110,7 @@ private:
                         ++fresh;
                 if (fresh > 1) {
                     Block outer = std::move(block_);
-                    block_ = {std::make_shared<T[]>(fresh), 0, fresh, TypeSlot<T>()};
+                    block_ = {std::make_shared<T[]>(fresh), 0, fresh, TypeTag<T>()};
                     readItems();
                     block_ = std::move(outer);
                     return;
@@ -1124,13 +1132,13 @@ private:
         std::shared_ptr<void> owner;
         size_t used = 0;
         size_t size = 0;
-        size_t typeSlot = 0;
+        size_t typeTag = 0;
     };
 
     template <class T>
     std::shared_ptr<T> NewRecord() {
         if constexpr (kMadeInBlocks<T>) {
-            if (block_.used < block_.size && block_.typeSlot == TypeSlot<T>())
+            if (block_.used < block_.size && block_.typeTag == TypeTag<T>())
                 return std::shared_ptr<T>(block_.owner, static_cast<T*>(block_.owner.get()) + block_.used++);
         }
         return std::make_shared<T>();
@@ -1141,7 +1149,7 @@ private:
     // their items are read.
     struct Shared {
         const void* holder = nullptr;
-        size_t typeSlot = 0;
+        size_t typeTag = 0;
     };
     struct Kept {
         std::vector<Shared> shared;
