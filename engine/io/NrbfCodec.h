@@ -928,7 +928,8 @@ public:
             if (value.isNull()) {
                 field.clear();
             } else {
-                field.assign(graph_.texts[ObjectOf(value, NrbfObject::Kind::String, where).first]);
+                std::string_view text = graph_.texts[ObjectOf(value, NrbfObject::Kind::String, where).first];
+                field = std::string(text);
             }
         } else if constexpr (IsOptional<M>::value) {
             if (value.isNull()) {

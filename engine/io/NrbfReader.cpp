@@ -128,6 +128,8 @@ struct ReaderTables {
     std::vector<IdEntry> ids;
     // When the ids are dense: by id less the lowest, the object's index.
     std::vector<uint32_t> idTable;
+    // While the ids are placed as they come: by minus the id, the object of a negative one.
+    std::vector<uint32_t> negativeIds;
     std::vector<Pending> pending;
     // By object index, for the walk that looks for cycles.
     std::vector<int> heights;
@@ -180,13 +182,15 @@ struct ReaderTables {
     void Clear() {
         constexpr size_t kKeptEntries = size_t{1} << 20;
         if (ids.capacity() > kKeptEntries || idTable.capacity() > kKeptEntries ||
-            pending.capacity() > kKeptEntries || heights.capacity() > kKeptEntries ||
-            libraries.capacity() > kKeptEntries || metadata.capacity() > kKeptEntries) {
+            negativeIds.capacity() > kKeptEntries || pending.capacity() > kKeptEntries ||
+            heights.capacity() > kKeptEntries || libraries.capacity() > kKeptEntries ||
+            metadata.capacity() > kKeptEntries) {
             *this = ReaderTables();
             return;
         }
         ids.clear();
         idTable.clear();
+        negativeIds.clear();
         pending.clear();
         heights.clear();
         stack.clear();
@@ -209,6 +213,8 @@ public:
           copyBudget_(kBaseCopyBudget + kCopyBudgetPerByte * bytes.size()),
           ids_(tables.ids),
           idTable_(tables.idTable),
+          negativeIds_(tables.negativeIds),
+          idsInPlaceLimit_(bytes.size() / 2 + 64),
           pending_(tables.pending),
           heights_(tables.heights),
           stack_(tables.stack),
@@ -368,14 +374,33 @@ private:
         }
         auto object = static_cast<uint32_t>(flat_.objects.size());
         flat_.objects.push_back(made);
-        ids_.push_back({id, object});
+        if (idsInPlace_) idsInPlace_ = PlaceId(id, object);
         return object;
     }
 
-    // Indexes the ids once the whole stream is read, for the references to find their objects. A
-    // serialiser numbers its objects from 1 up, so the ids usually fill a table directly; scattered ids
-    // are sorted instead.
+    // Puts the object in the tables by id as it comes: a serialiser numbers its objects from 1 up (and
+    // its inline ones from -1 down), so the ids fill them directly. False, for IndexIds to index them
+    // once the whole stream is read, for an id met before or one far beyond the stream's objects.
+    bool PlaceId(int32_t id, uint32_t object) {
+        std::vector<uint32_t>& table = id > 0 ? idTable_ : negativeIds_;
+        uint64_t at = id > 0 ? uint64_t(id) : uint64_t(-int64_t{id});
+        if (at >= table.size()) {
+            if (at > idsInPlaceLimit_) return false;
+            table.resize(std::max<size_t>({at + 1, 2 * table.size(), 64}), kMissing);
+        }
+        if (table[at] != kMissing) return false;
+        table[at] = object;
+        return true;
+    }
+
+    // Indexes the ids once the whole stream is read, for the references to find their objects, unless
+    // they found their places as they came. Ids that fill a range directly go into a table; scattered
+    // ones are sorted instead.
     void IndexIds() {
+        if (idsInPlace_) return;
+        ids_.clear();
+        for (size_t i = 0; i < flat_.objects.size(); ++i)
+            ids_.push_back({flat_.objects[i].streamId, static_cast<uint32_t>(i)});
         if (ids_.empty()) return;
         auto [low, high] = std::minmax_element(
             ids_.begin(), ids_.end(), [](const IdEntry& a, const IdEntry& b) { return a.id < b.id; });
@@ -398,6 +423,11 @@ private:
 
     // The index of the object with that id, or kMissing.
     uint32_t Find(int32_t id) const {
+        if (idsInPlace_) {
+            const std::vector<uint32_t>& table = id >= 0 ? idTable_ : negativeIds_;
+            uint64_t at = id >= 0 ? uint64_t(id) : uint64_t(-int64_t{id});
+            return at < table.size() ? table[at] : kMissing;
+        }
         if (dense_) {
             int64_t offset = int64_t{id} - idBase_;
             return offset < 0 || static_cast<uint64_t>(offset) >= idTable_.size()
@@ -1050,6 +1080,10 @@ private:
     std::vector<uint32_t>& idTable_;
     bool dense_ = false;
     int64_t idBase_ = 0;
+    // While every id has found its place as it came: by minus the id, the object of a negative one.
+    std::vector<uint32_t>& negativeIds_;
+    bool idsInPlace_ = true;
+    size_t idsInPlaceLimit_;
     std::vector<Pending>& pending_;
     std::vector<int>& heights_;
     std::vector<WalkFrame>& stack_;

@@ -42,6 +42,29 @@ TEST(NrbfReaderTest, ResolvesForwardReferencesAndSharedObjects) {
     EXPECT_EQ(pair.values[2].object()->text, "later");
 }
 
+// References find their objects whether the ids run from 1 up, run below zero, or lie far apart, and an
+// id given twice is refused in each case.
+TEST(NrbfReaderTest, ObjectsAreFoundByIdHoweverTheyAreNumbered) {
+    struct Case {
+        int32_t pair, leaf, text;
+    };
+    for (Case c : {Case{1, 3, 4}, Case{1, -3, -4}, Case{7, 1000000, 2000000000}, Case{-5, 2, -2000000000}}) {
+        StreamBuilder b;
+        b.Header(c.pair).Library(2).ObjectClass(c.pair, "Pair", {"a", "b", "c"}).Ref(c.leaf).Ref(c.leaf);
+        b.Ref(c.text).ObjectClass(c.leaf, "Leaf", {}).String(c.text, "later").End();
+        NrbfGraph graph = NrbfReader::Read(b.bytes);
+        const NrbfObject& pair = *graph.root.object();
+        EXPECT_EQ(pair.className(), "Pair") << c.leaf;
+        EXPECT_EQ(pair.values[1].object()->className(), "Leaf") << c.leaf;
+        EXPECT_EQ(pair.values[2].object()->text, "later") << c.leaf;
+
+        StreamBuilder twice;
+        twice.Header(c.pair).Library(2).ObjectClass(c.pair, "Pair", {"a", "b"}).Ref(c.leaf).Ref(c.text);
+        twice.String(c.leaf, "x").String(c.text, "y").String(c.leaf, "z").End();
+        EXPECT_THROW(NrbfReader::Read(twice.bytes), NrbfError) << c.leaf;
+    }
+}
+
 // A list of two items of one class, the second by the class's id; the library 2 has that name.
 std::vector<uint8_t> TwoItems(const std::string& library, int32_t secondClassId = 3) {
     StreamBuilder b;
