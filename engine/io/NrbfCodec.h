@@ -892,6 +892,7 @@ public:
             bindings_[i].typeTag = std::numeric_limits<size_t>::max();
             bindings_[i].members.clear();
             bindings_[i].complete = false;
+            bindings_[i].inOrder = false;
         }
     }
     ~Decoder() {
@@ -1007,11 +1008,19 @@ public:
                     ++distinct;
                 }
             made.complete = distinct == kMembers;
+            made.inOrder = info.memberNames.size() == kMembers && made.members.size() == kMembers;
+            for (size_t i = 0; i < made.members.size() && made.inOrder; ++i)
+                made.inOrder = made.members[i].first == i && made.members[i].second == i;
         });
+        const Slot* values = graph_.values.data() + object.first;
+        // A class laid out as the record is (the usual case) is read member by member in one go.
+        if (binding.inOrder) {
+            ReadInOrder(values, record, std::make_index_sequence<kMembers>());
+            return;
+        }
         static constexpr auto readers = MemberReaders<T>(std::make_index_sequence<kMembers>());
         // Members the stream lacks stay zero; when it has them all, each is set as it is read.
         if (!binding.complete) Zero(record);
-        const Slot* values = graph_.values.data() + object.first;
         for (auto [member, declared] : binding.members) readers[declared](*this, values[member], record);
     }
 
@@ -1024,7 +1033,16 @@ private:
         std::vector<std::pair<uint32_t, uint32_t>> members;
         // A record's: every member it declares is among `members`, so each is set as it is read.
         bool complete = false;
+        // A record's: the class's members are the record's, in the record's order.
+        bool inOrder = false;
     };
+
+    template <class T, size_t... I>
+    void ReadInOrder(const Slot* values, T& record, std::index_sequence<I...>) {
+        (Read(values[I], record.*std::get<I>(NrbfRecord<T>::members).field,
+              std::get<I>(NrbfRecord<T>::members).name),
+         ...);
+    }
 
     template <class T>
     using MemberReader = void (*)(Decoder&, const Slot&, T&);
@@ -1047,6 +1065,7 @@ private:
             binding.typeTag = std::numeric_limits<size_t>::max();
             binding.members.clear();
             binding.complete = false;
+            binding.inOrder = false;
             bind(graph_.classOf(object), binding);
             binding.typeTag = TypeTag<T>();
         }

@@ -72,6 +72,12 @@ struct MemberCode {
 };
 constexpr uint8_t kNotPrimitive = 0x80;
 
+// The members' codes of a class: where they start in the table of codes, and how many.
+struct ClassCodes {
+    uint32_t first;
+    uint32_t count;
+};
+
 // A table from ids to values, open addressed, whose memory serves from one read to the next.
 template <class V>
 class IdMap {
@@ -134,8 +140,8 @@ struct ReaderTables {
     // By object index, for the walk that looks for cycles.
     std::vector<int> heights;
     std::vector<WalkFrame> stack;
-    // By class index: where its members' codes start in memberCodes.
-    std::vector<uint32_t> classCodes;
+    // By class index: where its members' codes are in memberCodes.
+    std::vector<ClassCodes> classCodes;
     std::vector<MemberCode> memberCodes;
     // By element type index: what may fill the array's slots.
     std::vector<uint8_t> typeTargets;
@@ -588,12 +594,16 @@ private:
         std::string_view bytes(reinterpret_cast<const char*>(data_ + start), pos_ - start);
 
         auto classIndex = static_cast<uint32_t>(flat_.classes.size());
-        classCodes_.push_back(static_cast<uint32_t>(memberCodes_.size()));
-        for (const MemberView& member : memberTypes_)
-            memberCodes_.push_back({member.binary == NrbfBinaryType::Primitive
-                                        ? static_cast<uint8_t>(member.primitive)
-                                        : static_cast<uint8_t>(kNotPrimitive | uint8_t(member.binary)),
-                                    TargetOf(member.binary, member.primitive, member.className)});
+        classCodes_.push_back({static_cast<uint32_t>(memberCodes_.size()), static_cast<uint32_t>(count)});
+        for (const MemberView& member : memberTypes_) {
+            uint8_t target = TargetOf(member.binary, member.primitive, member.className);
+            if (member.binary != NrbfBinaryType::Primitive) {
+                memberCodes_.push_back(
+                    {static_cast<uint8_t>(kNotPrimitive | uint8_t(member.binary)), target});
+                continue;
+            }
+            memberCodes_.push_back({static_cast<uint8_t>(member.primitive), target});
+        }
         if (std::shared_ptr<const NrbfClassInfo> kept = KeptDescription(bytes, system, classIndex)) {
             flat_.classes.push_back(std::move(kept));
             return classIndex;
@@ -733,20 +743,18 @@ private:
     }
 
     uint32_t NewClass(int32_t id, uint32_t classIndex) {
-        // The description stays where it is while the table of descriptions grows.
-        const NrbfClassInfo& info = *flat_.classes[classIndex];
+        ClassCodes codes = classCodes_[classIndex];
         // Every member value takes at least one byte.
-        if (info.memberNames.size() > Left()) Fail("class members exceed the stream");
+        if (codes.count > Left()) Fail("class members exceed the stream");
         Object made;
         made.kind = NrbfObject::Kind::Class;
         made.type = classIndex;
-        made.count = static_cast<uint32_t>(info.memberNames.size());
+        made.count = codes.count;
         uint32_t object = Add(id, made);
         size_t first = flat_.objects[object].first;
-        // By index: an inline object's class may add codes while the members are read.
-        size_t codes = classCodes_[classIndex];
         for (size_t i = 0; i < made.count; ++i) {
-            MemberCode code = memberCodes_[codes + i];
+            // By index: an inline object's class may add codes while the members are read.
+            MemberCode code = memberCodes_[codes.first + i];
             if (!(code.read & kNotPrimitive))
                 flat_.values[first + i] = Primitive(static_cast<NrbfPrimitive>(code.read));
             else
@@ -1087,7 +1095,7 @@ private:
     std::vector<Pending>& pending_;
     std::vector<int>& heights_;
     std::vector<WalkFrame>& stack_;
-    std::vector<uint32_t>& classCodes_;
+    std::vector<ClassCodes>& classCodes_;
     std::vector<MemberCode>& memberCodes_;
     std::vector<uint8_t>& typeTargets_;
     IdMap<std::string_view>& libraries_;
