@@ -930,7 +930,11 @@ public:
                 field.clear();
             } else {
                 std::string_view text = graph_.texts[ObjectOf(value, NrbfObject::Kind::String, where).first];
-                field = std::string(text);
+                // A field just made is empty and takes the text in place.
+                if (field.empty())
+                    field.append(text);
+                else
+                    field = std::string(text);
             }
         } else if constexpr (IsOptional<M>::value) {
             if (value.isNull()) {

@@ -682,13 +682,16 @@ private:
             case NrbfRecordType::ClassWithId: {
                 int32_t id = I32();
                 int32_t metadataId = I32();
-                // Objects of one class mostly come in runs: the last class found is tried first.
-                if (metadataId != lastMetadata_.first || lastMetadata_.first == 0) {
+                // Objects of a few classes mostly come in turns (a record, its list, its enumerations):
+                // the classes found last are tried first.
+                std::pair<int32_t, uint32_t>& recent =
+                    recentMetadata_[static_cast<uint32_t>(metadataId) % recentMetadata_.size()];
+                if (metadataId != recent.first || metadataId == 0) {
                     const uint32_t* info = metadata_.Find(metadataId);
                     if (!info) Fail("class metadata " + std::to_string(metadataId) + " is unknown");
-                    lastMetadata_ = {metadataId, *info};
+                    recent = {metadataId, *info};
                 }
-                object = NewClass(id, lastMetadata_.second);
+                object = NewClass(id, recent.second);
                 break;
             }
             case NrbfRecordType::SystemClassWithMembersAndTypes:
@@ -1079,8 +1082,9 @@ private:
         size_t slot = kNoMisfit;
         int32_t streamId = 0;
     } misfit_;
-    // The entry of metadata_ found last; id 0 (which no object has) while there is none.
-    std::pair<int32_t, uint32_t> lastMetadata_{0, 0};
+    // By metadata id, modulo its size: entries of metadata_ found last; id 0 (which no object has) where
+    // there is none.
+    std::array<std::pair<int32_t, uint32_t>, 8> recentMetadata_{};
     // By type code and primitive code: the index of an element type without names.
     std::array<uint32_t, 8 * 32> simpleTypes_;
     std::vector<IdEntry>& ids_;
