@@ -139,6 +139,15 @@ size_t TypeSlot() {
     return slot;
 }
 
+// A number per C++ type for comparing types, without the guard a function's static costs at each call:
+// the address of a variable of the type's own.
+template <class T>
+inline char typeTagOf = 0;
+template <class T>
+size_t TypeTag() {
+    return reinterpret_cast<size_t>(&typeTagOf<T>);
+}
+
 // The .NET list's growth rule: empty, then 4, doubling whenever it is full.
 inline size_t ListCapacity(size_t count) {
     if (count == 0) return 0;
@@ -880,9 +889,10 @@ public:
         shared_.assign(graph.objects.size(), Shared{});
         if (bindings_.size() < graph.classes.size()) bindings_.resize(graph.classes.size());
         for (size_t i = 0; i < graph.classes.size(); ++i) {
-            bindings_[i].typeSlot = std::numeric_limits<size_t>::max();
+            bindings_[i].typeTag = std::numeric_limits<size_t>::max();
             bindings_[i].members.clear();
             bindings_[i].complete = false;
+            bindings_[i].inOrder = false;
         }
     }
     ~Decoder() {
@@ -920,7 +930,11 @@ public:
                 field.clear();
             } else {
                 std::string_view text = graph_.texts[ObjectOf(value, NrbfObject::Kind::String, where).first];
-                field = std::string(text);
+                // A field just made is empty and takes the text in place.
+                if (field.empty())
+                    field.append(text);
+                else
+                    field = std::string(text);
             }
         } else if constexpr (IsOptional<M>::value) {
             if (value.isNull()) {
@@ -942,12 +956,12 @@ public:
             Shared& known = shared_[value.object];
             if (known.holder) {
                 // Records of two types of one class name cannot share one object of the stream.
-                if (known.typeSlot != TypeSlot<T>()) Mismatch(where, "a record of its type");
+                if (known.typeTag != TypeTag<T>()) Mismatch(where, "a record of its type");
                 field = *static_cast<const M*>(known.holder);
                 return;
             }
             field = NewRecord<T>();
-            known = {&field, TypeSlot<T>()};
+            known = {&field, TypeTag<T>()};
             Record(object, *field);
         } else if constexpr (NrbfBoundEnum<M>) {
             const Object& object = ObjectOf(value, NrbfObject::Kind::Class, where);
@@ -998,11 +1012,19 @@ public:
                     ++distinct;
                 }
             made.complete = distinct == kMembers;
+            made.inOrder = info.memberNames.size() == kMembers && made.members.size() == kMembers;
+            for (size_t i = 0; i < made.members.size() && made.inOrder; ++i)
+                made.inOrder = made.members[i].first == i && made.members[i].second == i;
         });
+        const Slot* values = graph_.values.data() + object.first;
+        // A class laid out as the record is (the usual case) is read member by member in one go.
+        if (binding.inOrder) {
+            ReadInOrder(values, record, std::make_index_sequence<kMembers>());
+            return;
+        }
         static constexpr auto readers = MemberReaders<T>(std::make_index_sequence<kMembers>());
         // Members the stream lacks stay zero; when it has them all, each is set as it is read.
         if (!binding.complete) Zero(record);
-        const Slot* values = graph_.values.data() + object.first;
         for (auto [member, declared] : binding.members) readers[declared](*this, values[member], record);
     }
 
@@ -1011,11 +1033,20 @@ private:
     // members it declares as (member of the class, member of the record) in the class's order; a list
     // keeps its `_items` and `_size`; an enumeration its `value__`.
     struct Binding {
-        size_t typeSlot = std::numeric_limits<size_t>::max();
+        size_t typeTag = std::numeric_limits<size_t>::max();
         std::vector<std::pair<uint32_t, uint32_t>> members;
         // A record's: every member it declares is among `members`, so each is set as it is read.
         bool complete = false;
+        // A record's: the class's members are the record's, in the record's order.
+        bool inOrder = false;
     };
+
+    template <class T, size_t... I>
+    void ReadInOrder(const Slot* values, T& record, std::index_sequence<I...>) {
+        (Read(values[I], record.*std::get<I>(NrbfRecord<T>::members).field,
+              std::get<I>(NrbfRecord<T>::members).name),
+         ...);
+    }
 
     template <class T>
     using MemberReader = void (*)(Decoder&, const Slot&, T&);
@@ -1034,12 +1065,13 @@ private:
     template <class T, class Make>
     const Binding& Bind(const Object& object, Make bind) {
         Binding& binding = bindings_[object.type];
-        if (binding.typeSlot != TypeSlot<T>()) {
-            binding.typeSlot = std::numeric_limits<size_t>::max();
+        if (binding.typeTag != TypeTag<T>()) {
+            binding.typeTag = std::numeric_limits<size_t>::max();
             binding.members.clear();
             binding.complete = false;
+            binding.inOrder = false;
             bind(graph_.classOf(object), binding);
-            binding.typeSlot = TypeSlot<T>();
+            binding.typeTag = TypeTag<T>();
         }
         return binding;
     }
@@ -1102,7 +1134,7 @@ private:
                         ++fresh;
                 if (fresh > 1) {
                     Block outer = std::move(block_);
-                    block_ = {std::make_shared<T[]>(fresh), 0, fresh, TypeSlot<T>()};
+                    block_ = {std::make_shared<T[]>(fresh), 0, fresh, TypeTag<T>()};
                     readItems();
                     block_ = std::move(outer);
                     return;
@@ -1124,13 +1156,13 @@ private:
         std::shared_ptr<void> owner;
         size_t used = 0;
         size_t size = 0;
-        size_t typeSlot = 0;
+        size_t typeTag = 0;
     };
 
     template <class T>
     std::shared_ptr<T> NewRecord() {
         if constexpr (kMadeInBlocks<T>) {
-            if (block_.used < block_.size && block_.typeSlot == TypeSlot<T>())
+            if (block_.used < block_.size && block_.typeTag == TypeTag<T>())
                 return std::shared_ptr<T>(block_.owner, static_cast<T*>(block_.owner.get()) + block_.used++);
         }
         return std::make_shared<T>();
@@ -1141,7 +1173,7 @@ private:
     // their items are read.
     struct Shared {
         const void* holder = nullptr;
-        size_t typeSlot = 0;
+        size_t typeTag = 0;
     };
     struct Kept {
         std::vector<Shared> shared;

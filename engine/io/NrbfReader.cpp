@@ -6,7 +6,6 @@
 #include <cstring>
 #include <limits>
 #include <string>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -73,21 +72,112 @@ struct MemberCode {
 };
 constexpr uint8_t kNotPrimitive = 0x80;
 
+// The members' codes of a class: where they start in the table of codes, and how many.
+struct ClassCodes {
+    uint32_t first;
+    uint32_t count;
+};
+
+// A table from ids to values, open addressed, whose memory serves from one read to the next.
+template <class V>
+class IdMap {
+public:
+    // False when the id is there already.
+    bool Insert(int32_t id, V value) {
+        if (2 * (count_ + 1) > slots_.size()) Grow();
+        Slot& slot = Probe(slots_, id);
+        if (slot.used) return false;
+        slot = {id, true, value};
+        ++count_;
+        return true;
+    }
+    const V* Find(int32_t id) const {
+        if (slots_.empty()) return nullptr;
+        const Slot& slot = Probe(slots_, id);
+        return slot.used ? &slot.value : nullptr;
+    }
+    size_t capacity() const { return slots_.size(); }
+    void Clear() {
+        if (count_ == 0) return;
+        std::fill(slots_.begin(), slots_.end(), Slot{});
+        count_ = 0;
+    }
+
+private:
+    struct Slot {
+        int32_t id = 0;
+        bool used = false;
+        V value{};
+    };
+    template <class Slots>
+    static auto& Probe(Slots& slots, int32_t id) {
+        size_t mask = slots.size() - 1;
+        size_t i =
+            static_cast<size_t>((uint64_t{static_cast<uint32_t>(id)} * 0x9E3779B97F4A7C15u) >> 40) & mask;
+        while (slots[i].used && slots[i].id != id) i = (i + 1) & mask;
+        return slots[i];
+    }
+    void Grow() {
+        std::vector<Slot> grown(std::max<size_t>(16, 2 * slots_.size()));
+        for (const Slot& slot : slots_)
+            if (slot.used) Probe(grown, slot.id) = slot;
+        slots_.swap(grown);
+    }
+
+    std::vector<Slot> slots_;
+    size_t count_ = 0;
+};
+
 // The reader's working tables. Each thread keeps its own, so that a read reuses the memory of the last
 // one rather than asking for fresh pages.
 struct ReaderTables {
     std::vector<IdEntry> ids;
     // When the ids are dense: by id less the lowest, the object's index.
     std::vector<uint32_t> idTable;
+    // While the ids are placed as they come: by minus the id, the object of a negative one.
+    std::vector<uint32_t> negativeIds;
     std::vector<Pending> pending;
     // By object index, for the walk that looks for cycles.
     std::vector<int> heights;
     std::vector<WalkFrame> stack;
-    // By class index: where its members' codes start in memberCodes.
-    std::vector<uint32_t> classCodes;
+    // By class index: where its members' codes are in memberCodes.
+    std::vector<ClassCodes> classCodes;
     std::vector<MemberCode> memberCodes;
     // By element type index: what may fill the array's slots.
     std::vector<uint8_t> typeTargets;
+    // By library id, its name in the stream.
+    IdMap<std::string_view> libraries;
+    // By the id of the object whose record described the class: the description's index.
+    IdMap<uint32_t> metadata;
+
+    // A class description as a stream gave it, kept from one read to the next: the streams of one game
+    // describe their classes with the same bytes, and such a description is then taken as it was made.
+    struct KeptDescription {
+        // The record's bytes after its id, and whether it was a system class's record.
+        std::string bytes;
+        bool system = false;
+        // The libraries its bytes name by id, with the names those ids stood for.
+        std::vector<std::pair<int32_t, std::string>> libraries;
+        std::shared_ptr<const NrbfClassInfo> info;
+        // The read that took it last: one stream never takes a description for two of its classes.
+        uint64_t takenBy = 0;
+    };
+    static constexpr size_t kKeptDescriptions = 64;
+    static constexpr size_t kKeptDescriptionBytes = 16384;
+    std::vector<KeptDescription> descriptions;
+    // Reads made with these tables, from 1.
+    uint64_t reads = 0;
+    // The description being read: its members' names and types as views into the stream, and the ids
+    // of the libraries it names.
+    struct MemberView {
+        NrbfBinaryType binary = NrbfBinaryType::Object;
+        NrbfPrimitive primitive = NrbfPrimitive::None;
+        std::string_view className;
+        std::string_view library;
+    };
+    std::vector<std::string_view> memberNames;
+    std::vector<MemberView> memberTypes;
+    std::vector<int32_t> libraryIds;
 
     static ReaderTables& OfThisThread() {
         thread_local ReaderTables tables;
@@ -98,18 +188,24 @@ struct ReaderTables {
     void Clear() {
         constexpr size_t kKeptEntries = size_t{1} << 20;
         if (ids.capacity() > kKeptEntries || idTable.capacity() > kKeptEntries ||
-            pending.capacity() > kKeptEntries || heights.capacity() > kKeptEntries) {
+            negativeIds.capacity() > kKeptEntries || pending.capacity() > kKeptEntries ||
+            heights.capacity() > kKeptEntries || libraries.capacity() > kKeptEntries ||
+            metadata.capacity() > kKeptEntries) {
             *this = ReaderTables();
             return;
         }
         ids.clear();
         idTable.clear();
+        negativeIds.clear();
         pending.clear();
         heights.clear();
         stack.clear();
         classCodes.clear();
         memberCodes.clear();
         typeTargets.clear();
+        libraries.Clear();
+        metadata.Clear();
+        ++reads;
     }
 };
 
@@ -123,12 +219,20 @@ public:
           copyBudget_(kBaseCopyBudget + kCopyBudgetPerByte * bytes.size()),
           ids_(tables.ids),
           idTable_(tables.idTable),
+          negativeIds_(tables.negativeIds),
+          idsInPlaceLimit_(bytes.size() / 2 + 64),
           pending_(tables.pending),
           heights_(tables.heights),
           stack_(tables.stack),
           classCodes_(tables.classCodes),
           memberCodes_(tables.memberCodes),
-          typeTargets_(tables.typeTargets) {
+          typeTargets_(tables.typeTargets),
+          libraries_(tables.libraries),
+          metadata_(tables.metadata),
+          memberNames_(tables.memberNames),
+          memberTypes_(tables.memberTypes),
+          libraryIds_(tables.libraryIds),
+          tables_(tables) {
         flat_.Clear();
         tables.Clear();
         // Room for a typical save stream, so the tables seldom grow.
@@ -136,6 +240,8 @@ public:
         flat_.values.reserve(bytes.size() / 8 + 16);
         simpleTypes_.fill(kMissing);
     }
+
+    using MemberView = ReaderTables::MemberView;
 
     void ReadStream() {
         if (U8() != static_cast<uint8_t>(NrbfRecordType::SerializedStreamHeader))
@@ -157,6 +263,7 @@ public:
                 Fail("record type " + std::to_string(int(type)) + " is not expected here");
             ReadObject(type);
         }
+        flat_.values.resize(valuesUsed_);
         IndexIds();
         ResolveReferences();
         uint32_t root = Find(rootId);
@@ -240,34 +347,66 @@ private:
         int32_t id = I32();
         std::string_view name = Text();
         if (name.empty()) Fail("library with an empty name");
-        if (!libraries_.emplace(id, std::string(name)).second)
-            Fail("library id " + std::to_string(id) + " repeated");
+        if (!libraries_.Insert(id, name)) Fail("library id " + std::to_string(id) + " repeated");
     }
 
-    const std::string& Library(int32_t id) const {
-        auto library = libraries_.find(id);
-        if (library == libraries_.end()) Fail("unknown library id " + std::to_string(id));
-        return library->second;
+    std::string_view Library(int32_t id) const {
+        const std::string_view* library = libraries_.Find(id);
+        if (!library) Fail("unknown library id " + std::to_string(id));
+        return *library;
     }
     // The name of a library, for a copy to be kept.
-    const std::string& CopyOfLibrary(int32_t id) {
-        const std::string& name = Library(id);
+    std::string_view CopyOfLibrary(int32_t id) {
+        std::string_view name = Library(id);
         if (name.size() > copyBudget_) Fail("library names repeated too often for the stream");
         copyBudget_ -= name.size();
         return name;
     }
 
-    void Register(int32_t id, uint32_t object) {
+    // Appends an object of that stream id whose `count` values are null, and returns its index.
+    [[gnu::always_inline]] uint32_t Add(int32_t id, Object made) {
         if (id == 0) Fail("object id 0");
-        ids_.push_back({id, object});
-        flat_.objects[object].streamId = id;
-        flat_.objects[object].isValueType = id < 0;
+        made.streamId = id;
+        made.isValueType = id < 0;
+        if (made.isString()) {
+            made.first = static_cast<uint32_t>(flat_.texts.size());
+        } else {
+            // The values grow by whole reservations, all null, and are cut to those used at the end.
+            made.first = static_cast<uint32_t>(valuesUsed_);
+            size_t end = valuesUsed_ + made.count;
+            std::vector<Value>& values = flat_.values;
+            if (end > values.size()) values.resize(std::max({end, values.capacity(), 2 * values.size()}));
+            valuesUsed_ = end;
+        }
+        auto object = static_cast<uint32_t>(flat_.objects.size());
+        flat_.objects.push_back(made);
+        if (idsInPlace_) idsInPlace_ = PlaceId(id, object);
+        return object;
     }
 
-    // Indexes the ids once the whole stream is read, for the references to find their objects. A
-    // serialiser numbers its objects from 1 up, so the ids usually fill a table directly; scattered ids
-    // are sorted instead.
+    // Puts the object in the tables by id as it comes: a serialiser numbers its objects from 1 up (and
+    // its inline ones from -1 down), so the ids fill them directly. False, for IndexIds to index them
+    // once the whole stream is read, for an id met before or one far beyond the stream's objects.
+    bool PlaceId(int32_t id, uint32_t object) {
+        std::vector<uint32_t>& table = id > 0 ? idTable_ : negativeIds_;
+        uint64_t at = id > 0 ? uint64_t(id) : uint64_t(-int64_t{id});
+        if (at >= table.size()) {
+            if (at > idsInPlaceLimit_) return false;
+            table.resize(std::max<size_t>({at + 1, 2 * table.size(), 64}), kMissing);
+        }
+        if (table[at] != kMissing) return false;
+        table[at] = object;
+        return true;
+    }
+
+    // Indexes the ids once the whole stream is read, for the references to find their objects, unless
+    // they found their places as they came. Ids that fill a range directly go into a table; scattered
+    // ones are sorted instead.
     void IndexIds() {
+        if (idsInPlace_) return;
+        ids_.clear();
+        for (size_t i = 0; i < flat_.objects.size(); ++i)
+            ids_.push_back({flat_.objects[i].streamId, static_cast<uint32_t>(i)});
         if (ids_.empty()) return;
         auto [low, high] = std::minmax_element(
             ids_.begin(), ids_.end(), [](const IdEntry& a, const IdEntry& b) { return a.id < b.id; });
@@ -290,6 +429,11 @@ private:
 
     // The index of the object with that id, or kMissing.
     uint32_t Find(int32_t id) const {
+        if (idsInPlace_) {
+            const std::vector<uint32_t>& table = id >= 0 ? idTable_ : negativeIds_;
+            uint64_t at = id >= 0 ? uint64_t(id) : uint64_t(-int64_t{id});
+            return at < table.size() ? table[at] : kMissing;
+        }
         if (dense_) {
             int64_t offset = int64_t{id} - idBase_;
             return offset < 0 || static_cast<uint64_t>(offset) >= idTable_.size()
@@ -309,7 +453,7 @@ private:
     }
 
     // A primitive of a type PrimitiveType() accepted.
-    Value Primitive(NrbfPrimitive p) {
+    [[gnu::always_inline]] Value Primitive(NrbfPrimitive p) {
         uint64_t bits = 0;
         switch (p) {
             case NrbfPrimitive::Boolean:
@@ -341,6 +485,30 @@ private:
         return {NrbfValue::Kind::Primitive, p, 0, bits};
     }
 
+    // `count` primitives of one type PrimitiveType() accepted, each read as its type is known.
+    void Primitives(NrbfPrimitive p, Value* out, size_t count) {
+        switch (p) {
+            case NrbfPrimitive::Boolean:
+                return PrimitivesOf<NrbfPrimitive::Boolean>(out, count);
+            case NrbfPrimitive::Byte:
+                return PrimitivesOf<NrbfPrimitive::Byte>(out, count);
+            case NrbfPrimitive::SByte:
+                return PrimitivesOf<NrbfPrimitive::SByte>(out, count);
+            case NrbfPrimitive::Int16:
+                return PrimitivesOf<NrbfPrimitive::Int16>(out, count);
+            case NrbfPrimitive::UInt16:
+                return PrimitivesOf<NrbfPrimitive::UInt16>(out, count);
+            case NrbfPrimitive::Int32:
+                return PrimitivesOf<NrbfPrimitive::Int32>(out, count);
+            default:
+                for (size_t i = 0; i < count; ++i) out[i] = Primitive(p);
+        }
+    }
+    template <NrbfPrimitive P>
+    void PrimitivesOf(Value* out, size_t count) {
+        for (size_t i = 0; i < count; ++i) out[i] = Primitive(P);
+    }
+
     // The extra information that follows a member's type code.
     NrbfType TypeInfo(NrbfBinaryType binary) {
         switch (binary) {
@@ -360,7 +528,7 @@ private:
                 return NrbfType::SystemClass(std::string(Text()));
             case NrbfBinaryType::Class: {
                 std::string name(Text());
-                return NrbfType::Class(std::move(name), CopyOfLibrary(I32()));
+                return NrbfType::Class(std::move(name), std::string(CopyOfLibrary(I32())));
             }
         }
         Fail("member type " + std::to_string(int(binary)) + " is not supported");
@@ -375,16 +543,136 @@ private:
 
     // The index of an element type in the graph's table; types without names are kept once.
     uint32_t AddType(NrbfType type) {
-        bool named = type.binary == NrbfBinaryType::Class || type.binary == NrbfBinaryType::SystemClass;
-        uint32_t* known = named ? nullptr
-                                : &simpleTypes_[static_cast<size_t>(type.binary) * 32 +
-                                                static_cast<size_t>(type.primitive) % 32];
-        if (known && *known != kMissing) return *known;
+        if (type.binary != NrbfBinaryType::Class && type.binary != NrbfBinaryType::SystemClass)
+            return SimpleType(type.binary, type.primitive);
+        return AppendType(std::move(type));
+    }
+    // The same for a type without names, which it makes only the first time.
+    uint32_t SimpleType(NrbfBinaryType binary, NrbfPrimitive primitive) {
+        uint32_t& known =
+            simpleTypes_[static_cast<size_t>(binary) * 32 + static_cast<size_t>(primitive) % 32];
+        if (known == kMissing) known = AppendType({binary, primitive, {}, {}});
+        return known;
+    }
+    uint32_t AppendType(NrbfType type) {
         auto index = static_cast<uint32_t>(flat_.types.size());
         typeTargets_.push_back(TargetOf(type));
         flat_.types.push_back(std::move(type));
-        if (known) *known = index;
         return index;
+    }
+
+    // A class record's description after its id (name, members, their types and, but for a system
+    // class, its library) into the graph's table of descriptions; returns its index there.
+    uint32_t Description(bool system) {
+        size_t start = pos_;
+        std::string_view name = Text();
+        // Every member takes at least a name length and a type code.
+        size_t count = Count("member count", 2);
+        memberNames_.clear();
+        memberTypes_.clear();
+        libraryIds_.clear();
+        for (size_t i = 0; i < count; ++i) memberNames_.push_back(Text());
+        for (size_t i = 0; i < count; ++i) memberTypes_.emplace_back().binary = BinaryType();
+        for (MemberView& member : memberTypes_) {
+            switch (member.binary) {
+                case NrbfBinaryType::Primitive:
+                case NrbfBinaryType::PrimitiveArray:
+                    member.primitive = PrimitiveType();
+                    break;
+                case NrbfBinaryType::SystemClass:
+                    member.className = Text();
+                    break;
+                case NrbfBinaryType::Class:
+                    member.className = Text();
+                    member.library = NamedLibrary(I32());
+                    break;
+                default:
+                    break;
+            }
+        }
+        std::string_view library = system ? std::string_view() : NamedLibrary(I32());
+        std::string_view bytes(reinterpret_cast<const char*>(data_ + start), pos_ - start);
+
+        auto classIndex = static_cast<uint32_t>(flat_.classes.size());
+        classCodes_.push_back({static_cast<uint32_t>(memberCodes_.size()), static_cast<uint32_t>(count)});
+        for (const MemberView& member : memberTypes_) {
+            uint8_t target = TargetOf(member.binary, member.primitive, member.className);
+            if (member.binary != NrbfBinaryType::Primitive) {
+                memberCodes_.push_back(
+                    {static_cast<uint8_t>(kNotPrimitive | uint8_t(member.binary)), target});
+                continue;
+            }
+            memberCodes_.push_back({static_cast<uint8_t>(member.primitive), target});
+        }
+        if (std::shared_ptr<const NrbfClassInfo> kept = KeptDescription(bytes, system, classIndex)) {
+            flat_.classes.push_back(std::move(kept));
+            return classIndex;
+        }
+        auto info = std::make_shared<NrbfClassInfo>();
+        info->name = name;
+        info->memberNames.assign(memberNames_.begin(), memberNames_.end());
+        info->memberTypes.reserve(count);
+        for (const MemberView& member : memberTypes_)
+            info->memberTypes.push_back({member.binary, member.primitive, std::string(member.className),
+                                         std::string(member.library)});
+        info->library = library;
+        Keep(bytes, system, classIndex, info);
+        flat_.classes.push_back(std::move(info));
+        return classIndex;
+    }
+
+    // The library of that id, which a description names: its name is copied into the description.
+    std::string_view NamedLibrary(int32_t id) {
+        std::string_view name = CopyOfLibrary(id);
+        if (std::find(libraryIds_.begin(), libraryIds_.end(), id) == libraryIds_.end())
+            libraryIds_.push_back(id);
+        return name;
+    }
+
+    // The kept description made from those bytes, when the libraries they name have the same names in
+    // this stream; null when there is none (or this stream took it already). The n-th description of a
+    // stream is tried first where the n-th of the last one was kept.
+    std::shared_ptr<const NrbfClassInfo> KeptDescription(std::string_view bytes, bool system,
+                                                         size_t ordinal) {
+        std::vector<ReaderTables::KeptDescription>& kept = tables_.descriptions;
+        auto matches = [&](const ReaderTables::KeptDescription& entry) {
+            if (entry.takenBy == tables_.reads || entry.system != system || entry.bytes != bytes ||
+                entry.libraries.size() != libraryIds_.size())
+                return false;
+            for (size_t i = 0; i < libraryIds_.size(); ++i)
+                if (entry.libraries[i].first != libraryIds_[i] ||
+                    entry.libraries[i].second != Library(libraryIds_[i]))
+                    return false;
+            return true;
+        };
+        for (size_t k = 0; k < kept.size(); ++k) {
+            ReaderTables::KeptDescription& entry = kept[(ordinal + k) % kept.size()];
+            if (matches(entry)) {
+                entry.takenBy = tables_.reads;
+                return entry.info;
+            }
+        }
+        return nullptr;
+    }
+
+    // Keeps a description just made for the streams to come, in the place of the n-th, unless it is
+    // large or the kept ones are many.
+    void Keep(std::string_view bytes, bool system, size_t ordinal,
+              std::shared_ptr<const NrbfClassInfo> info) {
+        std::vector<ReaderTables::KeptDescription>& kept = tables_.descriptions;
+        if (bytes.size() > ReaderTables::kKeptDescriptionBytes) return;
+        ReaderTables::KeptDescription* entry = nullptr;
+        if (ordinal < kept.size() && kept[ordinal].takenBy != tables_.reads)
+            entry = &kept[ordinal];
+        else if (kept.size() < ReaderTables::kKeptDescriptions)
+            entry = &kept.emplace_back();
+        if (!entry) return;
+        entry->bytes.assign(bytes);
+        entry->system = system;
+        entry->libraries.clear();
+        for (int32_t id : libraryIds_) entry->libraries.emplace_back(id, Library(id));
+        entry->info = std::move(info);
+        entry->takenBy = tables_.reads;
     }
 
     uint32_t ReadObject(NrbfRecordType type) {
@@ -394,41 +682,23 @@ private:
             case NrbfRecordType::ClassWithId: {
                 int32_t id = I32();
                 int32_t metadataId = I32();
-                // Objects of one class mostly come in runs: the last class found is tried first.
-                if (metadataId != lastMetadata_.first || lastMetadata_.first == 0) {
-                    auto info = metadata_.find(metadataId);
-                    if (info == metadata_.end())
-                        Fail("class metadata " + std::to_string(metadataId) + " is unknown");
-                    lastMetadata_ = *info;
+                // Objects of a few classes mostly come in turns (a record, its list, its enumerations):
+                // the classes found last are tried first.
+                std::pair<int32_t, uint32_t>& recent =
+                    recentMetadata_[static_cast<uint32_t>(metadataId) % recentMetadata_.size()];
+                if (metadataId != recent.first || metadataId == 0) {
+                    const uint32_t* info = metadata_.Find(metadataId);
+                    if (!info) Fail("class metadata " + std::to_string(metadataId) + " is unknown");
+                    recent = {metadataId, *info};
                 }
-                object = NewClass(id, lastMetadata_.second);
+                object = NewClass(id, recent.second);
                 break;
             }
             case NrbfRecordType::SystemClassWithMembersAndTypes:
             case NrbfRecordType::ClassWithMembersAndTypes: {
                 int32_t id = I32();
-                auto info = std::make_shared<NrbfClassInfo>();
-                info->name = Text();
-                // Every member takes at least a name length and a type code.
-                size_t count = Count("member count", 2);
-                info->memberNames.reserve(count);
-                for (size_t i = 0; i < count; ++i) info->memberNames.emplace_back(Text());
-                std::vector<NrbfBinaryType> binaries(count);
-                for (size_t i = 0; i < count; ++i) binaries[i] = BinaryType();
-                info->memberTypes.reserve(count);
-                for (size_t i = 0; i < count; ++i) info->memberTypes.push_back(TypeInfo(binaries[i]));
-                if (type == NrbfRecordType::ClassWithMembersAndTypes) info->library = CopyOfLibrary(I32());
-                auto classIndex = static_cast<uint32_t>(flat_.classes.size());
-                if (!metadata_.emplace(id, classIndex).second)
-                    Fail("object id " + std::to_string(id) + " repeated");
-                classCodes_.push_back(static_cast<uint32_t>(memberCodes_.size()));
-                for (const NrbfType& member : info->memberTypes)
-                    memberCodes_.push_back(
-                        {member.binary == NrbfBinaryType::Primitive
-                             ? static_cast<uint8_t>(member.primitive)
-                             : static_cast<uint8_t>(kNotPrimitive | uint8_t(member.binary)),
-                         TargetOf(member)});
-                flat_.classes.push_back(std::move(info));
+                uint32_t classIndex = Description(type == NrbfRecordType::SystemClassWithMembersAndTypes);
+                if (!metadata_.Insert(id, classIndex)) Fail("object id " + std::to_string(id) + " repeated");
                 object = NewClass(id, classIndex);
                 break;
             }
@@ -440,16 +710,18 @@ private:
                 size_t length = Count("array length", 0);
                 NrbfPrimitive p = PrimitiveType();
                 if (length > Left() / NrbfType::PrimitiveSize(p)) Fail("array length exceeds the stream");
-                object = NewSingleArray(id, NrbfType::Primitive(p), length);
+                object = NewSingleArray(id, SimpleType(NrbfBinaryType::Primitive, p), length);
                 break;
             }
             case NrbfRecordType::ArraySingleObject:
             case NrbfRecordType::ArraySingleString: {
                 int32_t id = I32();
                 size_t length = Count("array length", 0);
-                NrbfType element =
-                    type == NrbfRecordType::ArraySingleString ? NrbfType::String() : NrbfType::Object();
-                object = NewSingleArray(id, std::move(element), length);
+                uint32_t element =
+                    SimpleType(type == NrbfRecordType::ArraySingleString ? NrbfBinaryType::String
+                                                                         : NrbfBinaryType::Object,
+                               NrbfPrimitive::None);
+                object = NewSingleArray(id, element, length);
                 break;
             }
             case NrbfRecordType::BinaryArray:
@@ -465,27 +737,27 @@ private:
     // A string record after its type code.
     uint32_t StringRecord() {
         int32_t id = I32();
-        uint32_t object = flat_.AddString(Text());
-        Register(id, object);
+        std::string_view text = Text();
+        Object made;
+        made.kind = NrbfObject::Kind::String;
+        uint32_t object = Add(id, made);
+        flat_.texts.push_back(text);
         return object;
     }
 
     uint32_t NewClass(int32_t id, uint32_t classIndex) {
-        // The description stays where it is while the table of descriptions grows.
-        const NrbfClassInfo& info = *flat_.classes[classIndex];
+        ClassCodes codes = classCodes_[classIndex];
         // Every member value takes at least one byte.
-        if (info.memberNames.size() > Left()) Fail("class members exceed the stream");
+        if (codes.count > Left()) Fail("class members exceed the stream");
         Object made;
         made.kind = NrbfObject::Kind::Class;
         made.type = classIndex;
-        made.count = static_cast<uint32_t>(info.memberNames.size());
-        uint32_t object = flat_.Add(made);
-        Register(id, object);
+        made.count = codes.count;
+        uint32_t object = Add(id, made);
         size_t first = flat_.objects[object].first;
-        // By index: an inline object's class may add codes while the members are read.
-        size_t codes = classCodes_[classIndex];
         for (size_t i = 0; i < made.count; ++i) {
-            MemberCode code = memberCodes_[codes + i];
+            // By index: an inline object's class may add codes while the members are read.
+            MemberCode code = memberCodes_[codes.first + i];
             if (!(code.read & kNotPrimitive))
                 flat_.values[first + i] = Primitive(static_cast<NrbfPrimitive>(code.read));
             else
@@ -523,16 +795,17 @@ private:
             Fail("array length exceeds the stream");
         uint32_t dims = flat_.AddDims(total, {lengths.data(), static_cast<size_t>(rank)},
                                       {lowerBounds.data(), static_cast<size_t>(bounds)});
-        return NewArray(id, std::move(element), total, shape, dims);
+        return NewArray(id, AddType(std::move(element)), total, shape, dims);
     }
 
-    uint32_t NewSingleArray(int32_t id, NrbfType element, size_t length) {
-        return NewArray(id, std::move(element), length, NrbfArrayShape::Single, NrbfFlatGraph::kPlain);
+    uint32_t NewSingleArray(int32_t id, uint32_t elementType, size_t length) {
+        return NewArray(id, elementType, length, NrbfArrayShape::Single, NrbfFlatGraph::kPlain);
     }
 
-    uint32_t NewArray(int32_t id, NrbfType element, size_t total, NrbfArrayShape shape, uint32_t dims) {
-        NrbfBinaryType binary = element.binary;
-        NrbfPrimitive primitive = element.primitive;
+    // An array of elements of the type at that index in the graph's table.
+    uint32_t NewArray(int32_t id, uint32_t elementType, size_t total, NrbfArrayShape shape, uint32_t dims) {
+        NrbfBinaryType binary = flat_.types[elementType].binary;
+        NrbfPrimitive primitive = flat_.types[elementType].primitive;
         if (binary != NrbfBinaryType::Primitive) {
             if (total > elementBudget_) Fail("arrays too large for the stream");
             elementBudget_ -= total;
@@ -540,14 +813,13 @@ private:
         Object made;
         made.kind = NrbfObject::Kind::Array;
         made.shape = shape;
-        made.type = AddType(std::move(element));
+        made.type = elementType;
         made.count = static_cast<uint32_t>(total);
         made.dims = dims;
-        uint32_t object = flat_.Add(made);
-        Register(id, object);
+        uint32_t object = Add(id, made);
         size_t first = flat_.objects[object].first;
         if (binary == NrbfBinaryType::Primitive) {
-            for (size_t i = 0; i < total; ++i) flat_.values[first + i] = Primitive(primitive);
+            Primitives(primitive, flat_.values.data() + first, total);
         } else {
             uint8_t target = typeTargets_[made.type];
             for (size_t i = 0; i < total;) i += Slot(true, first + i, total - i, target);
@@ -645,21 +917,21 @@ private:
     }
 
     static uint8_t TargetOf(const NrbfType& declared) {
-        switch (declared.binary) {
+        return TargetOf(declared.binary, declared.primitive, declared.className);
+    }
+    static uint8_t TargetOf(NrbfBinaryType binary, NrbfPrimitive primitive, std::string_view className) {
+        switch (binary) {
             case NrbfBinaryType::String:
                 return kString;
             case NrbfBinaryType::SystemClass:
-            case NrbfBinaryType::Class: {
-                bool arrayType = declared.className.size() >= 2 &&
-                                 declared.className.compare(declared.className.size() - 2, 2, "[]") == 0;
-                return arrayType ? kArray : kClassObject;
-            }
+            case NrbfBinaryType::Class:
+                return className.ends_with("[]") ? kArray : kClassObject;
             case NrbfBinaryType::ObjectArray:
                 return kObjectArray;
             case NrbfBinaryType::StringArray:
                 return kStringArray;
             case NrbfBinaryType::PrimitiveArray:
-                return static_cast<uint8_t>(kPrimitiveArray + static_cast<uint8_t>(declared.primitive));
+                return static_cast<uint8_t>(kPrimitiveArray + static_cast<uint8_t>(primitive));
             case NrbfBinaryType::Object:
                 return kAnyObject;
             case NrbfBinaryType::Primitive:
@@ -802,17 +1074,17 @@ private:
     size_t elementBudget_;
     size_t copyBudget_;
     int depth_ = 0;
-    std::unordered_map<int32_t, std::string> libraries_;
-    // By the id of the object whose record described the class: the description's index.
-    std::unordered_map<int32_t, uint32_t> metadata_;
+    // The graph's values in use; those past them are null, for the objects to come.
+    size_t valuesUsed_ = 0;
     // The first slot, in the order of the graph's values, whose object does not fit it.
     static constexpr size_t kNoMisfit = std::numeric_limits<size_t>::max();
     struct Misfit {
         size_t slot = kNoMisfit;
         int32_t streamId = 0;
     } misfit_;
-    // The entry of metadata_ found last; id 0 (which no object has) while there is none.
-    std::pair<int32_t, uint32_t> lastMetadata_{0, 0};
+    // By metadata id, modulo its size: entries of metadata_ found last; id 0 (which no object has) where
+    // there is none.
+    std::array<std::pair<int32_t, uint32_t>, 8> recentMetadata_{};
     // By type code and primitive code: the index of an element type without names.
     std::array<uint32_t, 8 * 32> simpleTypes_;
     std::vector<IdEntry>& ids_;
@@ -820,12 +1092,23 @@ private:
     std::vector<uint32_t>& idTable_;
     bool dense_ = false;
     int64_t idBase_ = 0;
+    // While every id has found its place as it came: by minus the id, the object of a negative one.
+    std::vector<uint32_t>& negativeIds_;
+    bool idsInPlace_ = true;
+    size_t idsInPlaceLimit_;
     std::vector<Pending>& pending_;
     std::vector<int>& heights_;
     std::vector<WalkFrame>& stack_;
-    std::vector<uint32_t>& classCodes_;
+    std::vector<ClassCodes>& classCodes_;
     std::vector<MemberCode>& memberCodes_;
     std::vector<uint8_t>& typeTargets_;
+    IdMap<std::string_view>& libraries_;
+    // By the id of the object whose record described the class: the description's index.
+    IdMap<uint32_t>& metadata_;
+    std::vector<std::string_view>& memberNames_;
+    std::vector<ReaderTables::MemberView>& memberTypes_;
+    std::vector<int32_t>& libraryIds_;
+    ReaderTables& tables_;
 };
 
 }  // namespace

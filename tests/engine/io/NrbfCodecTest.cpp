@@ -1,6 +1,8 @@
 // Records through the writer and reader: shapes, sharing, missing and extra members.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/io/NrbfCodec.h"
 #include "tests/engine/io/TestRecords.h"
 
@@ -123,6 +125,24 @@ TEST(NrbfCodecTest, MembersTheStreamLacksStayZeroAndExtraMembersAreSkipped) {
     EXPECT_EQ(out.lastGain, 7);  // not saved: keeps its default
     EXPECT_EQ(out.xp, 105);
     EXPECT_EQ(out.items.size(), 5u);
+}
+
+// A class whose members come in another order than the record declares them is read by name.
+TEST(NrbfCodecTest, MembersInAnotherOrderAreReadByName) {
+    Save in = Sample();
+    NrbfGraph graph = NrbfCodec::Encode(in, kLibrary);
+    EditRootClass(graph, [](NrbfClassInfo& info, std::vector<NrbfValue>& values) {
+        std::reverse(info.memberNames.begin(), info.memberNames.end());
+        std::reverse(info.memberTypes.begin(), info.memberTypes.end());
+        std::reverse(values.begin(), values.end());
+    });
+    Save out = NrbfCodec::Read<Save>(NrbfWriter::Write(graph));
+    EXPECT_EQ(out.xp, 105);
+    EXPECT_EQ(out.name, in.name);
+    EXPECT_EQ(out.flags, in.flags);
+    EXPECT_FALSE(out.music);
+    ASSERT_EQ(out.items.size(), 5u);
+    EXPECT_EQ(out.items[4].id, "bot_4");
 }
 
 TEST(NrbfCodecTest, ClassesAreBoundByNameWhateverLibraryTheStreamNames) {

@@ -42,6 +42,68 @@ TEST(NrbfReaderTest, ResolvesForwardReferencesAndSharedObjects) {
     EXPECT_EQ(pair.values[2].object()->text, "later");
 }
 
+// References find their objects whether the ids run from 1 up, run below zero, or lie far apart, and an
+// id given twice is refused in each case.
+TEST(NrbfReaderTest, ObjectsAreFoundByIdHoweverTheyAreNumbered) {
+    struct Case {
+        int32_t pair, leaf, text;
+    };
+    for (Case c : {Case{1, 3, 4}, Case{1, -3, -4}, Case{7, 1000000, 2000000000}, Case{-5, 2, -2000000000}}) {
+        StreamBuilder b;
+        b.Header(c.pair).Library(2).ObjectClass(c.pair, "Pair", {"a", "b", "c"}).Ref(c.leaf).Ref(c.leaf);
+        b.Ref(c.text).ObjectClass(c.leaf, "Leaf", {}).String(c.text, "later").End();
+        NrbfGraph graph = NrbfReader::Read(b.bytes);
+        const NrbfObject& pair = *graph.root.object();
+        EXPECT_EQ(pair.className(), "Pair") << c.leaf;
+        EXPECT_EQ(pair.values[1].object()->className(), "Leaf") << c.leaf;
+        EXPECT_EQ(pair.values[2].object()->text, "later") << c.leaf;
+
+        StreamBuilder twice;
+        twice.Header(c.pair).Library(2).ObjectClass(c.pair, "Pair", {"a", "b"}).Ref(c.leaf).Ref(c.text);
+        twice.String(c.leaf, "x").String(c.text, "y").String(c.leaf, "z").End();
+        EXPECT_THROW(NrbfReader::Read(twice.bytes), NrbfError) << c.leaf;
+    }
+}
+
+// A list of two items of one class, the second by the class's id; the library 2 has that name.
+std::vector<uint8_t> TwoItems(const std::string& library, int32_t secondClassId = 3) {
+    StreamBuilder b;
+    b.Header().Library(2, library);
+    b.U8(16).I32(1).I32(2);
+    b.U8(5).I32(3).Text("Item").I32(2).Text("id").Text("level").U8(1).U8(0).U8(8).I32(2);
+    b.String(4, "x").I32(7);
+    b.U8(1).I32(5).I32(secondClassId).String(6, "y").I32(8);
+    return b.End().bytes;
+}
+
+// A description a stream repeats byte for byte is taken from the last read, but only where its library
+// has the same name, and never for two classes of one stream.
+TEST(NrbfReaderTest, ClassDescriptionsAreKeptFromOneReadToTheNext) {
+    auto classOf = [](const NrbfGraph& graph, int element) {
+        return graph.root.object()->values[static_cast<size_t>(element)].object()->classInfo;
+    };
+    NrbfGraph first = NrbfReader::Read(TwoItems("lib"));
+    NrbfGraph again = NrbfReader::Read(TwoItems("lib"));
+    EXPECT_EQ(classOf(first, 0), classOf(first, 1));
+    EXPECT_EQ(classOf(again, 0), classOf(first, 0));
+    EXPECT_EQ(classOf(again, 1)->MemberIndex("level"), 1);
+
+    NrbfGraph renamed = NrbfReader::Read(TwoItems("other"));
+    EXPECT_EQ(classOf(renamed, 0)->library, "other");
+    EXPECT_EQ(classOf(first, 0)->library, "lib");
+
+    // Two classes described alike stay two.
+    StreamBuilder b;
+    b.Header().Library(2).U8(16).I32(1).I32(2);
+    b.ObjectClass(3, "Leaf", {}).ObjectClass(4, "Leaf", {}).End();
+    NrbfGraph twins = NrbfReader::Read(b.bytes);
+    EXPECT_NE(classOf(twins, 0), classOf(twins, 1));
+    EXPECT_EQ(classOf(twins, 1)->name, "Leaf");
+
+    EXPECT_THROW(NrbfReader::Read(TwoItems("lib", 9)), NrbfError);
+    EXPECT_NO_THROW(NrbfReader::Read(TwoItems("lib")));
+}
+
 // How the objects of a chain refer to the next: inline, by reference to one written after, or by
 // reference to one written before (the deepest first).
 enum class Links { Inline, Forward, Backward };
