@@ -10,7 +10,7 @@
 #include "game/content/CharacterData.h"
 #include "game/sequencing/OptionalManager.h"
 
-CharacterAbilities* CharacterAbilities::AddTo(engine::Object& object) {
+CharacterAbilities* AbilityUser::AddTo(engine::Object& object) {
     return object.AddComponent<AbilityUser>();
 }
 

@@ -21,6 +21,9 @@ class AbilityBar;
 
 class AbilityUser : public CharacterAbilities {
 public:
+    // Adds a holder to a bot's object: the maker the battle's hero template is given.
+    static CharacterAbilities* AddTo(engine::Object& object);
+
     std::vector<AbilityPtr> passiveAbilities;
     std::vector<AbilityPtr> activeAbilities;
     std::vector<AbilityPtr> enemyAbilities;

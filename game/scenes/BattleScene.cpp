@@ -422,7 +422,7 @@ void BuildWall(BattleScene& scene, Object* canvas) {
     ice->wallImages.push_back(bar);
 
     team->heroesParent = Rect(canvas, "Heroes", {0, 130}, {1100, 220});
-    team->heroPrefab = Hero::Prefab();
+    team->heroPrefab = Hero::Prefab(&AbilityUser::AddTo);
 }
 
 // What the lessons show on the board: the rings on the two ends of the link being drawn, the numbered

@@ -25,8 +25,9 @@ public:
     // The open ability popup, set by the popup as it opens; none while none is open.
     static inline engine::Handle<engine::Object> openTip;
 
-    // Adds the abilities' holder to a bot's object. Defined with the holder, in game/abilities.
-    static CharacterAbilities* AddTo(engine::Object& object);
+    // Adds the abilities' holder to a bot's object; the scene hands the battle's templates the
+    // abilities' own maker.
+    using Maker = CharacterAbilities* (*)(engine::Object& object);
     // Closes the open ability popup.
     static void HideTip();
 

@@ -478,13 +478,13 @@ std::shared_ptr<const engine::AnimatorController> FigureController() {
 
 }  // namespace
 
-engine::Template Hero::Prefab() {
-    return engine::Template("Hero", [](engine::Object& root) {
+engine::Template Hero::Prefab(CharacterAbilities::Maker addAbilities) {
+    return engine::Template("Hero", [addAbilities](engine::Object& root) {
         root.transform.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
         root.transform.SetSizeDelta({201, 201});
         auto* character = root.AddComponent<GameCharacter>();
         auto* hero = root.AddComponent<Hero>();
-        CharacterAbilities* user = CharacterAbilities::AddTo(root);
+        CharacterAbilities* user = addAbilities(root);
         root.AddComponent<HeroCropHelper>();
         hero->gameCharacter = character;
 

@@ -11,6 +11,7 @@
 #include "engine/core/Template.h"
 #include "game/battle/board/ColorEnum.h"
 #include "game/battle/board/MouseTarget.h"
+#include "game/battle/combat/CharacterAbilities.h"
 #include "game/battle/combat/GameCharacter.h"
 #include "game/content/CharacterData.h"
 #include "game/sequencing/PendingAction.h"
@@ -148,8 +149,8 @@ public:
                                                            float xOffset, float yOffset, float scale);
 
     // The hero object: frame, glows, portrait, colour badge with its two copies, damage label, charge
-    // bar, the heart's place and the effect source.
-    static engine::Template Prefab();
+    // bar, the heart's place and the effect source; `addAbilities` gives it its abilities' holder.
+    static engine::Template Prefab(CharacterAbilities::Maker addAbilities);
 
 private:
     // One projectile to the enemy and its hit: damage, or a bounce off a shield.

@@ -21,6 +21,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/DrawOrder.h"
 #include "engine/ui/Pointer.h"
+#include "game/abilities/AbilityUser.h"
 #include "game/battle/board/BonusDisplayManager.h"
 #include "game/battle/board/MouseManager.h"
 #include "game/menus/HomeTemplates.h"
@@ -82,7 +83,7 @@ protected:
             root.AddComponent<engine::Image>();
         });
         team->heroPrefab = engine::Template("Hero", [](engine::Object& root) {
-            Hero::Prefab().Build(root);
+            Hero::Prefab(&AbilityUser::AddTo).Build(root);
             static auto controller = [] {
                 auto c = std::make_shared<engine::AnimatorController>();
                 c->AddTrigger("drop");

@@ -50,7 +50,7 @@ protected:
         engine::Object* row = MakeRect(canvas, "Heroes", {1200, 250});
         row->transform.SetAnchoredPosition({0, -300});
         team->heroesParent = row;
-        team->heroPrefab = Hero::Prefab();
+        team->heroPrefab = Hero::Prefab(&AbilityUser::AddTo);
         enemiesParent = MakeRect(canvas, "Enemies", {1000, 200});
         enemiesParent->transform.SetAnchoredPosition({0, 380});
         engine::Object* statusRow = MakeRect(canvas, "StatusRow", {600, 60});
