@@ -25,12 +25,11 @@ CLEAN = {
 
 
 class LayersTest(unittest.TestCase):
-    def plant(self, files, foundations=FOUNDATIONS, ratchet=""):
+    def plant(self, files, foundations=FOUNDATIONS):
         root = tempfile.mkdtemp(prefix="layers-")
         self.addCleanup(shutil.rmtree, root)
         files = dict(files)
         files["scripts/layers-foundations.txt"] = foundations
-        files["scripts/layers-ratchet.txt"] = ratchet
         for path, text in files.items():
             os.makedirs(os.path.join(root, os.path.dirname(path)), exist_ok=True)
             with open(os.path.join(root, path), "w") as out:
@@ -44,7 +43,7 @@ class LayersTest(unittest.TestCase):
     def test_clean_tree_passes(self):
         status, out = self.run_check(self.plant(CLEAN))
         self.assertEqual(status, 0, out)
-        self.assertIn("no new upward include", out)
+        self.assertIn("layers: no upward include", out)
 
     def test_upward_includes_fail_and_name_their_line(self):
         cases = [
@@ -75,35 +74,6 @@ class LayersTest(unittest.TestCase):
         status, out = self.run_check(self.plant(tree, foundations=""))
         self.assertEqual(status, 1, out)
         self.assertIn("game/sequencing/Order.cpp:1: sequencing includes battle: game/battle/board/ColorEnum.h", out)
-
-    def test_the_ratchet_keeps_todays_includes_and_shrinks(self):
-        kept = "game/content/Stars.cpp: content includes battle: game/battle/board/Grid.h\n"
-        tree = {**CLEAN, "game/content/Stars.cpp": '#include "game/battle/board/Grid.h"\n'}
-        status, out = self.run_check(self.plant(tree, ratchet="# kept\n" + kept))
-        self.assertEqual(status, 0, out)
-        # --all ignores the list.
-        status, out = self.run_check(self.plant(tree, ratchet=kept), "--all")
-        self.assertEqual(status, 1, out)
-        self.assertIn("layers: 1 upward includes in 1 files", out)
-        # The include is gone: its line must go too.
-        status, out = self.run_check(self.plant(CLEAN, ratchet="# kept\n" + kept))
-        self.assertEqual(status, 1, out)
-        self.assertIn("scripts/layers-ratchet.txt:2: no such include any more, remove this line: " + kept.strip(),
-                      out.splitlines())
-        # engine/ reaching game/ is never excused.
-        engine = {**CLEAN, "engine/core/Log.cpp": '#include "game/menus/MainMenu.h"\n'}
-        status, out = self.run_check(self.plant(engine, ratchet="engine/core/Log.cpp: engine includes menus: "
-                                                               "game/menus/MainMenu.h\n"))
-        self.assertEqual(status, 1, out)
-
-    def test_write_keeps_the_comment_and_takes_in_todays_includes(self):
-        tree = {**CLEAN, "game/content/Stars.cpp": '#include "game/battle/board/Grid.h"\n'}
-        root = self.plant(tree, ratchet="# kept\ngame/old.cpp: gone\n")
-        self.assertEqual(self.run_check(root, "--write")[0], 0)
-        with open(os.path.join(root, "scripts/layers-ratchet.txt")) as ratchet:
-            self.assertEqual(ratchet.read(),
-                             "# kept\ngame/content/Stars.cpp: content includes battle: game/battle/board/Grid.h\n")
-        self.assertEqual(self.run_check(root)[0], 0)
 
     def test_bad_data_and_unknown_folders_fail(self):
         cases = [
