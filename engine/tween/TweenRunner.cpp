@@ -34,6 +34,8 @@ void TweenRunner::Update() {
         }
     }
     tweens_.resize(kept);
+    targetKeys_.Clear();
+    for (auto& tween : tweens_) tween->AddTargetKeys(targetKeys_);
     leaving_.clear();
 }
 
