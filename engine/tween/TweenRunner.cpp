@@ -6,6 +6,10 @@ TweenRunner::TweenRunner(Engine& engine) : engine_(engine) {
     engine.AddHook(FramePhase::Animation, [this] { Update(); });
 }
 
+TweenRunner::~TweenRunner() {
+    if (last_ == this) last_ = nullptr;
+}
+
 int TweenRunner::CountLive() const {
     int count = 0;
     for (auto& tween : tweens_)

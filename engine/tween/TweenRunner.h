@@ -38,8 +38,13 @@ private:
 class TweenRunner : public Service {
 public:
     explicit TweenRunner(Engine& engine);
+    ~TweenRunner() override;
     // The runner of the current engine, created on first use.
-    static TweenRunner& Current() { return Engine::Current().GetService<TweenRunner>(); }
+    static TweenRunner& Current() {
+        Engine& engine = Engine::Current();
+        if (!last_ || &last_->engine_ != &engine) last_ = &engine.GetService<TweenRunner>();
+        return *last_;
+    }
 
     void Add(TweenPtr tween) {
         tween->AddTargetKeys(targetKeys_);
@@ -74,6 +79,9 @@ public:
 private:
     // Advances every tween that was live when the phase began, then drops the dead and the nested.
     void Update();
+
+    // The runner Current last found (every tween made or killed asks for it); cleared when it goes.
+    static inline TweenRunner* last_ = nullptr;
 
     Engine& engine_;
     std::vector<TweenPtr> tweens_;
