@@ -3,6 +3,7 @@
 #include "engine/core/Isolation.h"
 #include "engine/core/Log.h"
 #include "engine/tween/Tween.h"
+#include "engine/tween/TweenRunner.h"
 #include "engine/tween/TweenTime.h"
 
 namespace engine {
@@ -245,6 +246,12 @@ bool Sequence::Targets(const void* key) const {
     for (auto& item : items_)
         if (item.tween && item.tween->Targets(key)) return true;
     return false;
+}
+
+void Sequence::AddTargetKeys(TargetKeys& keys) const {
+    keys.Add(target_.key);
+    for (auto& item : items_)
+        if (item.tween) item.tween->AddTargetKeys(keys);
 }
 
 void Sequence::OnDie() {

@@ -6,6 +6,7 @@
 
 #include "engine/core/Isolation.h"
 #include "engine/core/Object.h"
+#include "engine/tween/TweenRunner.h"
 #include "engine/tween/TweenTime.h"
 
 namespace engine {
@@ -43,6 +44,8 @@ TweenPtr Tween::SetRelative(bool relative) {
 
 TweenPtr Tween::SetTarget(TweenTarget target) {
     target_ = std::move(target);
+    // Tweens live only while an engine does; its runner is the one holding this tween.
+    if (Engine::HasCurrent()) TweenRunner::Current().NoteTarget(target_.key);
     return shared_from_this();
 }
 
@@ -319,6 +322,10 @@ int Tween::CompletedLoops() const {
 
 const TweenTarget& Tween::target() const {
     return target_;
+}
+
+void Tween::AddTargetKeys(TargetKeys& keys) const {
+    keys.Add(target_.key);
 }
 
 }  // namespace engine

@@ -23,6 +23,7 @@
 
 namespace engine {
 
+class TargetKeys;
 class Transform;
 class Tween;
 class Sequence;
@@ -116,6 +117,8 @@ protected:
     virtual bool TargetsAlive() const { return target_.alive(); }
     // Whether the tween (or, for a sequence, anything inside it) animates the target `key`.
     virtual bool Targets(const void* key) const { return target_.key == key; }
+    // Adds every key Targets answers yes for.
+    virtual void AddTargetKeys(TargetKeys& keys) const;
     virtual void OnDie() {}
     // Drops every callback a dead tween holds, so captures that point back at it are freed.
     virtual void ReleaseCallbacks();
@@ -196,6 +199,7 @@ private:
     void ApplyAt(double from, double to, bool silent) override;
     bool TargetsAlive() const override;
     bool Targets(const void* key) const override;
+    void AddTargetKeys(TargetKeys& keys) const override;
     void OnDie() override;
     void ReleaseCallbacks() override;
 

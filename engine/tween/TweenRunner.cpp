@@ -6,6 +6,10 @@ TweenRunner::TweenRunner(Engine& engine) : engine_(engine) {
     engine.AddHook(FramePhase::Animation, [this] { Update(); });
 }
 
+TweenRunner::~TweenRunner() {
+    if (last_ == this) last_ = nullptr;
+}
+
 int TweenRunner::CountLive() const {
     int count = 0;
     for (auto& tween : tweens_)
@@ -34,6 +38,8 @@ void TweenRunner::Update() {
         }
     }
     tweens_.resize(kept);
+    targetKeys_.Clear();
+    for (auto& tween : tweens_) tween->AddTargetKeys(targetKeys_);
     leaving_.clear();
 }
 

@@ -26,6 +26,8 @@ void SpriteReferencesManager::Start() {
 
 void SpriteReferencesManager::LoadDictionaryIfNecessary() {
     if (spriteReferenceDictionary) return;
+    static uint64_t loads = 0;
+    _loadStamp = ++loads;
     spriteReferenceDictionary.emplace();
     for (const SpriteReferenceData& list : spriteReferenceDatas) list.Load(*spriteReferenceDictionary);
 }
@@ -46,11 +48,15 @@ engine::SpritePtr SpriteReferencesManager::Placeholder() {
     return plainSquare;
 }
 
-engine::SpritePtr SpriteReferencesManager::Lookup(const std::string& key) {
+engine::SpritePtr SpriteReferencesManager::FindSprite(const std::string& key) {
     LoadDictionaryIfNecessary();
     auto it = spriteReferenceDictionary->find(key);
-    if (it != spriteReferenceDictionary->end() && !it->second.sizes.empty())
-        if (engine::SpritePtr sprite = ResolveFromLibrary(it->second.sizes.front())) return sprite;
+    if (it == spriteReferenceDictionary->end() || it->second.sizes.empty()) return nullptr;
+    return ResolveFromLibrary(it->second.sizes.front());
+}
+
+engine::SpritePtr SpriteReferencesManager::Lookup(const std::string& key) {
+    if (engine::SpritePtr sprite = FindSprite(key)) return sprite;
     LogError::Log("sprite reference " + key + " not found", false);
     return Placeholder();
 }

@@ -3,6 +3,7 @@
 // is a non-fatal error and shows the placeholder.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -33,6 +34,11 @@ public:
     std::string notFoundSpriteName;
 
     static engine::SpritePtr GetSprite(const std::string& key);
+    // The sprite of key, or none where GetSprite would log and give the placeholder.
+    engine::SpritePtr FindSprite(const std::string& key);
+    // Tells apart the loads of every registry of the run; 0 while this one is not loaded. A sprite found
+    // by key stays the key's sprite while the stamp is the same.
+    uint64_t loadStamp() const { return spriteReferenceDictionary ? _loadStamp : 0; }
     // Puts the sprite of key on the image; "None" clears it.
     static void SetSprite(const std::string& key, engine::Image& image);
     // A bot's portrait, found under the portrait folder by character id on first use.
@@ -51,4 +57,6 @@ private:
     void AddReference(engine::SpritePtr sprite, const std::string& key);
     engine::SpritePtr Lookup(const std::string& key);
     engine::SpritePtr Placeholder();
+
+    uint64_t _loadStamp = 0;
 };

@@ -1,5 +1,8 @@
 #include "game/battle/board/ColorSquare.h"
 
+#include <cstdint>
+#include <memory>
+
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
@@ -19,6 +22,53 @@ const std::vector<ColorEnum>& ColorSquare::gridSquareColorsList() {
 }
 
 namespace {
+
+// Passed as the sprite key of a fade that keeps the image's sprite.
+const std::string KEEP_SPRITE;
+
+// A colour's symbol: its sprite keys, and the sprites they found at the registry's last load (a refill
+// sets a dozen symbols each turn).
+struct SymbolSprites {
+    // Empty for a colour that has no symbol.
+    std::string key, litKey;
+    uint64_t loadStamp = 0;
+    // Held by the registry's entries. None where the key found nothing: that goes to the registry each
+    // time, which tells so.
+    std::weak_ptr<const engine::Sprite> normal, lit;
+};
+
+constexpr size_t SYMBOL_COLORS = static_cast<size_t>(ColorEnum::EmptyTest) + 1;
+
+SymbolSprites& SymbolOf(ColorEnum color) {
+    static std::array<SymbolSprites, SYMBOL_COLORS> byColor = [] {
+        std::array<SymbolSprites, SYMBOL_COLORS> symbols;
+        for (size_t i = 0; i < symbols.size(); ++i) {
+            symbols[i].key = ColorEnumHelper::ColorEnumToSpriteKey(static_cast<ColorEnum>(i));
+            if (!symbols[i].key.empty()) symbols[i].litKey = symbols[i].key + "Lit";
+        }
+        return symbols;
+    }();
+    // A colour beyond the table (read from a damaged file) has no symbol either.
+    static SymbolSprites none;
+    const auto index = static_cast<size_t>(color);
+    return index < byColor.size() ? byColor[index] : none;
+}
+
+void FindSprites(SymbolSprites& symbol, SpriteReferencesManager& registry) {
+    if (registry.loadStamp() != 0 && symbol.loadStamp == registry.loadStamp()) return;
+    symbol.normal = registry.FindSprite(symbol.key);
+    symbol.lit = registry.FindSprite(symbol.litKey);
+    symbol.loadStamp = registry.loadStamp();
+}
+
+void ShowSprite(const std::weak_ptr<const engine::Sprite>& found, const std::string& key,
+                engine::Image& image) {
+    engine::SpritePtr sprite = found.lock();
+    if (!sprite)
+        SpriteReferencesManager::SetSprite(key, image);
+    else if (sprite != image.sprite())
+        image.SetSprite(std::move(sprite));
+}
 
 bool GrowEndPoints() {
     GameEngine* battle = OptionalManager<GameEngine>();
@@ -41,13 +91,18 @@ void ColorSquare::SetColor(ColorEnum value) {
         if (image && image->gameObject() != gameObject()) image->gameObject()->SetActive(shown);
     }
     if (shown) {
-        const std::string key = ColorEnumHelper::ColorEnumToSpriteKey(value);
-        if (key.empty()) {
+        SymbolSprites& symbol = SymbolOf(value);
+        if (symbol.key.empty()) {
             engine::Log::Warning("no symbol to show for colour " + std::to_string(static_cast<int>(value)));
         } else {
-            if (engine::Image* image = bgImage.Get()) SpriteReferencesManager::SetSprite(key, *image);
+            // Until the registry has been found once, each key goes to it (and tells when it is missing).
+            const bool known = SpriteReferencesManager::hasInstance();
+            if (known) FindSprites(symbol, *SpriteReferencesManager::instance());
+            static const std::weak_ptr<const engine::Sprite> unknown;
+            if (engine::Image* image = bgImage.Get())
+                ShowSprite(known ? symbol.normal : unknown, symbol.key, *image);
             if (engine::Image* image = colorImage.Get())
-                SpriteReferencesManager::SetSprite(key + "Lit", *image);
+                ShowSprite(known ? symbol.lit : unknown, symbol.litKey, *image);
         }
         // An empty board square shows nothing at all.
         if (value == ColorEnum::Empty && boardSquare())
@@ -67,7 +122,7 @@ void ColorSquare::RefreshUI(bool immediately) {
     GridSquare* square = boardSquare();
     if (!square) {
         // A flying copy is always lit; its symbol image keeps the template's alpha.
-        Fade(false, "", true, true);
+        Fade(false, KEEP_SPRITE, true, true);
         return;
     }
 
@@ -79,7 +134,7 @@ void ColorSquare::RefreshUI(bool immediately) {
                 ->SetTarget(engine::TweenTarget::Of(static_cast<const engine::Component&>(*this)));
         }
         if (index == 0 || _color == line->color() || _color == ColorEnum::Poison) {
-            Fade(false, "", true, immediately);
+            Fade(false, KEEP_SPRITE, true, immediately);
             _showingEmpty = false;
             return;
         }
@@ -103,14 +158,14 @@ void ColorSquare::RefreshUI(bool immediately) {
 }
 
 void ColorSquare::NormalLook(bool immediately) {
-    Fade(true, "", true, immediately);
-    Fade(false, "", false, _showingEmpty || immediately);
+    Fade(true, KEEP_SPRITE, true, immediately);
+    Fade(false, KEEP_SPRITE, false, _showingEmpty || immediately);
     _showingEmpty = false;
 }
 
 void ColorSquare::EmptyLook(bool immediately) {
-    Fade(true, "", false, immediately);
-    Fade(false, "", false, true);
+    Fade(true, KEEP_SPRITE, false, immediately);
+    Fade(false, KEEP_SPRITE, false, true);
     _showingEmpty = true;
 }
 

@@ -360,6 +360,18 @@ void Grid::ClearAndRefill(float delay) {
     // whole rebuild, which also catches positions changed since the last one; after it only the moved
     // squares' cells change.
     bool rebuilt = false;
+    // Squares are placed on the scene's board, as GridSquare::RefreshPosition does. Its size is read once:
+    // nothing here changes it.
+    const Grid* sizedBoard = nullptr;
+    engine::Vec2 boardSize;
+    auto positionOf = [&](const Grid* board, const GridSquare& square) {
+        if (!board) return square.state.CalculatePos();
+        if (board != sizedBoard) {
+            sizedBoard = board;
+            boardSize = board->transform().size();
+        }
+        return square.state.CalculatePos(boardSize);
+    };
     for (auto it = gridSquares.rbegin(); it != gridSquares.rend(); ++it) {
         GridSquare* removed = it->Get();
         if (!removed || (!removed->line() && !removed->replaceMe)) continue;
@@ -373,14 +385,14 @@ void Grid::ClearAndRefill(float delay) {
             if (!above || above->IsBlocker()) continue;
             refillMoves_.push_back({above, above->state.col, above->state.row});
             above->state.row -= SpacesToFall(*above);
-            above->RefreshPosition(falls, true, delay);
+            above->MoveToPosition(positionOf(board, *above), falls, true, delay);
         }
         // The new symbol enters one row above the top and falls to the highest free place.
         refillMoves_.push_back({removed, removed->state.col, removed->state.row});
         removed->state.row = rows;
-        removed->RefreshPosition();
+        removed->MoveToPosition(positionOf(board, *removed), nullptr, false, 0);
         removed->state.row = rows - SpacesToFall(*removed);
-        removed->RefreshPosition(falls, true, delay);
+        removed->MoveToPosition(positionOf(board, *removed), falls, true, delay);
         removed->ChangeToRandomColor();
         if (!rebuilt || !gridSquaresByKey.ApplyMoves(refillMoves_)) RefreshGridSquaresByKey();
         rebuilt = true;

@@ -154,7 +154,11 @@ GridSquare* GridSquare::GetNeighborInDirectionOf(const GridSquare& otherSquare) 
 }
 
 void GridSquare::RefreshPosition(const PendingActionPtr& invoker, bool animated, float delay) {
-    engine::Vec3 target = state.CalculatePos();
+    MoveToPosition(state.CalculatePos(), invoker, animated, delay);
+}
+
+void GridSquare::MoveToPosition(engine::Vec3 target, const PendingActionPtr& invoker, bool animated,
+                                float delay) {
     if (!animated) {
         engine::Tweens::Kill(transform());
         transform().SetLocalPosition(target);

@@ -64,6 +64,8 @@ public:
     // over the standard move time after `delay`, as a step of `invoker`.
     void RefreshPosition(const PendingActionPtr& invoker, bool animated, float delay);
     void RefreshPosition() { RefreshPosition(nullptr, false, 0); }
+    // The same to a cell centre already worked out (a refill places many squares on one board).
+    void MoveToPosition(engine::Vec3 target, const PendingActionPtr& invoker, bool animated, float delay);
 
     // Takes a badge: it becomes a child of the square, keeping its local placement.
     void RegisterAttachment(GridSquareAttachment* badge);

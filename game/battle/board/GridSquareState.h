@@ -26,8 +26,11 @@ struct GridSquareState {
     // Board-local centre of a layout cell. The layout is always 6 by 6 cells: a 4-wide or 4-high board is
     // centred in it, and the whole board is drawn Grid::rowOffset rows higher.
     static engine::Vec3 CalculatePos(int col, int row);
+    // The same on a board of that size (the scene's board's, for the positions above).
+    static engine::Vec3 CalculatePos(int col, int row, engine::Vec2 board);
     // The centre of this record's cell, shift included.
     engine::Vec3 CalculatePos() const { return CalculatePos(col, row + shiftRow); }
+    engine::Vec3 CalculatePos(engine::Vec2 board) const { return CalculatePos(col, row + shiftRow, board); }
     engine::Vec3 CalculatePosForFloatingText() const { return CalculatePos(); }
     // The square standing at the recorded position now (after a refill usually another one), or none.
     ::GridSquare* GridSquare() const;

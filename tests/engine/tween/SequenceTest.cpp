@@ -75,6 +75,31 @@ TEST_F(SequenceTest, ATweenKeptAfterItsSequenceIsGoneAnswersAsFinished) {
     EXPECT_FALSE(step->IsActive());
 }
 
+TEST_F(SequenceTest, ControlByTargetFindsTweensGivenATargetOrNestedAfterTheyWereMade) {
+    Object* moved = Object::Create("moved");
+    Object* nested = Object::Create("nested");
+    Object* deep = Object::Create("deep");
+    TweenPtr retargeted = Step(1);
+    TweenPtr waiting = Tweens::Scale(nested->transform, 2, 0.5f)->SetDelay(1);
+    TweenPtr deepStep = Tweens::Scale(deep->transform, 2, 0.5f)->SetDelay(1);
+    Frames(1);
+    // Each joins its target or its sequence after the runner has looked over its list once.
+    retargeted->SetTarget(TweenTarget::Of(moved->transform));
+    SequencePtr outer =
+        Tweens::NewSequence()->Append(waiting)->Append(Tweens::NewSequence()->Append(deepStep));
+    for (int frames : {0, 1}) {
+        Frames(frames);
+        EXPECT_TRUE(Tweens::IsTweening(moved->transform)) << frames;
+        EXPECT_TRUE(Tweens::IsTweening(nested->transform)) << frames;
+        EXPECT_TRUE(Tweens::IsTweening(deep->transform)) << frames;
+    }
+    EXPECT_EQ(Tweens::Kill(moved->transform), 1);
+    EXPECT_EQ(Tweens::Kill(deep->transform), 1);
+    EXPECT_FALSE(outer->IsActive());
+    Frames(1);
+    EXPECT_FALSE(Tweens::IsTweening(nested->transform));
+}
+
 TEST_F(SequenceTest, ASequenceDiesWithANestedTweensTarget) {
     Object* keep = Object::Create("keep");
     Object* gone = Object::Create("gone");

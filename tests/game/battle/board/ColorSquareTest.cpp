@@ -96,6 +96,32 @@ TEST_F(ColorSquareTest, SymbolsShowTheirSpritesAndNoneHidesBothImages) {
     EXPECT_EQ(LookOf({2, 2}), NORMAL);
 }
 
+TEST_F(ColorSquareTest, SymbolsShowWhatTheRegistryHoldsAfterItIsLoadedAgain) {
+    Build();
+    GridSquare* square = At(2, 2);
+    ColorSquare* visual = Visual(square);
+    square->ChangeColor(ColorEnum::Red);
+    ASSERT_EQ(visual->bgImage->sprite()->name, "red");
+
+    // New art for red, and none at all for its lit picture; the old art lives on, as the sprite library
+    // keeps what it made.
+    const std::vector<SpriteReferenceData> before = sprites->spriteReferenceDatas;
+    SpriteReferenceData redrawn = SymbolSprites();
+    std::erase_if(redrawn.spriteReferences,
+                  [](const SpriteReference& entry) { return entry.key == "redLit"; });
+    for (SpriteReference& entry : redrawn.spriteReferences)
+        if (entry.key == "red")
+            entry.sizes.front() = {0, std::make_shared<engine::Sprite>("red2", engine::Vec2{64, 64})};
+    sprites->spriteReferenceDatas = {redrawn};
+    sprites->spriteReferenceDictionary.reset();
+    for (int twice = 0; twice < 2; ++twice) {
+        square->ChangeColor(ColorEnum::Green);
+        square->ChangeColor(ColorEnum::Red);
+        EXPECT_EQ(visual->bgImage->sprite()->name, "red2");
+        EXPECT_EQ(visual->colorImage->sprite()->name, "notFoundSprite") << "the placeholder, each time";
+    }
+}
+
 TEST_F(ColorSquareTest, AnEmptySquareShowsNothingUntilItsSymbolChanges) {
     Build();
     Paint({"llllll", "llllll", "llllll", "llllll", "llllll", "lellll"});
