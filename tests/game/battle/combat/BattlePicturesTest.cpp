@@ -19,9 +19,9 @@
 #include "game/battle/board/ColorSquare.h"
 #include "game/battle/board/VictoryImage.h"
 #include "game/battle/combat/Enemy.h"
-#include "game/battle/combat/Health.h"
 #include "game/battle/combat/EnemyShieldData.h"
 #include "game/battle/combat/EnemyShieldStep.h"
+#include "game/battle/combat/Health.h"
 #include "game/battle/combat/IceWall.h"
 #include "game/content/SpriteReferencesManager.h"
 #include "game/menus/NavBar.h"
@@ -293,8 +293,8 @@ TEST_F(BattlePicturesTest, TheWallsPostsShowOnALevelWithAWallAndNotOnOneWithout)
         ASSERT_TRUE(Open(c.level));
         ASSERT_TRUE(UntilReady());
         Seconds(1);
-        // The two posts, the glow behind the wall's number and its health bar.
-        ASSERT_EQ(scene->ice->wallImages.size(), 4u);
+        // The two posts, the two glows behind the wall's number and its health bar.
+        ASSERT_EQ(scene->ice->wallImages.size(), 5u);
         const engine::Pixmap frame = engine::Renderer::Current().ReadFrame();
         SaveShot(std::string("wall_posts_") + c.level);
         for (const auto& post : scene->ice->wallImages) {
