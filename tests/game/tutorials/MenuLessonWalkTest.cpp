@@ -44,6 +44,9 @@ class MenuLessonWalkTest : public MenuTutorialFixture,
 protected:
     MenuLessonWalkTest() {
         engine::Renderer::Current().SetDevice(engine::HeadlessDevice::Create(size().width, size().height));
+        // A new player's game: no backup of an earlier run's save to load instead.
+        engine::Files::Delete(engine::Files::PersistentDataPath() + "/user.dat" +
+                              UserDataManager::BACKUP_SUFFIX);
     }
     WindowSize size() const { return std::get<0>(GetParam()); }
     const std::string& lesson() const { return std::get<1>(GetParam()); }
