@@ -91,7 +91,7 @@ using Parts = TemplateParts;
 
 namespace {
 
-// The enemies' status and shield icons draw above every portrait of the enemy row.
+// The enemies' status and shield icons and their health bars draw above every portrait of the enemy row.
 constexpr int ENEMY_ICONS_ORDER = 1;
 
 // The numbered markers under the board: one per square of a link, and one for a square too many.
@@ -107,6 +107,14 @@ constexpr Vec2 WAVE_REST_POSITION{135, -180};
 // A rectangle centred at `centre` of its parent's centre.
 Object* Rect(Object* parent, const char* name, Vec2 centre, Vec2 size) {
     return Parts::Place(parent, name, {0.5f, 0.5f}, {0.5f, 0.5f}, centre, size);
+}
+
+// The object draws above every portrait of the enemy row and above the wall.
+void DrawAboveTheRow(Object& object) {
+    auto* above = object.AddComponent<engine::Surface>();
+    above->SetOverrideSorting(true);
+    above->SetSortingLayerName(BattleScene::BOARD_LAYER);
+    above->SetSortingOrder(ENEMY_ICONS_ORDER);
 }
 
 // A row of status icons: each one beside the last, the row centred where one icon alone stands.
@@ -285,10 +293,7 @@ engine::Template EnemyTemplate() {
         enemy->shieldImage->SetActive(false);
         // A neighbour's portrait never covers this enemy's status and shield icons, which take taps.
         for (Object* icons : {enemy->statusEffectsParent.Get(), enemy->shieldParent.Get()}) {
-            auto* above = icons->AddComponent<engine::Surface>();
-            above->SetOverrideSorting(true);
-            above->SetSortingLayerName(BattleScene::BOARD_LAYER);
-            above->SetSortingOrder(ENEMY_ICONS_ORDER);
+            DrawAboveTheRow(*icons);
             icons->AddComponent<engine::Raycaster>();
         }
         root.AddComponent<AbilityUser>();
@@ -298,6 +303,8 @@ engine::Template EnemyTemplate() {
         HealthBar(*health, bar, "enemyHealthBarFill_red");
         health->sliderFillImage = bar->FindChild("FillArea/Fill")->GetComponent<engine::Image>();
         health->label = Label(bar, "Number", {0, 0}, {230, 26}, 22);
+        // Nor does a wall cube that a hit blows towards the player cover the health it reads.
+        DrawAboveTheRow(*bar);
 
         auto* animator = root.AddComponent<engine::Animator>();
         animator->SetController(controller);
@@ -407,9 +414,18 @@ void BuildWall(BattleScene& scene, Object* canvas) {
     ice->wallImages.push_back(
         Picture(canvas, "WallHealthGlow", "softDot", {0, 390}, {420, 170}, Color(0.06f, 0.08f, 0.18f, 0.9f))
             ->gameObject());
+    // A second glow hugs the number's words, so that it still reads while a cube knocked out of the wall
+    // swells behind it.
+    auto* hug =
+        Picture(canvas, "WallHealthShadow", "softDot", {0, 390}, {300, 80}, Color(0.06f, 0.08f, 0.18f, 0.9f))
+            ->gameObject()
+            ->AddComponent<TextShadow>();
+    hug->offset = {0, 0};
+    ice->wallImages.push_back(hug->gameObject());
     Object* health = Rect(canvas, "WallHealth", {0, 390}, {300, 80});
     wall->label =
         Parts::Words(health, 64, engine::Alignment::MiddleCenter, Parts::INK, engine::FontStyle::Bold);
+    hug->source = wall->label;
     Object* repair = Rect(canvas, "WallRepair", {200, 390}, {160, 70});
     wall->repairLabel = Parts::Words(repair, 48, engine::Alignment::MiddleLeft, Color::FromBytes(40, 150, 60),
                                      engine::FontStyle::Bold);

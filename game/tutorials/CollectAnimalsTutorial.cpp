@@ -85,7 +85,9 @@ void CollectAnimalsTutorial::AddFirstLevelSteps() {
     AddTutorialStep(std::nullopt, TutorialTrigger::AFTER_NEW_NANOBOT_CLOSE, TutorialTrigger::LOAD_MAP_VIEW);
     AddRuntimeActionToLastStep([] {
         const ::RewardsView* rewards = Rewards();
-        PointArrow(rewards ? rewards->doneButton.Get() : nullptr, 60, true, "", true);
+        engine::Object* done = rewards ? rewards->doneButton.Get() : nullptr;
+        // The arrow's tip rests on the button's top edge, off its label.
+        PointArrow(done, 60 + (done ? done->transform.sizeDelta().y / 2 : 0), true, "", true);
     });
 }
 

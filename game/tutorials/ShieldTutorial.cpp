@@ -1,6 +1,9 @@
 #include "game/tutorials/ShieldTutorial.h"
 
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/battle/combat/Enemy.h"
+#include "game/presentation/FocusArrow.h"
 #include "game/tutorials/TutorialBattle.h"
 
 namespace {
@@ -9,6 +12,17 @@ namespace {
 engine::Object* FirstShield(bool shielded) {
     const Enemy* first = TutorialBattle::LiveEnemy(0);
     return first && (first->shield || !shielded) ? first->shieldParent.Get() : nullptr;
+}
+
+// The arrow points up at the shield from under it, where the shielded enemy's health bar reads: its
+// caption stands left of the arrow, level with it, off the bar's number.
+void CaptionBeside(FocusArrow* arrow) {
+    engine::Text* caption = arrow ? arrow->text.Get() : nullptr;
+    const engine::Image* picture = arrow ? arrow->image.Get() : nullptr;
+    if (!caption || !picture) return;
+    constexpr float GAP = 12;
+    const float reach = picture->transform().sizeDelta().x / 2 + GAP + caption->preferredSize(0) / 2;
+    caption->transform().SetLocalPosition({-reach, 0, caption->transform().localPosition().z});
 }
 
 }  // namespace
@@ -25,7 +39,7 @@ void ShieldTutorial::Setup() {
     AddRowsToLastStep(HIDDEN_BOARD);
     AddRuntimeActionToLastStep([] {
         engine::Object* shield = FirstShield(true);
-        TutorialBattle::Arrow(shield, 0, -15, false, Tap);
+        CaptionBeside(TutorialBattle::Arrow(shield, 0, -15, false, Tap));
         TutorialBattle::HideHintLine();
         TutorialBattle::PulseForever(shield);
     });

@@ -451,6 +451,11 @@ void TutorialManager::OpenStepDialog(const TutorialStep& step) {
         };
     dialog->Reposition(position, lastDialogPosition);
     if (!storyLook && !content.empty()) lastDialogPosition = position;
+    // A dialog that no tap closes only tells: the taps on it go to what lies under it (a battle's help
+    // button, the wall's status), as the player saw them before it came.
+    if (!closable)
+        if (engine::Object* panel = dialog->mainParent.Get())
+            if (auto* group = panel->GetComponent<engine::Group>()) group->SetBlocksRaycasts(false);
     // Anywhere: around the dialog and on it.
     if (step.doneTrigger == TutorialTrigger::TAP_ANYWHERE_TO_CLOSE) {
         dialog->EnableFullscreenClose();

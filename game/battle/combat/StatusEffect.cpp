@@ -24,6 +24,8 @@
 
 namespace {
 
+constexpr float BADGE_SHADE = 0.8f;
+
 engine::Text* TextIn(const engine::Handle<engine::Object>& tooltip) {
     engine::Object* object = tooltip.Get();
     return object ? object->GetComponentInChildren<engine::Text>(true) : nullptr;
@@ -61,6 +63,8 @@ engine::Object* MakeTooltip(engine::Object& root, const char* name, engine::Vec2
     engine::Object* panel = engine::Object::Create("Panel", tip);
     panel->transform.SetAnchors({0, 0}, {1, 1});
     panel->transform.SetSizeDelta({0, 0});
+    // Made at the tooltip's pivot, which is not its middle: the panel is put back over the whole of it.
+    panel->transform.SetAnchoredPosition({0, 0});
     panel->AddComponent<engine::Image>()->SetSprite(engine::SpriteLibrary::Current().Find("dialogFrame"));
     panel->AddComponent<engine::LayoutElement>()->ignore = true;
     auto* column = tip->AddComponent<engine::VerticalLayoutGroup>();
@@ -197,6 +201,8 @@ engine::Template StatusEffect::Prefab() {
         auto* effect = root.AddComponent<StatusEffect>();
         effect->icon = root.AddComponent<engine::Image>();
         effect->icon->SetSprite(engine::SpriteLibrary::Current().Find("badge"));
+        // A little darker than the badge's own colours: the white label stands out on its highlight too.
+        effect->icon->SetColor(engine::Color(BADGE_SHADE, BADGE_SHADE, BADGE_SHADE));
         root.AddComponent<engine::Button>();
 
         engine::Object* label = engine::Object::Create("Text", &root);

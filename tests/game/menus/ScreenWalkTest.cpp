@@ -523,13 +523,8 @@ std::string LessonRunName(const testing::TestParamInfo<std::tuple<WindowSize, in
 const auto BOTH_SIZES = testing::Values(WindowSize{576, 1024}, WindowSize{1152, 2048});
 
 INSTANTIATE_TEST_SUITE_P(Lessons, LessonWalkTest,
-                         testing::Combine(BOTH_SIZES, testing::Values(1, 3, 4, 5, 7, 9, 11)), LessonRunName);
-// Off in the suite while the layout check still finds problems on their screens (scripts/screens lists
-// them): the wall's and the badbots' health numbers (level 2), a lesson dialog over the help button and
-// the wall's status while the player links (levels 2 and 6), a badbot's status icons over each other and
-// the wall's "Bonus" (level 10), an arrow's caption over a shielded badbot's health number (level 14).
-INSTANTIATE_TEST_SUITE_P(DISABLED_LessonsWithProblems, LessonWalkTest,
-                         testing::Combine(BOTH_SIZES, testing::Values(2, 6, 10, 14)), LessonRunName);
+                         testing::Combine(BOTH_SIZES, testing::Values(1, 2, 3, 4, 5, 6, 7, 9, 10, 11, 14)),
+                         LessonRunName);
 
 // Every story of the game, in runs of levels short enough to be told side by side.
 std::vector<StoryLevels> StoryRuns(const std::vector<std::pair<int, int>>& ranges) {

@@ -3,9 +3,12 @@
 // switches each one turns on and off on the way.
 #include <gtest/gtest.h>
 
+#include "engine/ui/UiSystem.h"
+
 #include <algorithm>
 #include <iterator>
 
+#include "engine/ui/UiSystem.h"
 #include "game/abilities/AbilityBar.h"
 #include "game/battle/combat/Enemy.h"
 #include "game/battle/combat/Health.h"
@@ -98,6 +101,14 @@ TEST_F(LevelScriptsTest, LevelTwoStrikesBeforeTheFirstLinkEndsTurnsOnBlueOrPurpl
     EXPECT_TRUE(Timer::instance()->paused);
     ASSERT_TRUE(UntilBoardTakesLinks());
     EXPECT_TRUE(AllShow());
+    // The dialog waits for a link and no tap closes it: a tap on it where the help button lies is the
+    // help button's, as before the dialog came.
+    {
+        const engine::Object* help = scene->battle->helpButton.Get();
+        const engine::Object* taker = engine::UiSystem::Current().Raycast(ScreenOf(help)).object.Get();
+        EXPECT_TRUE(taker && (taker == help || taker->IsChildOf(help)))
+            << "the tap goes to " << (taker ? taker->name : "nothing");
+    }
 
     // Green, red and dark-blue links leave the turn running; a light-blue or purple one ends it.
     const Link other = PickVisibleLink({ColorEnum::Green, ColorEnum::Red, ColorEnum::Dkblue});

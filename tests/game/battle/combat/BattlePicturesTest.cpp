@@ -295,8 +295,8 @@ TEST_F(BattlePicturesTest, TheWallsPostsShowOnALevelWithAWallAndNotOnOneWithout)
         ASSERT_TRUE(Open(c.level));
         ASSERT_TRUE(UntilReady());
         Seconds(1);
-        // The two posts, the glow behind the wall's number and its health bar.
-        ASSERT_EQ(scene->ice->wallImages.size(), 4u);
+        // The two posts, the two glows behind the wall's number and its health bar.
+        ASSERT_EQ(scene->ice->wallImages.size(), 5u);
         const engine::Pixmap frame = engine::Renderer::Current().ReadFrame();
         SaveShot(std::string("wall_posts_") + c.level);
         for (const auto& post : scene->ice->wallImages) {

@@ -99,6 +99,28 @@ TEST_F(StatusEffectTest, AnEnemysTooltipsStackDownInIconOrderUnderTheLastOne) {
     EXPECT_FALSE(icons[1]->botTooltipParent->activeSelf());
 }
 
+TEST_F(StatusEffectTest, EachTooltipsPanelLiesUnderItsWholeText) {
+    Enemy* enemy = AddEnemy(0);
+    engine::Object* hero = MakeRect(canvas, "Hero", {100, 100});
+    const char* tip = "10% bonus wall for all Sentinel";
+    StatusEffect* team = StatusEffect::CreateStatusEffect(MakeAbility(hero, tip).get(), "", "Bonus", nullptr);
+    StatusEffect* own =
+        StatusEffect::CreateStatusEffect(MakeAbility(enemy->gameObject(), tip).get(), "", "Taunt", enemy);
+    for (StatusEffect* icon : {team, own}) icon->ShowTooltip(false);
+    Frames(2);
+    for (const engine::Object* shown : {team->rightTooltipParent.Get(), own->botTooltipParent.Get()}) {
+        SCOPED_TRACE(shown->name);
+        ASSERT_TRUE(shown->activeInHierarchy());
+        engine::Vec3 panel[4], text[4];
+        shown->FindChild("Panel")->transform.GetWorldCorners(panel);
+        shown->FindChild("Text")->transform.GetWorldCorners(text);
+        EXPECT_LE(panel[0].x, text[0].x);
+        EXPECT_GE(panel[2].x, text[2].x);
+        EXPECT_LE(panel[0].y, text[0].y);
+        EXPECT_GE(panel[2].y, text[2].y);
+    }
+}
+
 TEST_F(StatusEffectTest, ATapShowsEveryTooltipOfTheBattleAndTheNextTapHidesThem) {
     Enemy* left = AddEnemy(-250);
     Enemy* right = AddEnemy(250);
