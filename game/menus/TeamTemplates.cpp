@@ -141,7 +141,7 @@ engine::Template TeamTemplates::ChangeTeamView() {
         pool->prefab = TeamTemplates::ChangeTeamEntry();
         view->entriesPool = pool;
         Object* highlight = Parts::HangTopLeft(content, "Selection", {0, 0}, {ROW_WIDTH, ROW_HEIGHT + 38});
-        view->selectionImage = Parts::Decoration(highlight, "white", Color(1, 0.85f, 0.25f, 0.3f));
+        view->selectionImage = Parts::Decoration(highlight, "white", Color(1, 0.85f, 0.25f, 0.2f));
         highlight->SetActive(false);
         // Over the window.
         Object* help = Parts::Place(&root, "Help", {0, 1}, {0.5f, 0.5f}, {80, -60}, {90, 90});

@@ -267,23 +267,32 @@ bool Overlap(const engine::Rect& a, const engine::Rect& b) {
 
 // The smallest move up or down that leaves the box on the screen and over none of the others; none when
 // no such place is found.
-std::optional<float> MoveClearOf(const engine::Rect& box, const std::vector<engine::Rect>& others) {
+// The nearest move up or down that puts the box on the screen clear of `others`; with `fewestOf`, the
+// nearest of those covering the fewest of these.
+std::optional<float> MoveClearOf(const engine::Rect& box, const std::vector<engine::Rect>& others,
+                                 const std::vector<engine::Rect>* fewestOf = nullptr) {
     constexpr float GAP = 8;
     const float height = engine::Screen::Current().size().y;
     std::vector<float> moves{0};
-    for (const engine::Rect& other : others) {
-        moves.push_back(other.y + other.height + GAP - box.y);
-        moves.push_back(other.y - GAP - (box.y + box.height));
-    }
-    std::sort(moves.begin(), moves.end(), [](float a, float b) { return std::fabs(a) < std::fabs(b); });
+    for (const std::vector<engine::Rect>* boxes : {&others, fewestOf})
+        for (const engine::Rect& other : boxes ? *boxes : std::vector<engine::Rect>{}) {
+            moves.push_back(other.y + other.height + GAP - box.y);
+            moves.push_back(other.y - GAP - (box.y + box.height));
+        }
+    std::stable_sort(moves.begin(), moves.end(),
+                     [](float a, float b) { return std::fabs(a) < std::fabs(b); });
+    std::optional<float> best;
+    size_t fewest = 0;
     for (float move : moves) {
         const engine::Rect moved{box.x, box.y + move, box.width, box.height};
         if (moved.y < 0 || moved.y + moved.height > height) continue;
-        if (std::none_of(others.begin(), others.end(),
-                         [&moved](const engine::Rect& other) { return Overlap(moved, other); }))
-            return move;
+        auto covers = [&moved](const engine::Rect& other) { return Overlap(moved, other); };
+        if (std::any_of(others.begin(), others.end(), covers)) continue;
+        if (!fewestOf) return move;
+        const size_t covered = static_cast<size_t>(std::count_if(fewestOf->begin(), fewestOf->end(), covers));
+        if (!best || covered < fewest) best = move, fewest = covered;
     }
-    return std::nullopt;
+    return best;
 }
 
 }  // namespace
@@ -303,7 +312,8 @@ engine::Routine Dialog::RevealPanel(engine::Vec3 pos, std::optional<engine::Vec3
         both.insert(both.end(), clear.better.begin(), clear.better.end());
         if (std::optional<float> move = MoveClearOf(box, both))
             pos.y += *move;
-        else if (std::optional<float> must = MoveClearOf(box, clear.must))
+        else if (std::optional<float> must =
+                     MoveClearOf(box, clear.must, clear.fewestOfTheBetter ? &clear.better : nullptr))
             pos.y += *must;
     }
     if (animateFrom) {

@@ -108,10 +108,12 @@ public:
     void Reposition(engine::Vec3 pos, std::optional<engine::Vec3> animateFrom = std::nullopt);
     // Screen boxes (world units) the panel keeps clear of when it shows, the ones it must first, then
     // those it had better: it moves up or down to the nearest place on the screen that covers none of
-    // both, else none of the first, and stays where it is when there is no such place.
+    // both, else none of the first (with fewestOfTheBetter, the one of those covering fewest of the
+    // second), and stays where it is when there is no such place.
     struct ClearOf {
         std::vector<engine::Rect> must;
         std::vector<engine::Rect> better;
+        bool fewestOfTheBetter = false;
     };
     std::function<ClearOf()> keepClearOf;
     // The button on the dialog's own object takes no input for `seconds`.

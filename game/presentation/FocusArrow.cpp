@@ -1,6 +1,7 @@
 #include "game/presentation/FocusArrow.h"
 
 #include <algorithm>
+#include <cmath>
 #include <sstream>
 
 #include "engine/core/Log.h"
@@ -71,6 +72,23 @@ bool FocusArrow::PastTheScreen(bool pointDown, bool bobs) const {
     const float bob = bobs ? BobReach() : 0;
     const float low = std::min(corners[0].y, corners[2].y), high = std::max(corners[0].y, corners[2].y);
     return pointDown ? high + bob > engine::Screen::Current().size().y + 1 : low - bob < -1;
+}
+
+void FocusArrow::KeepPictureOnScreen() {
+    if (!image) return;
+    engine::Vec3 corners[4];
+    image->transform().GetWorldCorners(corners);
+    // Squashed, the picture grows sideways about its middle.
+    const float grow = (std::fabs(corners[2].x - corners[0].x) * (SQUASH.x - 1)) / 2;
+    const float left = std::min(corners[0].x, corners[2].x) - grow,
+                right = std::max(corners[0].x, corners[2].x) + grow;
+    const float width = engine::Screen::Current().size().x;
+    float shift = 0;
+    if (left < 0) shift = -left;
+    if (right > width) shift = width - right;
+    if (shift == 0) return;
+    engine::Transform& root = transform();
+    root.SetPosition(root.position() + Vec3(shift, 0, 0));
 }
 
 void FocusArrow::KeepCaptionOnScreen(bool pointDown, bool bobs) {
@@ -159,6 +177,7 @@ void FocusArrow::PointAt(const engine::Handle<engine::Object>& target, float xOf
             text->transform().SetLocalPosition({caption.x, -caption.y, caption.z});
         }
     }
+    KeepPictureOnScreen();
     KeepCaptionOnScreen(pointDown, !noAnimate);
     FitCaptionPlate();
     if (noAnimate) return;
@@ -168,7 +187,7 @@ void FocusArrow::PointAt(const engine::Handle<engine::Object>& target, float xOf
         ->SetLoops(-1, engine::LoopType::Yoyo);
     // Started a little after the bob, so that the two run out of step.
     if (image)
-        Tweens::Scale(image->transform(), {1.15f, 0.85f, 1}, BOB_DURATION)
+        Tweens::Scale(image->transform(), SQUASH, BOB_DURATION)
             ->SetDelay(pointDown ? 0.3f : 0.25f)
             ->SetLoops(-1, engine::LoopType::Yoyo);
 }

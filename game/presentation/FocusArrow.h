@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Math.h"
 #include "engine/tween/Tween.h"
 
 namespace engine {
@@ -36,6 +37,7 @@ public:
     // How far the arrow bobs, and the squash of its picture.
     static constexpr float BOB_DISTANCE = 25;
     static constexpr float BOB_DURATION = 1;
+    static constexpr engine::Vec3 SQUASH{1.15f, 0.85f, 1};
 
 protected:
     // The plate follows its caption, which scripts may move or reword after pointing.
@@ -43,6 +45,9 @@ protected:
     void OnDestroy() override;
 
 private:
+    // A target at the screen's side edge is pointed at from within the screen: the picture moves
+    // sideways until it lies whole on it.
+    void KeepPictureOnScreen();
     // A caption that would reach past the screen's edge, where it stands or where the bob takes it, goes
     // beside the picture (when there is no room above or below it) and is moved onto the screen.
     void KeepCaptionOnScreen(bool pointDown, bool bobs);

@@ -151,7 +151,9 @@ void EditTeamTutorial::PointAtUse() {
     }
     StopPulse();
     if (!use) return;
-    PointArrow(use, -57, false, "", false);
+    // The tip rests under the button's bottom edge, the button's word left in view.
+    engine::Object* button = use->parent() ? use->parent() : use;
+    PointArrow(button, -(USE_ARROW_GAP + button->transform.sizeDelta().y / 2), false, "", false);
     // The card's buttons open in this frame: it is lifted once they stand.
     if (DialogManager* dialogs = OptionalManager<DialogManager>())
         dialogs->RelayerAboveBlurLater(card->gameObject());

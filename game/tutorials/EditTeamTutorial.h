@@ -26,6 +26,8 @@ public:
     static constexpr float TEAM_CHOICE_DIMMER_OPACITY = 0.6875f;
     // The label of the arrow at the member to replace.
     static constexpr engine::Color REPLACE_LABEL_COLOR{1, 0.92f, 0.016f, 1};
+    // The room between the "USE" button's bottom edge and the arrow pointing up at it.
+    static constexpr float USE_ARROW_GAP = 57;
     // The edited team's member pointed at for the swap: the fifth, or the last of a shorter team.
     static constexpr int REPLACED_MEMBER = 4;
 

@@ -109,6 +109,10 @@ void Tutorial::SetLastStepAsStory(bool dimBackground, const std::optional<std::s
     }
 }
 
+void Tutorial::KeepLastStepClearOfTheMenu() {
+    if (TutorialStep* step = LastStepToChange("KeepLastStepClearOfTheMenu")) step->clearOfTheMenu = true;
+}
+
 void Tutorial::AddRowsToLastStep(std::vector<std::string> rows) {
     if (TutorialStep* step = LastStepToChange("AddRowsToLastStep")) step->rows = std::move(rows);
 }

@@ -86,6 +86,7 @@ public:
 
     // ---- changing the last step
     void SetLastStepAsStory(bool dimBackground, const std::optional<std::string>& closeButtonText);
+    void KeepLastStepClearOfTheMenu();
     void AddRowsToLastStep(std::vector<std::string> rows);
     // Replaces the step's action.
     void AddRuntimeActionToLastStep(std::function<void()> action);

@@ -136,6 +136,39 @@ constexpr float DIALOG_MARGIN = 0.02f;
 // What a lesson's dialog in battle must not cover: the team's nanobots, which the lessons talk about,
 // the arrows with their captions and what they point at, and the board while the step waits for a link
 // on it; and had better not: the battle's buttons, and the board otherwise.
+void AddBox(std::vector<engine::Rect>& boxes, const engine::Object* object) {
+    if (const engine::Rect box = Tutorial::ScreenBox(object); box.width > 0 && box.height > 0)
+        boxes.push_back(box);
+}
+
+// The shown arrows' pictures and captions, and what they point at.
+void AddArrows(std::vector<engine::Rect>& boxes) {
+    for (FocusArrow* arrow : engine::Engine::Current().FindObjectsOfType<FocusArrow>()) {
+        if (!arrow->gameObject()->activeInHierarchy() || arrow->gameObject()->isPendingDestroy()) continue;
+        if (arrow->image && arrow->image->enabled()) AddBox(boxes, arrow->image->gameObject());
+        if (arrow->captionPlate && arrow->captionPlate->enabled())
+            AddBox(boxes, arrow->captionPlate->gameObject());
+        AddBox(boxes, arrow->pointedAt.Get());
+    }
+}
+
+// No group above the object lets a tap through to it.
+bool TakesTaps(const engine::Object* object) {
+    for (; object; object = object->parent())
+        if (const auto* group = object->GetComponent<engine::Group>()) {
+            if (!group->blocksRaycasts()) return false;
+            if (group->ignoreParentGroups()) return true;
+        }
+    return true;
+}
+
+// The buttons under `root` that take a tap now.
+void AddButtons(std::vector<engine::Rect>& boxes, const engine::Object* root) {
+    for (const engine::Button* button : root->GetComponentsInChildren<engine::Button>(false))
+        if (button->isActiveAndEnabled() && button->IsInteractable() && TakesTaps(button->gameObject()))
+            AddBox(boxes, button->gameObject());
+}
+
 Dialog::ClearOf WhatLessonsPointAt(bool linksOnTheBoard) {
     Dialog::ClearOf clear;
     if (const Grid* grid = OptionalManager<Grid>()) {
@@ -149,30 +182,33 @@ Dialog::ClearOf WhatLessonsPointAt(bool linksOnTheBoard) {
             }
         if (x1 > x0) (linksOnTheBoard ? clear.must : clear.better).push_back({x0, y0, x1 - x0, y1 - y0});
     }
-    auto add = [](std::vector<engine::Rect>& boxes, const engine::Object* object) {
-        if (const engine::Rect box = Tutorial::ScreenBox(object); box.width > 0 && box.height > 0)
-            boxes.push_back(box);
-    };
     if (const HeroManager* team = OptionalManager<HeroManager>())
         for (const engine::Handle<Hero>& hero : team->heroes)
             if (Hero* shown = hero.Get(); shown && shown->gameObject()->activeInHierarchy()) {
                 // Its box in the row, and its picture, which stands taller than the box.
-                add(clear.must, shown->gameObject());
-                add(clear.must, TutorialBattle::PictureOf(shown));
+                AddBox(clear.must, shown->gameObject());
+                AddBox(clear.must, TutorialBattle::PictureOf(shown));
             }
-    for (FocusArrow* arrow : engine::Engine::Current().FindObjectsOfType<FocusArrow>()) {
-        if (!arrow->gameObject()->activeInHierarchy() || arrow->gameObject()->isPendingDestroy()) continue;
-        if (arrow->image && arrow->image->enabled()) add(clear.must, arrow->image->gameObject());
-        if (arrow->captionPlate && arrow->captionPlate->enabled())
-            add(clear.must, arrow->captionPlate->gameObject());
-        add(clear.must, arrow->pointedAt.Get());
-    }
+    AddArrows(clear.must);
     const MainMenu* menu = OptionalManager<MainMenu>();
     if (const GameView* view = menu ? menu->gameView.Get() : nullptr)
-        for (const engine::Button* button :
-             view->gameObject()->GetComponentsInChildren<engine::Button>(false))
-            if (button->isActiveAndEnabled() && button->IsInteractable())
-                add(clear.better, button->gameObject());
+        AddButtons(clear.better, view->gameObject());
+    return clear;
+}
+
+// A lesson dialog over a menu left in view stands clear of the arrows and what they point at, and covers
+// the middles of as few of the menu's buttons as it can.
+Dialog::ClearOf WhatMenuLessonsPointAt() {
+    Dialog::ClearOf clear;
+    clear.fewestOfTheBetter = true;
+    AddArrows(clear.must);
+    if (const MainMenu* menu = OptionalManager<MainMenu>()) {
+        if (const engine::Component* view = menu->currentView.Get())
+            AddButtons(clear.better, view->gameObject());
+        if (const NavBar* bar = menu->navBar.Get()) AddButtons(clear.better, bar->gameObject());
+    }
+    for (engine::Rect& box : clear.better)
+        box = {box.x + box.width / 2 - 1, box.y + box.height / 2 - 1, 2, 2};
     return clear;
 }
 
@@ -449,6 +485,8 @@ void TutorialManager::OpenStepDialog(const TutorialStep& step) {
         dialog->keepClearOf = [linksOnTheBoard = !IsTapStep(step.doneTrigger)] {
             return WhatLessonsPointAt(linksOnTheBoard);
         };
+    else if (step.clearOfTheMenu)
+        dialog->keepClearOf = [] { return WhatMenuLessonsPointAt(); };
     dialog->Reposition(position, lastDialogPosition);
     if (!storyLook && !content.empty()) lastDialogPosition = position;
     // A dialog that no tap closes only tells: the taps on it go to what lies under it (a battle's help

@@ -60,6 +60,9 @@ public:
     std::optional<std::string> closeButtonText;
     // Extra width of the dialog's panel and text area.
     float extraWidth = 0;
+    // Over the menus, the dialog stands clear of the arrows and covers as few of the menu's buttons as
+    // it can.
+    bool clearOfTheMenu = false;
     // Mistakes tolerated before multipleMistakeAction runs; counts down to -1.
     int allowedMistakes = 2;
     // The publishing service's icon is large while the step's dialog is up.

@@ -2,8 +2,11 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/core/Screen.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Surface.h"
+#include "game/menus/ChangeTeamEntry.h"
 #include "game/menus/ChangeTeamView.h"
 #include "game/menus/InfoTemplates.h"
 #include "game/menus/InfoView.h"
@@ -34,16 +37,20 @@ void UpgradeTutorial::Setup() {
     AddTutorialStep("Find a nanobot with an upgrade badge .iu. and TAP it", TutorialTrigger::START_TUTORIAL,
                     TutorialTrigger::TAP_ANIMAL);
     SetLastStepAsStory(false, std::nullopt);
+    KeepLastStepClearOfTheMenu();
     AddRuntimeActionToLastStep([this] {
         if (::ChangeTeamView* editor = Editor()) {
             editor->StartMustUpgrade();
             editorInUpgradeMode_ = true;
         }
         PulseCurrentDialogIcons();
+        PointAtUpgradeable();
     });
 
     AddTutorialStep("Tap <b>INFO</b>", TutorialTrigger::AFTER_PREVIOUS, TutorialTrigger::TAP_INFO);
     SetLastStepAsStory(false, std::nullopt);
+    KeepLastStepClearOfTheMenu();
+    AddRuntimeActionToLastStep([this] { PointAtInfo(); });
 
     SetRelativePosition(anchor, 0, PAGE_DIALOG_Y);
     AddTutorialStep("Tap <b>UPGRADE</b> to improve this nanobot!", TutorialTrigger::AFTER_PREVIOUS,
@@ -66,6 +73,39 @@ void UpgradeTutorial::Setup() {
 
     // Stopping gives the page back what step 3 took.
     AddSaveStep(id, nullptr, false);
+}
+
+void UpgradeTutorial::PointAtUpgradeable() {
+    ::ChangeTeamView* editor = Editor();
+    if (!editor) return;
+    // The topmost row on the screen wearing the badge.
+    ChangeTeamEntry* found = nullptr;
+    float top = -1e9f;
+    for (const auto& [hero, entry] : editor->heroToEntry) {
+        ChangeTeamEntry* row = entry.Get();
+        const engine::Image* badge = row ? row->upgradeableIcon.Get() : nullptr;
+        if (!badge || !badge->isActiveAndEnabled() || !row->frameImage) continue;
+        const engine::Rect box = ScreenBox(row->frameImage->gameObject());
+        if (box.height <= 0 || box.y < 0 || box.y + box.height > engine::Screen::Current().size().y ||
+            box.y <= top)
+            continue;
+        found = row;
+        top = box.y;
+    }
+    upgradeable_ = found;
+    if (found) PointArrow(found->frameImage->gameObject(), ROW_ARROW_Y, false, Tap, false);
+}
+
+void UpgradeTutorial::PointAtInfo() {
+    ChangeTeamEntry* row = upgradeable_.Get();
+    ::ChangeTeamView* editor = Editor();
+    // The row the player tapped, which need not be the one pointed at.
+    if (editor)
+        for (const auto& [hero, entry] : editor->heroToEntry)
+            if (entry && entry->focused) row = entry.Get();
+    engine::Object* info = row && row->buttons.size() > 1 ? row->buttons[1].Get() : nullptr;
+    if (!info) return;
+    PointArrow(info, -(INFO_ARROW_GAP + info->transform.sizeDelta().y / 2), false, "", false);
 }
 
 void UpgradeTutorial::LockPage() {

@@ -10,6 +10,7 @@
 namespace engine {
 class Button;
 }
+class ChangeTeamEntry;
 class InfoViewPage;
 class SwipeListener;
 
@@ -21,6 +22,9 @@ public:
     static constexpr float PAGE_DIALOG_Y = 1250;
     // The arrow stands this far above the page's upgrade button.
     static constexpr float UPGRADE_ARROW_Y = 81;
+    // The arrow pointing up at a badged row's frame, and the room under the row's "INFO" button.
+    static constexpr float ROW_ARROW_Y = -87;
+    static constexpr float INFO_ARROW_GAP = 57;
 
     UpgradeTutorial() { id = ID; }
 
@@ -32,6 +36,10 @@ public:
 private:
     // Step 3 locks the page of the bot being upgraded.
     void LockPage();
+    // The topmost badged row on the screen, then the information button of the row tapped.
+    void PointAtUpgradeable();
+    void PointAtInfo();
+    engine::Handle<ChangeTeamEntry> upgradeable_;
     engine::Handle<engine::Button> lockedCloseButton_;
     engine::Handle<SwipeListener> lockedSwipe_;
     bool vignetteLocked_ = false;

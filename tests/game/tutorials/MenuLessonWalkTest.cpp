@@ -245,15 +245,14 @@ INSTANTIATE_TEST_SUITE_P(Menus, MenuLessonWalkTest,
                          testing::Combine(BOTH_SIZES,
                                           testing::Values(std::string(PlayTutorialLevelsTutorial::ID),
                                                           std::string(CollectAnimalsTutorial::ID),
+                                                          std::string(UpgradeTutorial::ID),
                                                           std::string(BodiesButtonTutorial::ID))),
                          RunName);
-// Off in the suite while the layout check still finds problems on their steps (scripts/screens lists
-// them): in the team lesson the team choice's arrow reaches past the screen's top, the arrow at "USE"
-// hides the button, and the swap step's dialog hides the editor's rows and the bar's "Map"; in the
-// upgrade lesson the first step's dialog hides the editor's sort button.
+// Off in the suite while the layout check still finds problems on its steps (scripts/screens lists
+// them): the swap step's dialog, a full-size panel, finds no place on the editor clear of every row, so
+// it hides the row of the bot being placed and the bar's "Map".
 INSTANTIATE_TEST_SUITE_P(DISABLED_MenusWithProblems, MenuLessonWalkTest,
-                         testing::Combine(BOTH_SIZES, testing::Values(std::string(EditTeamTutorial::ID),
-                                                                      std::string(UpgradeTutorial::ID))),
+                         testing::Combine(BOTH_SIZES, testing::Values(std::string(EditTeamTutorial::ID))),
                          RunName);
 
 }  // namespace
