@@ -51,6 +51,7 @@
 #include "game/scenes/MainScene.h"
 #include "game/sequencing/AnimationManager.h"
 #include "game/sequencing/Timer.h"
+#include "game/tutorials/TutorialManager.h"
 #include "tests/game/menus/MapPlay.h"
 #include "tests/game/menus/RewardsPlay.h"
 #include "tests/game/tutorials/MenuTutorialsSeen.h"
@@ -90,8 +91,6 @@ protected:
         PauseDialog::pausedTweens.clear();
         LogError::loggedErrors = 0;
     }
-    // The start-up screen on the data folder as it stands, then the main scene it loads: the menus'
-    // first view is up on return.
     // The app's opening on the shipped content, up to its first frame: the start-up screen.
     void OpenTheStartUpScreen() {
         MainScene::Opening opening;
@@ -100,12 +99,16 @@ protected:
         engine().LoadSceneAsync(MainScene::STARTUP_SCENE);
         Frames(1);
     }
+    // The start-up screen on the data folder as it stands, then the main scene it loads: the menus'
+    // first view is up on return.
     void StartTheGame() {
         OpenTheStartUpScreen();
         Frames(1);
         menu = MainMenu::instance();
         scene = engine().FindObjectOfType<BattleScene>();
     }
+    // The first level played as a plain battle: its lesson has tests of its own.
+    void PlayTheFirstLevelWithoutItsLesson() { TutorialManager::instance()->tutorialsByLevelNum.erase(1); }
     // The player quits: every object of the game goes with its engine. Then the game starts again.
     void QuitAndStartAgain() {
         RestartEngine();

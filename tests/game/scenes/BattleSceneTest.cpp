@@ -8,11 +8,7 @@
 
 namespace {
 
-class BattleSceneTest : public BattleSceneFixture {
-protected:
-    // These play the first level as a plain battle: its lesson has a test of its own.
-    void PlayTheFirstLevelWithoutItsLesson() { TutorialManager::instance()->tutorialsByLevelNum.erase(1); }
-};
+using BattleSceneTest = BattleSceneFixture;
 
 TEST_F(BattleSceneTest, AFreshPlayerOpensOnTheFirstLevelsLessonWithTheStarterTeamAndTheBoardIsDrawn) {
     ASSERT_TRUE(Open());

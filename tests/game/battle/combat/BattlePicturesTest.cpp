@@ -150,7 +150,6 @@ private:
 
 class BattlePicturesTest : public BattleSceneFixture {
 protected:
-    void PlayTheFirstLevelWithoutItsLesson() { TutorialManager::instance()->tutorialsByLevelNum.erase(1); }
     static int StartsOf(const std::string& clip) {
         return static_cast<int>(engine::Audio::Current().silent()->StartsOf(clip).size());
     }
